@@ -1,0 +1,429 @@
+#include "engine/game.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/log.hpp"
+
+#if __has_include("engine/gfx/graphics.hpp")
+#include "engine/gfx/graphics.hpp"
+#define ENGINE_HAS_GFX 1
+#endif
+#if __has_include("engine/audio/audio.hpp")
+#include "engine/audio/audio.hpp"
+#define ENGINE_HAS_AUDIO 1
+#endif
+#if __has_include("engine/input/input.hpp")
+#include "engine/input/input.hpp"
+#define ENGINE_HAS_INPUT 1
+#endif
+#if __has_include("engine/platform/platform.hpp")
+#include "engine/platform/platform.hpp"
+#define ENGINE_HAS_PLATFORM 1
+#endif
+#if __has_include("engine/files/save_area.hpp")
+#include "engine/files/save_area.hpp"
+#define ENGINE_HAS_FILES 1
+#endif
+
+// Until every service exists, stand-ins keep this file building.
+namespace engine {
+#ifndef ENGINE_HAS_GFX
+class Graphics {};
+#endif
+#ifndef ENGINE_HAS_AUDIO
+class Audio {};
+#endif
+#ifndef ENGINE_HAS_INPUT
+class Input {};
+#endif
+#ifndef ENGINE_HAS_PLATFORM
+class Platform {};
+#endif
+#ifndef ENGINE_HAS_FILES
+class SaveArea {};
+#endif
+}  // namespace engine
+
+namespace engine {
+
+namespace {
+Game* g_current = nullptr;
+
+std::string readWholeFile(const std::string& path, bool& ok) {
+  std::ifstream in(path, std::ios::binary);
+  ok = static_cast<bool>(in);
+  if (!ok) return {};
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+}  // namespace
+
+Game& Game::current() { return *g_current; }
+bool Game::hasCurrent() { return g_current != nullptr; }
+
+Game::Game(GameConfig config)
+    : config_(std::move(config)), world_(*this), collision_(world_, sprites_), random_(config_.seed) {
+  previousCurrent_ = g_current;
+  g_current = this;
+  if (config_.loadAssets) {
+    sprites_.loadManifest(config_.dataDir + "/data/sprites.json", config_.dataDir);
+    bool ok = false;
+    const std::string orderPath = config_.dataDir + "/data/rooms/order.txt";
+    std::string text = readWholeFile(orderPath, ok);
+    if (!ok) {
+      logLine("rooms: room order not found: " + orderPath);
+    } else {
+      std::vector<std::string> errors;
+      order_.load(text, orderPath, errors);
+      for (const auto& e : errors) logLine("rooms: " + e);
+    }
+  }
+}
+
+Game::~Game() {
+  world_.clear();
+  keptRooms_.clear();
+  if (g_current == this) g_current = previousCurrent_;
+}
+
+void Game::setGraphics(std::unique_ptr<Graphics> g) { graphics_ = std::move(g); }
+void Game::setAudio(std::unique_ptr<Audio> a) { audio_ = std::move(a); }
+void Game::setInput(std::unique_ptr<Input> i) { input_ = std::move(i); }
+void Game::setPlatform(std::unique_ptr<Platform> p) { platform_ = std::move(p); }
+void Game::setFiles(std::unique_ptr<SaveArea> f) { files_ = std::move(f); }
+
+void Game::setRoomSpeed(double speed) {
+  if (speed > 0) currentRoom_.speed = speed;
+  else logLine("rooms: room speed must be above 0, kept " + std::to_string(currentRoom_.speed));
+}
+
+bool Game::gotoRoom(int index) {
+  if (!order_.valid(index)) {
+    logLine("rooms: no room with index " + std::to_string(index) + "; staying in " + currentRoom_.name);
+    return false;
+  }
+  pendingRoom_ = index;
+  return true;
+}
+
+bool Game::gotoRoom(const std::string& name) {
+  const int index = order_.find(name);
+  if (index < 0) {
+    logLine("rooms: unknown room " + name + "; staying in " + currentRoom_.name);
+    return false;
+  }
+  return gotoRoom(index);
+}
+
+RoomData Game::loadRoomData(int index, std::vector<std::string>& errors) const {
+  const std::string& name = order_.entry(index).name;
+  auto over = roomOverrides_.find(name);
+  if (over != roomOverrides_.end()) return over->second;
+  const std::string path = config_.dataDir + "/data/rooms/" + name + ".room";
+  bool ok = false;
+  std::string text = readWholeFile(path, ok);
+  if (!ok) {
+    errors.push_back(path + ": room file not found; the room is empty");
+    RoomData empty;
+    empty.name = name;
+    return empty;
+  }
+  RoomData data = parseRoom(text, path, errors);
+  if (data.name != name) {
+    errors.push_back(path + ": names room " + data.name + ", expected " + name);
+    data.name = name;
+  }
+  return data;
+}
+
+void Game::start(int roomIndex) {
+  if (started()) return;
+  if (order_.count() == 0) {
+    logLine("rooms: the room order is empty; adding an empty room");
+    order_.add("room_empty");
+  }
+  if (!order_.valid(roomIndex)) roomIndex = 0;
+  enterRoom(roomIndex);
+}
+
+// Builds the room from its data, or brings back a kept persistent room.
+void Game::enterRoom(int index) {
+  auto kept = keptRooms_.find(index);
+  if (kept != keptRooms_.end()) {
+    currentRoom_ = std::move(kept->second.state);
+    world_.restore(std::move(kept->second.instances));
+    keptRooms_.erase(kept);
+  } else {
+    std::vector<std::string> errors;
+    RoomData data = loadRoomData(index, errors);
+    for (const auto& e : errors) logLine("rooms: " + e);
+    RoomState st;
+    st.index = index;
+    st.name = order_.entry(index).name;
+    st.width = data.width;
+    st.height = data.height;
+    st.speed = data.speed;
+    st.colour = data.colour;
+    st.persistent = data.persistent;
+    st.view = data.view;
+    for (const auto& b : data.backgrounds) st.backgrounds.push_back({b, sprites_.get(b.sprite)});
+    for (const auto& l : data.tileLayers) {
+      TileLayer layer;
+      layer.depth = l.depth;
+      for (const auto& t : l.tiles) layer.tiles.push_back({t, sprites_.get(t.sprite)});
+      st.tileLayers.push_back(std::move(layer));
+    }
+    currentRoom_ = std::move(st);
+    const ObjectRegistry& reg = ObjectRegistry::get();
+    for (const auto& spec : data.instances) {
+      const ObjectId obj = reg.find(spec.object);
+      if (obj == kNoObject) {
+        logLine("rooms: " + currentRoom_.name + " line " + std::to_string(spec.line) + ": unknown object " +
+                spec.object + "; skipped");
+        continue;
+      }
+      Instance* inst = world_.place(obj, spec.x, spec.y);
+      inst->image_xscale = spec.xscale;
+      inst->image_yscale = spec.yscale;
+      inst->image_angle = spec.angle;
+      if (spec.depth) inst->depth = *spec.depth;
+      world_.runCreate(*inst);
+      if (!spec.code.empty()) {
+        const InstanceCode* code = CodeHooks::get().instanceCode(spec.code);
+        if (!code) logOnce("instcode:" + spec.code, "rooms: unknown instance code " + spec.code);
+        else if (inst->alive()) (*code)(*inst);
+      }
+    }
+    if (!data.creationCode.empty()) {
+      const RoomCode* code = CodeHooks::get().roomCode(data.creationCode);
+      if (!code) logOnce("roomcode:" + data.creationCode, "rooms: unknown room code " + data.creationCode);
+      else (*code)(*this);
+    }
+  }
+  runPhase([](Instance& i) { i.onRoomStart(); });
+}
+
+void Game::changeRoom(int index) {
+  runPhase([](Instance& i) { i.onRoomEnd(); });
+  world_.sweep();
+  const bool keep = currentRoom_.persistent;
+  auto leaving = world_.takeRoomInstances(keep);
+  if (keep) {
+    KeptRoom k;
+    k.state = std::move(currentRoom_);
+    k.instances = std::move(leaving);
+    keptRooms_[k.state.index] = std::move(k);
+  }
+  currentRoom_ = RoomState{};
+  enterRoom(index);
+}
+
+void Game::doRestart() {
+  restartPending_ = false;
+  pendingRoom_ = -1;
+  runPhase([](Instance& i) { i.onRoomEnd(); });
+  world_.clear();
+  keptRooms_.clear();
+  currentRoom_ = RoomState{};
+  enterRoom(0);
+}
+
+// Runs one event in every instance that takes part, in creation order.
+// Instances created during the phase join at the next phase.
+template <typename F>
+void Game::runPhase(F&& event) {
+  const std::vector<Instance*>& all = world_.all();
+  const size_t n = all.size();
+  for (size_t i = 0; i < n; ++i) {
+    Instance* inst = all[i];
+    if (inst->takesPart()) event(*inst);
+  }
+}
+
+void Game::dispatchAsync() {
+  if (async_.empty()) return;
+  for (const AsyncEvent& e : async_.drain()) runPhase([&](Instance& i) { i.onAsync(e); });
+}
+
+// An alarm counts down once a step and fires when it reaches 0; it is off
+// (-1) while its event runs, so the event may arm it again.
+void Game::runAlarms() {
+  runPhase([](Instance& inst) {
+    for (int a = 0; a < kAlarmCount; ++a) {
+      double& value = inst.alarm[static_cast<size_t>(a)];
+      if (value <= 0) continue;
+      value -= 1;
+      if (value <= 0) {
+        value = -1;
+        inst.onAlarm(a);
+        if (!inst.alive()) return;
+      }
+    }
+  });
+}
+
+void Game::runMotionAndAnimation() {
+  runPhase([](Instance& inst) {
+    inst.applyMotion();
+    inst.applyAnimation();
+  });
+  for (auto& b : currentRoom_.backgrounds) {
+    b.spec.x += b.spec.hspeed;
+    b.spec.y += b.spec.vspeed;
+  }
+}
+
+void Game::runCollisions() {
+  runPhase([&](Instance& inst) {
+    for (ObjectId target : inst.collisionTargets()) {
+      const std::vector<Instance*>& others = world_.listOf(target);
+      const size_t n = others.size();
+      for (size_t k = 0; k < n && inst.takesPart(); ++k) {
+        Instance* other = others[k];
+        if (other != &inst && other->takesPart() && collision_.overlaps(inst, inst.x, inst.y, *other))
+          inst.onCollision(*other);
+      }
+    }
+  });
+}
+
+void Game::drawSpriteExt(SpriteIndex s, double frame, double x, double y, double xs, double ys, double angle,
+                         uint32_t colour, double alpha) {
+#ifdef ENGINE_HAS_GFX
+  if (graphics_) graphics_->drawSpriteExt(s, frame, x, y, xs, ys, angle, colour, alpha);
+#else
+  (void)s, (void)frame, (void)x, (void)y, (void)xs, (void)ys, (void)angle, (void)colour, (void)alpha;
+#endif
+}
+
+void Game::runDraw() {
+  // Depth order: higher depth first (behind), ties in creation order.
+  struct Item {
+    double depth;
+    uint64_t order;
+    Instance* inst;
+    TileLayer* layer;
+  };
+  std::vector<Item> items;
+  items.reserve(world_.size() + currentRoom_.tileLayers.size());
+  uint64_t tileOrder = 0;
+  for (auto& l : currentRoom_.tileLayers) items.push_back({l.depth, tileOrder++, nullptr, &l});
+  for (Instance* i : world_.all())
+    if (i->takesPart() && i->visible) items.push_back({i->depth, i->order_, i, nullptr});
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;
+    if ((a.layer != nullptr) != (b.layer != nullptr)) return a.layer != nullptr;
+    return a.order < b.order;
+  });
+
+#ifdef ENGINE_HAS_GFX
+  Graphics* g = graphics_.get();
+  if (g) {
+    g->beginFrame(currentRoom_.colour, currentRoom_.showColour);
+    const ViewSpec& v = currentRoom_.view;
+    if (v.enabled) g->setView(v.x, v.y, v.w, v.h, v.portX, v.portY, v.portW, v.portH);
+    else g->resetView();
+  }
+  auto drawBackgrounds = [&](bool foreground) {
+    if (!g) return;
+    for (const auto& b : currentRoom_.backgrounds) {
+      if (b.spec.foreground != foreground || !b.spec.visible) continue;
+      g->drawSpriteTiled(b.sprite, 0, b.spec.x, b.spec.y, b.spec.htiled, b.spec.vtiled, 1, 1, b.spec.blend,
+                         b.spec.alpha);
+    }
+  };
+  drawBackgrounds(false);
+#endif
+  for (const Item& it : items) {
+    if (it.inst) {
+      if (it.inst->takesPart()) it.inst->onDraw();
+      continue;
+    }
+#ifdef ENGINE_HAS_GFX
+    const TileLayer& l = *it.layer;
+    if (!g || !l.visible) continue;
+    for (const Tile& t : l.tiles)
+      g->drawSpritePart(t.sprite, 0, t.spec.left, t.spec.top, t.spec.width, t.spec.height, t.spec.x + l.xoffset,
+                        t.spec.y + l.yoffset, t.spec.xscale, t.spec.yscale, t.spec.blend, t.spec.alpha * l.alpha);
+#endif
+  }
+#ifdef ENGINE_HAS_GFX
+  drawBackgrounds(true);
+  if (g) g->resetView();
+#endif
+  for (const Item& it : items)
+    if (it.inst && it.inst->takesPart()) it.inst->onDrawGui();
+  // Invisible instances draw nothing, but their draw-over-the-screen event
+  // is skipped too, as it is a draw event.
+#ifdef ENGINE_HAS_GFX
+  if (g) g->endFrame();
+#endif
+}
+
+void Game::step() {
+  if (!started()) start(0);
+  if (beforeFrame_) beforeFrame_(*this);
+#ifdef ENGINE_HAS_INPUT
+  if (input_) input_->beginFrame();
+#endif
+#ifdef ENGINE_HAS_PLATFORM
+  if (platform_) platform_->update();
+#endif
+  dispatchAsync();
+  for (Instance* i : world_.all()) {
+    i->xprevious = i->x;
+    i->yprevious = i->y;
+  }
+  runPhase([](Instance& i) { i.onBeginStep(); });
+  runAlarms();
+  runPhase([](Instance& i) { i.onStep(); });
+  runMotionAndAnimation();
+  runCollisions();
+  runPhase([](Instance& i) { i.onEndStep(); });
+  runDraw();
+#ifdef ENGINE_HAS_AUDIO
+  if (audio_) audio_->update(1.0 / currentRoom_.speed);
+#endif
+  world_.sweep();
+  ++frame_;
+  if (restartPending_) {
+    doRestart();
+  } else if (pendingRoom_ >= 0) {
+    const int next = pendingRoom_;
+    pendingRoom_ = -1;
+    changeRoom(next);
+  }
+  world_.sweep();
+}
+
+std::string Game::dumpJson() const {
+  nlohmann::ordered_json out;
+  out["frame"] = frame_;
+  out["room"] = {{"index", currentRoom_.index}, {"name", currentRoom_.name}};
+  nlohmann::ordered_json globals = nlohmann::ordered_json::object();
+  if (dumpGlobals_) {
+    auto parsed = nlohmann::ordered_json::parse(dumpGlobals_(), nullptr, false);
+    if (!parsed.is_discarded()) globals = parsed;
+  }
+  out["globals"] = globals;
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const Instance* i : world_.all()) {
+    if (!i->alive()) continue;
+    list.push_back({{"object", i->objectName()},
+                    {"id", i->id},
+                    {"x", i->x},
+                    {"y", i->y},
+                    {"depth", i->depth},
+                    {"visible", i->visible},
+                    {"sprite", sprites_.valid(i->sprite_index) ? sprites_.info(i->sprite_index).name : ""},
+                    {"image_index", i->image_index}});
+  }
+  out["instances"] = list;
+  return out.dump(2);
+}
+
+}  // namespace engine
