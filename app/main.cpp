@@ -1,1 +1,13 @@
-int main() { return 0; }
+// The game's executable: the runtime's runner with this game's set-up.
+#include "app/boot.hpp"
+#include "engine/runner/runner.hpp"
+
+#ifndef KORVANITH_DATA_DIR
+#define KORVANITH_DATA_DIR "."
+#endif
+
+int main(int argc, char** argv) {
+  engine::GameSetup setup = korvanith::gameSetup();
+  setup.defaultDataDir = KORVANITH_DATA_DIR;
+  return engine::runMain(argc, argv, setup);
+}

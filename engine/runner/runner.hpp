@@ -1,0 +1,30 @@
+#pragma once
+// Runs a game from the command line: builds the services the options ask
+// for, steps the frames (paced to the room speed in a window, as fast as
+// possible headless), and writes the dump and the screenshot on exit.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/game.hpp"
+#include "engine/runner/options.hpp"
+
+namespace engine {
+
+struct GameSetup {
+  std::string title = "Game";
+  std::string defaultDataDir = ".";
+  // Called once the services exist, before the first frame: the game
+  // registers its state dump and makes its first objects.
+  std::function<void(Game&, const RunOptions&)> boot;
+};
+
+// Makes a game with every service, as the executable and the tests use it.
+// Headless games get the null renderer (software when `software`), the null
+// audio backend and scripted input only.
+std::unique_ptr<Game> makeGame(const RunOptions& options, const GameSetup& setup, bool software);
+
+// The whole program: returns the process exit code (2 for bad options).
+int runMain(int argc, char** argv, const GameSetup& setup);
+
+}  // namespace engine
