@@ -117,7 +117,7 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
   if (!options.inputFile.empty()) {
     script = InputScript::load(options.inputFile, error);
     if (!script) {
-      std::cerr << program << ": " << options.inputFile << ": " << error << "\n";
+      std::cerr << program << ": " << error << "\n";
       return 2;
     }
     if (options.headless && options.frames < 0) options.frames = script->lastFrame() + 2;
@@ -127,6 +127,8 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
   std::unique_ptr<Window> window;
   if (!options.headless) {
     window = std::make_unique<Window>();
+    // Controllers already plugged in arrive as added-device events.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (!window->open(setup.title, 2)) {
       std::cerr << program << ": no window could be opened (" << SDL_GetError()
                 << "); use --headless to run without one\n";

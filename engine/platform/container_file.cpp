@@ -1,0 +1,49 @@
+#include "engine/platform/container_file.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.hpp"
+#include "engine/platform/atomic_write.hpp"
+
+namespace engine {
+
+bool isSafeContainerName(const std::string& name) {
+  if (name.empty() || name.size() > 255 || name == "." || name.find("..") != std::string::npos) return false;
+  for (unsigned char c : name) {
+    if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':') return false;
+  }
+  return true;
+}
+
+ContainerRead readContainer(const std::filesystem::path& folder, const std::string& name) {
+  const std::filesystem::path file = folder / name;
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return {"not_found", {}};
+  if (ec || status.type() != std::filesystem::file_type::regular) {
+    logLine("save container: " + file.string() + " is not a readable file");
+    return {"read_failed", {}};
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  if (in.is_open()) text << in.rdbuf();
+  if (!in.is_open() || in.bad()) {
+    logLine("save container: cannot read " + file.string());
+    return {"read_failed", {}};
+  }
+  return {"", text.str()};
+}
+
+bool writeContainer(const std::filesystem::path& folder, const std::string& name, const std::string& text) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::string error;
+  if (ec || !writeFileAtomically(folder / name, text, error)) {
+    logLine("save container: cannot write " + (folder / name).string() + ": " + (ec ? ec.message() : error));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine
