@@ -13,6 +13,7 @@
 #include "engine/collision/collision.hpp"
 #include "engine/core/async.hpp"
 #include "engine/core/random.hpp"
+#include "engine/gfx/display.hpp"
 #include "engine/object/world.hpp"
 #include "engine/room/rooms.hpp"
 
@@ -61,6 +62,7 @@ class Game {
   Input* input() { return input_.get(); }
   Platform* platform() { return platform_.get(); }
   SaveArea* files() { return files_.get(); }
+  Display& display() { return display_; }
   void setGraphics(std::unique_ptr<Graphics> g);
   void setAudio(std::unique_ptr<Audio> a);
   void setInput(std::unique_ptr<Input> i);
@@ -127,6 +129,7 @@ class Game {
   RoomOrder order_;
   Random random_;
   AsyncQueue async_;
+  Display display_;
   std::unique_ptr<Graphics> graphics_;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<Input> input_;

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/core/log.hpp"
-#include "engine/platform/atomic_write.hpp"
+#include "engine/files/atomic_write.hpp"
 
 namespace engine {
 
@@ -38,9 +38,9 @@ ContainerRead readContainer(const std::filesystem::path& folder, const std::stri
 bool writeContainer(const std::filesystem::path& folder, const std::string& name, const std::string& text) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  std::string error;
-  if (ec || !writeFileAtomically(folder / name, text, error)) {
-    logLine("save container: cannot write " + (folder / name).string() + ": " + (ec ? ec.message() : error));
+  // The atomic write logs its own reason when it fails.
+  if (ec || !writeFileAtomic(folder / name, text)) {
+    logLine("save container: cannot write " + (folder / name).string() + (ec ? ": " + ec.message() : ""));
     return false;
   }
   return true;

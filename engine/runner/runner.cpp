@@ -136,9 +136,12 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
     }
   }
   std::unique_ptr<Game> game = makeGame(options, setup, software);
-  if (window && !game->graphics()->useWindow(window->sdl())) {
-    std::cerr << program << ": no renderer for the window\n";
-    return 1;
+  if (window) {
+    if (!game->graphics()->useWindow(window->sdl())) {
+      std::cerr << program << ": no renderer for the window\n";
+      return 1;
+    }
+    game->display().attach(window.get());
   }
   if (script) {
     const InputScript* s = &*script;

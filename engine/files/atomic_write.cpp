@@ -1,0 +1,131 @@
+#include "engine/files/atomic_write.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string errnoText() { return std::strerror(errno); }
+
+// A name no other writer in this process or another one picks at the same
+// moment; it starts with a dot so a listing of the save area hides it.
+fs::path tempNameFor(const fs::path& target) {
+  static std::atomic<unsigned long> counter{0};
+  std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                     std::to_string(counter.fetch_add(1));
+  return target.parent_path() / name;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Makes the rename itself durable; a failure here is not worth failing the
+// write for, since the file is already in place.
+void syncFolder(const fs::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+StagedFile::StagedFile(fs::path target, fs::path temp)
+    : target_(std::move(target)), temp_(std::move(temp)), pending_(true) {}
+
+StagedFile::StagedFile(StagedFile&& other) noexcept
+    : target_(std::move(other.target_)), temp_(std::move(other.temp_)), pending_(other.pending_) {
+  other.pending_ = false;
+}
+
+StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
+  if (this != &other) {
+    discard();
+    target_ = std::move(other.target_);
+    temp_ = std::move(other.temp_);
+    pending_ = other.pending_;
+    other.pending_ = false;
+  }
+  return *this;
+}
+
+StagedFile::~StagedFile() { discard(); }
+
+bool StagedFile::commit() {
+  if (!pending_) return false;
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    logLine("files: could not replace " + target_.string() + ": " + errnoText());
+    discard();
+    return false;
+  }
+  pending_ = false;
+  syncFolder(target_.parent_path());
+  return true;
+}
+
+void StagedFile::discard() {
+  if (!pending_) return;
+  pending_ = false;
+  std::error_code ec;
+  fs::remove(temp_, ec);
+}
+
+std::optional<StagedFile> stageFile(const fs::path& target, std::string_view bytes) {
+  std::error_code ec;
+  fs::path parent = target.parent_path();
+  if (!parent.empty()) {
+    fs::create_directories(parent, ec);
+    if (ec) {
+      logLine("files: could not create folder " + parent.string() + ": " + ec.message());
+      return std::nullopt;
+    }
+  }
+  fs::path temp = tempNameFor(target);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    logLine("files: could not write " + target.string() + ": " + errnoText());
+    return std::nullopt;
+  }
+  StagedFile staged(target, temp);  // from here on, a failure removes the temp file
+  bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  std::string why = ok ? "" : errnoText();
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    why = errnoText();
+  }
+  if (!ok) {
+    logLine("files: could not write " + target.string() + ": " + why);
+    return std::nullopt;
+  }
+  return staged;
+}
+
+bool writeFileAtomic(const fs::path& target, std::string_view bytes) {
+  std::optional<StagedFile> staged = stageFile(target, bytes);
+  return staged && staged->commit();
+}
+
+}  // namespace engine

@@ -1,0 +1,225 @@
+#include "engine/files/ini.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/log.hpp"
+#include "engine/core/value.hpp"
+
+namespace engine {
+namespace {
+
+std::string_view trim(std::string_view s) {
+  const char* space = " \t\r\n";
+  std::size_t a = s.find_first_not_of(space);
+  if (a == std::string_view::npos) return {};
+  std::size_t b = s.find_last_not_of(space);
+  return s.substr(a, b - a + 1);
+}
+
+// Names and values are single lines of the file: a line break inside one
+// would split it, so it becomes a space. Names are trimmed as reading trims
+// them.
+std::string oneLine(std::string_view s) {
+  std::string out(s);
+  std::replace(out.begin(), out.end(), '\n', ' ');
+  std::replace(out.begin(), out.end(), '\r', ' ');
+  return out;
+}
+std::string cleanName(std::string_view s) { return std::string(trim(oneLine(s))); }
+
+bool parseWholeNumber(std::string_view s, double& out) {
+  s = trim(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty() || s.front() == '+') return false;
+  auto [stop, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && stop == s.data() + s.size();
+}
+
+}  // namespace
+
+void IniFile::clear() {
+  sections_.clear();
+  area_ = nullptr;
+  name_.clear();
+  changed_ = false;
+}
+
+bool IniFile::open(SaveArea& area, std::string_view name) {
+  clear();
+  std::string text;
+  ReadStatus status = area.readFile(name, text);
+  if (status == ReadStatus::Refused || status == ReadStatus::Failed) return false;
+  area_ = &area;
+  name_ = std::string(name);
+  parse(text, name);
+  return true;
+}
+
+void IniFile::openFromString(std::string_view text) {
+  clear();
+  parse(text, "<ini text>");
+}
+
+void IniFile::parse(std::string_view text, std::string_view label) {
+  Section* current = nullptr;
+  std::size_t lineNo = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = trim(text.substr(start, end - start));
+    start = end + 1;
+    ++lineNo;
+    if (lineNo == 1 && line.substr(0, 3) == "\xEF\xBB\xBF") line = trim(line.substr(3));
+    if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+
+    auto skip = [&](const char* why) {
+      logLine("files: " + std::string(label) + " line " + std::to_string(lineNo) + " skipped (" + why + ")");
+    };
+    if (line.front() == '[') {
+      if (line.back() != ']') {
+        skip("unclosed section");
+        current = nullptr;  // its keys would land in the wrong section
+        continue;
+      }
+      std::string name(trim(line.substr(1, line.size() - 2)));
+      current = findSection(name);
+      if (!current) {
+        sections_.push_back(Section{name, {}});
+        current = &sections_.back();
+      }
+      continue;
+    }
+    std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) {
+      skip("no '='");
+      continue;
+    }
+    std::string_view key = trim(line.substr(0, eq));
+    std::string_view value = trim(line.substr(eq + 1));
+    if (key.empty()) {
+      skip("no key");
+      continue;
+    }
+    if (!current) {
+      skip("key outside a section");
+      continue;
+    }
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    auto& keys = current->keys;
+    // The first of two equal keys wins, as a lookup would find it first.
+    bool seen = std::any_of(keys.begin(), keys.end(), [&](const auto& kv) { return kv.first == key; });
+    if (!seen) keys.emplace_back(std::string(key), std::string(value));
+  }
+}
+
+const IniFile::Section* IniFile::findSection(std::string_view name) const {
+  for (const Section& s : sections_)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+IniFile::Section* IniFile::findSection(std::string_view name) {
+  for (Section& s : sections_)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+const std::string* IniFile::findValue(std::string_view section, std::string_view key) const {
+  const Section* s = findSection(section);
+  if (!s) return nullptr;
+  for (const auto& kv : s->keys)
+    if (kv.first == key) return &kv.second;
+  return nullptr;
+}
+
+std::string IniFile::readString(std::string_view section, std::string_view key, std::string_view fallback) const {
+  const std::string* v = findValue(section, key);
+  return v ? *v : std::string(fallback);
+}
+
+double IniFile::readReal(std::string_view section, std::string_view key, double fallback) const {
+  const std::string* v = findValue(section, key);
+  if (!v) return fallback;
+  double out = 0.0;
+  if (!parseWholeNumber(*v, out)) {
+    logLine("files: ini value [" + std::string(section) + "] " + std::string(key) + "=\"" + *v +
+            "\" is not a number; using " + asString(Value(fallback)));
+    return fallback;
+  }
+  return out;
+}
+
+void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+  std::string s = cleanName(section);
+  std::string k = cleanName(key);
+  std::string v = oneLine(value);
+  // A key that would read back as something else is not written at all.
+  if (k.empty() || k.find('=') != std::string::npos || k.front() == ';' || k.front() == '#' || k.front() == '[') {
+    logLine("files: ini key \"" + k + "\" in [" + s + "] cannot be stored; not written");
+    return;
+  }
+  Section* sec = findSection(s);
+  if (!sec) {
+    sections_.push_back(Section{s, {}});
+    sec = &sections_.back();
+  }
+  for (auto& kv : sec->keys) {
+    if (kv.first == k) {
+      if (kv.second != v) {
+        kv.second = v;
+        changed_ = true;
+      }
+      return;
+    }
+  }
+  sec->keys.emplace_back(k, v);
+  changed_ = true;
+}
+
+void IniFile::writeReal(std::string_view section, std::string_view key, double value) {
+  writeString(section, key, asString(Value(value)));
+}
+
+bool IniFile::sectionExists(std::string_view section) const { return findSection(section) != nullptr; }
+
+bool IniFile::keyExists(std::string_view section, std::string_view key) const {
+  return findValue(section, key) != nullptr;
+}
+
+void IniFile::deleteKey(std::string_view section, std::string_view key) {
+  Section* s = findSection(section);
+  if (!s) return;
+  auto it = std::find_if(s->keys.begin(), s->keys.end(), [&](const auto& kv) { return kv.first == key; });
+  if (it == s->keys.end()) return;
+  s->keys.erase(it);
+  changed_ = true;
+}
+
+void IniFile::deleteSection(std::string_view section) {
+  auto it = std::find_if(sections_.begin(), sections_.end(), [&](const Section& s) { return s.name == section; });
+  if (it == sections_.end()) return;
+  sections_.erase(it);
+  changed_ = true;
+}
+
+std::string IniFile::text() const {
+  std::string out;
+  for (const Section& s : sections_) {
+    if (!out.empty()) out += '\n';
+    out += "[" + s.name + "]\n";
+    for (const auto& [key, value] : s.keys) out += key + "=\"" + value + "\"\n";
+  }
+  return out;
+}
+
+std::string IniFile::close() {
+  std::string out = text();
+  lastCloseWritten_ = false;
+  if (area_ && changed_) lastCloseWritten_ = area_->writeFile(name_, out);
+  clear();
+  return out;
+}
+
+}  // namespace engine

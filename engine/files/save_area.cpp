@@ -1,0 +1,166 @@
+#include "engine/files/save_area.hpp"
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isFile(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec);
+}
+
+// A name as the folders see it: backslashes become slashes.
+std::string normalised(std::string_view name) {
+  std::string out(name);
+  for (char& c : out)
+    if (c == '\\') c = '/';
+  return out;
+}
+
+std::string printable(std::string_view name) {
+  std::string out;
+  for (char c : name) out += (c == '\0') ? '?' : c;
+  return "\"" + out + "\"";
+}
+
+}  // namespace
+
+SaveArea::SaveArea(fs::path saveRoot, fs::path dataRoot)
+    : saveRoot_(saveRoot.empty() ? defaultSaveRoot() : std::move(saveRoot)), dataRoot_(std::move(dataRoot)) {}
+
+fs::path SaveArea::defaultSaveRoot() {
+  // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules say.
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "korvanith";
+  const char* home = std::getenv("HOME");
+  if (home && *home && fs::path(home).is_absolute()) return fs::path(home) / ".local" / "share" / "korvanith";
+  logOnce("files:no-home", "files: neither XDG_DATA_HOME nor HOME is set; saving to ./korvanith-save");
+  return fs::path("korvanith-save");
+}
+
+bool SaveArea::isSafeName(std::string_view name) {
+  if (name.empty() || name.find('\0') != std::string_view::npos) return false;
+  std::string n = normalised(name);
+  if (n.front() == '/') return false;
+  std::string_view part;
+  std::size_t start = 0;
+  while (start <= n.size()) {
+    std::size_t end = n.find('/', start);
+    if (end == std::string::npos) end = n.size();
+    part = std::string_view(n).substr(start, end - start);
+    if (part == "..") return false;
+    start = end + 1;
+  }
+  // The last part names the file itself: a folder ("a/", ".") is no file.
+  return !part.empty() && part != ".";
+}
+
+std::optional<fs::path> SaveArea::checked(std::string_view name, const char* what) const {
+  if (!isSafeName(name)) {
+    logLine(std::string("files: refused to ") + what + " " + printable(name) +
+            ": names must be relative and stay inside the save area");
+    return std::nullopt;
+  }
+  return fs::path(normalised(name));
+}
+
+std::optional<fs::path> SaveArea::resolveRead(std::string_view name) const {
+  std::optional<fs::path> rel = checked(name, "read");
+  if (!rel) return std::nullopt;
+  fs::path own = saveRoot_ / *rel;
+  if (isFile(own) || dataRoot_.empty()) return own;
+  fs::path shipped = dataRoot_ / *rel;
+  return isFile(shipped) ? shipped : own;
+}
+
+std::optional<fs::path> SaveArea::resolveWrite(std::string_view name) const {
+  std::optional<fs::path> rel = checked(name, "write");
+  if (!rel) return std::nullopt;
+  return saveRoot_ / *rel;
+}
+
+bool SaveArea::exists(std::string_view name) const {
+  std::optional<fs::path> p = resolveRead(name);
+  return p && isFile(*p);
+}
+
+bool SaveArea::remove(std::string_view name) {
+  std::optional<fs::path> p = resolveWrite(name);
+  if (!p || !isFile(*p)) return false;
+  std::error_code ec;
+  if (!fs::remove(*p, ec)) {
+    logLine("files: could not remove " + p->string() + ": " + ec.message());
+    return false;
+  }
+  return true;
+}
+
+bool SaveArea::copy(std::string_view from, std::string_view to) {
+  if (!resolveWrite(to)) return false;
+  std::string bytes;
+  if (readFile(from, bytes) != ReadStatus::Ok) return false;
+  return writeFile(to, bytes);
+}
+
+ReadStatus SaveArea::readFile(std::string_view name, std::string& out) const {
+  out.clear();
+  std::optional<fs::path> p = resolveRead(name);
+  if (!p) return ReadStatus::Refused;
+  std::error_code ec;
+  if (!fs::exists(*p, ec)) return ReadStatus::NotFound;
+  if (!fs::is_regular_file(*p, ec)) {
+    logLine("files: " + p->string() + " is not a file");
+    return ReadStatus::Failed;
+  }
+  std::uintmax_t size = fs::file_size(*p, ec);
+  if (ec || size > kMaxFileSize) {
+    logLine("files: refused to read " + p->string() + (ec ? ": " + ec.message() : ": too large"));
+    return ReadStatus::Failed;
+  }
+  std::ifstream in(*p, std::ios::binary);
+  if (!in) {
+    logLine("files: could not open " + p->string());
+    return ReadStatus::Failed;
+  }
+  out.resize(static_cast<std::size_t>(size));
+  in.read(out.data(), static_cast<std::streamsize>(out.size()));
+  if (in.gcount() != static_cast<std::streamsize>(out.size())) {
+    logLine("files: could not read all of " + p->string());
+    out.clear();
+    return ReadStatus::Failed;
+  }
+  return ReadStatus::Ok;
+}
+
+std::optional<std::string> SaveArea::readFile(std::string_view name) const {
+  std::string out;
+  if (readFile(name, out) != ReadStatus::Ok) return std::nullopt;
+  return out;
+}
+
+std::optional<StagedFile> SaveArea::stage(std::string_view name, std::string_view bytes) {
+  std::optional<fs::path> p = resolveWrite(name);
+  if (!p) return std::nullopt;
+  std::optional<StagedFile> staged = stageFile(*p, bytes);
+  if (staged && failWrites_ > 0) {
+    --failWrites_;
+    logLine("files: write of " + p->string() + " failed (injected)");
+    return std::nullopt;  // the staged temporary file is removed here
+  }
+  return staged;
+}
+
+bool SaveArea::writeFile(std::string_view name, std::string_view bytes) {
+  std::optional<StagedFile> staged = stage(name, bytes);
+  return staged && staged->commit();
+}
+
+}  // namespace engine
