@@ -7,45 +7,12 @@
 
 #include "engine/core/log.hpp"
 
-#if __has_include("engine/gfx/graphics.hpp")
-#include "engine/gfx/graphics.hpp"
-#define ENGINE_HAS_GFX 1
-#endif
-#if __has_include("engine/audio/audio.hpp")
 #include "engine/audio/audio.hpp"
-#define ENGINE_HAS_AUDIO 1
-#endif
-#if __has_include("engine/input/input.hpp")
-#include "engine/input/input.hpp"
-#define ENGINE_HAS_INPUT 1
-#endif
-#if __has_include("engine/platform/platform.hpp")
-#include "engine/platform/platform.hpp"
-#define ENGINE_HAS_PLATFORM 1
-#endif
-#if __has_include("engine/files/save_area.hpp")
+#include "engine/files/async_files.hpp"
 #include "engine/files/save_area.hpp"
-#define ENGINE_HAS_FILES 1
-#endif
-
-// Until every service exists, stand-ins keep this file building.
-namespace engine {
-#ifndef ENGINE_HAS_GFX
-class Graphics {};
-#endif
-#ifndef ENGINE_HAS_AUDIO
-class Audio {};
-#endif
-#ifndef ENGINE_HAS_INPUT
-class Input {};
-#endif
-#ifndef ENGINE_HAS_PLATFORM
-class Platform {};
-#endif
-#ifndef ENGINE_HAS_FILES
-class SaveArea {};
-#endif
-}  // namespace engine
+#include "engine/gfx/graphics.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/platform.hpp"
 
 namespace engine {
 
@@ -95,6 +62,7 @@ void Game::setAudio(std::unique_ptr<Audio> a) { audio_ = std::move(a); }
 void Game::setInput(std::unique_ptr<Input> i) { input_ = std::move(i); }
 void Game::setPlatform(std::unique_ptr<Platform> p) { platform_ = std::move(p); }
 void Game::setFiles(std::unique_ptr<SaveArea> f) { files_ = std::move(f); }
+void Game::setAsyncFiles(std::unique_ptr<AsyncFiles> f) { asyncFiles_ = std::move(f); }
 
 void Game::setRoomSpeed(double speed) {
   if (speed > 0) currentRoom_.speed = speed;
@@ -293,11 +261,7 @@ void Game::runCollisions() {
 
 void Game::drawSpriteExt(SpriteIndex s, double frame, double x, double y, double xs, double ys, double angle,
                          uint32_t colour, double alpha) {
-#ifdef ENGINE_HAS_GFX
   if (graphics_) graphics_->drawSpriteExt(s, frame, x, y, xs, ys, angle, colour, alpha);
-#else
-  (void)s, (void)frame, (void)x, (void)y, (void)xs, (void)ys, (void)angle, (void)colour, (void)alpha;
-#endif
 }
 
 void Game::runDraw() {
@@ -320,7 +284,6 @@ void Game::runDraw() {
     return a.order < b.order;
   });
 
-#ifdef ENGINE_HAS_GFX
   Graphics* g = graphics_.get();
   if (g) {
     g->beginFrame(currentRoom_.colour, currentRoom_.showColour);
@@ -337,42 +300,32 @@ void Game::runDraw() {
     }
   };
   drawBackgrounds(false);
-#endif
   for (const Item& it : items) {
     if (it.inst) {
       if (it.inst->takesPart()) it.inst->onDraw();
       continue;
     }
-#ifdef ENGINE_HAS_GFX
     const TileLayer& l = *it.layer;
     if (!g || !l.visible) continue;
     for (const Tile& t : l.tiles)
       g->drawSpritePart(t.sprite, 0, t.spec.left, t.spec.top, t.spec.width, t.spec.height, t.spec.x + l.xoffset,
                         t.spec.y + l.yoffset, t.spec.xscale, t.spec.yscale, t.spec.blend, t.spec.alpha * l.alpha);
-#endif
   }
-#ifdef ENGINE_HAS_GFX
   drawBackgrounds(true);
   if (g) g->resetView();
-#endif
   for (const Item& it : items)
     if (it.inst && it.inst->takesPart()) it.inst->onDrawGui();
   // Invisible instances draw nothing, but their draw-over-the-screen event
   // is skipped too, as it is a draw event.
-#ifdef ENGINE_HAS_GFX
   if (g) g->endFrame();
-#endif
 }
 
 void Game::step() {
   if (!started()) start(0);
   if (beforeFrame_) beforeFrame_(*this);
-#ifdef ENGINE_HAS_INPUT
   if (input_) input_->beginFrame();
-#endif
-#ifdef ENGINE_HAS_PLATFORM
   if (platform_) platform_->update();
-#endif
+  if (asyncFiles_) asyncFiles_->update();
   dispatchAsync();
   for (Instance* i : world_.all()) {
     i->xprevious = i->x;
@@ -385,9 +338,7 @@ void Game::step() {
   runCollisions();
   runPhase([](Instance& i) { i.onEndStep(); });
   runDraw();
-#ifdef ENGINE_HAS_AUDIO
   if (audio_) audio_->update(1.0 / currentRoom_.speed);
-#endif
   world_.sweep();
   ++frame_;
   if (restartPending_) {

@@ -24,6 +24,7 @@ class Audio;
 class Input;
 class Platform;
 class SaveArea;
+class AsyncFiles;
 
 struct GameConfig {
   std::string dataDir = ".";   // the game's shipped files (data/, lang/)
@@ -62,12 +63,14 @@ class Game {
   Input* input() { return input_.get(); }
   Platform* platform() { return platform_.get(); }
   SaveArea* files() { return files_.get(); }
+  AsyncFiles* asyncFiles() { return asyncFiles_.get(); }
   Display& display() { return display_; }
   void setGraphics(std::unique_ptr<Graphics> g);
   void setAudio(std::unique_ptr<Audio> a);
   void setInput(std::unique_ptr<Input> i);
   void setPlatform(std::unique_ptr<Platform> p);
   void setFiles(std::unique_ptr<SaveArea> f);
+  void setAsyncFiles(std::unique_ptr<AsyncFiles> f);
 
   // ---- the frame
   // Enters the first room (index 0, or the given one) if not yet started.
@@ -135,6 +138,7 @@ class Game {
   std::unique_ptr<Input> input_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<SaveArea> files_;
+  std::unique_ptr<AsyncFiles> asyncFiles_;
 
   RoomState currentRoom_;
   struct KeptRoom {

@@ -31,9 +31,8 @@ Instance* World::insert(std::unique_ptr<Instance> inst, bool keepOrder) {
   return raw;
 }
 
-Instance* World::place(ObjectId object, double x, double y) {
-  std::unique_ptr<Instance> inst = ObjectRegistry::get().make(object);
-  if (!inst) return nullptr;
+// Gives a new instance its id, its place in the creation order and its position.
+Instance* World::enlist(std::unique_ptr<Instance> inst, double x, double y) {
   Instance* raw = inst.get();
   raw->game_ = &game_;
   raw->id = nextId_++;
@@ -43,17 +42,16 @@ Instance* World::place(ObjectId object, double x, double y) {
   return insert(std::move(inst), false);
 }
 
+Instance* World::place(ObjectId object, double x, double y) {
+  std::unique_ptr<Instance> inst = ObjectRegistry::get().make(object);
+  return inst ? enlist(std::move(inst), x, y) : nullptr;
+}
+
 void World::runCreate(Instance& inst) { inst.onCreate(); }
 
 Instance* World::adopt(std::unique_ptr<Instance> inst, double x, double y, const double* depth) {
-  Instance* raw = inst.get();
-  raw->game_ = &game_;
-  raw->id = nextId_++;
-  raw->order_ = nextOrder_++;
-  raw->x = raw->xprevious = raw->xstart = x;
-  raw->y = raw->yprevious = raw->ystart = y;
+  Instance* raw = enlist(std::move(inst), x, y);
   if (depth) raw->depth = *depth;
-  insert(std::move(inst), false);
   raw->onCreate();
   return raw;
 }

@@ -97,6 +97,7 @@ class World {
 
  private:
   Instance* adopt(std::unique_ptr<Instance> inst, double x, double y, const double* depth);
+  Instance* enlist(std::unique_ptr<Instance> inst, double x, double y);
   Instance* insert(std::unique_ptr<Instance> inst, bool keepOrder);
   void unlink(const std::vector<Instance*>& gone);
 

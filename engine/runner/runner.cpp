@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
+#include "engine/files/async_files.hpp"
 #include "engine/files/atomic_write.hpp"
 #include "engine/files/save_area.hpp"
 #include "engine/gfx/graphics.hpp"
@@ -41,6 +42,7 @@ std::unique_ptr<Game> makeGame(const RunOptions& options, const GameSetup& setup
   const PlatformKind kind = platformKindByName(options.platform).value_or(PlatformKind::Desktop);
   game->setPlatform(makePlatform(kind, pc));
   game->setFiles(std::move(files));
+  game->setAsyncFiles(std::make_unique<AsyncFiles>(*game->files(), game->async()));
 
   auto input = std::make_unique<Input>(&game->async());
   input->setPictureSize(640, 480);

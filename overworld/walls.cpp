@@ -1,0 +1,16 @@
+#include "overworld/walls.hpp"
+
+#include "engine/game.hpp"
+
+namespace korvanith {
+
+void obj_solidblock::onCreate() {
+  // The sprite only gives the wall its shape; the room's art shows the wall.
+  sprite_index = game().sprites().get("spr_solidblock");
+  visible = false;
+}
+
+ENGINE_REGISTER_OBJECT(obj_solidblock);
+ENGINE_REGISTER_OBJECT(obj_soliddark);
+
+}  // namespace korvanith

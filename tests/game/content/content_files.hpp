@@ -1,0 +1,64 @@
+#pragma once
+// Reading the game's data files in the content tests, relative to the source
+// tree (KORVANITH_DATA_DIR).
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/room/rooms.hpp"
+
+namespace korvanith::content_test {
+
+inline std::filesystem::path dataRoot() { return std::filesystem::path(KORVANITH_DATA_DIR); }
+inline std::filesystem::path roomsDir() { return dataRoot() / "data" / "rooms"; }
+
+inline bool readFile(const std::filesystem::path& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  text = s.str();
+  return true;
+}
+
+// The room order as the runtime reads it; problems go to `errors`.
+inline engine::RoomOrder loadOrder(std::vector<std::string>& errors) {
+  engine::RoomOrder order;
+  const auto path = roomsDir() / "order.txt";
+  std::string text;
+  if (!readFile(path, text)) {
+    errors.push_back(path.string() + ": cannot be read");
+    return order;
+  }
+  order.load(text, path.string(), errors);
+  return order;
+}
+
+// The sprite manifest (data/sprites.json); empty when it is missing or broken.
+inline nlohmann::json loadManifest(std::string& error) {
+  const auto path = dataRoot() / "data" / "sprites.json";
+  std::string text;
+  if (!readFile(path, text)) {
+    error = path.string() + ": cannot be read";
+    return {};
+  }
+  auto doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.contains("sprites") || !doc["sprites"].is_object()) {
+    error = path.string() + ": not a manifest ({\"sprites\": {...}})";
+    return {};
+  }
+  return doc["sprites"];
+}
+
+inline std::set<std::string> manifestNames(const nlohmann::json& sprites) {
+  std::set<std::string> names;
+  for (auto it = sprites.begin(); it != sprites.end(); ++it) names.insert(it.key());
+  return names;
+}
+
+}  // namespace korvanith::content_test

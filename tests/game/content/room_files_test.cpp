@@ -1,0 +1,309 @@
+// The room files: one per room of the order, each parsing cleanly, naming
+// only objects and sprites that exist, and with doors that lead to a room
+// that holds the door's arrival marker.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "engine/object/object_registry.hpp"
+#include "engine/room/room_data.hpp"
+#include "tests/game/content/content_files.hpp"
+
+namespace korvanith {
+namespace {
+
+using namespace content_test;
+
+struct Rect {
+  double l, t, r, b;
+  bool overlaps(const Rect& o) const { return l < o.r && o.l < r && t < o.b && o.t < b; }
+};
+
+// Doors that go along the room order: how far, and the marker they land on.
+struct OrderDoor {
+  int step;
+  const char* marker;
+};
+const std::map<std::string, OrderDoor> kOrderDoors = {
+    {"obj_doorA", {1, "obj_markerA"}},  {"obj_doorA_musfade", {1, "obj_markerA"}},
+    {"obj_doorB", {-1, "obj_markerB"}}, {"obj_doorB_musfade", {-1, "obj_markerB"}},
+    {"obj_doorC", {2, "obj_markerC"}},  {"obj_doorC_musfade", {2, "obj_markerC"}},
+    {"obj_doorD", {-2, "obj_markerD"}}, {"obj_doorD_musfade", {-2, "obj_markerD"}},
+    {"obj_doorE", {3, "obj_markerE"}},  {"obj_doorF", {-3, "obj_markerF"}},
+};
+
+// Doors that look their target up by the room they stand in. "+1" and "-1"
+// are the next and the previous room in the order; an empty list is a room
+// whose door hands the choice to its own controller (the forest maze).
+struct TableDoor {
+  const char* marker;
+  std::map<std::string, std::vector<std::string>> rows;
+};
+const std::map<std::string, TableDoor> kTableDoors = {
+    {"obj_doorX",
+     {"obj_markerX",
+      {{"room_castle_town", {"room_castle_tutorial"}},
+       {"room_castle_tutorial", {"room_castle_town"}},
+       {"room_town_south", {"room_library"}},
+       {"room_library", {"room_town_south"}},
+       {"room_town_church", {"room_townhall"}},
+       {"room_townhall", {"room_town_church"}},
+       {"room_schoollobby", {"room_town_school"}},
+       {"room_town_school", {"room_schoollobby"}},
+       {"room_town_mid", {"room_diner"}},
+       {"room_diner", {"room_town_mid"}},
+       {"room_town_north", {"room_flowershop_1f"}},
+       {"room_flowershop_1f", {"room_town_north"}},
+       {"room_cc_prisondadodi", {"room_cc_prison_cells"}},
+       {"room_cc_prison_cells", {"room_cc_prisondadodi"}},
+       {"room_forest_secret1", {"room_forest_dancers1"}},
+       {"room_forest_dancers1", {"room_forest_secret1"}},
+       {"room_forest_savepoint3", {"room_forest_savepoint_relax"}},
+       {"room_forest_savepoint_relax", {"room_forest_maze1", "room_forest_savepoint3"}},
+       {"room_forest_maze_zared", {"room_forest_savepoint_relax", "room_forest_maze2"}},
+       {"room_forest_castlefront", {"-1", "room_forest_fightzared"}},
+       {"room_forest_fightzared", {"+1", "room_forest_castlefront"}},
+       {"room_forest_maze1", {"room_forest_savepoint_relax"}},
+       {"room_forest_maze2", {"room_forest_maze_zared"}}}}},
+    {"obj_doorX_musfade",
+     {"obj_markerX",
+      {{"room_castle_town", {"room_castle_tutorial"}},
+       {"room_castle_tutorial", {"room_castle_town"}},
+       {"room_field_shop1", {"room_shop1"}},
+       {"room_man", {"room_forest_savepoint2"}},
+       {"room_forest_area5", {"room_man", "room_forest_moonstrider"}},
+       {"room_town_davayard", {"room_torhouse"}},
+       {"room_torhouse", {"room_town_davayard"}},
+       {"room_town_school", {"room_schoollobby"}},
+       {"room_schoollobby", {"room_town_school"}},
+       {"room_cc_1f", {"room_cc_prisonelevator"}},
+       {"room_cc_5f", {"room_shop2"}},
+       {"room_cc_prisonelevator",
+        {"room_cc_prison_to_elevator", "room_cc_1f", "room_cc_5f", "room_cc_prison_prejoker"}},
+       {"room_cc_prison_to_elevator", {"room_cc_prisonelevator"}},
+       {"room_cc_prison_prejoker", {"room_cc_prisonelevator"}},
+       {"room_cc_entrance", {"room_forest_castlefront"}}}}},
+    {"obj_doorw_musfade",
+     {"obj_markerw",
+      {{"room_cc_1f", {"room_cc_elevator"}},
+       {"room_cc_5f", {"room_cc_elevator"}},
+       {"room_cc_elevator", {"room_cc_1f", "room_cc_5f"}},
+       {"room_forest_castlefront", {"room_cc_entrance"}},
+       {"room_cc_entrance", {"room_forest_castlefront"}}}}},
+    {"obj_doorW",
+     {"obj_markerw",
+      {{"room_town_south", {"room_hospital_lobby"}},
+       {"room_hospital_lobby", {"room_town_south"}},
+       {"room_town_mid", {"room_rezorealley"}},
+       {"room_rezorealley", {"room_town_mid"}},
+       {"room_town_north", {"room_beach"}},
+       {"room_beach", {"room_town_north"}}}}},
+};
+
+struct LoadedRoom {
+  std::string file;
+  engine::RoomData data;
+};
+
+std::string where(const LoadedRoom& room, int line) { return room.file + ":" + std::to_string(line) + ": "; }
+
+// Reads every room of the order; what cannot be read is reported and left out.
+std::map<std::string, LoadedRoom> loadRooms(const engine::RoomOrder& order, std::vector<std::string>& errors) {
+  std::map<std::string, LoadedRoom> rooms;
+  for (int i = 0; i < order.count(); ++i) {
+    const std::string& name = order.entry(i).name;
+    const auto path = roomsDir() / (name + ".room");
+    std::string text;
+    if (!readFile(path, text)) {
+      errors.push_back(path.string() + ": missing (room " + std::to_string(i) + " of the order)");
+      continue;
+    }
+    LoadedRoom room{path.string(), engine::parseRoom(text, path.string(), errors)};
+    rooms.emplace(name, std::move(room));
+  }
+  return rooms;
+}
+
+class RoomFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<std::string> orderErrors;
+    order_ = loadOrder(orderErrors);
+    for (const auto& e : orderErrors) ADD_FAILURE() << e;
+    ASSERT_GT(order_.count(), 0);
+    rooms_ = loadRooms(order_, loadErrors_);
+    std::string manifestError;
+    sprites_ = loadManifest(manifestError);
+    if (!manifestError.empty()) ADD_FAILURE() << manifestError;
+  }
+
+  // The box of a placed instance whose sprite is `sprite` (origin included).
+  std::optional<Rect> boxOf(const engine::RoomInstanceSpec& inst, const std::string& sprite) const {
+    if (!sprites_.contains(sprite)) return std::nullopt;
+    const auto& s = sprites_[sprite];
+    const auto size = s.value("size", nlohmann::json::array({16, 16}));
+    const auto origin = s.value("origin", nlohmann::json::array({0, 0}));
+    const double w = size[0].get<double>() * inst.xscale, h = size[1].get<double>() * inst.yscale;
+    const double l = inst.x - origin[0].get<double>() * inst.xscale;
+    const double t = inst.y - origin[1].get<double>() * inst.yscale;
+    return Rect{std::min(l, l + w), std::min(t, t + h), std::max(l, l + w), std::max(t, t + h)};
+  }
+
+  bool holds(const std::string& room, const std::string& object) const {
+    auto it = rooms_.find(room);
+    if (it == rooms_.end()) return false;
+    for (const auto& inst : it->second.data.instances)
+      if (inst.object == object) return true;
+    return false;
+  }
+
+  engine::RoomOrder order_;
+  std::map<std::string, LoadedRoom> rooms_;
+  std::vector<std::string> loadErrors_;
+  nlohmann::json sprites_;
+};
+
+TEST_F(RoomFiles, EveryRoomHasAFileThatParses) {
+  for (const auto& e : loadErrors_) ADD_FAILURE() << e;
+  for (const auto& entry : std::filesystem::directory_iterator(roomsDir())) {
+    const auto file = entry.path().filename().string();
+    if (file == "order.txt") continue;
+    if (entry.path().extension() != ".room") {
+      ADD_FAILURE() << entry.path().string() << ": not a room file";
+      continue;
+    }
+    EXPECT_GE(order_.find(entry.path().stem().string()), 0) << entry.path().string() << ": room is not in order.txt";
+  }
+}
+
+TEST_F(RoomFiles, HeadersMatchTheOrderAndTheWorld) {
+  for (int i = 0; i < order_.count(); ++i) {
+    const auto& entry = order_.entry(i);
+    auto it = rooms_.find(entry.name);
+    if (it == rooms_.end()) continue;  // reported by the test above
+    const auto& room = it->second;
+    const auto& d = room.data;
+    const std::string at = room.file + ": ";
+    EXPECT_EQ(d.name, entry.name) << at << "names itself " << d.name;
+    const std::string world = entry.columns.size() > 0 ? entry.columns[0] : "";
+    const std::string area = entry.columns.size() > 1 ? entry.columns[1] : "";
+    EXPECT_EQ(d.meta.count("world") ? d.meta.at("world") : "", world) << at << "meta world differs from order.txt";
+    EXPECT_EQ(d.meta.count("area") ? d.meta.at("area") : "", area) << at << "meta area differs from order.txt";
+    EXPECT_EQ(d.speed, 30) << at << "speed";
+    if (world == "light") {
+      // Light-world rooms show 320 x 240 at double size.
+      EXPECT_TRUE(d.view.enabled && d.view.w == 320 && d.view.h == 240 && d.view.portW == 640 && d.view.portH == 480)
+          << at << "a light-world room needs view 0 0 320 240 port 0 0 640 480";
+      EXPECT_TRUE(d.width >= 320 && d.height >= 240) << at << "smaller than its view";
+    } else if (world == "dark") {
+      EXPECT_TRUE(d.view.enabled && d.view.w == 640 && d.view.h == 480 && d.view.portW == 640 && d.view.portH == 480)
+          << at << "a dark-world room needs view X Y 640 480 port 0 0 640 480";
+      EXPECT_TRUE(d.width >= 640 && d.height >= 480) << at << "smaller than its view";
+    } else {
+      EXPECT_FALSE(d.view.enabled) << at << "system rooms have no view";
+      EXPECT_TRUE(d.width == 640 && d.height == 480) << at << "system rooms are 640 x 480";
+    }
+    if (d.view.enabled) {
+      EXPECT_TRUE(d.view.x >= 0 && d.view.y >= 0 && d.view.x + d.view.w <= d.width && d.view.y + d.view.h <= d.height)
+          << at << "the view starts outside the room";
+    }
+  }
+}
+
+TEST_F(RoomFiles, NamesOnlyRegisteredObjectsAndKnownSprites) {
+  const auto& registry = engine::ObjectRegistry::get();
+  for (const auto& [name, room] : rooms_) {
+    for (const auto& inst : room.data.instances)
+      EXPECT_NE(registry.find(inst.object), engine::kNoObject) << where(room, inst.line) << "unknown object " << inst.object;
+    for (const auto& bg : room.data.backgrounds)
+      EXPECT_TRUE(sprites_.contains(bg.sprite)) << room.file << ": background sprite " << bg.sprite << " is not in data/sprites.json";
+    for (const auto& layer : room.data.tileLayers)
+      for (const auto& tile : layer.tiles)
+        EXPECT_TRUE(sprites_.contains(tile.sprite)) << room.file << ": tile sprite " << tile.sprite << " is not in data/sprites.json";
+  }
+}
+
+TEST_F(RoomFiles, DoorsLeadToARoomWithTheirMarker) {
+  for (int i = 0; i < order_.count(); ++i) {
+    const std::string& name = order_.entry(i).name;
+    auto it = rooms_.find(name);
+    if (it == rooms_.end()) continue;
+    const auto& room = it->second;
+    for (const auto& inst : room.data.instances) {
+      const std::string at = where(room, inst.line);
+      if (auto od = kOrderDoors.find(inst.object); od != kOrderDoors.end()) {
+        const int target = i + od->second.step;
+        if (!order_.valid(target)) {
+          ADD_FAILURE() << at << inst.object << " leads past the end of the room order (index " << target << ")";
+          continue;
+        }
+        const std::string& targetName = order_.entry(target).name;
+        EXPECT_TRUE(holds(targetName, od->second.marker))
+            << at << inst.object << " leads to " << targetName << ", which has no " << od->second.marker;
+      } else if (auto td = kTableDoors.find(inst.object); td != kTableDoors.end()) {
+        auto row = td->second.rows.find(name);
+        if (row == td->second.rows.end()) {
+          ADD_FAILURE() << at << inst.object << " stands in a room that its table does not list";
+          continue;
+        }
+        for (const auto& t : row->second) {
+          const int index = t == "+1" ? i + 1 : t == "-1" ? i - 1 : order_.find(t);
+          if (!order_.valid(index)) {
+            ADD_FAILURE() << at << inst.object << " leads to " << t << ", which is not in the order";
+            continue;
+          }
+          const std::string& targetName = order_.entry(index).name;
+          EXPECT_TRUE(holds(targetName, td->second.marker))
+              << at << inst.object << " leads to " << targetName << ", which has no " << td->second.marker;
+        }
+      }
+    }
+  }
+}
+
+// An arrival must leave the player free to walk and clear of every door, or
+// it would be stuck in a wall or sent straight back.
+TEST_F(RoomFiles, ArrivalsStandClearOfWallsAndDoors) {
+  const auto& registry = engine::ObjectRegistry::get();
+  const engine::ObjectId wall = registry.find("obj_solidblock");
+  const engine::ObjectId door = registry.find("obj_doorparent");
+  ASSERT_NE(wall, engine::kNoObject);
+  ASSERT_NE(door, engine::kNoObject);
+  std::set<std::string> markers;
+  for (const auto& [object, d] : kOrderDoors) markers.insert(d.marker);
+  for (const auto& [object, d] : kTableDoors) markers.insert(d.marker);
+
+  for (const auto& [name, room] : rooms_) {
+    const auto& d = room.data;
+    // The player's box: 20 x 40 in the light world, doubled in the dark world.
+    const double scale = d.meta.count("world") && d.meta.at("world") == "dark" ? 2 : 1;
+    std::vector<std::pair<Rect, const engine::RoomInstanceSpec*>> walls, doors;
+    for (const auto& inst : d.instances) {
+      const engine::ObjectId id = registry.find(inst.object);
+      if (id == engine::kNoObject) continue;
+      const bool isWall = registry.isA(id, wall), isDoor = registry.isA(id, door);
+      if (!isWall && !isDoor) continue;
+      auto box = boxOf(inst, isWall ? "spr_solidblock" : "spr_door");
+      ASSERT_TRUE(box) << "the wall and door sprites must be in data/sprites.json";
+      EXPECT_TRUE(box->l >= 0 && box->t >= 0 && box->r <= d.width && box->b <= d.height)
+          << where(room, inst.line) << inst.object << " reaches outside the room";
+      (isWall ? walls : doors).push_back({*box, &inst});
+    }
+    for (const auto& inst : d.instances) {
+      if (!markers.count(inst.object)) continue;
+      const Rect player{inst.x, inst.y, inst.x + 20 * scale, inst.y + 40 * scale};
+      EXPECT_TRUE(player.l >= 0 && player.t >= 0 && player.r <= d.width && player.b <= d.height)
+          << where(room, inst.line) << inst.object << " puts the player outside the room";
+      for (const auto& [box, w] : walls)
+        EXPECT_FALSE(player.overlaps(box)) << where(room, inst.line) << inst.object << " puts the player into the wall of line " << w->line;
+      for (const auto& [box, dr] : doors)
+        EXPECT_FALSE(player.overlaps(box)) << where(room, inst.line) << inst.object << " puts the player onto the door of line " << dr->line;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvanith

@@ -1,0 +1,101 @@
+// The sprite manifest against its users: every sprite that the game's code
+// asks for by name is in data/sprites.json, and every entry there is asked
+// for by some source or room file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+
+#include "engine/room/room_data.hpp"
+#include "tests/game/content/content_files.hpp"
+
+namespace korvanith {
+namespace {
+
+using namespace content_test;
+
+const char* const kGameDirs[] = {"frame", "dialogue", "overworld", "party", "battle",
+                                 "save",  "rooms",    "enemies",   "bosses", "story"};
+
+// Sprite names in string literals of the game's sources, each with the first
+// place that names it.
+std::map<std::string, std::string> spritesInSources() {
+  std::map<std::string, std::string> found;
+  const std::regex literal("\"(spr_[A-Za-z0-9_]+)\"");
+  for (const char* dir : kGameDirs) {
+    const auto root = dataRoot() / dir;
+    if (!std::filesystem::exists(root)) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      const auto ext = entry.path().extension();
+      if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp" && ext != ".h")) continue;
+      std::string text;
+      if (!readFile(entry.path(), text)) continue;
+      int line = 1;
+      auto lineStart = text.cbegin();
+      for (std::sregex_iterator it(text.cbegin(), text.cend(), literal), end; it != end; ++it) {
+        const auto at = text.cbegin() + it->position(0);
+        line += static_cast<int>(std::count(lineStart, at, '\n'));
+        lineStart = at;
+        found.emplace((*it)[1].str(), entry.path().string() + ":" + std::to_string(line));
+      }
+    }
+  }
+  return found;
+}
+
+std::set<std::string> spritesInRooms() {
+  std::set<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(roomsDir())) {
+    if (entry.path().extension() != ".room") continue;
+    std::string text;
+    if (!readFile(entry.path(), text)) continue;
+    std::vector<std::string> errors;  // the room test reports these
+    const auto room = engine::parseRoom(text, entry.path().string(), errors);
+    for (const auto& bg : room.backgrounds) found.insert(bg.sprite);
+    for (const auto& layer : room.tileLayers)
+      for (const auto& tile : layer.tiles) found.insert(tile.sprite);
+  }
+  return found;
+}
+
+TEST(SpriteManifest, EntriesAreWellFormed) {
+  std::string error;
+  const auto sprites = loadManifest(error);
+  ASSERT_TRUE(error.empty()) << error;
+  for (auto it = sprites.begin(); it != sprites.end(); ++it) {
+    const auto& s = it.value();
+    const std::string at = "data/sprites.json: " + it.key() + ": ";
+    ASSERT_TRUE(s.is_object()) << at << "not an object";
+    EXPECT_GE(s.value("frames", 0), 1) << at << "frames";
+    const auto size = s.value("size", nlohmann::json::array());
+    ASSERT_TRUE(size.is_array() && size.size() == 2) << at << "size needs [w, h]";
+    const int w = size[0].get<int>(), h = size[1].get<int>();
+    EXPECT_TRUE(w > 0 && h > 0) << at << "size";
+    if (s.contains("bbox")) {
+      const auto b = s["bbox"];
+      ASSERT_TRUE(b.is_array() && b.size() == 4) << at << "bbox needs [l, t, r, b]";
+      EXPECT_TRUE(b[0].get<int>() >= 0 && b[1].get<int>() >= 0 && b[0].get<int>() <= b[2].get<int>() &&
+                  b[1].get<int>() <= b[3].get<int>() && b[2].get<int>() < w && b[3].get<int>() < h)
+          << at << "bbox outside the sprite";
+    }
+    const std::string mask = s.value("mask", std::string("rect"));
+    EXPECT_TRUE(mask == "rect" || mask == "precise") << at << "mask is rect or precise";
+  }
+}
+
+TEST(SpriteManifest, CoversEverySpriteTheGameNamesAndNoMore) {
+  std::string error;
+  const auto names = manifestNames(loadManifest(error));
+  ASSERT_TRUE(error.empty()) << error;
+  const auto inSources = spritesInSources();
+  const auto inRooms = spritesInRooms();
+  for (const auto& [sprite, place] : inSources)
+    EXPECT_TRUE(names.count(sprite)) << place << ": " << sprite << " is not in data/sprites.json";
+  for (const auto& sprite : names)
+    EXPECT_TRUE(inSources.count(sprite) || inRooms.count(sprite))
+        << "data/sprites.json: " << sprite << " is used by no source or room file";
+}
+
+}  // namespace
+}  // namespace korvanith
