@@ -1,0 +1,122 @@
+#include "engine/gfx/canvas.hpp"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/gfx/colour.hpp"
+#include "engine/gfx/letterbox.hpp"
+
+namespace engine {
+
+std::unique_ptr<Canvas> Canvas::createSoftware(int width, int height) {
+  std::unique_ptr<Canvas> c(new Canvas());
+  c->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (c->surface_) c->renderer_ = SDL_CreateSoftwareRenderer(c->surface_);
+  if (!c->renderer_) {
+    logLine(std::string("gfx: software renderer not available: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (!c->makePictures(width, height)) return nullptr;
+  return c;
+}
+
+std::unique_ptr<Canvas> Canvas::createForWindow(SDL_Window* window, int width, int height) {
+  if (!window) {
+    logLine("gfx: no window to draw into");
+    return nullptr;
+  }
+  std::unique_ptr<Canvas> c(new Canvas());
+  c->window_ = window;
+  c->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!c->renderer_) {
+    logLine(std::string("gfx: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    c->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!c->renderer_) {
+    logLine(std::string("gfx: no renderer for the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (!c->makePictures(width, height)) return nullptr;
+  return c;
+}
+
+bool Canvas::makePictures(int width, int height) {
+  width_ = width;
+  height_ = height;
+  SDL_RendererInfo info;
+  softwareGeometry_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  for (SDL_Texture*& t : pictures_) {
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!t) {
+      logLine(std::string("gfx: picture texture not available: ") + SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    SDL_SetRenderTarget(renderer_, t);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  SDL_SetRenderTarget(renderer_, picture());
+  return true;
+}
+
+Canvas::~Canvas() {
+  for (SDL_Texture* t : pictures_)
+    if (t) SDL_DestroyTexture(t);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Canvas::begin(uint32_t clearColour, bool clear) {
+  SDL_SetRenderTarget(renderer_, picture());
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (clear) {
+    const Rgb c = rgbOf(clearColour);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+  } else {
+    // The frame goes on from the last picture, as if nothing had been swapped.
+    SDL_SetTextureBlendMode(finished(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, finished(), nullptr, nullptr);
+  }
+}
+
+void Canvas::finish() {
+  current_ = 1 - current_;
+  if (window_) present();
+  SDL_SetRenderTarget(renderer_, picture());
+}
+
+void Canvas::present() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  const PixelRect box = letterbox(outW, outH, width_, height_);
+  const SDL_Rect dst{box.x, box.y, box.w, box.h};
+  SDL_SetTextureBlendMode(finished(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, finished(), nullptr, &dst);
+  SDL_RenderPresent(renderer_);
+}
+
+SDL_Surface* Canvas::read(SDL_Texture* texture, int x, int y, int w, int h) const {
+  if (!texture || w <= 0 || h <= 0) return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!out) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, texture);
+  const SDL_Rect r{x, y, w, h};
+  if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0) {
+    logLine(std::string("gfx: reading the picture failed: ") + SDL_GetError());
+    SDL_FreeSurface(out);
+    out = nullptr;
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  return out;
+}
+
+}  // namespace engine

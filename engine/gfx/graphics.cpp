@@ -1,0 +1,262 @@
+// Backends, the frame, the view and the textured-quad core of Graphics.
+#include "engine/gfx/graphics.hpp"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/core/geometry.hpp"
+#include "engine/core/log.hpp"
+#include "engine/gfx/canvas.hpp"
+
+namespace engine {
+
+Graphics::Graphics(Sprites& sprites) : sprites_(sprites), textures_(sprites), fonts_(sprites), glyphs_(fonts_) {}
+
+Graphics::~Graphics() {
+  // Every texture goes before the renderer that made it.
+  for (auto& [id, s] : surfaces_)
+    if (s.texture) SDL_DestroyTexture(s.texture);
+  surfaces_.clear();
+  textures_.setRenderer(nullptr);
+  glyphs_.setRenderer(nullptr);
+  canvas_.reset();
+}
+
+// --- backends
+
+bool Graphics::setBackend(RenderBackend kind, std::unique_ptr<Canvas> canvas) {
+  for (auto& [id, s] : surfaces_)
+    if (s.texture) {
+      SDL_DestroyTexture(s.texture);
+      s.texture = nullptr;
+    }
+  textures_.setRenderer(nullptr);
+  glyphs_.setRenderer(nullptr);
+  targets_.clear();
+  canvas_ = std::move(canvas);
+  backend_ = canvas_ ? kind : RenderBackend::Null;
+  textures_.setRenderer(renderer());
+  glyphs_.setRenderer(renderer());
+  recreateSurfaceTextures();
+  applyTargetState();
+  return backend_ == kind;
+}
+
+void Graphics::useNull() { setBackend(RenderBackend::Null, nullptr); }
+
+bool Graphics::useSoftware() {
+  auto canvas = Canvas::createSoftware(kPictureWidth, kPictureHeight);
+  if (!canvas) logLine("gfx: software renderer not available; drawing nothing");
+  return setBackend(RenderBackend::Software, std::move(canvas));
+}
+
+bool Graphics::useWindow(SDL_Window* window) {
+  auto canvas = Canvas::createForWindow(window, kPictureWidth, kPictureHeight);
+  if (!canvas) logLine("gfx: window renderer not available; drawing nothing");
+  return setBackend(RenderBackend::Window, std::move(canvas));
+}
+
+SDL_Renderer* Graphics::renderer() const { return canvas_ ? canvas_->renderer() : nullptr; }
+
+// --- the frame
+
+void Graphics::beginFrame(uint32_t clearColour, bool clear) {
+  if (inFrame_) logOnce("gfx:nested-frame", "gfx: a frame began before the last one ended");
+  if (!targets_.empty()) {
+    logOnce("gfx:target-left", "gfx: a surface was still the target at the start of a frame; reset");
+    targets_.clear();
+  }
+  inFrame_ = true;
+  drawCalls_ = 0;
+  if (canvas_) canvas_->begin(clearColour, clear);
+  applyTargetState();
+}
+
+void Graphics::endFrame() {
+  if (!targets_.empty()) {
+    logOnce("gfx:target-end", "gfx: a surface was still the target at the end of a frame; reset");
+    targets_.clear();
+  }
+  inFrame_ = false;
+  if (canvas_) canvas_->finish();
+}
+
+SDL_Surface* Graphics::copyPicture() const {
+  if (!canvas_) return nullptr;
+  return canvas_->read(canvas_->finished(), 0, 0, kPictureWidth, kPictureHeight);
+}
+
+bool Graphics::screenshot(const std::string& pngPath) {
+  if (!canvas_) {
+    logLine("gfx: no screenshot with the null renderer: " + pngPath);
+    return false;
+  }
+  SDL_Surface* pic = copyPicture();
+  applyTargetState();
+  if (!pic) {
+    logLine("gfx: screenshot failed: the picture could not be read");
+    return false;
+  }
+  const bool ok = IMG_SavePNG(pic, pngPath.c_str()) == 0;
+  SDL_FreeSurface(pic);
+  if (!ok) logLine("gfx: screenshot not written to " + pngPath + ": " + IMG_GetError());
+  return ok;
+}
+
+// --- the view
+
+void Graphics::setView(double viewX, double viewY, double viewW, double viewH, double portX, double portY, double portW,
+                       double portH) {
+  if (!finite("setView", {viewX, viewY, viewW, viewH, portX, portY, portW, portH})) return;
+  view_ = ViewTransform::fromRects(viewX, viewY, viewW, viewH, portX, portY, portW, portH);
+  viewSet_ = true;
+  port_ = SDL_Rect{static_cast<int>(std::lround(portX)), static_cast<int>(std::lround(portY)),
+                   static_cast<int>(std::lround(portW)), static_cast<int>(std::lround(portH))};
+  applyTargetState();
+}
+
+void Graphics::resetView() {
+  view_ = ViewTransform{};
+  viewSet_ = false;
+  port_ = SDL_Rect{0, 0, kPictureWidth, kPictureHeight};
+  applyTargetState();
+}
+
+const ViewTransform& Graphics::transform() const {
+  static const ViewTransform identity;
+  return targets_.empty() ? view_ : identity;
+}
+
+void Graphics::targetSize(int& w, int& h) const {
+  if (!targets_.empty()) {
+    auto it = surfaces_.find(targets_.back());
+    w = it != surfaces_.end() ? it->second.w : 0;
+    h = it != surfaces_.end() ? it->second.h : 0;
+    return;
+  }
+  w = kPictureWidth;
+  h = kPictureHeight;
+}
+
+// SDL forgets the clip rectangle whenever the target changes, so the whole
+// target state is set again after every switch.
+void Graphics::applyTargetState() {
+  SDL_Renderer* r = renderer();
+  if (!r) return;
+  SDL_Texture* target = canvas_->picture();
+  if (!targets_.empty()) {
+    auto it = surfaces_.find(targets_.back());
+    if (it != surfaces_.end() && it->second.texture) target = it->second.texture;
+  }
+  if (SDL_GetRenderTarget(r) != target) SDL_SetRenderTarget(r, target);
+  if (targets_.empty() && viewSet_)
+    SDL_RenderSetClipRect(r, &port_);
+  else
+    SDL_RenderSetClipRect(r, nullptr);
+}
+
+// --- validation
+
+bool Graphics::finite(const char* what, std::initializer_list<double> numbers) const {
+  for (double n : numbers)
+    if (!std::isfinite(n)) {
+      logOnce(std::string("gfx:nan:") + what,
+              std::string("gfx: ") + what + " with a number that is not finite; skipped");
+      return false;
+    }
+  return true;
+}
+
+bool Graphics::accept(const char* what, std::initializer_list<double> numbers) {
+  if (!finite(what, numbers)) return false;
+  ++drawCalls_;
+  ++totalDrawCalls_;
+  return true;
+}
+
+bool Graphics::spriteOk(SpriteIndex s, const char* what) {
+  if (sprites_.valid(s)) return true;
+  logOnce("gfx:sprite:" + std::to_string(s),
+          std::string("gfx: ") + what + " of an unknown sprite " + std::to_string(s));
+  return false;
+}
+
+int Graphics::wrapFrame(SpriteIndex s, double frame) const {
+  const int frames = sprites_.info(s).frames;
+  if (!std::isfinite(frame) || frames <= 0) return 0;
+  const double f = std::fmod(std::floor(frame), static_cast<double>(frames));
+  const int i = static_cast<int>(f < 0 ? f + frames : f);
+  return i >= frames ? 0 : i;
+}
+
+// --- the textured quad
+
+void Graphics::blit(SDL_Texture* tex, const SDL_Rect& src, double x, double y, double ox, double oy, double xs,
+                    double ys, double angle, uint32_t colour, double alpha, const Corners* corners) {
+  SDL_Renderer* r = renderer();
+  if (!r || !tex || src.w <= 0 || src.h <= 0 || xs == 0.0 || ys == 0.0) return;
+  const uint8_t a = alphaByte(alpha);
+  if (a == 0) return;
+  const ViewTransform& t = transform();
+  SDL_SetTextureBlendMode(tex, blendMode());
+  const bool turned = std::fmod(angle, 360.0) != 0.0;
+
+  if (!corners && (!turned || t.uniform())) {
+    // SDL's own copy is exact to the pixel; it mirrors by flipping and turns
+    // around a centre given inside the destination rectangle.
+    const double w = src.w * std::fabs(xs) * t.sx, h = src.h * std::fabs(ys) * t.sy;
+    const double cx = (xs >= 0 ? ox : src.w - ox) * std::fabs(xs) * t.sx;
+    const double cy = (ys >= 0 ? oy : src.h - oy) * std::fabs(ys) * t.sy;
+    double left = t.x(x) - cx, top = t.y(y) - cy;
+    SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(w), static_cast<float>(h)};
+    if (!turned) {
+      // Whole picture pixels keep tiles and scaled sprites free of seams.
+      const double l = std::round(left), tp = std::round(top);
+      dst = SDL_FRect{static_cast<float>(l), static_cast<float>(tp), static_cast<float>(std::round(left + w) - l),
+                      static_cast<float>(std::round(top + h) - tp)};
+    }
+    const SDL_FPoint centre{static_cast<float>(t.x(x) - dst.x), static_cast<float>(t.y(y) - dst.y)};
+    const int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
+    const Rgb c = rgbOf(colour);
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, a);
+    SDL_RenderCopyExF(r, tex, &src, &dst, turned ? -angle : 0.0, &centre, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+
+  // The general case (a turn under a view that stretches one axis more than
+  // the other, or a gradient): four corners as geometry. SDL's software
+  // renderer samples geometry textures a texel short, so there this case is
+  // near, not exact.
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  if (tw <= 0 || th <= 0) return;
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  const double uScale = 1.0 / tw, vScale = 1.0 / th;
+  const double cs = dcos(angle), sn = dsin(angle);
+  const double us[4] = {0, static_cast<double>(src.w), static_cast<double>(src.w), 0};
+  const double vs[4] = {0, 0, static_cast<double>(src.h), static_cast<double>(src.h)};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    const double dx = (us[i] - ox) * xs, dy = (vs[i] - oy) * ys;
+    const double rx = x + dx * cs + dy * sn, ry = y - dx * sn + dy * cs;
+    const Rgb c = rgbOf(corners ? corners->c[i] : colour);
+    v[i].position = SDL_FPoint{static_cast<float>(t.x(rx)), static_cast<float>(t.y(ry))};
+    v[i].color = SDL_Color{c.r, c.g, c.b, a};
+    v[i].tex_coord =
+        SDL_FPoint{static_cast<float>((src.x + us[i]) * uScale), static_cast<float>((src.y + vs[i]) * vScale)};
+  }
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(r, tex, v, 4, indices, 6);
+}
+
+void Graphics::blitSprite(SpriteIndex s, int frame, const SDL_Rect& src, double x, double y, double ox, double oy,
+                          double xs, double ys, double angle, uint32_t colour, double alpha) {
+  if (!renderer()) return;
+  SDL_Texture* tex = fog_ ? textures_.silhouette(s, frame) : textures_.frame(s, frame);
+  blit(tex, src, x, y, ox, oy, xs, ys, angle, fog_ ? fogColour_ : colour, alpha);
+}
+
+}  // namespace engine

@@ -1,0 +1,230 @@
+#pragma once
+// The drawing layer. Everything is drawn to one 640 x 480 picture in room
+// coordinates mapped through the view. Three backends:
+//  - null (headless runs): no pixel work, but every call is validated and
+//    counted, and font metrics and surfaces (as sizes) still work;
+//  - software: an SDL software renderer, for headless screenshots;
+//  - window: an SDL renderer on a window, showing the picture scaled by a
+//    whole factor and centred.
+// Bad input (an unknown sprite, a freed surface, NaN coordinates) is logged
+// once and the call does nothing.
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/sprites.hpp"
+#include "engine/gfx/colour.hpp"
+#include "engine/gfx/fonts.hpp"
+#include "engine/gfx/glyph_cache.hpp"
+#include "engine/gfx/sprite_textures.hpp"
+#include "engine/gfx/text_layout.hpp"
+#include "engine/gfx/view_transform.hpp"
+
+namespace engine {
+
+class Canvas;
+
+inline constexpr int kPictureWidth = 640;
+inline constexpr int kPictureHeight = 480;
+
+enum class RenderBackend { Null, Software, Window };
+
+class Graphics {
+ public:
+  explicit Graphics(Sprites& sprites);
+  ~Graphics();
+  Graphics(const Graphics&) = delete;
+  Graphics& operator=(const Graphics&) = delete;
+
+  // --- backends (switching drops every texture; surfaces keep their ids and
+  // sizes but lose their pixels)
+  void useNull();
+  bool useSoftware();
+  // The renderer must be dropped (useNull or destruction) before the window.
+  bool useWindow(SDL_Window* window);
+  bool isNull() const { return backend_ == RenderBackend::Null; }
+  RenderBackend backend() const { return backend_; }
+
+  // --- the frame
+  void beginFrame(uint32_t clearColour, bool clear);
+  void endFrame();
+  // The last finished picture as a PNG; false (and a log line) with the null
+  // renderer or when writing fails.
+  bool screenshot(const std::string& pngPath);
+  // A copy of the last finished picture (RGBA32, caller frees); null with the
+  // null renderer.
+  SDL_Surface* copyPicture() const;
+  // Draw calls accepted since the frame began, and since the start.
+  int drawCalls() const { return drawCalls_; }
+  uint64_t totalDrawCalls() const { return totalDrawCalls_; }
+
+  // --- the view: room coordinates of the view rectangle onto the port
+  // rectangle of the picture; drawing is clipped to the port.
+  void setView(double viewX, double viewY, double viewW, double viewH, double portX, double portY, double portW,
+               double portH);
+  // Picture coordinates, for drawing over the screen.
+  void resetView();
+  const ViewTransform& view() const { return view_; }
+
+  // --- draw state
+  void setColour(uint32_t c) { colour_ = c & 0xFFFFFF; }
+  uint32_t colour() const { return colour_; }
+  void setAlpha(double a) { alpha_ = a; }
+  double alpha() const { return alpha_; }
+  void setBlendAdditive(bool on) { additive_ = on; }
+  bool blendAdditive() const { return additive_; }
+  // While on, sprites, shapes and text are painted flat in `colour`, keeping
+  // their alpha.
+  void setFog(bool on, uint32_t colour) {
+    fog_ = on;
+    fogColour_ = colour & 0xFFFFFF;
+  }
+  bool fog() const { return fog_; }
+  uint32_t fogColour() const { return fogColour_; }
+
+  // --- sprites (frame is floor(frame) mod frames; scale below zero mirrors;
+  // angle in degrees counter-clockwise around the origin)
+  void drawSprite(SpriteIndex s, double frame, double x, double y);
+  void drawSpriteExt(SpriteIndex s, double frame, double x, double y, double xscale, double yscale, double angle,
+                     uint32_t colour, double alpha);
+  // A part of a frame with its top-left corner at (x, y); the origin is not used.
+  void drawSpritePart(SpriteIndex s, double frame, double left, double top, double width, double height, double x,
+                      double y, double xscale, double yscale, uint32_t colour, double alpha);
+  // Repeats the sprite over the view (or the whole target) in the chosen directions.
+  void drawSpriteTiled(SpriteIndex s, double frame, double x, double y, bool htile, bool vtile, double xscale,
+                       double yscale, uint32_t colour, double alpha);
+  void prefetch(const std::vector<SpriteIndex>& sprites);
+  // A copy of a rectangle of the picture (picture pixels) as a new sprite with
+  // its origin at the top left; a placeholder of that size with the null renderer.
+  SpriteIndex spriteFromPicture(double x, double y, double w, double h, const std::string& name);
+
+  // --- shapes, in the current colour and alpha. Rectangles include their
+  // second corner's pixel; outlines are one room pixel wide.
+  void drawRectangle(double x1, double y1, double x2, double y2, bool outline);
+  void drawLine(double x1, double y1, double x2, double y2, double width = 1.0);
+  void drawCircle(double x, double y, double r, bool outline);
+  void drawEllipse(double x1, double y1, double x2, double y2, bool outline);
+  void drawTriangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline);
+
+  // --- surfaces: render targets with ids from 1 up, never reused
+  int surfaceCreate(int w, int h);
+  void surfaceFree(int id);
+  bool surfaceExists(int id) const { return surfaces_.count(id) != 0; }
+  int surfaceWidth(int id) const;
+  int surfaceHeight(int id) const;
+  // Targets nest; while a surface is the target, coordinates are its pixels.
+  void surfaceSetTarget(int id);
+  void surfaceResetTarget();
+  void surfaceClear(int id, uint32_t colour, double alpha);
+  void drawSurface(int id, double x, double y) { drawSurfaceExt(id, x, y, 1, 1, 0, kWhite, alpha_); }
+  void drawSurfaceExt(int id, double x, double y, double xscale, double yscale, double angle, uint32_t colour,
+                      double alpha);
+
+  // --- text (UTF-8)
+  Fonts& fonts() { return fonts_; }
+  void setFont(int font) { font_ = font; }
+  int font() const { return font_; }
+  void setHalign(int h) { halign_ = h; }
+  void setValign(int v) { valign_ = v; }
+  int halign() const { return halign_; }
+  int valign() const { return valign_; }
+  // Whether "#" breaks lines (as the game's strings expect); "\n" always does.
+  void setHashBreaks(bool on) { hashBreaks_ = on; }
+  bool hashBreaks() const { return hashBreaks_; }
+
+  double stringWidth(const std::string& utf8) const { return stringWidthExt(utf8, -1, -1); }
+  double stringHeight(const std::string& utf8) const { return stringHeightExt(utf8, -1, -1); }
+  // With a line separation (below zero: the font's height) and a wrap width
+  // (zero or below: none).
+  double stringWidthExt(const std::string& utf8, double lineSeparation, double maxWidth) const;
+  double stringHeightExt(const std::string& utf8, double lineSeparation, double maxWidth) const;
+  std::vector<TextLine> layout(const std::string& utf8, double maxWidth) const;
+
+  void drawText(double x, double y, const std::string& utf8);
+  void drawTextExt(double x, double y, const std::string& utf8, double lineSeparation, double maxWidth);
+  void drawTextTransformed(double x, double y, const std::string& utf8, double xscale, double yscale, double angle);
+  void drawTextExtTransformed(double x, double y, const std::string& utf8, double lineSeparation, double maxWidth,
+                              double xscale, double yscale, double angle);
+  // A gradient over the text's box: c1 top left, c2 top right, c3 bottom right, c4 bottom left.
+  void drawTextColour(double x, double y, const std::string& utf8, uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4,
+                      double alpha);
+
+ private:
+  struct Surface {
+    int w = 0, h = 0;
+    SDL_Texture* texture = nullptr;
+  };
+  // Per-corner colours of a quad (top left, top right, bottom right, bottom
+  // left of the source rectangle), for gradients.
+  struct Corners {
+    uint32_t c[4];
+  };
+  struct TextStyle {
+    double lineSeparation = -1, maxWidth = -1, xscale = 1, yscale = 1, angle = 0;
+    const uint32_t* gradient = nullptr;  // four colours, or null for the draw colour
+    double alpha = 1;
+  };
+
+  bool setBackend(RenderBackend kind, std::unique_ptr<Canvas> canvas);
+  // Logs (once) a number that is not finite.
+  bool finite(const char* what, std::initializer_list<double> numbers) const;
+  // A draw call that passed its checks, counted with every backend.
+  bool accept(const char* what, std::initializer_list<double> numbers);
+  bool spriteOk(SpriteIndex s, const char* what);
+  int wrapFrame(SpriteIndex s, double frame) const;
+  SDL_Renderer* renderer() const;
+  const ViewTransform& transform() const;
+  void applyTargetState();
+  void targetSize(int& w, int& h) const;
+  SDL_BlendMode blendMode() const { return additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+  uint32_t shapeColour() const { return fog_ ? fogColour_ : colour_; }
+
+  // A textured rectangle: the point (ox, oy) of `src` lands on (x, y) in the
+  // current coordinates, scaled and turned around that point.
+  void blit(SDL_Texture* tex, const SDL_Rect& src, double x, double y, double ox, double oy, double xs, double ys,
+            double angle, uint32_t colour, double alpha, const Corners* corners = nullptr);
+  void blitSprite(SpriteIndex s, int frame, const SDL_Rect& src, double x, double y, double ox, double oy, double xs,
+                  double ys, double angle, uint32_t colour, double alpha);
+  // Triangles in current coordinates, filled in the shape colour.
+  void fillTriangles(const std::vector<SDL_FPoint>& points);
+  void fillRect(double left, double top, double right, double bottom);
+  void lineQuad(double x1, double y1, double x2, double y2, double width);
+  void ellipse(double cx, double cy, double rx, double ry, bool outline);
+  void drawTextStyled(double x, double y, const std::string& utf8, const TextStyle& style);
+  void recreateSurfaceTextures();
+
+  Sprites& sprites_;
+  RenderBackend backend_ = RenderBackend::Null;
+  std::unique_ptr<Canvas> canvas_;
+  SpriteTextures textures_;
+  Fonts fonts_;
+  GlyphCache glyphs_;
+
+  bool inFrame_ = false;
+  int drawCalls_ = 0;
+  uint64_t totalDrawCalls_ = 0;
+
+  ViewTransform view_;
+  bool viewSet_ = false;
+  SDL_Rect port_{0, 0, kPictureWidth, kPictureHeight};
+
+  uint32_t colour_ = kWhite;
+  double alpha_ = 1.0;
+  bool additive_ = false;
+  bool fog_ = false;
+  uint32_t fogColour_ = kWhite;
+
+  std::map<int, Surface> surfaces_;
+  std::vector<int> targets_;
+  int nextSurface_ = 1;
+
+  int font_ = 0;
+  int halign_ = 0, valign_ = 0;
+  bool hashBreaks_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+// Text: metrics (which work with every backend) and drawing.
+#include <algorithm>
+
+#include "engine/gfx/canvas.hpp"
+#include "engine/gfx/graphics.hpp"
+#include "engine/gfx/utf8.hpp"
+
+namespace engine {
+
+std::vector<TextLine> Graphics::layout(const std::string& utf8, double maxWidth) const {
+  const int font = font_;
+  const Fonts& fonts = fonts_;
+  return layoutLines(decodeUtf8(utf8), hashBreaks_, maxWidth,
+                     [&fonts, font](char32_t c) { return fonts.advance(font, c); });
+}
+
+double Graphics::stringWidthExt(const std::string& utf8, double /*lineSeparation*/, double maxWidth) const {
+  double w = 0;
+  for (const TextLine& line : layout(utf8, maxWidth)) w = std::max(w, line.width);
+  return w;
+}
+
+double Graphics::stringHeightExt(const std::string& utf8, double lineSeparation, double maxWidth) const {
+  const double lineH = lineSeparation < 0 ? fonts_.lineHeight(font_) : lineSeparation;
+  return static_cast<double>(layout(utf8, maxWidth).size()) * lineH;
+}
+
+void Graphics::drawText(double x, double y, const std::string& utf8) {
+  TextStyle style;
+  style.alpha = alpha_;
+  drawTextStyled(x, y, utf8, style);
+}
+
+void Graphics::drawTextExt(double x, double y, const std::string& utf8, double lineSeparation, double maxWidth) {
+  TextStyle style;
+  style.lineSeparation = lineSeparation;
+  style.maxWidth = maxWidth;
+  style.alpha = alpha_;
+  drawTextStyled(x, y, utf8, style);
+}
+
+void Graphics::drawTextTransformed(double x, double y, const std::string& utf8, double xscale, double yscale,
+                                   double angle) {
+  drawTextExtTransformed(x, y, utf8, -1, -1, xscale, yscale, angle);
+}
+
+void Graphics::drawTextExtTransformed(double x, double y, const std::string& utf8, double lineSeparation,
+                                      double maxWidth, double xscale, double yscale, double angle) {
+  TextStyle style;
+  style.lineSeparation = lineSeparation;
+  style.maxWidth = maxWidth;
+  style.xscale = xscale;
+  style.yscale = yscale;
+  style.angle = angle;
+  style.alpha = alpha_;
+  drawTextStyled(x, y, utf8, style);
+}
+
+void Graphics::drawTextColour(double x, double y, const std::string& utf8, uint32_t c1, uint32_t c2, uint32_t c3,
+                              uint32_t c4, double alpha) {
+  const uint32_t gradient[4] = {c1 & 0xFFFFFF, c2 & 0xFFFFFF, c3 & 0xFFFFFF, c4 & 0xFFFFFF};
+  TextStyle style;
+  style.gradient = gradient;
+  style.alpha = alpha;
+  drawTextStyled(x, y, utf8, style);
+}
+
+void Graphics::drawTextStyled(double x, double y, const std::string& utf8, const TextStyle& st) {
+  if (!accept("drawText", {x, y, st.lineSeparation, st.maxWidth, st.xscale, st.yscale, st.angle}) || !renderer())
+    return;
+  const std::vector<TextLine> lines = layout(utf8, st.maxWidth);
+  const double lineH = st.lineSeparation < 0 ? fonts_.lineHeight(font_) : st.lineSeparation;
+  double blockW = 0;
+  for (const TextLine& l : lines) blockW = std::max(blockW, l.width);
+  const double blockH = static_cast<double>(lines.size()) * lineH;
+  auto shift = [](int align, double size) { return align == 1 ? -size / 2 : (align == 2 ? -size : 0.0); };
+  const double top = shift(valign_, blockH), blockLeft = shift(halign_, blockW);
+  const bool gradient = st.gradient && !fog_;
+  const bool exactOnly = canvas_->softwareGeometry();
+  const uint32_t flat = fog_ ? fogColour_ : colour_;
+  auto gradientAt = [&](double px, double py) {
+    const double u = blockW > 0 ? std::clamp((px - blockLeft) / blockW, 0.0, 1.0) : 0.0;
+    const double v = blockH > 0 ? std::clamp((py - top) / blockH, 0.0, 1.0) : 0.0;
+    return mixColour(mixColour(st.gradient[0], st.gradient[1], u), mixColour(st.gradient[3], st.gradient[2], u), v);
+  };
+
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const double gy = top + static_cast<double>(i) * lineH;
+    double pen = shift(halign_, lines[i].width);
+    for (char32_t cp : lines[i].text) {
+      const int faceId = fonts_.faceFor(font_, cp);
+      const FontFace& face = fonts_.face(faceId);
+      SDL_Texture* tex = nullptr;
+      SDL_Rect src{0, 0, 0, 0};
+      if (face.kind == FontKind::Sprite) {
+        auto it = face.frameOf.find(cp);
+        if (it != face.frameOf.end()) {
+          const size_t f = static_cast<size_t>(it->second);
+          tex = fog_ ? textures_.silhouette(face.sprite, it->second) : textures_.frame(face.sprite, it->second);
+          src = SDL_Rect{face.glyphLeft[f], 0, face.glyphWidth[f], face.lineHeight};
+        }
+      } else {
+        const GlyphTexture& g = glyphs_.glyph(faceId, cp);
+        tex = g.texture;
+        src = SDL_Rect{0, 0, g.w, g.h};
+      }
+      if (tex) {
+        if (gradient && !exactOnly) {
+          const Corners c{{gradientAt(pen, gy), gradientAt(pen + src.w, gy), gradientAt(pen + src.w, gy + src.h),
+                           gradientAt(pen, gy + src.h)}};
+          blit(tex, src, x, y, -pen, -gy, st.xscale, st.yscale, st.angle, kWhite, st.alpha, &c);
+        } else {
+          // Without exact textured geometry a glyph takes the gradient's
+          // colour at its centre.
+          const uint32_t c = gradient ? gradientAt(pen + src.w / 2.0, gy + src.h / 2.0) : flat;
+          blit(tex, src, x, y, -pen, -gy, st.xscale, st.yscale, st.angle, c, st.alpha);
+        }
+      }
+      pen += fonts_.advance(font_, cp);
+    }
+  }
+}
+
+}  // namespace engine
