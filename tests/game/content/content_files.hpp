@@ -1,8 +1,11 @@
 #pragma once
 // Reading the game's data files in the content tests, relative to the source
 // tree (KORVANITH_DATA_DIR).
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -59,6 +62,35 @@ inline std::set<std::string> manifestNames(const nlohmann::json& sprites) {
   std::set<std::string> names;
   for (auto it = sprites.begin(); it != sprites.end(); ++it) names.insert(it.key());
   return names;
+}
+
+inline const char* const kGameDirs[] = {"frame", "dialogue", "overworld", "party", "battle",
+                                        "save",  "rooms",    "enemies",   "bosses", "story"};
+
+// Names in string literals of the game's sources that match `pattern`, each
+// with the first place ("file:line") that names it.
+inline std::map<std::string, std::string> namesInSources(const std::string& pattern) {
+  std::map<std::string, std::string> found;
+  const std::regex literal("\"(" + pattern + ")\"");
+  for (const char* dir : kGameDirs) {
+    const auto root = dataRoot() / dir;
+    if (!std::filesystem::exists(root)) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      const auto ext = entry.path().extension();
+      if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp" && ext != ".h")) continue;
+      std::string text;
+      if (!readFile(entry.path(), text)) continue;
+      int line = 1;
+      auto lineStart = text.cbegin();
+      for (std::sregex_iterator it(text.cbegin(), text.cend(), literal), end; it != end; ++it) {
+        const auto at = text.cbegin() + it->position(0);
+        line += static_cast<int>(std::count(lineStart, at, '\n'));
+        lineStart = at;
+        found.emplace((*it)[1].str(), entry.path().string() + ":" + std::to_string(line));
+      }
+    }
+  }
+  return found;
 }
 
 }  // namespace korvanith::content_test

@@ -3,10 +3,6 @@
 // for by some source or room file.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
-#include <regex>
-
 #include "engine/room/room_data.hpp"
 #include "tests/game/content/content_files.hpp"
 
@@ -14,35 +10,6 @@ namespace korvanith {
 namespace {
 
 using namespace content_test;
-
-const char* const kGameDirs[] = {"frame", "dialogue", "overworld", "party", "battle",
-                                 "save",  "rooms",    "enemies",   "bosses", "story"};
-
-// Sprite names in string literals of the game's sources, each with the first
-// place that names it.
-std::map<std::string, std::string> spritesInSources() {
-  std::map<std::string, std::string> found;
-  const std::regex literal("\"(spr_[A-Za-z0-9_]+)\"");
-  for (const char* dir : kGameDirs) {
-    const auto root = dataRoot() / dir;
-    if (!std::filesystem::exists(root)) continue;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-      const auto ext = entry.path().extension();
-      if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp" && ext != ".h")) continue;
-      std::string text;
-      if (!readFile(entry.path(), text)) continue;
-      int line = 1;
-      auto lineStart = text.cbegin();
-      for (std::sregex_iterator it(text.cbegin(), text.cend(), literal), end; it != end; ++it) {
-        const auto at = text.cbegin() + it->position(0);
-        line += static_cast<int>(std::count(lineStart, at, '\n'));
-        lineStart = at;
-        found.emplace((*it)[1].str(), entry.path().string() + ":" + std::to_string(line));
-      }
-    }
-  }
-  return found;
-}
 
 std::set<std::string> spritesInRooms() {
   std::set<std::string> found;
@@ -88,7 +55,7 @@ TEST(SpriteManifest, CoversEverySpriteTheGameNamesAndNoMore) {
   std::string error;
   const auto names = manifestNames(loadManifest(error));
   ASSERT_TRUE(error.empty()) << error;
-  const auto inSources = spritesInSources();
+  const auto inSources = namesInSources("spr_[A-Za-z0-9_]+");
   const auto inRooms = spritesInRooms();
   for (const auto& [sprite, place] : inSources)
     EXPECT_TRUE(names.count(sprite)) << place << ": " << sprite << " is not in data/sprites.json";
