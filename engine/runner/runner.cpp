@@ -59,6 +59,7 @@ std::unique_ptr<Game> makeGame(const RunOptions& options, const GameSetup& setup
     graphics->useNull();
   }
   game->setGraphics(std::move(graphics));
+  if (setup.boot) setup.boot(*game, options);
   return game;
 }
 
@@ -158,7 +159,6 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
       return 2;
     }
   }
-  if (setup.boot) setup.boot(*game, options);
   game->start(startRoom);
 
   if (window) {

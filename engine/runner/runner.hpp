@@ -21,7 +21,7 @@ struct GameSetup {
 
 // Makes a game with every service, as the executable and the tests use it.
 // Headless games get the null renderer (software when `software`), the null
-// audio backend and scripted input only.
+// audio backend and scripted input only. The setup's boot hook has run.
 std::unique_ptr<Game> makeGame(const RunOptions& options, const GameSetup& setup, bool software);
 
 // The whole program: returns the process exit code (2 for bad options).

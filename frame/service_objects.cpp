@@ -1,0 +1,31 @@
+#include "frame/service_objects.hpp"
+
+#include "engine/game.hpp"
+
+namespace korvanith {
+namespace {
+
+// A run-long service keeps one copy: a later one removes itself at once.
+template <typename T>
+bool keepSingle(T& self) {
+  self.persistent = true;
+  if (self.game().world().template count<T>() > 1) {
+    self.destroy();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void obj_gamecontroller::onCreate() { keepSingle(*this); }
+void obj_event_manager::onCreate() { keepSingle(*this); }
+void obj_mobilecontrols::onCreate() { keepSingle(*this); }
+
+ENGINE_REGISTER_OBJECT(obj_gamecontroller);
+ENGINE_REGISTER_OBJECT(obj_event_manager);
+ENGINE_REGISTER_OBJECT(obj_mobilecontrols);
+ENGINE_REGISTER_OBJECT(obj_debugcontroller);
+ENGINE_REGISTER_OBJECT(obj_debug_gui);
+
+}  // namespace korvanith

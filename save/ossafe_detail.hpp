@@ -1,0 +1,30 @@
+#pragma once
+// Helpers shared by the file layer's sources; not for the game's code.
+#include <map>
+#include <optional>
+#include <string>
+
+namespace engine {
+class SaveArea;
+class Platform;
+}  // namespace engine
+
+namespace korvanith::ossafe_detail {
+
+// The runtime's services, or null (logged once) when there is none.
+engine::SaveArea* area();
+engine::Platform* platform();
+
+// `savepath` + name as a name of the save area. A prefix that leads outside
+// the save area is dropped (logged once): the file is then the save area's.
+std::string desktopName(const std::string& name);
+
+std::string lower(const std::string& name);
+
+// The console map, made empty (logged once) when a write comes before any load.
+std::map<std::string, std::string>& entriesForWrite();
+
+// Reads a number spelled at the start of `text` (after blanks).
+std::optional<double> parseNumber(const std::string& text);
+
+}  // namespace korvanith::ossafe_detail

@@ -1,0 +1,90 @@
+#pragma once
+// A whole game as the executable makes it, over the real room order, with a
+// fresh save area of its own and the log captured.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/boot.hpp"
+#include "engine/core/log.hpp"
+#include "engine/game.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/runner/runner.hpp"
+
+namespace korvanith::frame_test {
+
+inline constexpr int kStartFrames = 400;  // far more than the support picture takes
+
+class FrameGame {
+ public:
+  explicit FrameGame(const std::string& platform = "desktop", std::vector<std::string> parameters = {}) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    dir_ = std::filesystem::path(::testing::TempDir()) / ("korvanith-frame-" + name);
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    options_.headless = true;
+    options_.dataDir = KORVANITH_DATA_DIR;
+    options_.saveDir = dir_.string();
+    options_.platform = platform;
+    options_.launchParameters = std::move(parameters);
+    engine::setLogCapture(&log_);
+    engine::setLogQuiet(true);
+  }
+  ~FrameGame() {
+    game_.reset();
+    engine::setLogCapture(nullptr);
+    engine::setLogQuiet(false);
+    engine::resetLogOnce();
+  }
+
+  // A file of the save area (the stand-ins' containers live there too).
+  void writeFile(const std::string& name, const std::string& text) const {
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+  bool fileExists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+  std::string readFile(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  // Makes the game and runs its boot; the first room is not entered yet.
+  engine::Game& make() {
+    const engine::GameSetup setup = gameSetup();
+    game_ = engine::makeGame(options_, setup, false);
+    setup.boot(*game_, options_);
+    return *game_;
+  }
+  // Steps until the start-up leaves the first room; the frames it took.
+  int runToFirstRoom() {
+    if (!game_) make();
+    int frames = 0;
+    while (game_->roomIndex() <= 0 && frames < kStartFrames) {
+      game_->step();
+      ++frames;
+    }
+    return frames;
+  }
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) game_->step();
+  }
+  void key(int code, bool down) { game_->input()->setKey(code, down); }
+
+  engine::Game& game() { return *game_; }
+  const std::vector<std::string>& log() const { return log_; }
+
+ private:
+  std::filesystem::path dir_;
+  engine::RunOptions options_;
+  std::unique_ptr<engine::Game> game_;
+  std::vector<std::string> log_;
+};
+
+}  // namespace korvanith::frame_test
