@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/game_state.hpp"
+#include "frame/localization_state.hpp"
+#include "frame/pad_globals.hpp"
 #include "save/save_container.hpp"
 #include "save/slot_summary.hpp"
 
@@ -191,6 +193,19 @@ std::string dumpGlobalsJson() {
   // The file layer's globals and the slot summaries of the menus.
   dumpSaveContainerGlobals(o);
   dumpSlotSummaries(o);
+  // The globals kept beside the game state by their own layers. The language
+  // map itself is the language file's content; its language is named instead.
+  const LocalizationState& loc = localization();
+  o["lang"] = loc.lang;
+  o["lang_loaded"] = loc.lang_loaded;
+  o["font_map"] = loc.font_map;
+  o["plimt_sprite_map"] = loc.plimt_sprite_map;
+  o["plimt_sound_map"] = loc.plimt_sound_map;
+  o["plimt_font"] = loc.plimt_font;
+  o["plimt_last_get_font"] = loc.plimt_last_get_font;
+  const PadGlobals& pads = padGlobals();
+  o["gamepad_type"] = value(pads.gamepad_type);
+  o["asc_def"] = value(pads.asc_def);
   return o.dump();
 }
 

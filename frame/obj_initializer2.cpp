@@ -11,6 +11,7 @@
 #include "frame/platform_queries.hpp"
 #include "frame/scr_gamestart.hpp"
 #include "frame/service_objects.hpp"
+#include "frame/shared_initialisation.hpp"
 #include "frame/startup_scripts.hpp"
 #include "save/ossafe.hpp"
 #include "save/save_container.hpp"
@@ -113,20 +114,7 @@ void obj_initializer2::onAsync(const engine::AsyncEvent& event) {
   sharedInitialisation(false);
 }
 
-void obj_initializer2::sharedInitialisation(bool prefetch) {
-  GameState& g = global();
-  scr_zq_init_localization();
-  scr_zq_load_ini();
-  scr_gamestart();
-  // The damage and HP digit fonts are built by the localization layer's
-  // font set-up, which needs the language texts loaded above.
-  g.tempflag.fill(0);
-  g.heartx = 300;
-  g.hearty = 220;
-  if (prefetch) scr_prefetch_textures();
-  scr_load_audio();
-  if (!game().world().exists<obj_time>()) game().world().create<obj_time>(0, 0);
-}
+void obj_initializer2::sharedInitialisation(bool prefetch) { scr_shared_initialisation(prefetch); }
 
 void obj_initializer2::onStep() {
   if (menu_go || waitingForContainer_ || !ossafe_savedata_idle()) return;

@@ -13,6 +13,7 @@
 #include "engine/input/pad_constants.hpp"
 #include "engine/platform/platform.hpp"
 #include "frame/game_state.hpp"
+#include "frame/input_names.hpp"
 #include "frame/input_queries.hpp"
 #include "frame/platform_queries.hpp"
 #include "frame/screen_border.hpp"
@@ -86,6 +87,7 @@ void obj_time::onCreate() {
   }
   if (scr_is_switch_os() && game().platform()) game().platform()->setControllerSupport(true, 7);
   scr_controls_default();
+  scr_ascii_input_names();
   g.input_pressed.fill(0);
   g.input_held.fill(0);
   g.input_released.fill(0);

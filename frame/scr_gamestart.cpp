@@ -27,8 +27,6 @@ void fillGrid(Grid& g, double v) {
   for (auto& row : g) fill(row, v);
 }
 
-std::string text(const std::string& key) { return scr_zq_get_lang_string(key); }
-
 void runStoryAndPlace(GameState& g) {
   g.chapter = 1;
   g.darkzone = 0;
@@ -52,8 +50,10 @@ void namesPartyAndMoney(GameState& g) {
   g.truename = "";
   fill(g.othername, std::string());
   g.charname[0] = " ";
-  for (std::size_t h = 1; h < kHeroCount; ++h) g.charname[h] = text("gamestart_charname_" + std::to_string(h));
-  g.lcharname = text("gamestart_lcharname");
+  g.charname[1] = scr_zq_get_lang_string("gamestart_charname_1");
+  g.charname[2] = scr_zq_get_lang_string("gamestart_charname_2");
+  g.charname[3] = scr_zq_get_lang_string("gamestart_charname_3");
+  g.lcharname = scr_zq_get_lang_string("gamestart_lcharname");
   g.char_ = {1, 0, 0};
   g.gold = 0;
   g.xp = 0;
@@ -69,7 +69,7 @@ void heroes(GameState& g) {
   fill(g.df, 2.0);
   fill(g.mag, 0.0);
   fill(g.guts, 0.0);
-  fill(g.weaponstyle, text("gamestart_weaponstyle"));
+  fill(g.weaponstyle, scr_zq_get_lang_string("gamestart_weaponstyle"));
   g.hp = {0, 90, 110, 70};
   g.maxhp = {0, 90, 110, 70};
   g.at = {10, 10, 14, 8};
@@ -104,7 +104,7 @@ void inventories(GameState& g) {
   fill(g.phone, 0.0);
   g.phone[0] = 201;
   fill(g.phonename, std::string());
-  g.phonename[0] = text("gamestart_phonename_201");
+  g.phonename[0] = scr_zq_get_lang_string("gamestart_phonename_201");
 }
 
 void lightWorld(GameState& g) {
@@ -134,7 +134,7 @@ void battle(GameState& g) {
   fill(g.monstermakey, 240.0);
   fill(g.monsterinstancetype, kNoEnemyObject);
   fill(g.monster, 1.0);
-  fill(g.monstername, text("gamestart_monstername"));
+  fill(g.monstername, scr_zq_get_lang_string("gamestart_monstername"));
   fill(g.monstertype, 1.0);
   fill(g.monsterat, 3.0);
   fill(g.monsterdf, 2.0);
@@ -154,7 +154,10 @@ void dialogue(GameState& g) {
   g.msc = 0;
   fill(g.msg, std::string(" "));
   g.choice = -1;
-  for (std::size_t i = 0; i < g.choicemsg.size(); ++i) g.choicemsg[i] = text("gamestart_choicemsg_" + std::to_string(i));
+  g.choicemsg[0] = scr_zq_get_lang_string("gamestart_choicemsg_0");
+  g.choicemsg[1] = scr_zq_get_lang_string("gamestart_choicemsg_1");
+  g.choicemsg[2] = scr_zq_get_lang_string("gamestart_choicemsg_2");
+  g.choicemsg[3] = scr_zq_get_lang_string("gamestart_choicemsg_3");
   // The letter sound is the text styles' choice; the text engine sets it
   // with the style before a writer types.
   fill(g.writersnd, kNoSound);

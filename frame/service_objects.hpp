@@ -1,22 +1,13 @@
 #pragma once
-// The run-long services that the start-up creates. The gamepad manager, the
-// trophy manager and the touch controls are filled in by their own parts of
-// the frame; here they exist with the fields and calls the start-up and
-// `obj_time` use, live across rooms, and keep a single copy.
+// The run-long services that the start-up creates. The trophy manager and
+// the touch controls are filled in by their own parts of the frame; here
+// they exist with the fields and calls the start-up and `obj_time` use, live
+// across rooms, and keep a single copy. The gamepad manager has its own
+// files; it is included here for the start-up that creates it.
 #include "engine/object/instance.hpp"
+#include "frame/obj_gamecontroller.hpp"
 
 namespace korvanith {
-
-// The gamepad manager: which pad drives the buttons, and whether the left
-// trigger still confirms.
-class obj_gamecontroller : public engine::Instance {
-  ENGINE_OBJECT(obj_gamecontroller, engine::Instance)
- public:
-  void onCreate() override;
-  double gamepad_active = 0;
-  double gamepad_id = 0;
-  double gamepad_shoulderlb_reassign = 0;
-};
 
 // The trophy manager.
 class obj_event_manager : public engine::Instance {
@@ -25,6 +16,8 @@ class obj_event_manager : public engine::Instance {
   void onCreate() override;
   void init() {}
   void enable_trophies() {}
+  // Sets the trophies up for a pad the gamepad manager has taken.
+  void load_trophies(double /*pad*/) {}
   // Reports an event of the chapter (2: the activity start).
   void trigger_event(double /*event*/, double /*value*/) {}
 };

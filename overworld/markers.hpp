@@ -4,7 +4,8 @@
 // marker of the entrance it came through (A: from the room before in room
 // order, B: from the room after, C and D: two rooms before and after, E and
 // F: three, W: the W doors and the shortcut door, X: the X doors and the
-// shops). That placing is the player's code; the markers themselves do nothing.
+// shops; r to v have codes of their own that no door of this chapter sets).
+// That placing is the player's code; the markers themselves do nothing.
 #include "engine/object/instance.hpp"
 
 namespace korvanith {
@@ -32,6 +33,21 @@ class obj_markerE : public LandingMarker {
 };
 class obj_markerF : public LandingMarker {
   ENGINE_OBJECT(obj_markerF, engine::Instance)
+};
+class obj_markerr : public LandingMarker {
+  ENGINE_OBJECT(obj_markerr, engine::Instance)
+};
+class obj_markers : public LandingMarker {
+  ENGINE_OBJECT(obj_markers, engine::Instance)
+};
+class obj_markert : public LandingMarker {
+  ENGINE_OBJECT(obj_markert, engine::Instance)
+};
+class obj_markeru : public LandingMarker {
+  ENGINE_OBJECT(obj_markeru, engine::Instance)
+};
+class obj_markerv : public LandingMarker {
+  ENGINE_OBJECT(obj_markerv, engine::Instance)
 };
 class obj_markerw : public LandingMarker {
   ENGINE_OBJECT(obj_markerw, engine::Instance)

@@ -10,7 +10,13 @@ void obj_solidblock::onCreate() {
   visible = false;
 }
 
+void obj_solidlong::onCreate() {
+  obj_solidblock::onCreate();
+  image_xscale = 200;
+}
+
 ENGINE_REGISTER_OBJECT(obj_solidblock);
 ENGINE_REGISTER_OBJECT(obj_soliddark);
+ENGINE_REGISTER_OBJECT(obj_solidlong);
 
 }  // namespace korvanith

@@ -20,4 +20,11 @@ class obj_soliddark : public obj_solidblock {
   ENGINE_OBJECT(obj_soliddark, obj_solidblock)
 };
 
+// A long wall piece: the block stretched 200 times across when it is made.
+class obj_solidlong : public obj_solidblock {
+  ENGINE_OBJECT(obj_solidlong, obj_solidblock)
+ public:
+  void onCreate() override;
+};
+
 }  // namespace korvanith

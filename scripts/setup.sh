@@ -9,7 +9,8 @@ PACKAGES=(
   libopenal-dev libvorbis-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-unifont
+  fonts-unifont fonts-dejavu-core fonts-vlgothic fonts-dotgothic16 fonts-misaki
+  fonts-comic-neue fonts-motoya-l-maruberi
 )
 
 missing=()

@@ -1,0 +1,54 @@
+#include "overworld/actor_scripts.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/real.hpp"
+#include "engine/game.hpp"
+#include "frame/game_state.hpp"
+#include "overworld/interaction.hpp"
+
+namespace korvanith {
+
+void scr_depth(engine::Instance& self) { self.depth = 100000 - (10 * self.y + 10 * self.spriteHeight()); }
+
+obj_marker* scr_marker(double x, double y, engine::SpriteIndex sprite) {
+  obj_marker* m = engine::Game::current().world().create<obj_marker>(x, y);
+  m->sprite_index = sprite;
+  m->image_speed = 0;
+  return m;
+}
+
+obj_marker* scr_dark_marker(double x, double y, engine::SpriteIndex sprite) {
+  obj_marker* m = scr_marker(x, y, sprite);
+  m->image_xscale = 2;
+  m->image_yscale = 2;
+  return m;
+}
+
+void scr_halt(engine::Instance& self) {
+  self.image_index = 0;
+  self.image_speed = 0;
+  self.setSpeed(0);
+}
+
+bool scr_debug() { return engine::truthy(global().debug); }
+
+void scr_npcdir(engine::Instance& self) {
+  const auto* look = dynamic_cast<const FacingSprites*>(&self);
+  const auto* who = dynamic_cast<const Interactable*>(&self);
+  if (!look || !who) {
+    engine::logOnce("scr_npcdir:" + self.objectName(),
+                    "scr_npcdir: " + self.objectName() + " has no facing sprites; its sprite is left alone");
+    return;
+  }
+  switch (static_cast<int>(engine::round(who->facing))) {
+    case 0: self.sprite_index = look->dtsprite; break;
+    case 1: self.sprite_index = look->rtsprite; break;
+    case 2: self.sprite_index = look->utsprite; break;
+    case 3: self.sprite_index = look->ltsprite; break;
+    default: break;
+  }
+}
+
+ENGINE_REGISTER_OBJECT(obj_marker);
+
+}  // namespace korvanith

@@ -1,0 +1,39 @@
+#include "overworld/field_menus.hpp"
+
+#include "engine/core/real.hpp"
+#include "engine/game.hpp"
+#include "frame/game_state.hpp"
+#include "overworld/obj_mainchara.hpp"
+
+namespace korvanith {
+namespace {
+
+// Closing a menu: the player is free again and its menu and cancel buttons
+// wait two frames, so the closing press does not reopen the menu.
+void closeMenu(engine::Game& game) {
+  global().interact = 0;
+  game.world().with<obj_mainchara>([](obj_mainchara& p) {
+    p.threebuffer = 2;
+    p.twobuffer = 2;
+  });
+}
+
+}  // namespace
+
+// A menu takes its own button only once its lockout has run out, so the
+// stand-ins close when it has.
+void obj_darkcontroller::onStep() {
+  threebuffer -= 1;
+  twobuffer -= 1;
+  if (engine::req(global().interact, 5) && engine::rlt(threebuffer, 0)) closeMenu(game());
+}
+
+void obj_overworldc::onStep() {
+  threebuffer -= 1;
+  if (engine::req(global().interact, 5) && engine::rlt(threebuffer, 0)) closeMenu(game());
+}
+
+ENGINE_REGISTER_OBJECT(obj_darkcontroller);
+ENGINE_REGISTER_OBJECT(obj_overworldc);
+
+}  // namespace korvanith

@@ -1,0 +1,34 @@
+#pragma once
+// The two field menus as the player sees them: rooms hold one, the player
+// opens it by setting `menuno` 0 and `interact` 5 and locks its menu button
+// for two frames. Until the menus themselves are built, each gives the
+// player back as soon as its own lockout has run out, so a press never
+// leaves the player standing for good.
+#include "engine/object/instance.hpp"
+
+namespace korvanith {
+
+// The dark-world field menu and party panel.
+class obj_darkcontroller : public engine::Instance {
+  ENGINE_OBJECT(obj_darkcontroller, engine::Instance)
+ public:
+  void onStep() override;
+  void onDraw() override {}
+
+  double threebuffer = -1;
+  double twobuffer = -1;
+  double charcon = 0;
+};
+
+// The light-world field menu.
+class obj_overworldc : public engine::Instance {
+  ENGINE_OBJECT(obj_overworldc, engine::Instance)
+ public:
+  void onStep() override;
+  void onDraw() override {}
+
+  double threebuffer = -1;
+  double movenoise = 0;
+};
+
+}  // namespace korvanith

@@ -1,0 +1,44 @@
+#pragma once
+// Small helpers of the pad tests over the frame's whole-game fixture.
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "frame/obj_gamecontroller.hpp"
+#include "frame/pad_globals.hpp"
+#include "tests/game/frame/frame_fixture.hpp"
+
+namespace korvanith::pad_test {
+
+using frame_test::FrameGame;
+
+// Makes the game with no pad type left from an earlier test.
+inline engine::Game& make(FrameGame& f) {
+  engine::Game& game = f.make();
+  resetPadGlobals();
+  return game;
+}
+// Makes the game and runs the start-up to the first room.
+inline void start(FrameGame& f) {
+  make(f);
+  f.runToFirstRoom();
+}
+
+inline obj_gamecontroller& manager(FrameGame& f) {
+  obj_gamecontroller* c = f.game().world().first<obj_gamecontroller>();
+  EXPECT_NE(c, nullptr) << "no gamepad manager";
+  return *c;
+}
+
+inline bool logged(const FrameGame& f, const std::string& part) {
+  return std::any_of(f.log().begin(), f.log().end(),
+                     [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+
+// Steps until `done` holds, at most `limit` frames; whether it came to hold.
+inline bool stepUntil(FrameGame& f, const std::function<bool()>& done, int limit = 20) {
+  for (int i = 0; i < limit && !done(); ++i) f.step();
+  return done();
+}
+
+}  // namespace korvanith::pad_test
