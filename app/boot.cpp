@@ -6,6 +6,7 @@
 #include "frame/localization_state.hpp"
 #include "frame/pad_globals.hpp"
 #include "frame/shared_initialisation.hpp"
+#include "frame/trophies_state.hpp"
 #include "save/save_container.hpp"
 #include "save/slot_summary.hpp"
 
@@ -20,6 +21,7 @@ engine::GameSetup gameSetup() {
     resetGameState();
     resetLocalization();
     resetPadGlobals();
+    resetTrophyGlobals();
     saveContainer().reset();
     slotSummaries() = SlotSummaries{};
     setSlotSummaryTexts({scr_zq_get_lang_string, nullptr});

@@ -18,11 +18,7 @@ bool keepSingle(T& self) {
 
 }  // namespace
 
-void obj_event_manager::onCreate() { keepSingle(*this); }
-void obj_mobilecontrols::onCreate() { keepSingle(*this); }
 
-ENGINE_REGISTER_OBJECT(obj_event_manager);
-ENGINE_REGISTER_OBJECT(obj_mobilecontrols);
 ENGINE_REGISTER_OBJECT(obj_debugcontroller);
 ENGINE_REGISTER_OBJECT(obj_debug_gui);
 

@@ -10,6 +10,8 @@
 
 #include "engine/object/object_registry.hpp"
 #include "engine/room/room_data.hpp"
+#include "overworld/door_targets.hpp"
+#include "overworld/player_arrival.hpp"
 #include "tests/game/content/content_files.hpp"
 
 namespace korvanith {
@@ -22,86 +24,50 @@ struct Rect {
   bool overlaps(const Rect& o) const { return l < o.r && o.l < r && t < o.b && o.t < b; }
 };
 
-// Doors that go along the room order: how far, and the marker they land on.
+// The doors' own tables: how far the order doors go, the rooms each table
+// door leads to from each room ("+1" and "-1" are the next and the previous
+// room in the order; a way that the forest maze's controller chooses is left
+// out), and the marker each lands on.
 struct OrderDoor {
   int step;
-  const char* marker;
+  std::string marker;
 };
-const std::map<std::string, OrderDoor> kOrderDoors = {
-    {"obj_doorA", {1, "obj_markerA"}},  {"obj_doorA_musfade", {1, "obj_markerA"}},
-    {"obj_doorB", {-1, "obj_markerB"}}, {"obj_doorB_musfade", {-1, "obj_markerB"}},
-    {"obj_doorC", {2, "obj_markerC"}},  {"obj_doorC_musfade", {2, "obj_markerC"}},
-    {"obj_doorD", {-2, "obj_markerD"}}, {"obj_doorD_musfade", {-2, "obj_markerD"}},
-    {"obj_doorE", {3, "obj_markerE"}},  {"obj_doorF", {-3, "obj_markerF"}},
-};
-
-// Doors that look their target up by the room they stand in. "+1" and "-1"
-// are the next and the previous room in the order; an empty list is a room
-// whose door hands the choice to its own controller (the forest maze).
 struct TableDoor {
-  const char* marker;
+  std::string marker;
   std::map<std::string, std::vector<std::string>> rows;
 };
-const std::map<std::string, TableDoor> kTableDoors = {
-    {"obj_doorX",
-     {"obj_markerX",
-      {{"room_castle_town", {"room_castle_tutorial"}},
-       {"room_castle_tutorial", {"room_castle_town"}},
-       {"room_town_south", {"room_library"}},
-       {"room_library", {"room_town_south"}},
-       {"room_town_church", {"room_townhall"}},
-       {"room_townhall", {"room_town_church"}},
-       {"room_schoollobby", {"room_town_school"}},
-       {"room_town_school", {"room_schoollobby"}},
-       {"room_town_mid", {"room_diner"}},
-       {"room_diner", {"room_town_mid"}},
-       {"room_town_north", {"room_flowershop_1f"}},
-       {"room_flowershop_1f", {"room_town_north"}},
-       {"room_cc_prisondadodi", {"room_cc_prison_cells"}},
-       {"room_cc_prison_cells", {"room_cc_prisondadodi"}},
-       {"room_forest_secret1", {"room_forest_dancers1"}},
-       {"room_forest_dancers1", {"room_forest_secret1"}},
-       {"room_forest_savepoint3", {"room_forest_savepoint_relax"}},
-       {"room_forest_savepoint_relax", {"room_forest_maze1", "room_forest_savepoint3"}},
-       {"room_forest_maze_zared", {"room_forest_savepoint_relax", "room_forest_maze2"}},
-       {"room_forest_castlefront", {"-1", "room_forest_fightzared"}},
-       {"room_forest_fightzared", {"+1", "room_forest_castlefront"}},
-       {"room_forest_maze1", {"room_forest_savepoint_relax"}},
-       {"room_forest_maze2", {"room_forest_maze_zared"}}}}},
-    {"obj_doorX_musfade",
-     {"obj_markerX",
-      {{"room_castle_town", {"room_castle_tutorial"}},
-       {"room_castle_tutorial", {"room_castle_town"}},
-       {"room_field_shop1", {"room_shop1"}},
-       {"room_man", {"room_forest_savepoint2"}},
-       {"room_forest_area5", {"room_man", "room_forest_moonstrider"}},
-       {"room_town_davayard", {"room_torhouse"}},
-       {"room_torhouse", {"room_town_davayard"}},
-       {"room_town_school", {"room_schoollobby"}},
-       {"room_schoollobby", {"room_town_school"}},
-       {"room_cc_1f", {"room_cc_prisonelevator"}},
-       {"room_cc_5f", {"room_shop2"}},
-       {"room_cc_prisonelevator",
-        {"room_cc_prison_to_elevator", "room_cc_1f", "room_cc_5f", "room_cc_prison_prejoker"}},
-       {"room_cc_prison_to_elevator", {"room_cc_prisonelevator"}},
-       {"room_cc_prison_prejoker", {"room_cc_prisonelevator"}},
-       {"room_cc_entrance", {"room_forest_castlefront"}}}}},
-    {"obj_doorw_musfade",
-     {"obj_markerw",
-      {{"room_cc_1f", {"room_cc_elevator"}},
-       {"room_cc_5f", {"room_cc_elevator"}},
-       {"room_cc_elevator", {"room_cc_1f", "room_cc_5f"}},
-       {"room_forest_castlefront", {"room_cc_entrance"}},
-       {"room_cc_entrance", {"room_forest_castlefront"}}}}},
-    {"obj_doorW",
-     {"obj_markerw",
-      {{"room_town_south", {"room_hospital_lobby"}},
-       {"room_hospital_lobby", {"room_town_south"}},
-       {"room_town_mid", {"room_rezorealley"}},
-       {"room_rezorealley", {"room_town_mid"}},
-       {"room_town_north", {"room_beach"}},
-       {"room_beach", {"room_town_north"}}}}},
-};
+
+std::string markerOf(const DoorKind& door) {
+  return engine::ObjectRegistry::get().info(arrivalMarker(door.entrance)).name;
+}
+
+const std::map<std::string, OrderDoor>& orderDoors() {
+  static const auto doors = [] {
+    std::map<std::string, OrderDoor> out;
+    for (const DoorKind& d : doorKinds())
+      if (!d.table) out[std::string(d.object)] = {d.step, markerOf(d)};
+    return out;
+  }();
+  return doors;
+}
+
+const std::map<std::string, TableDoor>& tableDoors() {
+  static const auto doors = [] {
+    std::map<std::string, TableDoor> out;
+    for (const DoorKind& d : doorKinds()) {
+      if (!d.table) continue;
+      TableDoor& t = out[std::string(d.object)];
+      t.marker = markerOf(d);
+      for (const auto& [room, branches] : *d.table) {
+        auto& targets = t.rows[room];
+        for (const DoorBranch& b : branches)
+          if (!b.room.empty()) targets.push_back(b.room);
+      }
+    }
+    return out;
+  }();
+  return doors;
+}
 
 struct LoadedRoom {
   std::string file;
@@ -227,6 +193,8 @@ TEST_F(RoomFiles, NamesOnlyRegisteredObjectsAndKnownSprites) {
 }
 
 TEST_F(RoomFiles, DoorsLeadToARoomWithTheirMarker) {
+  const auto& byOrder = orderDoors();
+  const auto& byTable = tableDoors();
   for (int i = 0; i < order_.count(); ++i) {
     const std::string& name = order_.entry(i).name;
     auto it = rooms_.find(name);
@@ -234,7 +202,7 @@ TEST_F(RoomFiles, DoorsLeadToARoomWithTheirMarker) {
     const auto& room = it->second;
     for (const auto& inst : room.data.instances) {
       const std::string at = where(room, inst.line);
-      if (auto od = kOrderDoors.find(inst.object); od != kOrderDoors.end()) {
+      if (auto od = byOrder.find(inst.object); od != byOrder.end()) {
         const int target = i + od->second.step;
         if (!order_.valid(target)) {
           ADD_FAILURE() << at << inst.object << " leads past the end of the room order (index " << target << ")";
@@ -243,7 +211,7 @@ TEST_F(RoomFiles, DoorsLeadToARoomWithTheirMarker) {
         const std::string& targetName = order_.entry(target).name;
         EXPECT_TRUE(holds(targetName, od->second.marker))
             << at << inst.object << " leads to " << targetName << ", which has no " << od->second.marker;
-      } else if (auto td = kTableDoors.find(inst.object); td != kTableDoors.end()) {
+      } else if (auto td = byTable.find(inst.object); td != byTable.end()) {
         auto row = td->second.rows.find(name);
         if (row == td->second.rows.end()) {
           ADD_FAILURE() << at << inst.object << " stands in a room that its table does not list";
@@ -273,8 +241,8 @@ TEST_F(RoomFiles, ArrivalsStandClearOfWallsAndDoors) {
   ASSERT_NE(wall, engine::kNoObject);
   ASSERT_NE(door, engine::kNoObject);
   std::set<std::string> markers;
-  for (const auto& [object, d] : kOrderDoors) markers.insert(d.marker);
-  for (const auto& [object, d] : kTableDoors) markers.insert(d.marker);
+  for (const auto& [object, d] : orderDoors()) markers.insert(d.marker);
+  for (const auto& [object, d] : tableDoors()) markers.insert(d.marker);
 
   for (const auto& [name, room] : rooms_) {
     const auto& d = room.data;
