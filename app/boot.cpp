@@ -7,6 +7,7 @@
 #include "frame/pad_globals.hpp"
 #include "frame/shared_initialisation.hpp"
 #include "frame/trophies_state.hpp"
+#include "overworld/caterpillar_globals.hpp"
 #include "save/save_container.hpp"
 #include "save/slot_summary.hpp"
 
@@ -22,6 +23,7 @@ engine::GameSetup gameSetup() {
     resetLocalization();
     resetPadGlobals();
     resetTrophyGlobals();
+    resetCaterpillarGlobals();
     saveContainer().reset();
     slotSummaries() = SlotSummaries{};
     setSlotSummaryTexts({scr_zq_get_lang_string, nullptr});

@@ -6,6 +6,7 @@
 #include "frame/localization_state.hpp"
 #include "frame/pad_globals.hpp"
 #include "frame/trophies_state.hpp"
+#include "overworld/caterpillar_globals.hpp"
 #include "save/save_container.hpp"
 #include "save/slot_summary.hpp"
 
@@ -207,6 +208,7 @@ std::string dumpGlobalsJson() {
   const PadGlobals& pads = padGlobals();
   o["gamepad_type"] = value(pads.gamepad_type);
   o["asc_def"] = value(pads.asc_def);
+  dumpCaterpillarGlobals(o);
   const Json trophies = Json::parse(dumpTrophyGlobalsJson());
   for (auto it = trophies.begin(); it != trophies.end(); ++it) o[it.key()] = it.value();
   return o.dump();

@@ -195,6 +195,11 @@ void obj_time::onEndStep() {
 void obj_time::onDrawGui() {
   followConsolePause();
   if (!global().is_console) recordFullscreenChange();
+  // The console's border and the picture's place go to the window layer.
+  scr_console_post_draw(*this);
+  const ConsoleScreen& screen = consoleScreen();
+  if (screen.shown && game().graphics())
+    game().graphics()->setWindowLayer(screen.draws, screen.picture_x, screen.picture_y, screen.picture_scale);
 }
 
 void obj_time::followConsolePause() {

@@ -6,11 +6,13 @@
 //
 // The runtime draws rooms into the 640 x 480 picture only; what lies around
 // the picture is the window layer of the frame, described here as the list
-// of draws of this frame (`consoleScreen()`) for the presenter to paint.
+// of draws of this frame (`consoleScreen()`), which obj_time hands to the
+// runtime's window layer.
 #include <string>
 #include <vector>
 
 #include "engine/assets/sprites.hpp"
+#include "engine/gfx/graphics.hpp"
 
 namespace korvanith {
 
@@ -33,13 +35,8 @@ void scr_draw_background_ps4(engine::SpriteIndex picture, double x, double y);
 // Does nothing on desktop, where the runtime shows the picture itself.
 void scr_console_post_draw(obj_time& service);
 
-// One draw of the window layer, in window pixels.
-struct WindowDraw {
-  engine::SpriteIndex sprite = engine::kNoSprite;  // kNoSprite: a black fill of the window
-  double x = 0, y = 0, xscale = 1, yscale = 1;
-  double alpha = 1;
-  bool replace = false;  // blending off: the draw replaces what lies beneath
-};
+// One draw of the window layer, in window pixels: the runtime paints them.
+using WindowDraw = engine::Graphics::WindowDraw;
 
 // The window layer of the last console frame.
 struct ConsoleScreen {

@@ -3,6 +3,7 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "frame/game_state.hpp"
+#include "overworld/caterpillar_scripts.hpp"
 #include "overworld/obj_mainchara.hpp"
 
 namespace korvanith {
@@ -22,6 +23,8 @@ void closeMenu(engine::Game& game) {
 
 // A menu takes its own button only once its lockout has run out, so the
 // stand-ins close when it has.
+void obj_darkcontroller::onCreate() { makePartyFollowers(); }
+
 void obj_darkcontroller::onStep() {
   threebuffer -= 1;
   twobuffer -= 1;

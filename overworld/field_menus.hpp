@@ -12,6 +12,8 @@ namespace korvanith {
 class obj_darkcontroller : public engine::Instance {
   ENGINE_OBJECT(obj_darkcontroller, engine::Instance)
  public:
+  // The dark-world field controller makes the party's followers as its room begins.
+  void onCreate() override;
   void onStep() override;
   void onDraw() override {}
 

@@ -96,8 +96,9 @@ void Canvas::present() {
   SDL_RenderClear(renderer_);
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  if (underlay) underlay(renderer_);
   const PixelRect box = letterbox(outW, outH, width_, height_);
-  const SDL_Rect dst{box.x, box.y, box.w, box.h};
+  const SDL_Rect dst = place ? SDL_Rect{place->x, place->y, place->w, place->h} : SDL_Rect{box.x, box.y, box.w, box.h};
   SDL_SetTextureBlendMode(finished(), SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, finished(), nullptr, &dst);
   SDL_RenderPresent(renderer_);

@@ -4,7 +4,9 @@
 // while the other holds the last finished picture, which a screenshot saves
 // and the window shows, scaled by a whole factor and centred.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -40,6 +42,16 @@ class Canvas {
   // A copy of part of a target texture as a new RGBA32 surface (caller frees),
   // leaving the renderer's target as it was.
   SDL_Surface* read(SDL_Texture* texture, int x, int y, int w, int h) const;
+
+  // Drawn into the window beneath the picture at each present (a console's
+  // screen border).
+  std::function<void(SDL_Renderer*)> underlay;
+  // Where the picture goes in the window, in window pixels; unset: the
+  // largest whole factor that fits, centred.
+  struct Place {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  std::optional<Place> place;
 
  private:
   Canvas() = default;

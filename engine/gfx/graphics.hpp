@@ -153,6 +153,20 @@ class Graphics {
   void drawTextColour(double x, double y, const std::string& utf8, uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4,
                       double alpha);
 
+  // ---- the window around the picture (a console's screen border)
+  struct WindowDraw {
+    SpriteIndex sprite = kNoSprite;  // kNoSprite: a black fill of the window
+    double x = 0, y = 0, xscale = 1, yscale = 1;  // window pixels
+    double alpha = 1;
+    bool replace = false;  // blending off: the draw replaces what lies beneath
+  };
+  // What the window shows beneath the picture, and where the picture goes
+  // (window pixels; a scale of 0 or below keeps the whole-factor letterbox).
+  // Only a window shows it; pictures and screenshots stay 640 x 480.
+  void setWindowLayer(std::vector<WindowDraw> draws, double pictureX, double pictureY, double pictureScale);
+  void clearWindowLayer();
+  const std::vector<WindowDraw>& windowLayer() const { return windowDraws_; }
+
  private:
   struct Surface {
     int w = 0, h = 0;
@@ -201,6 +215,7 @@ class Graphics {
   RenderBackend backend_ = RenderBackend::Null;
   std::unique_ptr<Canvas> canvas_;
   SpriteTextures textures_;
+  std::vector<WindowDraw> windowDraws_;
   Fonts fonts_;
   GlyphCache glyphs_;
 
