@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/boot.hpp"
+#include "tests/game/test_session.hpp"
 #include "engine/core/log.hpp"
 #include "engine/game.hpp"
 #include "engine/room/room_data.hpp"
@@ -21,26 +22,14 @@ namespace korvanith::camera_test {
 class CameraGame {
  public:
   explicit CameraGame(bool software = false) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = std::filesystem::path(::testing::TempDir()) / ("korvanith-camera-" + name);
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     engine::RunOptions options;
     options.headless = true;
     options.dataDir = KORVANITH_DATA_DIR;
-    options.saveDir = dir_.string();
-    engine::setLogCapture(&log_);
-    engine::setLogQuiet(true);
+    options.saveDir = session_.dir().string();
     game_ = engine::makeGame(options, gameSetup(), software);
   }
   ~CameraGame() {
     game_.reset();
-    engine::setLogCapture(nullptr);
-    engine::setLogQuiet(false);
-    engine::resetLogOnce();
   }
   CameraGame(const CameraGame&) = delete;
   CameraGame& operator=(const CameraGame&) = delete;
@@ -62,13 +51,12 @@ class CameraGame {
   }
   engine::Game& game() { return *game_; }
   engine::ViewSpec& view() { return game_->room().view; }
-  const std::filesystem::path& dir() const { return dir_; }
-  const std::vector<std::string>& log() const { return log_; }
+  const std::filesystem::path& dir() const { return session_.dir(); }
+  const std::vector<std::string>& log() const { return session_.log(); }
 
  private:
-  std::filesystem::path dir_;
+  TestSession session_{"camera"};
   std::unique_ptr<engine::Game> game_;
-  std::vector<std::string> log_;
 };
 
 }  // namespace korvanith::camera_test

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/boot.hpp"
+#include "tests/game/test_session.hpp"
 #include "dialogue/dialogue_scripts.hpp"
 #include "dialogue/obj_choicer.hpp"
 #include "dialogue/obj_dialoguer.hpp"
@@ -35,32 +36,20 @@ inline constexpr int kConfirm = 'Z', kCancel = 'X', kMenu = 'C';
 class DialogueGame {
  public:
   explicit DialogueGame(bool software = false) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = std::filesystem::path(::testing::TempDir()) / ("korvanith-dialogue-" + name);
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     options_.headless = true;
     options_.dataDir = KORVANITH_DATA_DIR;
-    options_.saveDir = dir_.string();
-    engine::setLogCapture(&log_);
-    engine::setLogQuiet(true);
+    options_.saveDir = session_.dir().string();
     game_ = engine::makeGame(options_, gameSetup(), software);
   }
   ~DialogueGame() {
     game_.reset();
-    engine::setLogCapture(nullptr);
-    engine::setLogQuiet(false);
-    engine::resetLogOnce();
   }
 
   // Enters the test room of the light (320 x 240 view) or the dark world
   // (640 x 480 view) in language `lang`.
   void start(bool dark = false, const std::string& lang = "en") {
     global().darkzone = dark ? 1 : 0;
-    std::ofstream(dir_ / "true_config.ini") << "[LANG]\nLANG=\"" << lang << "\"\n";
+    std::ofstream(session_.dir() / "true_config.ini") << "[LANG]\nLANG=\"" << lang << "\"\n";
     scr_zq_init_localization();
     EXPECT_EQ(localization().lang, lang);
     const std::string room = dark ? "room_dark1" : "room_davaroom";
@@ -109,17 +98,16 @@ class DialogueGame {
   engine::Game& game() { return *game_; }
   int logged(const std::string& part) const {
     int n = 0;
-    for (const auto& line : log_)
+    for (const auto& line : session_.log())
       if (line.find(part) != std::string::npos) ++n;
     return n;
   }
-  const std::filesystem::path& dir() const { return dir_; }
+  const std::filesystem::path& dir() const { return session_.dir(); }
 
  private:
-  std::filesystem::path dir_;
+  TestSession session_{"dialogue"};
   engine::RunOptions options_;
   std::unique_ptr<engine::Game> game_;
-  std::vector<std::string> log_;
 };
 
 }  // namespace korvanith::dialogue_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/boot.hpp"
+#include "tests/game/test_session.hpp"
 #include "engine/core/log.hpp"
 #include "engine/game.hpp"
 #include "engine/room/room_data.hpp"
@@ -22,27 +23,13 @@ namespace korvanith::door_test {
 class DoorGame {
  public:
   DoorGame() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = std::filesystem::path(::testing::TempDir()) / ("korvanith-doors-" + name);
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     options_.headless = true;
     options_.dataDir = KORVANITH_DATA_DIR;
-    options_.saveDir = dir_.string();
-    engine::setLogCapture(&log_);
-    engine::setLogQuiet(true);
+    options_.saveDir = session_.dir().string();
     game_ = engine::makeGame(options_, gameSetup(), false);
   }
   ~DoorGame() {
     game_.reset();
-    engine::setLogCapture(nullptr);
-    engine::setLogQuiet(false);
-    engine::resetLogOnce();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
   DoorGame(const DoorGame&) = delete;
   DoorGame& operator=(const DoorGame&) = delete;
@@ -77,10 +64,10 @@ class DoorGame {
   }
   int linesMentioning(const std::string& part) const {
     int n = 0;
-    for (const auto& line : log_) n += line.find(part) != std::string::npos ? 1 : 0;
+    for (const auto& line : session_.log()) n += line.find(part) != std::string::npos ? 1 : 0;
     return n;
   }
-  const std::vector<std::string>& log() const { return log_; }
+  const std::vector<std::string>& log() const { return session_.log(); }
 
   // The markers of kArrivals stand at (20 + 20 i, 300) for the i-th of
   // A, B, C, D, E, F, w, X.
@@ -90,10 +77,9 @@ class DoorGame {
       "inst obj_mainchara 500 100\n";
 
  private:
-  std::filesystem::path dir_;
+  TestSession session_{"doors"};
   engine::RunOptions options_;
   std::unique_ptr<engine::Game> game_;
-  std::vector<std::string> log_;
 };
 
 // The x of a marker of kArrivals.

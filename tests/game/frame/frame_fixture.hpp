@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/boot.hpp"
+#include "tests/game/test_session.hpp"
 #include "engine/core/log.hpp"
 #include "engine/game.hpp"
 #include "engine/input/input.hpp"
@@ -23,43 +24,29 @@ inline constexpr int kStartFrames = 400;  // far more than the support picture t
 class FrameGame {
  public:
   explicit FrameGame(const std::string& platform = "desktop", std::vector<std::string> parameters = {}) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = std::filesystem::path(::testing::TempDir()) / ("korvanith-frame-" + name);
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     options_.headless = true;
     options_.dataDir = KORVANITH_DATA_DIR;
-    options_.saveDir = dir_.string();
+    options_.saveDir = session_.dir().string();
     options_.platform = platform;
     options_.launchParameters = std::move(parameters);
-    engine::setLogCapture(&log_);
-    engine::setLogQuiet(true);
   }
   ~FrameGame() {
     game_.reset();
-    engine::setLogCapture(nullptr);
-    engine::setLogQuiet(false);
-    engine::resetLogOnce();
   }
 
   // A file of the save area (the stand-ins' containers live there too).
   void writeFile(const std::string& name, const std::string& text) const {
-    std::ofstream(dir_ / name, std::ios::binary) << text;
+    std::ofstream(session_.dir() / name, std::ios::binary) << text;
   }
-  bool fileExists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+  bool fileExists(const std::string& name) const { return std::filesystem::exists(session_.dir() / name); }
   std::string readFile(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ifstream in(session_.dir() / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
   // Makes the game and runs its boot; the first room is not entered yet.
   engine::Game& make() {
-    const engine::GameSetup setup = gameSetup();
-    game_ = engine::makeGame(options_, setup, false);
-    setup.boot(*game_, options_);
+    game_ = engine::makeGame(options_, gameSetup(), false);
     return *game_;
   }
   // Steps until the start-up leaves the first room; the frames it took.
@@ -78,13 +65,12 @@ class FrameGame {
   void key(int code, bool down) { game_->input()->setKey(code, down); }
 
   engine::Game& game() { return *game_; }
-  const std::vector<std::string>& log() const { return log_; }
+  const std::vector<std::string>& log() const { return session_.log(); }
 
  private:
-  std::filesystem::path dir_;
+  TestSession session_{"frame"};
   engine::RunOptions options_;
   std::unique_ptr<engine::Game> game_;
-  std::vector<std::string> log_;
 };
 
 }  // namespace korvanith::frame_test

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/boot.hpp"
+#include "tests/game/test_session.hpp"
 #include "engine/core/log.hpp"
 #include "engine/game.hpp"
 #include "engine/input/input.hpp"
@@ -28,25 +29,13 @@ inline constexpr int kConfirm = 'Z', kCancel = 'X', kMenu = 'C';
 class PlayerGame {
  public:
   PlayerGame() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = std::filesystem::path(::testing::TempDir()) / ("korvanith-player-" + name);
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     options_.headless = true;
     options_.dataDir = KORVANITH_DATA_DIR;
-    options_.saveDir = dir_.string();
-    engine::setLogCapture(&log_);
-    engine::setLogQuiet(true);
+    options_.saveDir = session_.dir().string();
     game_ = engine::makeGame(options_, gameSetup(), false);
   }
   ~PlayerGame() {
     game_.reset();
-    engine::setLogCapture(nullptr);
-    engine::setLogQuiet(false);
-    engine::resetLogOnce();
   }
 
   // Enters a room of the given size made of `lines`. Dark-world rooms show
@@ -82,13 +71,12 @@ class PlayerGame {
     return *p;
   }
   engine::Game& game() { return *game_; }
-  const std::vector<std::string>& log() const { return log_; }
+  const std::vector<std::string>& log() const { return session_.log(); }
 
  private:
-  std::filesystem::path dir_;
+  TestSession session_{"player"};
   engine::RunOptions options_;
   std::unique_ptr<engine::Game> game_;
-  std::vector<std::string> log_;
 };
 
 }  // namespace korvanith::player_test

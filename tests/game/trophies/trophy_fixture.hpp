@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/boot.hpp"
+#include "tests/game/test_session.hpp"
 #include "engine/core/log.hpp"
 #include "engine/game.hpp"
 #include "engine/input/input.hpp"
@@ -26,19 +27,10 @@ inline constexpr int kConfirm = 'Z', kCancel = 'X';
 class TrophyGame {
  public:
   TrophyGame(const std::string& platform, const std::string& room) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = std::filesystem::path(::testing::TempDir()) / ("korvanith-trophy-" + name);
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    engine::setLogCapture(&log_);
-    engine::setLogQuiet(true);
     resetTrophyGlobals();
     options_.headless = true;
     options_.dataDir = KORVANITH_DATA_DIR;
-    options_.saveDir = (dir_ / "save").string();
+    options_.saveDir = (session_.dir() / "save").string();
     options_.platform = platform;
     options_.room = room;
     game_ = engine::makeGame(options_, gameSetup(), false);
@@ -46,9 +38,6 @@ class TrophyGame {
   ~TrophyGame() {
     game_.reset();
     resetTrophyGlobals();
-    engine::setLogCapture(nullptr);
-    engine::setLogQuiet(false);
-    engine::resetLogOnce();
   }
 
   // The manager as the start-up makes it, then the first room.
@@ -79,15 +68,14 @@ class TrophyGame {
 
   engine::Game& game() { return *game_; }
   const engine::PlatformJournal& journal() { return game_->platform()->journal(); }
-  const std::filesystem::path& dir() const { return dir_; }
-  const std::vector<std::string>& log() const { return log_; }
+  const std::filesystem::path& dir() const { return session_.dir(); }
+  const std::vector<std::string>& log() const { return session_.log(); }
 
  private:
-  std::filesystem::path dir_;
+  TestSession session_{"trophy"};
   engine::RunOptions options_;
   std::unique_ptr<engine::Game> game_;
   engine::InstanceId manager_ = engine::kNoone;
-  std::vector<std::string> log_;
 };
 
 }  // namespace korvanith::trophy_test
