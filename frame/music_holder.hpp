@@ -20,10 +20,6 @@ class obj_astream : public engine::Instance {
   double mystream = 999;  // the stream it owns, as a number; 999 until `snd_init` sets it
   double bstream = 0;     // the stream `snd_free` is looking for
 
-  // The voices played from `mystream`. The audio model can pause a sound's
-  // voices but not a stream's, so pausing a stream goes through this list.
-  std::vector<engine::VoiceId> voices;
-  void addVoice(engine::VoiceId voice);
 };
 
 }  // namespace korvanith

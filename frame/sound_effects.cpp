@@ -23,30 +23,6 @@ bool onConsole() {
   return p && engine::isConsole(p->kind());
 }
 
-void forHolders(const std::function<void(obj_astream&)>& fn) {
-  if (!engine::Game::hasCurrent()) return;
-  engine::Game::current().world().with<obj_astream>(fn);
-}
-
-// The voices of a stream that its holders know of.
-void forStreamVoices(const SoundRef& stream, const std::function<void(engine::VoiceId)>& fn) {
-  const double wanted = stream.real();
-  forHolders([&](obj_astream& h) {
-    if (!engine::req(h.mystream, wanted)) return;
-    for (engine::VoiceId v : h.voices) fn(v);
-  });
-}
-
-// The stream whose holder knows the voice, or nothing.
-SoundRef streamOfVoice(engine::VoiceId voice) {
-  SoundRef found;
-  forHolders([&](obj_astream& h) {
-    for (engine::VoiceId v : h.voices)
-      if (v == voice) found = SoundRef(h.mystream);
-  });
-  return found;
-}
-
 void setGainNow(engine::Audio& audio, const SoundRef& sound, double gain, double ms) {
   switch (sound.kind()) {
     case Kind::Sound: audio.setGain(sound.soundIndex(), gain, ms); break;
@@ -63,19 +39,13 @@ double audio_play_at(const SoundRef& sound, double priority, bool loop) {
   if (!audio) return 0;
   switch (sound.kind()) {
     case Kind::Sound: return SoundRef(audio->play(sound.soundIndex(), priority, loop)).real();
-    case Kind::Stream: {
-      const engine::VoiceId voice = audio->play(sound.stream(), priority, loop);
-      forHolders([&](obj_astream& h) {
-        if (engine::req(h.mystream, sound.real())) h.addVoice(voice);
-      });
-      return SoundRef(voice).real();
-    }
+    case Kind::Stream: return SoundRef(audio->play(sound.stream(), priority, loop)).real();
     case Kind::Voice: {
       // A playing instance plays its sound (or stream) once more.
       const int of = audio->soundOf(sound.voice());
       if (of >= 0) return audio_play_at(SoundRef::sound(of), priority, loop);
-      const SoundRef stream = streamOfVoice(sound.voice());
-      if (!stream.none()) return audio_play_at(stream, priority, loop);
+      const engine::StreamId stream = audio->streamOf(sound.voice());
+      if (stream.valid()) return audio_play_at(SoundRef(stream), priority, loop);
       engine::logOnce("snd-play-unknown-voice",
                       "audio: asked to play a sound instance whose sound is unknown (it has ended); nothing plays");
       return 0;
@@ -142,7 +112,7 @@ void snd_pause(const SoundRef& sound) {
   if (onConsole()) setGainNow(*audio, sound, 0, 0);
   switch (sound.kind()) {
     case Kind::Sound: audio->pause(sound.soundIndex()); break;
-    case Kind::Stream: forStreamVoices(sound, [audio](engine::VoiceId v) { audio->pause(v); }); break;
+    case Kind::Stream: audio->pause(sound.stream()); break;
     case Kind::Voice: audio->pause(sound.voice()); break;
     case Kind::None: break;
   }
@@ -154,7 +124,7 @@ void snd_resume(const SoundRef& sound) {
   if (onConsole()) setGainNow(*audio, sound, 1, 0);
   switch (sound.kind()) {
     case Kind::Sound: audio->resume(sound.soundIndex()); break;
-    case Kind::Stream: forStreamVoices(sound, [audio](engine::VoiceId v) { audio->resume(v); }); break;
+    case Kind::Stream: audio->resume(sound.stream()); break;
     case Kind::Voice: audio->resume(sound.voice()); break;
     case Kind::None: break;
   }

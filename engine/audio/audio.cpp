@@ -320,6 +320,18 @@ void Audio::resume(int sound) {
   for (VoiceId id : ids) resume(id);
 }
 
+void Audio::pause(StreamId stream) {
+  std::vector<VoiceId> ids;
+  forVoicesOf(true, stream.value, [&](Voice& v) { ids.push_back(v.id); });
+  for (VoiceId id : ids) pause(id);
+}
+
+void Audio::resume(StreamId stream) {
+  std::vector<VoiceId> ids;
+  forVoicesOf(true, stream.value, [&](Voice& v) { ids.push_back(v.id); });
+  for (VoiceId id : ids) resume(id);
+}
+
 void Audio::pauseAll() {
   for (VoiceId id : voices()) pause(id);
 }
@@ -363,6 +375,11 @@ double Audio::length(StreamId stream) const {
 int Audio::soundOf(VoiceId voice) const {
   const Voice* v = findVoice(voice);
   return v && !v->isStream ? static_cast<int>(v->source) : -1;
+}
+
+StreamId Audio::streamOf(VoiceId voice) const {
+  const Voice* v = findVoice(voice);
+  return v && v->isStream ? StreamId{v->source} : StreamId{};
 }
 
 std::vector<VoiceId> Audio::voices() const {

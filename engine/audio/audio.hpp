@@ -86,6 +86,8 @@ class Audio {
   void resume(VoiceId voice);
   void pause(int sound);
   void resume(int sound);
+  void pause(StreamId stream);
+  void resume(StreamId stream);
   void pauseAll();
   void resumeAll();
   bool isPaused(VoiceId voice) const;
@@ -102,6 +104,8 @@ class Audio {
   double length(StreamId stream) const;
   // The sound a voice plays, or -1 (for a stream or nothing).
   int soundOf(VoiceId voice) const;
+  // The stream a voice plays, or an invalid id for a sound's voice or an ended one.
+  StreamId streamOf(VoiceId voice) const;
 
   // Audio groups. A group asked for reports loaded from the next update on,
   // as a background load would.

@@ -189,6 +189,20 @@ TEST_F(AudioTest, PausedVoicesHoldPositionAndFade) {
   EXPECT_TRUE(req(audio.position(b), 37 * kFrame));
 }
 
+TEST_F(AudioTest, PausingAStreamPausesOnlyItsVoices) {
+  const StreamId song = audio.openStream(path("mus/song.ogg"));
+  const StreamId other = audio.openStream(path("mus/other.ogg"));
+  const VoiceId a = audio.play(song, 90, true), b = audio.play(song, 90, true);
+  const VoiceId c = audio.play(other, 90, true), effect = audio.play(one, 50, true);
+  EXPECT_EQ(audio.streamOf(a), song);
+  EXPECT_FALSE(audio.streamOf(effect).valid());
+  audio.pause(song);
+  EXPECT_TRUE(audio.isPaused(a) && audio.isPaused(b));
+  EXPECT_FALSE(audio.isPaused(c) || audio.isPaused(effect));
+  audio.resume(song);
+  EXPECT_FALSE(audio.isPaused(a) || audio.isPaused(b));
+}
+
 TEST_F(AudioTest, StopBySoundStopsOnlyThatSound) {
   VoiceId a1 = audio.play(one, 50, true);
   VoiceId a2 = audio.play(one, 50, false);
