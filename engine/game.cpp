@@ -138,6 +138,10 @@ void Game::enterRoom(int index) {
     st.colour = data.colour;
     st.persistent = data.persistent;
     st.view = data.view;
+    if (!data.view.follow.empty()) {
+      st.viewFollow = ObjectRegistry::get().find(data.view.follow);
+      if (st.viewFollow == kNoObject) logLine("rooms: " + st.name + ": the view follows an unknown object " + data.view.follow);
+    }
     for (const auto& b : data.backgrounds) st.backgrounds.push_back({b, sprites_.get(b.sprite)});
     for (const auto& l : data.tileLayers) {
       TileLayer layer;
@@ -259,6 +263,21 @@ void Game::runCollisions() {
   });
 }
 
+// The room's view follows its object after the end step, as the picture of
+// this frame is drawn from there.
+void Game::runViewFollow() {
+  ViewSpec& v = currentRoom_.view;
+  if (!v.enabled || currentRoom_.viewFollow == kNoObject) return;
+  const Instance* target = world_.first(currentRoom_.viewFollow);
+  if (!target) return;
+  if (target->x - v.x < v.hborder) v.x = target->x - v.hborder;
+  if (v.x + v.w - target->x < v.hborder) v.x = target->x + v.hborder - v.w;
+  if (target->y - v.y < v.vborder) v.y = target->y - v.vborder;
+  if (v.y + v.h - target->y < v.vborder) v.y = target->y + v.vborder - v.h;
+  v.x = std::max(0.0, std::min(v.x, currentRoom_.width - v.w));
+  v.y = std::max(0.0, std::min(v.y, currentRoom_.height - v.h));
+}
+
 void Game::drawSpriteExt(SpriteIndex s, double frame, double x, double y, double xs, double ys, double angle,
                          uint32_t colour, double alpha) {
   if (graphics_) graphics_->drawSpriteExt(s, frame, x, y, xs, ys, angle, colour, alpha);
@@ -337,6 +356,7 @@ void Game::step() {
   runMotionAndAnimation();
   runCollisions();
   runPhase([](Instance& i) { i.onEndStep(); });
+  runViewFollow();
   runDraw();
   if (audio_) audio_->update(1.0 / currentRoom_.speed);
   world_.sweep();

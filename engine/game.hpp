@@ -120,6 +120,7 @@ class Game {
   void runAlarms();
   void runMotionAndAnimation();
   void runCollisions();
+  void runViewFollow();
   void runDraw();
   void changeRoom(int index);
   void enterRoom(int index);

@@ -24,9 +24,14 @@ void followPlayerCamera(obj_mainchara& self) {
   engine::RoomState& room = game.room();
   engine::ViewSpec& view = room.view;
   const GameState& g = global();
-  if (view.enabled && engine::req(self.cutscene, 0) && !game.world().exists<obj_shake>()) {
+  const bool light = engine::req(g.darkzone, 0);
+  // Early in the story the light-world view is the room's own: it follows
+  // the player by the room's view settings, and the end step leaves it alone.
+  const bool roomsOwnView = light && engine::rlt(g.plot, kLightFollowPlot);
+  if (view.enabled && !roomsOwnView && engine::req(self.cutscene, 0) && !game.world().exists<obj_shake>()) {
     double vx = 0, vy = 0;
-    if (engine::req(g.darkzone, 0) && engine::rge(g.plot, kLightFollowPlot)) {
+    if (light) {
+      room.viewFollow = engine::kNoObject;  // the view stops following of its own accord
       vx = self.x - std::floor(view.w / 2) + 11;
       vy = self.y - std::floor(view.h / 2) + 17;
     } else {

@@ -106,12 +106,20 @@ RoomData parseRoom(const std::string& text, const std::string& fileName, std::ve
       else room.persistent = v;
     } else if (kw == "view") {
       double v[8];
-      bool ok = w.size() == 10 && w[5] == "port";
+      bool ok = w.size() >= 10 && w[5] == "port";
       for (int i = 0; ok && i < 8; ++i) ok = p.number(w[static_cast<size_t>(i < 4 ? 1 + i : 2 + i)], v[i], "view");
       if (!ok) {
-        p.error("view needs: view X Y W H port X Y W H");
+        p.error("view needs: view X Y W H port X Y W H [follow=OBJECT hborder=N vborder=N]");
       } else {
-        room.view = {true, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]};
+        ViewSpec view{true, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], "", 0, 0};
+        auto kv = p.pairs(w, 10);
+        p.fields(kv, [&](const std::string& k, const std::string& val) {
+          if (k == "follow") return view.follow = val, true;
+          if (k == "hborder") return p.number(val, view.hborder, "hborder"), true;
+          if (k == "vborder") return p.number(val, view.vborder, "vborder"), true;
+          return false;
+        });
+        room.view = view;
       }
     } else if (kw == "background") {
       BackgroundSpec bg;
@@ -235,7 +243,10 @@ std::string formatRoom(const RoomData& r) {
   if (r.view.enabled) {
     const ViewSpec& v = r.view;
     out << "view " << num(v.x) << " " << num(v.y) << " " << num(v.w) << " " << num(v.h) << " port " << num(v.portX)
-        << " " << num(v.portY) << " " << num(v.portW) << " " << num(v.portH) << "\n";
+        << " " << num(v.portY) << " " << num(v.portW) << " " << num(v.portH);
+    if (!v.follow.empty())
+      out << " follow=" << v.follow << " hborder=" << num(v.hborder) << " vborder=" << num(v.vborder);
+    out << "\n";
   }
   for (const auto& b : r.backgrounds) {
     out << "background sprite=" << b.sprite << " depth=" << num(b.depth) << " x=" << num(b.x) << " y=" << num(b.y);

@@ -8,7 +8,7 @@
 //   speed 30
 //   colour 0x000000            (0xBBGGRR or decimal)
 //   persistent false
-//   view 0 0 320 240 port 0 0 640 480
+//   view 0 0 320 240 port 0 0 640 480 [follow=obj_name hborder=160 vborder=120]
 //   background sprite=bg_sky depth=10000 x=0 y=0 htile=1 vtile=0 hspeed=0 vspeed=0 foreground=0 alpha=1
 //   tile sprite=tiles depth=1000000 left=0 top=0 w=20 h=20 x=40 y=60 xscale=1 yscale=1 alpha=1
 //   code hook_name             (room creation code, a function the game registers)
@@ -28,6 +28,10 @@ struct ViewSpec {
   bool enabled = false;
   double x = 0, y = 0, w = 640, h = 480;
   double portX = 0, portY = 0, portW = 640, portH = 480;
+  // The view follows the first instance of this object, keeping it at least
+  // the borders away from the view's edges, inside the room.
+  std::string follow;
+  double hborder = 0, vborder = 0;
 };
 
 struct BackgroundSpec {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/sprites.hpp"
+#include "engine/object/object_registry.hpp"
 #include "engine/room/room_data.hpp"
 
 namespace engine {
@@ -65,6 +66,8 @@ struct RoomState {
   bool showColour = true;
   bool persistent = false;
   ViewSpec view;
+  // The object the view follows (from `view.follow`); kNoObject: none.
+  ObjectId viewFollow = kNoObject;
   std::vector<BackgroundLayer> backgrounds;
   std::vector<TileLayer> tileLayers;
 

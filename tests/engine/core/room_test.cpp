@@ -175,6 +175,38 @@ TEST_F(RoomTest, RestartClearsEveryInstanceAndGoesToTheFirstRoom) {
   EXPECT_EQ(game->world().count<obj_roomprobe>(), 0);
 }
 
+TEST_F(RoomTest, TheViewFollowsItsObjectWithinBordersAndTheRoom) {
+  auto game = enginetest::makeGame({"room_a"});
+  std::vector<std::string> errors;
+  game->setRoomData("room_a", engine::parseRoom("room room_a\nsize 1000 500\n"
+                                                "view 0 0 320 240 port 0 0 640 480 follow=obj_roomprobe hborder=100 vborder=80\n"
+                                                "inst obj_roomprobe 50 50\n",
+                                                "a", errors));
+  ASSERT_TRUE(errors.empty());
+  game->start();
+  auto* p = game->world().first<obj_roomprobe>();
+  const struct {
+    double x, y, vx, vy;
+  } path[] = {
+      {50, 50, 0, 0},       // near the corner: the room holds the view
+      {150, 100, 0, 0},     // inside the borders: the view stays
+      {300, 100, 80, 0},    // past the right border: 300 + 100 - 320
+      {250, 200, 80, 40},   // past the bottom border: 200 + 80 - 240
+      {990, 490, 680, 260}, // the room's far corner holds it
+  };
+  for (const auto& c : path) {
+    p->x = c.x;
+    p->y = c.y;
+    game->step();
+    EXPECT_EQ(game->room().view.x, c.vx) << c.x;
+    EXPECT_EQ(game->room().view.y, c.vy) << c.y;
+  }
+  game->room().viewFollow = engine::kNoObject;  // a scene takes the view
+  p->x = 50;
+  game->step();
+  EXPECT_EQ(game->room().view.x, 680);
+}
+
 TEST(RoomOrderTest, OrderFileChecksIndices) {
   engine::RoomOrder order;
   std::vector<std::string> errors;

@@ -19,15 +19,15 @@ TEST(PlayerCamera, CentresOnThePlayerInsideTheRoom) {
     std::pair<double, double> view;
   };
   // The dark-world player is 38 x 76: the view's corner is (x - 301, y - 202);
-  // the light-world one is 19 x 38: (x - 150, y - 101), and from plot 245
-  // (x - 149, y - 103).
+  // in the light world from plot 245 it is (x - 149, y - 103); before that
+  // the end step leaves the view to the room.
   const Case cases[] = {
       {"dark, mid-room", 1, 0, 1280, 720, 600, 400, 0, {299, 198}},
       {"dark, top left corner", 1, 0, 1280, 720, 100, 100, 0, {0, 0}},
       {"dark, bottom right corner", 1, 0, 1280, 720, 1200, 700, 0, {640, 240}},
       {"dark, a room narrower than the view", 1, 0, 600, 480, 300, 300, 0, {-40, 0}},
       {"dark, a scene has the camera", 1, 0, 1280, 720, 600, 400, 1, {0, 0}},
-      {"light", 0, 0, 1000, 500, 500, 300, 0, {350, 199}},
+      {"light, early: the room's own view, which these rooms do not move", 0, 0, 1000, 500, 500, 300, 0, {0, 0}},
       {"light, late in the story", 0, 245, 1000, 500, 500, 300, 0, {351, 197}},
   };
   for (const Case& c : cases) {
