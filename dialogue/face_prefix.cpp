@@ -29,14 +29,14 @@ void writePrefix(double line, const std::string& text, double expression) {
 
 }  // namespace
 
-void scr_susface(double line, double e) { writePrefix(line, scr_zq_get_lang_string("susface_prefix"), e); }
-void scr_ralface(double line, double e) { writePrefix(line, scr_zq_get_lang_string("ralface_prefix"), e); }
-void scr_noeface(double line, double e) { writePrefix(line, scr_zq_get_lang_string("noeface_prefix"), e); }
-void scr_rudface(double line, double e) { writePrefix(line, scr_zq_get_lang_string("rudface_prefix"), e); }
-void scr_torface(double line, double e) { writePrefix(line, scr_zq_get_lang_string("torface_prefix"), e); }
-void scr_asgface(double line, double e) { writePrefix(line, scr_zq_get_lang_string("asgface_prefix"), e); }
-void scr_lanface(double line, double e) { writePrefix(line, scr_zq_get_lang_string("lanface_prefix"), e); }
-void scr_rurusface(double line, double e) { writePrefix(line, scr_zq_get_lang_string("rurusface_prefix"), e); }
+void scr_zarface(double line, double e) { writePrefix(line, scr_zq_get_lang_string("zarface_prefix"), e); }
+void scr_zirface(double line, double e) { writePrefix(line, scr_zq_get_lang_string("zirface_prefix"), e); }
+void scr_ridface(double line, double e) { writePrefix(line, scr_zq_get_lang_string("ridface_prefix"), e); }
+void scr_zovface(double line, double e) { writePrefix(line, scr_zq_get_lang_string("zovface_prefix"), e); }
+void scr_dorface(double line, double e) { writePrefix(line, scr_zq_get_lang_string("dorface_prefix"), e); }
+void scr_zozface(double line, double e) { writePrefix(line, scr_zq_get_lang_string("zozface_prefix"), e); }
+void scr_dadface(double line, double e) { writePrefix(line, scr_zq_get_lang_string("dadface_prefix"), e); }
+void scr_durface(double line, double e) { writePrefix(line, scr_zq_get_lang_string("durface_prefix"), e); }
 
 void scr_kingface(double line, double e) {
   if (engine::rge(global().plot, 235)) {

@@ -37,7 +37,7 @@ std::optional<AreaSong> obj_musicer_forest::song() const {
   return AreaSong{"forest.ogg", 0.7, 1};
 }
 
-std::optional<AreaSong> obj_musicer_quietforest::song() const { return AreaSong{"quiet_autumn.ogg", 0.7, 1}; }
+std::optional<AreaSong> obj_musicer_quietforest::song() const { return AreaSong{"still_autumn.ogg", 0.7, 1}; }
 
 ENGINE_REGISTER_OBJECT(obj_musicer_darkcliff);
 ENGINE_REGISTER_OBJECT(obj_musicer_town);

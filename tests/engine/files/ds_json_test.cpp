@@ -32,7 +32,7 @@ const double kReals[] = {
 DsMap sampleSave() {
   DsMap m;
   for (std::size_t i = 0; i < std::size(kReals); ++i) m.set("r" + std::to_string(i), kReals[i]);
-  m.set("name", "Kris \"the\" \\ hero");
+  m.set("name", "Dava \"the\" \\ hero");
   m.set("jp", "\xE6\x97\xA5\xE6\x9C\xAC");
   m.set("nul", std::string("a\0b", 3));
   m.set("", "empty key");
@@ -40,7 +40,7 @@ DsMap sampleSave() {
   inner.set("hp", 90);
   inner.set("items", DsList());
   DsList party;
-  party.add("Kris");
+  party.add("Dava");
   party.add(inner);
   party.add(DsList());
   m.set("party", party);

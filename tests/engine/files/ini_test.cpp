@@ -15,7 +15,7 @@ const char* kConfig =
     "; written by hand\r\n"
     "orphan=1\r\n"
     "[General]\r\n"
-    "Name = \"Kris\"\r\n"
+    "Name = \"Dava\"\r\n"
     "Room=12\r\n"
     "\r\n"
     "# another comment\r\n"
@@ -33,7 +33,7 @@ TEST_F(IniTest, AFileReadsWithOrWithoutQuotesAndKeepsItsOrder) {
   ASSERT_TRUE(ini.open(area, "config.ini"));
   EXPECT_EQ(log.size(), 4u) << "orphan key, broken line, unclosed section and its key";
 
-  EXPECT_EQ(ini.readString("General", "Name", "?"), "Kris");
+  EXPECT_EQ(ini.readString("General", "Name", "?"), "Dava");
   EXPECT_EQ(ini.readReal("General", "Room", -1), 12.0) << "the first of two equal keys wins";
   EXPECT_EQ(ini.readReal("Keys", "Up", -1), 38.0) << "a quoted number is a number";
   EXPECT_EQ(ini.readString("General", "Missing", "dflt"), "dflt");
@@ -53,11 +53,11 @@ TEST_F(IniTest, AFileReadsWithOrWithoutQuotesAndKeepsItsOrder) {
   ASSERT_TRUE(ini.open(area, "config.ini"));
   ini.writeReal("Keys", "Down", 40);
   ini.writeString("Audio", "Volume", "0.5");
-  ini.writeString("General", "Name", "Susie");
+  ini.writeString("General", "Name", "Zared");
   ini.close();
   EXPECT_TRUE(ini.lastCloseWritten());
   EXPECT_EQ(get(root / "save" / "config.ini"),
-            "[General]\nName=\"Susie\"\nRoom=\"12\"\nSpeed=\"fast\"\n\n"
+            "[General]\nName=\"Zared\"\nRoom=\"12\"\nSpeed=\"fast\"\n\n"
             "[Keys]\nUp=\"38\"\nDown=\"40\"\n\n"
             "[Audio]\nVolume=\"0.5\"\n");
 

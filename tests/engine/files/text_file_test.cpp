@@ -16,7 +16,7 @@ using TextFileTest = testing::TempArea;
 // A save as the game writes it: one value per line.
 using Item = std::variant<std::string, double>;
 const std::vector<Item> kSave = {
-    std::string("Kris"), 12.0, 0.1, -3.25e-7, 1e300, std::string(""), std::string("  two words  "),
+    std::string("Dava"), 12.0, 0.1, -3.25e-7, 1e300, std::string(""), std::string("  two words  "),
     -0.0, 4.9e-324, 1234567890123456.0, 2.0 / 3.0, std::string("end"),
 };
 
@@ -55,7 +55,7 @@ bool sameBits(const Item& a, const Item& b) {
 
 TEST_F(TextFileTest, ASaveReadsBackExactly) {
   std::string text = writeSave(area, "file0");
-  EXPECT_EQ(text.substr(0, 8), "Kris\n12\n") << "whole numbers have no decimals";
+  EXPECT_EQ(text.substr(0, 8), "Dava\n12\n") << "whole numbers have no decimals";
   EXPECT_EQ(get(root / "save" / "file0"), text);
 
   TextReader r = TextReader::open(area, "file0");

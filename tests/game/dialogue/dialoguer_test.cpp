@@ -91,7 +91,7 @@ TEST(DialogueBox, HandsItsOwnSkippableToTheWriter) {
 TEST(DialogueBox, APortraitNarrowsTheLinesAndAPrefixPagePassesOnAtOnce) {
   DialogueGame g;
   g.start();
-  scr_susface(0, 11);
+  scr_zarface(0, 11);
   EXPECT_EQ(global().msg[0], "\\TS\\FS\\EB%");
   global().msg[1] = "Hey./%";
   d_make();

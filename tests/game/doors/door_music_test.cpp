@@ -20,10 +20,10 @@ bool songPlaying() { return snd_is_playing(global().currentsong[1]); }
 
 TEST(DoorMusic, AMusicFadeDoorEndsTheSongAndTheNextRoomStartsItsOwn) {
   DoorGame g;
-  g.room("room_torhouse", "inst obj_musicer_darkcliff 0 0\n" + doorUnderPlayer("obj_doorX_musfade"));
+  g.room("room_dorhouse", "inst obj_musicer_darkcliff 0 0\n" + doorUnderPlayer("obj_doorX_musfade"));
   g.room("room_town_davayard", "inst obj_musicer_darkcastle 0 0\n" + std::string(DoorGame::kArrivals));
   global().flag[16] = 1;
-  g.start("room_torhouse");
+  g.start("room_dorhouse");
   ASSERT_TRUE(songPlaying());
   const double first = global().currentsong[0];
   EXPECT_DOUBLE_EQ(songPitch(g.game()), 0.95);
@@ -33,7 +33,7 @@ TEST(DoorMusic, AMusicFadeDoorEndsTheSongAndTheNextRoomStartsItsOwn) {
   EXPECT_LT(g.game().audio()->gain(voice), 0.5);
   g.step();  // frame 14: freed
   EXPECT_FALSE(songPlaying());
-  EXPECT_EQ(g.roomName(), "room_torhouse");
+  EXPECT_EQ(g.roomName(), "room_dorhouse");
   g.step();  // frame 15: the change, and the castle song
   EXPECT_EQ(g.roomName(), "room_town_davayard");
   EXPECT_TRUE(songPlaying());
