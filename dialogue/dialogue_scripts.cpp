@@ -1,11 +1,11 @@
 #include "dialogue/dialogue_scripts.hpp"
 
-#include "dialogue/obj_dialoguer.hpp"
+#include "dialogue/box/obj_dialoguer.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
-#include "frame/game_state.hpp"
-#include "frame/localization.hpp"
+#include "frame/state/game_state.hpp"
+#include "frame/language/localization.hpp"
 
 namespace korvanith {
 

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "engine/core/real.hpp"
-#include "frame/game_state.hpp"
+#include "frame/state/game_state.hpp"
 
 namespace korvanith {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "overworld/caterpillar_scripts.hpp"
+#include "overworld/followers/caterpillar_scripts.hpp"
 #include "tests/game/followers/follower_fixture.hpp"
 
 namespace korvanith {

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio.hpp"
-#include "frame/game_state.hpp"
-#include "frame/game_state_dump.hpp"
-#include "frame/scr_gamestart.hpp"
+#include "frame/state/game_state.hpp"
+#include "frame/state/game_state_dump.hpp"
+#include "frame/state/scr_gamestart.hpp"
 #include "tests/game/frame/frame_fixture.hpp"
 
 namespace korvanith {
