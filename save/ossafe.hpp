@@ -69,11 +69,5 @@ std::vector<engine::Value> scr_ds_list_read(double handle);
 // ---- small routines of the layer
 void ossafe_fill_rectangle(double x1, double y1, double x2, double y2);
 void ossafe_game_end();
-// Length in characters (UTF-8 code points).
-double strlen(std::string_view text);
-// From the 1-based character position `pos` (negative counts from the end),
-// `len` characters (default: to the end); "" for a length of 0 or less.
-std::string substr(std::string_view text, double pos);
-std::string substr(std::string_view text, double pos, double len);
 
 }  // namespace korvanith

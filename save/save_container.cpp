@@ -1,6 +1,7 @@
 #include "save/save_container.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/state/globals.hpp"
 
 namespace korvanith {
 namespace {
@@ -34,25 +35,33 @@ SaveContainerState& saveContainer() {
   return state;
 }
 
-void dumpSaveContainerGlobals(nlohmann::ordered_json& out) {
-  const SaveContainerState& s = saveContainer();
-  out["savepath"] = s.savepath;
-  if (s.savedata) {
-    nlohmann::ordered_json map = nlohmann::ordered_json::object();
-    for (const auto& [name, text] : *s.savedata) map[name] = dumpable(text);
-    out["savedata"] = std::move(map);
-  } else {
-    out["savedata"] = nullptr;
-  }
-  out["savedata_async_id"] = s.savedata_async_id;
-  out["savedata_async_load"] = s.savedata_async_load;
-  out["savedata_error"] = s.savedata_error;
-  out["savedata_debuginfo"] = s.savedata_debuginfo;
-  if (s.savedata_buffer) {
-    out["savedata_buffer"] = static_cast<double>(s.savedata_buffer->size());
-  } else {
-    out["savedata_buffer"] = nullptr;
-  }
+namespace {
+
+constexpr int kDumpOrder = 200;  // after the game state
+
+void walkSaveContainer(engine::GlobalsVisitor& v) {
+  SaveContainerState& s = saveContainer();
+  v.visit("savepath", engine::globalRef(s.savepath));
+  v.visit("savedata", engine::ShownValue{[&s]() -> nlohmann::ordered_json {
+            if (!s.savedata) return nullptr;
+            nlohmann::ordered_json map = nlohmann::ordered_json::object();
+            for (const auto& [name, text] : *s.savedata) map[name] = dumpable(text);
+            return map;
+          }});
+  v.visit("savedata_async_id", engine::globalRef(s.savedata_async_id));
+  v.visit("savedata_async_load", engine::globalRef(s.savedata_async_load));
+  v.visit("savedata_error", engine::globalRef(s.savedata_error));
+  v.visit("savedata_debuginfo", engine::globalRef(s.savedata_debuginfo));
+  // The pending request's bytes, by their count.
+  v.visit("savedata_buffer", engine::ShownValue{[&s]() -> nlohmann::ordered_json {
+            if (!s.savedata_buffer) return nullptr;
+            return static_cast<double>(s.savedata_buffer->size());
+          }});
 }
+
+const bool registered =
+    engine::registerGlobals({kDumpOrder, "file layer", [] { saveContainer().reset(); }, walkSaveContainer});
+
+}  // namespace
 
 }  // namespace korvanith

@@ -84,9 +84,5 @@ struct SaveContainerState {
 
 SaveContainerState& saveContainer();
 
-// Writes savepath, savedata (an object of its entries, or null), savedata_async_id,
-// savedata_async_load, savedata_error, savedata_debuginfo and savedata_buffer
-// (its byte count, or null) into `out` by name, for the state dump.
-void dumpSaveContainerGlobals(nlohmann::ordered_json& out);
 
 }  // namespace korvanith

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/game.hpp"
+#include "engine/state/globals.hpp"
 #include "save/ossafe.hpp"
 #include "save/room_ids.hpp"
 
@@ -80,15 +81,24 @@ void scr_zq_load_ini(SlotSummaries& into) {
 
 void scr_zq_load_ini() { scr_zq_load_ini(slotSummaries()); }
 
-void dumpSlotSummaries(nlohmann::ordered_json& out) {
-  const SlotSummaries& s = slotSummaries();
-  out["FILE"] = s.FILE;
-  out["NAME"] = s.NAME;
-  out["TIME"] = s.TIME;
-  out["PLACE"] = s.PLACE;
-  out["LEVEL"] = s.LEVEL;
-  out["INITLANG"] = s.INITLANG;
-  out["TIME_STRING"] = s.TIME_STRING;
+namespace {
+
+constexpr int kDumpOrder = 300;  // after the file layer
+
+void walkSlotSummaries(engine::GlobalsVisitor& v) {
+  SlotSummaries& s = slotSummaries();
+  v.visit("FILE", engine::globalRef(s.FILE));
+  v.visit("NAME", engine::globalRef(s.NAME));
+  v.visit("TIME", engine::globalRef(s.TIME));
+  v.visit("PLACE", engine::globalRef(s.PLACE));
+  v.visit("LEVEL", engine::globalRef(s.LEVEL));
+  v.visit("INITLANG", engine::globalRef(s.INITLANG));
+  v.visit("TIME_STRING", engine::globalRef(s.TIME_STRING));
 }
+
+const bool registered =
+    engine::registerGlobals({kDumpOrder, "slot summaries", [] { slotSummaries() = SlotSummaries{}; }, walkSlotSummaries});
+
+}  // namespace
 
 }  // namespace korvanith

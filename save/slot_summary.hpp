@@ -21,7 +21,6 @@ struct SlotSummaries {
 
 // The summaries the start-up and the menu fill.
 SlotSummaries& slotSummaries();
-void dumpSlotSummaries(nlohmann::ordered_json& out);
 
 // The texts the reader shows come from the language map and the place-name
 // table; the game wires them in (scr_zq_get_lang_string, scr_roomname).

@@ -4,10 +4,10 @@
 
 #include "dialogue/dialogue_common.hpp"
 #include "dialogue/writer/obj_writer.hpp"
-#include "dialogue/writer/text_utf8.hpp"
+#include "engine/core/utf8.hpp"
 #include "engine/core/real.hpp"
 #include "engine/gfx/graphics.hpp"
-#include "engine/gfx/utf8.hpp"
+#include "engine/core/utf8.hpp"
 #include "frame/language/localization.hpp"
 
 namespace korvanith {
@@ -73,7 +73,7 @@ void obj_smallface::onDraw() {
     if (engine::truthy(active) && !engine::truthy(getrid)) caption = mystring;
   } else if (typedCaption(type) && engine::truthy(active)) {
     // The typed part, jittered by up to a pixel.
-    caption = utf8Of(partstring);
+    caption = engine::utf8Of(partstring);
     cx += gm.random().randomRange(-1, 1);
     cy += gm.random().randomRange(-1, 1);
   }

@@ -5,9 +5,9 @@
 #include "dialogue/dialogue_common.hpp"
 #include "dialogue/box/obj_face.hpp"
 #include "dialogue/text_styles.hpp"
-#include "dialogue/writer/text_utf8.hpp"
+#include "engine/core/utf8.hpp"
 #include "engine/core/real.hpp"
-#include "engine/gfx/utf8.hpp"
+#include "engine/core/utf8.hpp"
 #include "frame/audio/audio_wrappers.hpp"
 #include "frame/input/input_queries.hpp"
 #include "frame/language/localization.hpp"
@@ -53,7 +53,7 @@ char32_t obj_writer::charAt(double i) const {
   return mystring[static_cast<size_t>(n) - 1];
 }
 
-std::string obj_writer::mystringUtf8() const { return utf8Of(mystring); }
+std::string obj_writer::mystringUtf8() const { return engine::utf8Of(mystring); }
 
 void obj_writer::onCreate() {
   const GameState& g = global();

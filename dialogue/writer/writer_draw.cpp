@@ -10,7 +10,7 @@
 #include "dialogue/box/obj_smallface.hpp"
 #include "dialogue/writer/obj_writer.hpp"
 #include "dialogue/text_styles.hpp"
-#include "dialogue/writer/text_utf8.hpp"
+#include "engine/core/utf8.hpp"
 #include "dialogue/writer/writer_codes.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
@@ -141,8 +141,8 @@ bool obj_writer::runCode(char32_t code, char32_t arg, double& penx, double& peny
         g.typer = *style;
         scr_texttype();
       } else {
-        engine::logOnce(std::string("writer-style-letter-") + utf8Of(arg),
-                        "obj_writer: \"\\T" + utf8Of(arg) + "\" selects no text style");
+        engine::logOnce(std::string("writer-style-letter-") + engine::utf8Of(arg),
+                        "obj_writer: \"\\T" + engine::utf8Of(arg) + "\" selects no text style");
       }
       if (boxWriter()) {
         if (engine::req(g.fc, 0)) {
@@ -184,8 +184,8 @@ bool obj_writer::runCode(char32_t code, char32_t arg, double& penx, double& peny
           }
           halt = 5;
         } else {
-          engine::logOnce(std::string("writer-choice-") + utf8Of(arg),
-                          "obj_writer: \"\\C" + utf8Of(arg) + "\" opens no choice box");
+          engine::logOnce(std::string("writer-choice-") + engine::utf8Of(arg),
+                          "obj_writer: \"\\C" + engine::utf8Of(arg) + "\" opens no choice box");
         }
       }
       break;
@@ -223,7 +223,7 @@ bool obj_writer::runCode(char32_t code, char32_t arg, double& penx, double& peny
       break;
     case U'*': {
       penx = std::round(penx);
-      const double glyph = scr_getbuttonsprite(engine::Value(utf8Of(arg)), true);
+      const double glyph = scr_getbuttonsprite(engine::Value(engine::utf8Of(arg)), true);
       if (gm.sprites().valid(static_cast<engine::SpriteIndex>(glyph)))
         gm.drawSpriteExt(static_cast<engine::SpriteIndex>(glyph), 0, penx + 2, peny + 2, 2, 2, 0, 0xFFFFFF, 1);
       break;
@@ -231,8 +231,8 @@ bool obj_writer::runCode(char32_t code, char32_t arg, double& penx, double& peny
     case U'a':
       break;  // read by the wrap pass
     default:
-      engine::logOnce(std::string("writer-code-") + utf8Of(code),
-                      "obj_writer: \"\\" + utf8Of(code) + "\" is no control code; skipped");
+      engine::logOnce(std::string("writer-code-") + engine::utf8Of(code),
+                      "obj_writer: \"\\" + engine::utf8Of(code) + "\" is no control code; skipped");
       break;
   }
   return alive();

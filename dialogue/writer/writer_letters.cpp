@@ -3,7 +3,7 @@
 
 #include "dialogue/dialogue_common.hpp"
 #include "dialogue/writer/obj_writer.hpp"
-#include "dialogue/writer/text_utf8.hpp"
+#include "engine/core/utf8.hpp"
 #include "engine/core/geometry.hpp"
 #include "engine/core/real.hpp"
 #include "engine/gfx/graphics.hpp"
@@ -23,7 +23,7 @@ void obj_writer::drawLetter(char32_t cp, double penx, double peny, bool firstOfP
   engine::Graphics* gfx = game().graphics();
   engine::Random& rng = game().random();
   const uint32_t colour = colourOf(engine::truthy(colorchange) ? xcolor : mycolor);
-  const std::string letter = utf8Of(cp);
+  const std::string letter = engine::utf8Of(cp);
   const int look = static_cast<int>(std::round(special));
   if (look == 3 && firstOfPage) {
     // The ghost trail drifts down and to the right once a frame.

@@ -6,7 +6,7 @@
 #include "dialogue/writer/obj_writer.hpp"
 #include "dialogue/writer/writer_codes.hpp"
 #include "engine/core/real.hpp"
-#include "engine/gfx/utf8.hpp"
+#include "engine/core/utf8.hpp"
 #include "frame/language/localization.hpp"
 
 namespace korvanith {

@@ -1,6 +1,6 @@
 #include "frame/language/kana.hpp"
 
-#include "engine/gfx/utf8.hpp"
+#include "engine/core/utf8.hpp"
 
 namespace korvanith {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
-#include "engine/gfx/utf8.hpp"
+#include "engine/core/utf8.hpp"
 
 namespace korvanith {
 namespace {

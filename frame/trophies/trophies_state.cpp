@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/game.hpp"
+#include "engine/state/globals.hpp"
 #include "frame/trophies/obj_event_manager.hpp"
 
 namespace korvanith {
@@ -15,22 +16,28 @@ TrophyGlobals& trophyGlobals() {
 
 void resetTrophyGlobals() { trophyGlobals() = TrophyGlobals{}; }
 
-std::string dumpTrophyGlobalsJson() {
-  using Json = nlohmann::ordered_json;
+namespace {
+
+constexpr int kDumpOrder = 700;  // after the followers
+
+using Json = nlohmann::ordered_json;
+
+void walkTrophyGlobals(engine::GlobalsVisitor& v) {
   const TrophyGlobals& t = trophyGlobals();
-  Json out = Json::object();
-  if (t.trophy_data) {
-    Json list = Json::array();
-    for (const TrophyRecord& r : *t.trophy_data)
-      list.push_back({{"index", r.index}, {"threshold", r.threshold}, {"flags", r.flags}});
-    out["trophy_data"] = list;
-  } else {
-    out["trophy_data"] = nullptr;
-  }
-  out["trophies"] = t.trophies ? Json(*t.trophies) : Json(nullptr);
-  out["damage_cache"] = t.damage_cache ? Json(*t.damage_cache) : Json(nullptr);
-  return out.dump();
+  v.visit("trophy_data", engine::ShownValue{[&t]() -> Json {
+            if (!t.trophy_data) return nullptr;
+            Json list = Json::array();
+            for (const TrophyRecord& r : *t.trophy_data)
+              list.push_back({{"index", r.index}, {"threshold", r.threshold}, {"flags", r.flags}});
+            return list;
+          }});
+  v.visit("trophies", engine::ShownValue{[&t] { return t.trophies ? Json(*t.trophies) : Json(nullptr); }});
+  v.visit("damage_cache", engine::ShownValue{[&t] { return t.damage_cache ? Json(*t.damage_cache) : Json(nullptr); }});
 }
+
+const bool registered = engine::registerGlobals({kDumpOrder, "trophies", resetTrophyGlobals, walkTrophyGlobals});
+
+}  // namespace
 
 namespace {
 double heroHp(const GameState& g, double hero) {

@@ -29,8 +29,6 @@ struct TrophyGlobals {
 TrophyGlobals& trophyGlobals();
 // Nothing made yet, as before the first start-up of a run.
 void resetTrophyGlobals();
-// The three globals by name as one JSON object, for the state dump.
-std::string dumpTrophyGlobalsJson();
 
 // The HP of the heroes in party slots 0 to 2, before damage.
 void scr_damage_cache();

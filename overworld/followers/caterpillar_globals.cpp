@@ -1,5 +1,7 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 
+#include "engine/state/globals.hpp"
+
 namespace korvanith {
 namespace {
 CaterpillarGlobals& slot() {
@@ -12,9 +14,18 @@ CaterpillarGlobals& caterpillarGlobals() { return slot(); }
 
 void resetCaterpillarGlobals() { slot() = CaterpillarGlobals{}; }
 
-void dumpCaterpillarGlobals(nlohmann::ordered_json& out) {
+namespace {
+
+constexpr int kDumpOrder = 600;  // after the pads
+
+void walkCaterpillarGlobals(engine::GlobalsVisitor& v) {
   const CaterpillarGlobals& g = slot();
-  out["cinstance"] = nlohmann::ordered_json::array({g.cinstance[0], g.cinstance[1]});
+  v.visit("cinstance", engine::ShownValue{[&g] { return nlohmann::ordered_json::array({g.cinstance[0], g.cinstance[1]}); }});
 }
+
+const bool registered =
+    engine::registerGlobals({kDumpOrder, "followers", resetCaterpillarGlobals, walkCaterpillarGlobals});
+
+}  // namespace
 
 }  // namespace korvanith

@@ -20,7 +20,5 @@ struct CaterpillarGlobals {
 CaterpillarGlobals& caterpillarGlobals();
 // No followers, as before the first frame of a run.
 void resetCaterpillarGlobals();
-// Adds "cinstance" to the state dump.
-void dumpCaterpillarGlobals(nlohmann::ordered_json& out);
 
 }  // namespace korvanith

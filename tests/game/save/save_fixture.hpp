@@ -21,7 +21,7 @@
 #include "save/ossafe.hpp"
 #include "save/save_container.hpp"
 
-namespace korvanith::testing {
+namespace korvanith::gametest {
 
 class SaveFixture : public ::testing::Test {
  protected:
@@ -91,4 +91,4 @@ class SaveFixture : public ::testing::Test {
   std::unique_ptr<engine::Game> game;
 };
 
-}  // namespace korvanith::testing
+}  // namespace korvanith::gametest

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/gfx/utf8.hpp"
+#include "engine/core/utf8.hpp"
 #include "frame/language/kana.hpp"
 #include "frame/language/name_grids.hpp"
 
