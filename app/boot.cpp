@@ -3,13 +3,14 @@
 #include "engine/state/globals.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/startup/shared_initialisation.hpp"
-#include "save/slot_summary.hpp"
+#include "save/files/slot_summary.hpp"
 
 namespace korvanith {
 
 engine::GameSetup gameSetup() {
   engine::GameSetup setup;
   setup.title = "korvanith";
+  setup.saveFolder = "korvanith";
   // Every new game starts from a fresh state, so one run (or one test)
   // never sees another's globals.
   setup.boot = [](engine::Game& game, const engine::RunOptions& options) {

@@ -1,4 +1,5 @@
 #include "dialogue/dialogue_scripts.hpp"
+#include "frame/state/flags.hpp"
 
 #include "dialogue/box/obj_dialoguer.hpp"
 #include "engine/core/real.hpp"
@@ -34,7 +35,7 @@ void draw_text_shadow(double x, double y, const std::string& text) {
 }
 
 void scr_windowcaption(const std::string& text) {
-  const bool fixed = engine::req(global().tempflag[10], 1);
+  const bool fixed = engine::req(global().tempflag[tempflags::kChapterCompleted], 1);
   engine::Game::current().display().setCaption(fixed ? scr_zq_get_lang_string("windowcaption_fixed") : text);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogue/dialogue_common.hpp"
+#include "frame/state/flags.hpp"
 #include "dialogue/box/obj_dialoguer.hpp"
 #include "engine/core/real.hpp"
 #include "engine/gfx/graphics.hpp"
@@ -34,7 +35,7 @@ void scr_darkbox(double& cur_jewel, double x1, double y1, double x2, double y2) 
     game.drawSpriteExt(left, 0, x2 + 1, y1 + 32, -2, h, 0, 0xFFFFFF, 1);
   }
   const engine::SpriteIndex corner = sprites.get("spr_textbox_topleft");
-  const double frame = engine::req(global().flag[8], 0) ? cur_jewel / 10 : 0;
+  const double frame = engine::req(global().flag[flags::kStillBoxCorners], 0) ? cur_jewel / 10 : 0;
   game.drawSpriteExt(corner, frame, x1, y1, 2, 2, 0, 0xFFFFFF, 1);
   game.drawSpriteExt(corner, frame, x2 + 1, y1, -2, 2, 0, 0xFFFFFF, 1);
   game.drawSpriteExt(corner, frame, x1, y2 + 1, 2, -2, 0, 0xFFFFFF, 1);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "dialogue/dialogue_common.hpp"
+#include "frame/state/flags.hpp"
 #include "dialogue/box/obj_choicer.hpp"
 #include "engine/core/real.hpp"
 #include "engine/gfx/graphics.hpp"
@@ -16,7 +17,7 @@ void obj_choicer_neo::onCreate() {
   GameState& g = global();
   depth = kDepthChoice;
   dar = worldScale();
-  g.flag[33] = 0;
+  g.flag[flags::kChoiceFrames] = 0;
   // The portrait hides while the player chooses.
   remfc = g.fc;
   g.fc = 0;
@@ -66,7 +67,7 @@ void obj_choicer_neo::layout() {
 }
 
 void obj_choicer_neo::onStep() {
-  global().flag[33] += 1;
+  global().flag[flags::kChoiceFrames] += 1;
   if (engine::req(canchoose, 1)) {
     if (mychoice >= 0 && button1_p()) eventUser(0);
     if (!engine::truthy(choiced)) {

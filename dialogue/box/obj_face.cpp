@@ -1,4 +1,5 @@
 #include "dialogue/box/obj_face.hpp"
+#include "frame/state/flags.hpp"
 
 #include <cmath>
 #include <iterator>
@@ -50,12 +51,12 @@ bool portraitSet(double fc, PortraitSet& out) {
   const int c = static_cast<int>(std::round(fc));
   switch (c) {
     case 1:
-      out = engine::req(g.flag[29], 0) ? perExpression(kZared, -5, 0) : single("spr_face_zared_alt", -5, 0);
+      out = engine::req(g.flag[flags::kPortraitSet1], 0) ? perExpression(kZared, -5, 0) : single("spr_face_zared_alt", -5, 0);
       return true;
     case 2:
-      if (engine::req(g.flag[30], 1)) {
+      if (engine::req(g.flag[flags::kPortraitSet2], 1)) {
         out = single("spr_face_ziriru_hood", -15, -10);
-      } else if (engine::req(g.flag[30], 2)) {
+      } else if (engine::req(g.flag[flags::kPortraitSet2], 2)) {
         out = single("spr_face_ziriru_crown", -15, -10);
       } else {
         out = single("spr_face_ziriru", -15, -10);

@@ -1,4 +1,5 @@
 #include "dialogue/writer/obj_writer.hpp"
+#include "frame/state/flags.hpp"
 
 #include <cmath>
 
@@ -58,7 +59,7 @@ std::string obj_writer::mystringUtf8() const { return engine::utf8Of(mystring); 
 void obj_writer::onCreate() {
   const GameState& g = global();
   depth = kDepthWriter;
-  skippable = engine::req(g.flag[6], 1) ? 0 : 1;
+  skippable = engine::req(g.flag[flags::kTextUnskippable], 1) ? 0 : 1;
   f = worldScale();
   textsound = snd_asset(kStandardLetterSound);
   myfont = scr_zq_get_font("main");

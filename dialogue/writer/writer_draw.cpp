@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogue/dialogue_common.hpp"
+#include "frame/state/flags.hpp"
 #include "dialogue/box/obj_choicer.hpp"
 #include "dialogue/box/obj_face.hpp"
 #include "dialogue/box/obj_smallface.hpp"
@@ -25,7 +26,7 @@ void obj_writer::onDraw() {
   GameState& g = global();
   bool confirm = button1_p();
   bool cancel = button2_h();
-  if ((engine::req(g.flag[10], 1) || engine::truthy(g.debug)) && button3_h()) {
+  if ((engine::req(g.flag[flags::kAutoMash], 1) || engine::truthy(g.debug)) && button3_h()) {
     automash_timer = engine::truthy(automash_timer) ? 0 : 1;
     if (!engine::truthy(automash_timer)) {
       confirm = true;
@@ -190,7 +191,7 @@ bool obj_writer::runCode(char32_t code, char32_t arg, double& penx, double& peny
       }
       break;
     case U'M':
-      if (digit >= 0) g.flag[20] = digit;
+      if (digit >= 0) g.flag[flags::kTextMood] = digit;
       break;
     case U'S':
       if (digit >= 0 && !engine::truthy(sound_played)) {

@@ -1,4 +1,5 @@
 #include "frame/audio/music_streams.hpp"
+#include "frame/state/flags.hpp"
 
 #include <filesystem>
 
@@ -26,7 +27,7 @@ bool safeMusicName(const std::string& file) {
 
 double playMusic(const SoundRef& stream, bool loop) {
   const double voice = audio_play_at(stream, kMusicPriority, loop);
-  snd_volume(voice, global().flag[16], 0);
+  snd_volume(voice, global().flag[flags::kMusicVolume], 0);
   return voice;
 }
 
@@ -60,7 +61,7 @@ double mus_play(const SoundRef& stream) { return playMusic(stream, false); }
 double mus_loop(const SoundRef& stream) { return playMusic(stream, true); }
 
 double mus_loop_ext(const SoundRef& stream, double volume, double pitch) {
-  snd_volume(stream, volume * global().flag[16], 0);
+  snd_volume(stream, volume * global().flag[flags::kMusicVolume], 0);
   snd_pitch(stream, pitch);
   return mus_loop(stream);
 }

@@ -1,4 +1,5 @@
 #include "frame/audio/sound_effects.hpp"
+#include "frame/state/flags.hpp"
 
 #include <functional>
 
@@ -101,7 +102,7 @@ void snd_volume(const SoundRef& sound, double gain, double frames) {
 }
 
 void mus_volume(const SoundRef& sound, double gain, double frames) {
-  snd_volume(sound, gain * global().flag[16], frames);
+  snd_volume(sound, gain * global().flag[flags::kMusicVolume], frames);
 }
 
 void snd_pause(const SoundRef& sound) {

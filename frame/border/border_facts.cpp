@@ -7,7 +7,7 @@
 
 #include "engine/game.hpp"
 #include "frame/state/game_state.hpp"
-#include "save/ossafe.hpp"
+#include "save/files/ossafe.hpp"
 
 namespace korvanith {
 namespace {

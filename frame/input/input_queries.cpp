@@ -5,6 +5,7 @@
 #include "engine/input/pad_constants.hpp"
 #include "engine/platform/platform.hpp"
 #include "frame/state/game_state.hpp"
+#include "frame/input/buttons.hpp"
 #include "frame/input/obj_time.hpp"
 #include "frame/startup/platform_queries.hpp"
 #include "frame/startup/service_objects.hpp"
@@ -20,7 +21,7 @@ const GameState& g() { return global(); }
 }  // namespace
 
 bool button1_p() {
-  if (on(g().input_pressed[4]) || on(g().input_pressed[7])) return true;
+  if (on(g().input_pressed[buttons::kConfirm]) || on(g().input_pressed[buttons::kConfirm2])) return true;
   // The left trigger confirms too, until the player binds it elsewhere.
   if (!engine::Game::hasCurrent()) return false;
   engine::Game& game = engine::Game::current();
@@ -28,18 +29,18 @@ bool button1_p() {
   if (!pads || on(pads->gamepad_shoulderlb_reassign) || !game.input()) return false;
   return game.input()->padPressed(static_cast<int>(pads->gamepad_id), engine::gp::shoulderlb);
 }
-bool button2_p() { return on(g().input_pressed[5]) || on(g().input_pressed[8]); }
-bool button2_h() { return on(g().input_held[5]) || on(g().input_held[8]); }
-bool button3_p() { return on(g().input_pressed[6]) || on(g().input_pressed[9]); }
-bool button3_h() { return on(g().input_held[6]) || on(g().input_held[9]); }
-double down_p() { return g().input_pressed[0]; }
-double down_h() { return g().input_held[0]; }
-double right_p() { return g().input_pressed[1]; }
-double right_h() { return g().input_held[1]; }
-double up_p() { return g().input_pressed[2]; }
-double up_h() { return g().input_held[2]; }
-double left_p() { return g().input_pressed[3]; }
-double left_h() { return g().input_held[3]; }
+bool button2_p() { return on(g().input_pressed[buttons::kCancel]) || on(g().input_pressed[buttons::kCancel2]); }
+bool button2_h() { return on(g().input_held[buttons::kCancel]) || on(g().input_held[buttons::kCancel2]); }
+bool button3_p() { return on(g().input_pressed[buttons::kMenu]) || on(g().input_pressed[buttons::kMenu2]); }
+bool button3_h() { return on(g().input_held[buttons::kMenu]) || on(g().input_held[buttons::kMenu2]); }
+double down_p() { return g().input_pressed[buttons::kDown]; }
+double down_h() { return g().input_held[buttons::kDown]; }
+double right_p() { return g().input_pressed[buttons::kRight]; }
+double right_h() { return g().input_held[buttons::kRight]; }
+double up_p() { return g().input_pressed[buttons::kUp]; }
+double up_h() { return g().input_held[buttons::kUp]; }
+double left_p() { return g().input_pressed[buttons::kLeft]; }
+double left_h() { return g().input_held[buttons::kLeft]; }
 
 double scr_gamepad_axis_check(double pad, double direction) {
   if (!engine::Game::hasCurrent() || !engine::Game::current().input()) return 0;

@@ -18,7 +18,7 @@
 #include "frame/startup/platform_queries.hpp"
 #include "frame/border/screen_border.hpp"
 #include "frame/startup/service_objects.hpp"
-#include "save/ossafe.hpp"
+#include "save/files/ossafe.hpp"
 
 namespace korvanith {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/input/pad_constants.hpp"
 #include "frame/state/game_state.hpp"
 #include "frame/input/obj_gamecontroller.hpp"
-#include "save/ossafe.hpp"
+#include "save/files/ossafe.hpp"
 
 namespace korvanith {
 namespace {

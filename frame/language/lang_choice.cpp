@@ -9,7 +9,7 @@
 #include "frame/language/lang_assets.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/language/localization_state.hpp"
-#include "save/ossafe.hpp"
+#include "save/files/ossafe.hpp"
 
 namespace korvanith {
 namespace {

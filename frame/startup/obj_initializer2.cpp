@@ -1,4 +1,5 @@
 #include "frame/startup/obj_initializer2.hpp"
+#include "frame/state/flags.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
@@ -13,9 +14,9 @@
 #include "frame/startup/service_objects.hpp"
 #include "frame/startup/shared_initialisation.hpp"
 #include "frame/startup/startup_scripts.hpp"
-#include "save/ossafe.hpp"
-#include "save/save_container.hpp"
-#include "save/slot_summary.hpp"
+#include "save/files/ossafe.hpp"
+#include "save/files/save_container.hpp"
+#include "save/files/slot_summary.hpp"
 
 namespace korvanith {
 namespace {
@@ -129,7 +130,7 @@ void obj_initializer2::onStep() {
   const int choice = scr_first_room_choice();
   if (choice == kRoomLogo) {
     game().display().setCaption(scr_zq_get_lang_string("scr_windowcaption_title"));
-    g.tempflag[10] = 1;  // the logo and the menus know of a completed chapter
+    g.tempflag[tempflags::kChapterCompleted] = 1;  // the logo and the menus know of a completed chapter
     g.plot = 0;
   } else if (choice == kRoomFirstRun && is_ps5()) {
     if (auto* trophies = game().world().first<obj_event_manager>()) trophies->trigger_event(2, 0);

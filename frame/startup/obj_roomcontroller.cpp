@@ -2,7 +2,7 @@
 
 #include "engine/game.hpp"
 #include "frame/state/game_state.hpp"
-#include "save/room_ids.hpp"
+#include "save/files/room_ids.hpp"
 
 namespace korvanith {
 

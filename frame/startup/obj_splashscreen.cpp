@@ -12,7 +12,7 @@
 #include "frame/language/localization.hpp"
 #include "frame/language/localization_state.hpp"
 #include "frame/startup/platform_queries.hpp"
-#include "save/room_ids.hpp"
+#include "save/files/room_ids.hpp"
 
 namespace korvanith {
 namespace {

@@ -10,7 +10,7 @@
 #include "frame/startup/obj_roomcontroller.hpp"
 #include "frame/startup/platform_queries.hpp"
 #include "frame/startup/service_objects.hpp"
-#include "save/save_container.hpp"
+#include "save/files/save_container.hpp"
 
 namespace korvanith {
 namespace {

@@ -7,7 +7,7 @@
 #include "frame/state/scr_gamestart.hpp"
 #include "frame/startup/service_objects.hpp"
 #include "frame/startup/startup_scripts.hpp"
-#include "save/slot_summary.hpp"
+#include "save/files/slot_summary.hpp"
 
 namespace korvanith {
 

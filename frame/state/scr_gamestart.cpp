@@ -1,4 +1,5 @@
 #include "frame/state/scr_gamestart.hpp"
+#include "frame/state/flags.hpp"
 
 #include <algorithm>
 #include <string>
@@ -41,9 +42,9 @@ void runStoryAndPlace(GameState& g) {
   g.disable_border = false;
   // Every flag is zeroed before the volumes are set.
   g.flag.assign(kFlagCount, 0.0);
-  g.flag[15] = 1;     // sound effects
-  g.flag[16] = 0.85;  // music
-  g.flag[17] = 0.6;   // master
+  g.flag[flags::kSoundVolume] = 1;     // sound effects
+  g.flag[flags::kMusicVolume] = 0.85;  // music
+  g.flag[flags::kMasterVolume] = 0.6;   // master
 }
 
 void namesPartyAndMoney(GameState& g) {
@@ -207,7 +208,7 @@ void scr_gamestart() {
   musicMenusInput(g);
   if (game && game->graphics()) game->graphics()->setColour(0xFFFFFF);
   // At once, after the flags: the master volume of a new game.
-  if (game && game->audio()) game->audio()->setMasterGain(g.flag[17]);
+  if (game && game->audio()) game->audio()->setMasterGain(g.flag[flags::kMasterVolume]);
 }
 
 }  // namespace korvanith

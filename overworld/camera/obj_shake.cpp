@@ -1,4 +1,5 @@
 #include "overworld/camera/obj_shake.hpp"
+#include "frame/state/flags.hpp"
 
 #include <string>
 
@@ -10,7 +11,6 @@
 namespace korvanith {
 
 namespace {
-constexpr std::size_t kShakeOffFlag = 12;
 
 // An alarm of 0 or below never fires, which would leave the shake (and the
 // player's follow) stuck for good; such a speed swings every frame instead.
@@ -22,7 +22,7 @@ double swingFrames(double shakespeed) {
 }
 }
 
-bool screenShakeOff() { return engine::req(global().flag[kShakeOffFlag], 1); }
+bool screenShakeOff() { return engine::req(global().flag[flags::kShakeOff], 1); }
 
 void obj_shake::onCreate() { visible = false; }
 

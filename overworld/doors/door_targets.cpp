@@ -1,4 +1,5 @@
 #include "overworld/doors/door_targets.hpp"
+#include "frame/state/flags.hpp"
 
 #include <algorithm>
 
@@ -204,7 +205,7 @@ DoorDestination chooseDoorDestination(const DoorKind& kind, const DoorPlace& pla
     if (out.kind == DoorDestination::Kind::None) out.flags.clear();
     return out;
   }
-  out.problem = "no way of its row in " + place.room + " fits (flag[239] " + fmt(g.flag[239]) + ")";
+  out.problem = "no way of its row in " + place.room + " fits (flag[flags::kElevatorStop] " + fmt(g.flag[flags::kElevatorStop]) + ")";
   return out;
 }
 

@@ -1,5 +1,7 @@
 #include "overworld/player/interaction.hpp"
 
+#include "dialogue/box/obj_dialoguer.hpp"
+#include "dialogue/dialogue_scripts.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
@@ -33,12 +35,7 @@ bool releaseAfterTalk(Interactable& self) {
 }
 
 engine::InstanceId openDialogueBox() {
-  const engine::ObjectId box = engine::ObjectRegistry::get().find("obj_dialoguer");
-  if (box == engine::kNoObject) {
-    engine::logOnce("openDialogueBox", "openDialogueBox: there is no obj_dialoguer yet; the talk ends at once");
-    return engine::kNoone;
-  }
-  engine::Instance* made = engine::Game::current().world().create(box, 0, 0);
+  obj_dialoguer* made = d_make();
   return made ? made->id : engine::kNoone;
 }
 

@@ -43,8 +43,7 @@ void scr_interact(engine::Instance& self);
 // `myinteract` 0 and the player's `onebuffer` to 5. True when it released.
 bool releaseAfterTalk(Interactable& self);
 
-// Opens the dialogue box over the message buffer as it stands; the box's id,
-// or kNoone (logged once) while the game has no dialogue box object.
+// Opens the dialogue box over the message buffer as it stands; the box's id.
 engine::InstanceId openDialogueBox();
 
 }  // namespace korvanith

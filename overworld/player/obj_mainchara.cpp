@@ -1,4 +1,5 @@
 #include "overworld/player/obj_mainchara.hpp"
+#include "frame/state/flags.hpp"
 
 #include <cmath>
 #include <string>
@@ -20,7 +21,7 @@
 #include "overworld/player/player_probe.hpp"
 #include "overworld/player/player_walkcycle.hpp"
 #include "overworld/walls.hpp"
-#include "save/room_ids.hpp"
+#include "save/files/room_ids.hpp"
 
 namespace korvanith {
 namespace {
@@ -141,11 +142,11 @@ void obj_mainchara::onStep() {
 
 void obj_mainchara::moveByInput(bool nothingHeldBefore) {
   GameState& g = global();
-  if (button3_p() && engine::rlt(threebuffer, 0) && engine::req(g.flag[7], 0) && engine::req(battlemode, 0))
+  if (button3_p() && engine::rlt(threebuffer, 0) && engine::req(g.flag[flags::kMenuDisabled], 0) && engine::req(battlemode, 0))
     openFieldMenu();
 
   const bool cancel = button2_h() && engine::rlt(twobuffer, 0);
-  run = engine::req(g.flag[11], 1) ? (cancel ? 0 : 1) : (cancel ? 1 : 0);
+  run = engine::req(g.flag[flags::kAutoRun], 1) ? (cancel ? 0 : 1) : (cancel ? 1 : 0);
   if (engine::req(autorun, 1)) {
     run = 1;
     runtimer = 200;

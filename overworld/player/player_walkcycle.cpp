@@ -1,4 +1,5 @@
 #include "overworld/player/player_walkcycle.hpp"
+#include "frame/state/flags.hpp"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ double frameOf(double timer) { return std::floor(timer / 10); }
 // The footstep sounds join the sound manifest with the field's other sounds;
 // until then a footstep is counted, so the rhythm can be checked.
 void footstep(obj_mainchara& self, int /*which*/) {
-  if (engine::req(global().flag[31], 0)) self.footsteps += 1;
+  if (engine::req(global().flag[flags::kFootstepsMuted], 0)) self.footsteps += 1;
 }
 
 }  // namespace

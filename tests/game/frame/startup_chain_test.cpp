@@ -16,7 +16,7 @@
 #include "frame/input/obj_time.hpp"
 #include "frame/startup/platform_queries.hpp"
 #include "frame/startup/service_objects.hpp"
-#include "save/save_container.hpp"
+#include "save/files/save_container.hpp"
 #include "tests/game/frame/frame_fixture.hpp"
 
 namespace korvanith {

@@ -23,8 +23,8 @@
 #include "frame/state/game_state.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/language/localization_state.hpp"
-#include "save/ossafe.hpp"
-#include "save/save_container.hpp"
+#include "save/files/ossafe.hpp"
+#include "save/files/save_container.hpp"
 
 namespace korvanith::lang_test {
 

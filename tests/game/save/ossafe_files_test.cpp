@@ -2,8 +2,8 @@
 // console container.
 #include <cmath>
 
-#include "save/ossafe.hpp"
-#include "save/save_container.hpp"
+#include "save/files/ossafe.hpp"
+#include "save/files/save_container.hpp"
 #include "tests/game/save/save_fixture.hpp"
 
 namespace korvanith::gametest {

@@ -1,5 +1,5 @@
 // Stable room ids, the valid-room rule, the ini sections and the time text.
-#include "save/room_ids.hpp"
+#include "save/files/room_ids.hpp"
 #include "tests/game/save/save_fixture.hpp"
 
 namespace korvanith::gametest {

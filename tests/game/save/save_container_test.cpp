@@ -2,8 +2,8 @@
 // saves, and what the layer does with bad or missing containers.
 #include <nlohmann/json.hpp>
 
-#include "save/ossafe.hpp"
-#include "save/save_container.hpp"
+#include "save/files/ossafe.hpp"
+#include "save/files/save_container.hpp"
 #include "tests/game/save/save_fixture.hpp"
 #include "engine/state/globals.hpp"
 

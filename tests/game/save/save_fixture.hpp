@@ -18,8 +18,8 @@
 #include "engine/files/save_area.hpp"
 #include "engine/game.hpp"
 #include "engine/platform/platform.hpp"
-#include "save/ossafe.hpp"
-#include "save/save_container.hpp"
+#include "save/files/ossafe.hpp"
+#include "save/files/save_container.hpp"
 
 namespace korvanith::gametest {
 

@@ -1,6 +1,6 @@
 // The slot summaries of the file-select menu.
-#include "save/room_ids.hpp"
-#include "save/slot_summary.hpp"
+#include "save/files/room_ids.hpp"
+#include "save/files/slot_summary.hpp"
 #include "tests/game/save/save_fixture.hpp"
 #include "engine/state/globals.hpp"
 

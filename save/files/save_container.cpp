@@ -1,4 +1,4 @@
-#include "save/save_container.hpp"
+#include "save/files/save_container.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/state/globals.hpp"

@@ -1,10 +1,10 @@
-#include "save/slot_summary.hpp"
+#include "save/files/slot_summary.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/game.hpp"
 #include "engine/state/globals.hpp"
-#include "save/ossafe.hpp"
-#include "save/room_ids.hpp"
+#include "save/files/ossafe.hpp"
+#include "save/files/room_ids.hpp"
 
 namespace korvanith {
 namespace {

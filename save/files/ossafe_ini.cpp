@@ -2,9 +2,9 @@
 // written to a file of the save area on desktop, a container entry on consoles.
 #include "engine/core/log.hpp"
 #include "engine/files/save_area.hpp"
-#include "save/ossafe.hpp"
-#include "save/ossafe_detail.hpp"
-#include "save/save_container.hpp"
+#include "save/files/ossafe.hpp"
+#include "save/files/ossafe_detail.hpp"
+#include "save/files/save_container.hpp"
 
 namespace korvanith {
 namespace detail = ossafe_detail;

@@ -2,7 +2,7 @@
 // as a JSON list, which keeps numbers bit for bit and strings as they are.
 #include "engine/core/log.hpp"
 #include "engine/files/ds.hpp"
-#include "save/ossafe.hpp"
+#include "save/files/ossafe.hpp"
 
 namespace korvanith {
 namespace {

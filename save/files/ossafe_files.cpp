@@ -5,9 +5,9 @@
 #include "engine/core/value.hpp"
 #include "engine/files/save_area.hpp"
 #include "engine/platform/platform.hpp"
-#include "save/ossafe.hpp"
-#include "save/ossafe_detail.hpp"
-#include "save/save_container.hpp"
+#include "save/files/ossafe.hpp"
+#include "save/files/ossafe_detail.hpp"
+#include "save/files/save_container.hpp"
 
 namespace korvanith {
 namespace detail = ossafe_detail;

@@ -6,8 +6,8 @@
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/platform/platform.hpp"
-#include "save/ossafe.hpp"
-#include "save/ossafe_detail.hpp"
+#include "save/files/ossafe.hpp"
+#include "save/files/ossafe_detail.hpp"
 
 namespace korvanith {
 void ossafe_fill_rectangle(double x1, double y1, double x2, double y2) {

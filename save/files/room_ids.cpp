@@ -1,4 +1,4 @@
-#include "save/room_ids.hpp"
+#include "save/files/room_ids.hpp"
 
 #include <array>
 #include <cmath>

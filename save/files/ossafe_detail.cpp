@@ -1,4 +1,4 @@
-#include "save/ossafe_detail.hpp"
+#include "save/files/ossafe_detail.hpp"
 
 #include <cctype>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 #include "engine/files/save_area.hpp"
 #include "engine/game.hpp"
 #include "engine/platform/platform.hpp"
-#include "save/save_container.hpp"
+#include "save/files/save_container.hpp"
 
 namespace korvanith::ossafe_detail {
 
