@@ -1,9 +1,8 @@
 #include "app/boot.hpp"
 
 #include "engine/state/globals.hpp"
-#include "frame/language/localization.hpp"
 #include "frame/startup/shared_initialisation.hpp"
-#include "save/files/slot_summary.hpp"
+#include "save/save_services.hpp"
 
 namespace korvanith {
 
@@ -15,7 +14,7 @@ engine::GameSetup gameSetup() {
   // never sees another's globals.
   setup.boot = [](engine::Game& game, const engine::RunOptions& options) {
     engine::resetAllGlobals();
-    setSlotSummaryTexts({scr_zq_get_lang_string, nullptr});
+    installSaveServices();
     // A run started in a named room skips the start-up chain; what it would
     // have made is made here, so the room plays as it would after a door.
     if (!options.room.empty()) {

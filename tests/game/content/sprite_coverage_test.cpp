@@ -55,7 +55,7 @@ TEST(SpriteManifest, CoversEverySpriteTheGameNamesAndNoMore) {
   std::string error;
   const auto names = manifestNames(loadManifest(error));
   ASSERT_TRUE(error.empty()) << error;
-  const auto inSources = namesInSources("spr_[A-Za-z0-9_]+");
+  const auto inSources = namesInSources("(?:spr_|IMAGE_)[A-Za-z0-9_]+");
   const auto inRooms = spritesInRooms();
   for (const auto& [sprite, place] : inSources)
     EXPECT_TRUE(names.count(sprite)) << place << ": " << sprite << " is not in data/sprites.json";
