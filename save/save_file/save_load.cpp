@@ -2,6 +2,7 @@
 // conversions, and the change to the saved room.
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "frame/audio/music_streams.hpp"
 #include "frame/input/obj_gamecontroller.hpp"
@@ -32,17 +33,17 @@ constexpr RoomMove kRoomMoves[] = {{45, 33, 49}, {96, 130, 97}};
 // An old-format room value made a stable id; the moves and the valid-room
 // rule apply to the player's slots only.
 void convertOldRoom(GameState& g) {
-  if (g.currentroom >= kOldFormatLimit) return;
+  if (engine::rge(g.currentroom, kOldFormatLimit)) return;
   double& converted = g.flag[flags::kRoomIdsConverted];
-  if (converted == 0) {
+  if (engine::req(converted, 0)) {
     converted = 1;
-    if (g.currentroom < kOldIdOffset) g.currentroom += kOldIdOffset;
+    if (engine::rlt(g.currentroom, kOldIdOffset)) g.currentroom += kOldIdOffset;
   }
   g.currentroom += kChapter * 10000;
-  if (g.filechoice == kTempSlot) return;
+  if (engine::req(g.filechoice, kTempSlot)) return;
   g.currentroom = scr_get_id_by_room_index(scr_get_valid_room(kChapter, g.currentroom));
   for (const RoomMove& m : kRoomMoves) {
-    if (g.currentroom == scr_get_id_by_room_index(m.from) && g.plot >= m.plot)
+    if (engine::req(g.currentroom, scr_get_id_by_room_index(m.from)) && engine::rge(g.plot, m.plot))
       g.currentroom = scr_get_id_by_room_index(m.to);
   }
 }
@@ -52,7 +53,7 @@ void convertOldRoom(GameState& g) {
 bool scr_dogcheck() {
   const double room = global().currentroom;
   for (const RoomRecord& r : scr_get_room_list()) {
-    if (r.room_id == room) return false;
+    if (engine::req(r.room_id, room)) return false;
   }
   return true;
 }
@@ -72,7 +73,7 @@ void scr_load() {
     audio->setGroupGain(kAudioGroupEffects, g.flag[flags::kSoundVolume], 0);
     audio->setMasterGain(g.flag[flags::kMasterVolume]);
   }
-  if (g.plot >= kPlotNoAutoHeroes) g.charauto.fill(0);
+  if (engine::rge(g.plot, kPlotNoAutoHeroes)) g.charauto.fill(0);
   convertOldRoom(g);
   g.invc = 1;
 

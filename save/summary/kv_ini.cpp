@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/core/real.hpp"
 #include "engine/core/value.hpp"
 #include "engine/game.hpp"
 #include "engine/platform/platform.hpp"
@@ -79,8 +80,8 @@ void writeErasedSlotRecord(double slot) {
 
 double uraBossOutcome() {
   const double f = global().flag[flags::kUraBossOutcome];
-  if (f == kUraBrokenDown) return 1;
-  if (f == kUraEndedOtherwise) return 2;
+  if (engine::req(f, kUraBrokenDown)) return 1;
+  if (engine::req(f, kUraEndedOtherwise)) return 2;
   return 0;
 }
 
@@ -98,9 +99,9 @@ void scr_set_ura_value(double chapter, double slot, double value) {
 }
 
 void scr_store_ura_result(double chapter, double slot, double result) {
-  if (result == 0) return;
+  if (engine::req(result, 0)) return;
   const double stored = scr_get_ura_value(chapter, slot);
-  scr_set_ura_value(chapter, slot, result + stored == kUraBoth ? kUraBoth : result);
+  scr_set_ura_value(chapter, slot, engine::req(result + stored, kUraBoth) ? kUraBoth : result);
 }
 
 double dateTimeNumber() {

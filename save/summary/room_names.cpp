@@ -6,6 +6,8 @@
 namespace korvanith {
 
 std::string scr_roomname(double index) {
+  // A value read from a file may be anything; nothing past the room order has a name.
+  if (!(index >= 0 && index < 1000)) return " ";
   switch (static_cast<int>(index)) {
     case 0: return "---";
     case 2: return scr_zq_get_lang_string("scr_roomname_2");

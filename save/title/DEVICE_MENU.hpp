@@ -60,7 +60,13 @@ class DEVICE_MENU : public engine::Instance {
   void listStates();
   void mainState();
   void playRequestedSounds();
+  void playMenuMusic();  // the look's song
   void setRemark(const std::string& text);
+  // The state after `MENU_NO`, its cursor at the start, with the select sound.
+  void enterState(int state);
+  // The remark for an empty slot chosen: the completed look's wording, the
+  // wording for three empty slots, or the plain one.
+  void emptySlotRemark(const std::string& completedText, const std::string& allEmptyText, const std::string& text);
   void afterConfirmedCopy();
   bool slotsAllEmpty() const;
   bool slotsAllEqual() const;

@@ -65,13 +65,7 @@ void DEVICE_MENU::onCreate() {
     g.tempflag[tempflags::kChapterCompleted] = 1;
   }
   scr_windowcaption(scr_zq_get_lang_string("DEVICE_MENU_caption"));
-  if (completed()) {
-    g.currentsong[0] = snd_init("AUDIO_STORY.ogg");
-    g.currentsong[1] = mus_loop_ext(g.currentsong[0], 1, kStoryPitch);
-  } else {
-    g.currentsong[0] = snd_init("AUDIO_DRONE.ogg");
-    g.currentsong[1] = mus_loop(g.currentsong[0]);
-  }
+  playMenuMusic();
   MENU_NO = 0;
   MENUCOORD.fill(0);
   ONEBUFFER = 2;
@@ -92,6 +86,29 @@ void DEVICE_MENU::onCreate() {
   YL = 40;
   YS = 5;
   scr_zq_load_ini(slots);
+}
+
+void DEVICE_MENU::playMenuMusic() {
+  GameState& g = global();
+  if (completed()) {
+    g.currentsong[0] = snd_init("AUDIO_STORY.ogg");
+    g.currentsong[1] = mus_loop_ext(g.currentsong[0], 1, kStoryPitch);
+  } else {
+    g.currentsong[0] = snd_init("AUDIO_DRONE.ogg");
+    g.currentsong[1] = mus_loop(g.currentsong[0]);
+  }
+}
+
+void DEVICE_MENU::enterState(int state) {
+  MENU_NO = state;
+  MENUCOORD[static_cast<std::size_t>(state)] = 0;
+  SELNOISE = true;
+}
+
+void DEVICE_MENU::emptySlotRemark(const std::string& completedText, const std::string& allEmptyText,
+                                  const std::string& text) {
+  setRemark(completed() ? completedText : (slotsAllEmpty() ? allEmptyText : text));
+  BACKNOISE = true;
 }
 
 void DEVICE_MENU::setRemark(const std::string& text) {
@@ -150,8 +167,7 @@ void DEVICE_MENU::twoChoiceStates() {
         eraseSlot(static_cast<int>(MENUCOORD[5]));
       } else {
         THREAT += 1;
-        MENU_NO = 7;
-        MENUCOORD[7] = 0;
+        enterState(7);
       }
     } else {
       if (state == 4 && !completed()) setRemark(scr_zq_get_lang_string("DEVICE_MENU_remark_not_copied"));
@@ -214,14 +230,11 @@ void DEVICE_MENU::listStates() {
       const bool filled = engine::req(slots.FILE[slot], 1);
       if (state == 2) {
         if (filled) {
-          MENU_NO = 3;
-          MENUCOORD[3] = 0;
-          SELNOISE = true;
+          enterState(3);
         } else {
-          if (completed()) setRemark(scr_zq_get_lang_string("DEVICE_MENU_remark_empty_source_1"));
-          else if (slotsAllEmpty()) setRemark(scr_zq_get_lang_string("DEVICE_MENU_remark_empty_source_all_0"));
-          else setRemark(scr_zq_get_lang_string("DEVICE_MENU_remark_empty_source_0"));
-          BACKNOISE = true;
+          emptySlotRemark(scr_zq_get_lang_string("DEVICE_MENU_remark_empty_source_1"),
+                          scr_zq_get_lang_string("DEVICE_MENU_remark_empty_source_all_0"),
+                          scr_zq_get_lang_string("DEVICE_MENU_remark_empty_source_0"));
         }
       } else if (state == 3) {
         if (engine::req(cursor, MENUCOORD[2])) {
@@ -229,9 +242,7 @@ void DEVICE_MENU::listStates() {
                                 : scr_zq_get_lang_string("DEVICE_MENU_remark_same_slot_0"));
           BACKNOISE = true;
         } else if (filled) {
-          MENU_NO = 4;
-          MENUCOORD[4] = 0;
-          SELNOISE = true;
+          enterState(4);
         } else {
           setRemark(completed() ? scr_zq_get_lang_string("DEVICE_MENU_remark_copied_empty_1")
                                 : scr_zq_get_lang_string("DEVICE_MENU_remark_copied_empty_0"));
@@ -242,14 +253,11 @@ void DEVICE_MENU::listStates() {
           SELNOISE = true;
         }
       } else if (filled) {
-        MENU_NO = 6;
-        MENUCOORD[6] = 0;
-        SELNOISE = true;
+        enterState(6);
       } else {
-        if (completed()) setRemark(scr_zq_get_lang_string("DEVICE_MENU_remark_nothing_to_erase_1"));
-        else if (slotsAllEmpty()) setRemark(scr_zq_get_lang_string("DEVICE_MENU_remark_nothing_to_erase_all_0"));
-        else setRemark(scr_zq_get_lang_string("DEVICE_MENU_remark_nothing_to_erase_0"));
-        BACKNOISE = true;
+        emptySlotRemark(scr_zq_get_lang_string("DEVICE_MENU_remark_nothing_to_erase_1"),
+                        scr_zq_get_lang_string("DEVICE_MENU_remark_nothing_to_erase_all_0"),
+                        scr_zq_get_lang_string("DEVICE_MENU_remark_nothing_to_erase_0"));
       }
     }
   }
@@ -287,19 +295,11 @@ void DEVICE_MENU::mainState() {
   if (!button1_p() || !engine::rlt(ONEBUFFER, 0)) return;
   MESSAGETIMER = -1;
   SELNOISE = true;
-  if (engine::rlt(cursor, kEntryCopy)) {
-    MENU_NO = 1;
-    MENUCOORD[1] = 0;
-    ONEBUFFER = 1;
-    TWOBUFFER = 1;
-  } else if (engine::req(cursor, kEntryCopy)) {
-    MENU_NO = 2;
-    MENUCOORD[2] = 0;
-    ONEBUFFER = 1;
-    TWOBUFFER = 1;
-  } else if (engine::req(cursor, kEntryErase)) {
-    MENU_NO = 5;
-    MENUCOORD[5] = 0;
+  const bool opensAState = engine::rle(cursor, kEntryErase);
+  if (engine::rlt(cursor, kEntryCopy)) enterState(1);
+  else if (engine::req(cursor, kEntryCopy)) enterState(2);
+  else if (engine::req(cursor, kEntryErase)) enterState(5);
+  if (opensAState) {
     ONEBUFFER = 1;
     TWOBUFFER = 1;
   } else if (engine::req(cursor, kEntryChapterSelect)) {

@@ -166,7 +166,13 @@ void DEVICE_MENU::onAlarm(int index) {
     loading->show_loading_screen(kLauncherChapter, [](double chapter) { scr_chapterswitch(chapter); });
     return;
   }
-  scr_chapterswitch(kLauncherChapter);
+  if (scr_chapterswitch(kLauncherChapter) == ChapterSwitch::NoPackage) {
+    // No chapter select to go to: the menu would wait for ever without
+    // input, so it says so and takes input again.
+    setRemark(scr_zq_get_lang_string("DEVICE_MENU_remark_no_chapter_select"));
+    input_enabled = true;
+    playMenuMusic();
+  }
 }
 
 ENGINE_REGISTER_OBJECT(DEVICE_MENU);

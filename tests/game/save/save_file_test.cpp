@@ -101,6 +101,13 @@ class SaveFile : public SaveFixture {
     makeGame(kind);
     saveContainer().savedata.emplace();
   }
+  // A fresh game and state on `kind`.
+  void use(PlatformKind kind) {
+    saveContainer().reset();
+    if (engine::isConsole(kind)) console(kind);
+    else desktop();
+    resetGameState();
+  }
   std::string entry(const std::string& name) { return saveContainer().savedata->at(name); }
   // A new game's state, then `name` read over it.
   SaveReadReport readFresh(const std::string& name) {
@@ -133,10 +140,7 @@ TEST_F(SaveFile, DesktopFileIsTheLayoutLineForLineWithCrLfBetweenValues) {
 TEST_F(SaveFile, EveryValueComesBackOnDesktopAndOnConsoles) {
   for (PlatformKind kind : {PlatformKind::Desktop, PlatformKind::Switch, PlatformKind::PS4, PlatformKind::PS5}) {
     SCOPED_TRACE(std::string(engine::platformKindName(kind)));
-    saveContainer().reset();
-    if (engine::isConsole(kind)) console(kind);
-    else desktop();
-    resetGameState();
+    use(kind);
     fillDistinct(global());
     const std::vector<std::string> saved = expectedDesktopLines(global());
     scr_saveprocess(0);
@@ -196,10 +200,7 @@ TEST_P(SaveFileSpellings, TheReaderTakesAnyNumericSpelling) {
   const Spelling& c = GetParam();
   for (PlatformKind kind : {PlatformKind::Desktop, PlatformKind::PS5}) {
     SCOPED_TRACE(std::string(engine::platformKindName(kind)));
-    saveContainer().reset();
-    if (engine::isConsole(kind)) console(kind);
-    else desktop();
-    resetGameState();
+    use(kind);
     global().gold = 4;
     scr_saveprocess(0);
     // `gold` follows the names and the party.
@@ -232,11 +233,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, SaveFileSpellings,
 TEST_F(SaveFile, AShortFileKeepsNewGameValuesForWhatIsMissingAndSaysHowLongItWas) {
   for (PlatformKind kind : {PlatformKind::Desktop, PlatformKind::Switch}) {
     SCOPED_TRACE(std::string(engine::platformKindName(kind)));
-    saveContainer().reset();
     log.clear();
-    if (engine::isConsole(kind)) console(kind);
-    else desktop();
-    resetGameState();
+    use(kind);
     fillDistinct(global());
     scr_saveprocess(0);
     const std::string full = engine::isConsole(kind) ? entry("filech1_0") : fileText("filech1_0");
@@ -284,10 +282,7 @@ TEST_F(SaveFile, GarbageEmptyAndHugeLinesNeverBreakTheReader) {
 TEST_F(SaveFile, LineBreaksAndNulInNamesCannotShiftTheLayout) {
   for (PlatformKind kind : {PlatformKind::Desktop, PlatformKind::PS4}) {
     SCOPED_TRACE(std::string(engine::platformKindName(kind)));
-    saveContainer().reset();
-    if (engine::isConsole(kind)) console(kind);
-    else desktop();
-    resetGameState();
+    use(kind);
     global().truename = std::string("Da\r\nv\0a\n", 8);
     global().othername[3] = "two\nlines";
     global().weaponstyle[2] = "cut\rhere";

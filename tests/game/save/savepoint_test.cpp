@@ -119,27 +119,33 @@ TEST(SavePoint, HealsOpensTheMenuAndTheEyeRoomSpeaksOnlyOnce) {
   EXPECT_FALSE(s.game().world().exists<obj_dialoguer>());
 }
 
-TEST(SavePoint, TheThroneRoomsSavePointGoesWithTheKingsSequence) {
-  for (double plot : {239.0, 240.0}) {
-    SaveGame s;
-    s.make("room_castle_town");
-    global().plot = plot;
-    s.game().gotoRoom("room_cc_throneroom");
-    s.step(2);
-    EXPECT_EQ(savePoint(s) != nullptr, plot < 240) << plot;
-  }
+struct PlotCase {
+  const char* name;
+  const char* room;
+  double plot;
+  bool stands;
+};
+void PrintTo(const PlotCase& c, std::ostream* os) { *os << c.name; }
+class SavePointByPlot : public ::testing::TestWithParam<PlotCase> {};
+
+TEST_P(SavePointByPlot, StandsOnlyWhileTheStoryAllowsIt) {
+  const PlotCase& c = GetParam();
+  SaveGame s;
+  s.make("room_castle_town");
+  global().plot = c.plot;
+  s.game().gotoRoom(c.room);
+  s.step(2);
+  EXPECT_EQ(savePoint(s) != nullptr, c.stands);
 }
 
-TEST(SavePoint, TheForestFightsSavePointStandsOnceTheFightIsOver) {
-  for (double plot : {129.0, 130.0}) {
-    SaveGame s;
-    s.make("room_castle_town");
-    global().plot = plot;
-    s.game().gotoRoom("room_forest_fightzared");
-    s.step(2);
-    EXPECT_EQ(savePoint(s) != nullptr, plot >= 130) << plot;
-  }
-}
+// The throne room's goes with the king's sequence; the forest fight's
+// comes with the end of the fight, whose scene makes one then.
+INSTANTIATE_TEST_SUITE_P(Rooms, SavePointByPlot,
+                         ::testing::Values(PlotCase{"ThroneRoomBeforeTheKing", "room_cc_throneroom", 239, true},
+                                           PlotCase{"ThroneRoomWithTheKing", "room_cc_throneroom", 240, false},
+                                           PlotCase{"ForestBeforeTheFight", "room_forest_fightzared", 129, false},
+                                           PlotCase{"ForestAfterTheFight", "room_forest_fightzared", 130, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SaveMenu, GuardsItsFirstFramesSavesOnceAndThenOnlyCloses) {
   SaveGame s;

@@ -2,6 +2,7 @@
 // looks, continue, start, copy and erase with what each does to the stored
 // files, the erase refusal, the console's missing End Program, and slots
 // whose files are damaged, garbage or gone.
+#include <cstdlib>
 #include <string>
 
 #include "engine/input/key_codes.hpp"
@@ -215,6 +216,24 @@ TEST_F(TitleMenu, OnConsolesNoMoveReachesEndProgram) {
   EXPECT_EQ(m.MENUCOORD[0], 6);
   press(kRight);
   EXPECT_EQ(m.MENUCOORD[0], 6);
+}
+
+TEST_F(TitleMenu, AChapterSelectThatIsNotThereGivesTheMenuBack) {
+  // An empty chapters folder: nothing to start.
+  std::filesystem::create_directories(s.path("chapters"));
+  ::setenv("KORVANITH_CHAPTERS", s.path("chapters").c_str(), 1);
+  plantSlot(s, 0, "Dava", 30);
+  DEVICE_MENU& m = open();
+  presses({kDown, kDown, kDown, kLeft, 'Z'});
+  EXPECT_EQ(m.MENUCOORD[0], 5);
+  EXPECT_FALSE(m.input_enabled);
+  s.step(30);
+  ::unsetenv("KORVANITH_CHAPTERS");
+  EXPECT_FALSE(s.game().ended());
+  EXPECT_TRUE(m.input_enabled);
+  EXPECT_EQ(m.TEMPCOMMENT, scr_zq_get_lang_string("DEVICE_MENU_remark_no_chapter_select"));
+  press(kUp);
+  EXPECT_EQ(m.MENUCOORD[0], 2);
 }
 
 TEST_F(TitleMenu, ADamagedSlotFileLoadsWithDefaultsAndSaysSo) {
