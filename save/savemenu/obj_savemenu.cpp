@@ -18,6 +18,8 @@ namespace korvanith {
 namespace {
 
 constexpr double kOpeningBuffer = 3;
+// In front of the field and of any dialogue box.
+constexpr double kMenuDepth = -300000;
 // The player's confirm lockout after the menu, so the closing press does
 // not talk to the save point again.
 constexpr double kPlayerLockout = 3;
@@ -28,6 +30,7 @@ double currentRoomId() { return scr_get_id_by_room_index(engine::Game::current()
 
 void obj_savemenu::onCreate() {
   GameState& g = global();
+  depth = kMenuDepth;
   g.currentroom = currentRoomId();
   g.interact = 1;
   coord = kOnSave;
