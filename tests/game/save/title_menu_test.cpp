@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/files/save_area.hpp"
 #include "engine/input/key_codes.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/language/localization_state.hpp"
@@ -125,6 +126,24 @@ TEST_F(TitleMenu, CopyOntoAFilledSlotAsksOnceAndCancelGoesBackToTheSource) {
   EXPECT_EQ(s.readFile("filech1_2"), s.readFile("filech1_0"));
   EXPECT_EQ(kv("G2", "Name"), "Dava");
   EXPECT_EQ(m.slots.NAME[2], "Dava");
+}
+
+TEST_F(TitleMenu, ACopyThatFailsToWriteLeavesTheTargetWhole) {
+  plantSlot(s, 0, "Dava", 1800);
+  plantSlot(s, 2, "Other", 60);
+  const std::string before = s.readFile("filech1_2");
+  DEVICE_MENU& m = open();
+  presses({kDown, kDown, kDown, 'Z', 'Z', kDown, kDown, 'Z'});
+  ASSERT_EQ(m.MENU_NO, 4);
+  // The summary's write and the save file's stop after their temporary
+  // files were written, as if the game had stopped there.
+  s.game().files()->failNextWrites(2);
+  press('Z');
+  EXPECT_EQ(s.readFile("filech1_2"), before);
+  EXPECT_EQ(kv("G2", "Name"), "Other");
+  EXPECT_EQ(s.linesMentioning("filech1_0 could not be copied"), 1);
+  for (const auto& entry : std::filesystem::directory_iterator(s.dir()))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 TEST_F(TitleMenu, CopyRefusesAnEmptySourceAndTheSourceItself) {
