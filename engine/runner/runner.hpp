@@ -14,6 +14,7 @@ namespace engine {
 struct GameSetup {
   std::string title = "Game";
   std::string defaultDataDir = ".";
+  std::string defaultArtDir;  // generated placeholder sheets; empty: boxes
   // Called once the services exist, before the first frame: the game
   // registers its state dump and makes its first objects.
   std::function<void(Game&, const RunOptions&)> boot;
