@@ -1,6 +1,7 @@
 // Textures that repeat (walls, floors, tiles), doors and backdrops. Every
-// texture is a function of the pixel's place within the frame, with rows and
-// columns that divide the frame, so copies laid side by side join up.
+// texture is made of rows and columns that divide the frame, and its details
+// repeat every two bricks (or boards, or stones), so copies laid side by side
+// join up, and a frame twice the size is the small one repeated.
 #include <algorithm>
 
 #include "engine/assets/art/art_roles.hpp"
@@ -41,7 +42,7 @@ void drawWall(Pixmap& p, const ArtEntry& e, const ArtPalette& palette) {
       Rgba c = base;
       if (y == rowBottom || sx == brickRight) c = shade(base, 62);
       else if (y == rowTop) c = shade(base, 115);
-      else if (speckle(x, y, seed) % 9 == 0) c = shade(base, 90);
+      else if (speckle(x % (2 * (w / columns)), y % (2 * (h / rows)), seed) % 9 == 0) c = shade(base, 90);
       p.set(x, y, c);
     }
   }
@@ -54,14 +55,17 @@ void drawFloor(Pixmap& p, const ArtEntry& e, const ArtPalette& palette) {
   if (e.world == "light") {
     // Boards running across, their ends staggered from row to row.
     const int rows = partsOf(h, 5);
+    const int rowH = std::max(1, h / rows);
+    // Board ends every 20 pixels where the frame allows it.
+    const int period = w % 20 == 0 ? 20 : w;
     for (int y = 0; y < h; ++y) {
       const int row = y * rows / h;
       const int rowBottom = (row + 1) * h / rows - 1;
-      const int seam = (row * 7 + 3) % w;
+      const int seam = ((row % 4) * 7 + 3) % period;
       for (int x = 0; x < w; ++x) {
         Rgba c = base;
-        if (y == rowBottom || x == seam) c = shade(base, 70);
-        else if (speckle(x, y, seed) % 5 == 0) c = shade(base, 108);
+        if (y == rowBottom || x % period == seam) c = shade(base, 70);
+        else if (speckle(x % period, y % (4 * rowH), seed) % 5 == 0) c = shade(base, 108);
         p.set(x, y, c);
       }
     }
@@ -76,7 +80,7 @@ void drawFloor(Pixmap& p, const ArtEntry& e, const ArtPalette& palette) {
       Rgba c = base;
       if (y == bottom || x == right) c = shade(base, 60);
       else if (y == top || x == left) c = shade(base, 135);
-      else if (speckle(x, y, seed) % 7 == 0) c = shade(base, 115);
+      else if (speckle(x % (2 * (w / across)), y % (2 * (h / down)), seed) % 7 == 0) c = shade(base, 115);
       p.set(x, y, c);
     }
   }

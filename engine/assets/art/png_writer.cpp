@@ -31,15 +31,23 @@ std::string encodePng(const Pixmap& p) {
   const size_t row = static_cast<size_t>(p.width()) * 4;
   std::vector<uint8_t> raw;
   raw.reserve((row + 1) * static_cast<size_t>(p.height()));
+  // Every row as its difference from the row above ("up" filter): the many
+  // plain and repeating rows of placeholder art become zeros, which deflate
+  // packs quickly and small.
   for (int y = 0; y < p.height(); ++y) {
-    raw.push_back(0);  // filter: none
+    raw.push_back(y == 0 ? 0 : 2);
     const uint8_t* line = p.bytes().data() + static_cast<size_t>(y) * row;
-    raw.insert(raw.end(), line, line + row);
+    if (y == 0) {
+      raw.insert(raw.end(), line, line + row);
+      continue;
+    }
+    const uint8_t* above = line - row;
+    for (size_t i = 0; i < row; ++i) raw.push_back(static_cast<uint8_t>(line[i] - above[i]));
   }
   uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
   std::string packed(packedSize, '\0');
-  // Level 6 keeps the large borders small without costing much time.
-  compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6);
+  // The fastest level: after the row filter the pictures pack small anyway.
+  compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 1);
   packed.resize(packedSize);
 
   std::string out("\x89PNG\r\n\x1a\n", 8);

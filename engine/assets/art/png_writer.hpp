@@ -1,6 +1,7 @@
 #pragma once
-// Pictures as PNG bytes: 8-bit RGBA, no filter, zlib at a fixed level and no
-// time stamp, so the same picture always gives the same bytes.
+// Pictures as PNG bytes: 8-bit RGBA, the same row filter everywhere, zlib at
+// a fixed level and no time stamp, so the same picture always gives the same
+// bytes.
 #include <string>
 
 #include "engine/assets/art/pixmap.hpp"
