@@ -38,7 +38,7 @@ Pixmap drawFrame(const ArtEntry& e, const ArtPalette& palette, int frame) {
     case Role::Tile: drawTile(p, e, frame); break;
     case Role::Wall: drawWall(p, e, palette); break;
     case Role::Floor: drawFloor(p, e, palette); break;
-    case Role::Door: drawDoor(p, e, frame); break;
+    case Role::Door: drawDoor(p, e, palette, frame); break;
     case Role::Item: drawItem(p, e, frame); break;
     case Role::Bullet: drawBullet(p, e, frame); break;
     case Role::Soul: drawSoul(p, e, frame); break;

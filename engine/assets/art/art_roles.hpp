@@ -31,7 +31,7 @@ void drawPortrait(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int f
 void drawWall(Pixmap& p, const ArtEntry& e, const ArtPalette& palette);
 void drawFloor(Pixmap& p, const ArtEntry& e, const ArtPalette& palette);
 void drawTile(Pixmap& p, const ArtEntry& e, int frame);
-void drawDoor(Pixmap& p, const ArtEntry& e, int frame);
+void drawDoor(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame);
 void drawBackdrop(Pixmap& p, const ArtEntry& e, int frame);
 
 // A named shape (round, diamond, heart, spade, club, star, shard, blade,

@@ -108,9 +108,12 @@ void drawTile(Pixmap& p, const ArtEntry& e, int frame) {
   }
 }
 
-void drawDoor(Pixmap& p, const ArtEntry& e, int frame) {
+void drawDoor(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame) {
   const int w = e.width, h = e.height;
-  const Rgba wood = rgb(0x9a6434), frameWood = rgb(0x5a3418), knob = rgb(0xf0d040);
+  // A door of a world sits in a frame of that world's wall, darkened.
+  const bool inWorld = palette.worlds.count(e.world) != 0;
+  const Rgba frameWood = inWorld ? shade(palette.worldOf(e.world).wall, 55) : rgb(0x5a3418);
+  const Rgba wood = rgb(0x9a6434), knob = rgb(0xf0d040);
   p.fill(frameWood);
   const int b = std::max(1, std::min(w, h) / 10);
   // An animated door opens: the later the frame, the narrower its leaf.
