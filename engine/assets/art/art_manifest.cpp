@@ -16,8 +16,10 @@ constexpr std::pair<Role, const char*> kRoleNames[] = {
 };
 
 // Bright, saturated colours for characters the manifest gives none.
-constexpr uint32_t kBodyColours[] = {0xe8553a, 0xf0a030, 0xe0d040, 0x90d040, 0x40c0a0, 0x40b0f0, 0x6070f0,
-                                     0xa060f0, 0xf060c0, 0xf08080, 0x80e0e0, 0xc0c0f0, 0xf0f0f0, 0xd07040};
+constexpr uint32_t kBodyColours[] = {0xe8553a, 0xf0a030, 0xffff40, 0x90d040, 0x40c0a0, 0x40b0f0, 0x6070f0,
+                                     0xa060f0, 0xf060c0, 0xff6060, 0x80e0e0, 0xc0c0f0, 0xf0f0f0, 0xd0d0d0,
+                                     0xff8040, 0xffe890, 0x20a0a0, 0x8040c0, 0x2040c0, 0xc03030, 0x60e0a0,
+                                     0xf0c0e0, 0xc0e020, 0xe0a0ff};
 constexpr uint32_t kHairColours[] = {0x3a2418, 0x6a4020, 0xe0c060, 0x202020, 0xa03020, 0xe0e0e0, 0x304080};
 constexpr uint32_t kSkinColours[] = {0xf4d0a8, 0xe0b088, 0xc08860, 0x906040, 0xf0e0d0};
 
@@ -70,9 +72,13 @@ Rgba colourAt(const nlohmann::json& e, const char* key, Rgba fallback, const std
   return c.value_or(fallback);
 }
 
-bool apartFromWorlds(Rgba c, const std::map<std::string, WorldColours>& worlds) {
-  for (const auto& [name, w] : worlds)
+// Apart from every wall and floor, and from the characters the manifest
+// names, so that the main cast keeps its colours to itself.
+bool standsApart(Rgba c, const ArtPalette& palette) {
+  for (const auto& [name, w] : palette.worlds)
     if (distance2(c, w.wall) < kApartDistance2 || distance2(c, w.floor) < kApartDistance2) return false;
+  for (const auto& [name, named] : palette.characters)
+    if (distance2(c, named.body) < kCastApartDistance2) return false;
   return true;
 }
 
@@ -113,11 +119,14 @@ CharacterColours ArtPalette::coloursOf(const std::string& who) const {
   if (it != characters.end()) return it->second;
   const uint32_t h = nameHash(who);
   constexpr size_t kBodies = std::size(kBodyColours);
-  // The first colour from the name's place on that stands apart.
+  // The first colour that stands apart, from the name's place on in steps
+  // that visit them all (7 and the count share no factor), so names that
+  // lose their first pick spread over the others.
+  static_assert(kBodies % 7 != 0);
   Rgba body = rgb(kBodyColours[h % kBodies]);
   for (size_t i = 0; i < kBodies; ++i) {
-    const Rgba c = rgb(kBodyColours[(h + i) % kBodies]);
-    if (apartFromWorlds(c, worlds)) {
+    const Rgba c = rgb(kBodyColours[(h + 7 * i) % kBodies]);
+    if (standsApart(c, *this)) {
       body = c;
       break;
     }

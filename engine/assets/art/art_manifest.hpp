@@ -69,8 +69,9 @@ struct ArtPalette {
   std::map<std::string, WorldColours> worlds;
   std::map<std::string, CharacterColours> characters;  // named in the manifest
 
-  // A named character's colours, or a pair picked from the name among colours
-  // that stand apart from every world's walls and floors.
+  // A named character's colours, or colours picked from the name among those
+  // that stand apart from every world's walls and floors and from the named
+  // characters.
   CharacterColours coloursOf(const std::string& who) const;
   WorldColours worldOf(const std::string& world) const;
 };
@@ -88,7 +89,9 @@ ArtManifest readArtManifest(const nlohmann::json& doc, std::vector<std::string>&
 std::optional<Rgba> parseColour(const std::string& text);
 
 // A colour is told apart from a wall or floor when its squared RGB distance
-// is at least this (about 90 of 255 per channel together).
-inline constexpr int kApartDistance2 = 90 * 90;
+// is at least this (80 of 255 over the three channels together), and one
+// character from another at this smaller one.
+inline constexpr int kApartDistance2 = 80 * 80;
+inline constexpr int kCastApartDistance2 = 60 * 60;
 
 }  // namespace engine::art

@@ -42,17 +42,20 @@ void drawShape(Pixmap& p, const std::string& shape, int x, int y, int w, int h, 
     heart(p, x, y, w, h, fill);
   } else if (shape == "spade") {
     // A heart upside down, on a stem.
-    const int bodyH = h * 3 / 4;
-    const int r = std::max(1, w / 2);
-    p.fillPolygon({{cx, y}, {x + w, y + bodyH * 2 / 3}, {x, y + bodyH * 2 / 3}}, fill);
-    p.fillEllipse(x, y + bodyH / 3, r + 1, bodyH * 2 / 3, fill);
-    p.fillEllipse(x + w - r - 1, y + bodyH / 3, r + 1, bodyH * 2 / 3, fill);
-    p.fillPolygon({{cx, cy}, {cx + w / 4, y + h}, {cx - w / 4, y + h}}, fill);
+    const int bodyH = h * 4 / 5;
+    Pixmap body(w, bodyH);
+    heart(body, 0, 0, w, bodyH, fill);
+    for (int py = 0; py < bodyH; ++py)
+      for (int px = 0; px < w; ++px)
+        if (body.at(px, bodyH - 1 - py).a) p.set(x + px, y + py, fill);
+    p.fillPolygon({{cx, y + bodyH / 2}, {cx + w / 4, y + h}, {cx - w / 4, y + h}}, fill);
   } else if (shape == "club") {
-    const int r = std::max(2, w * 45 / 100);
+    // Three leaves round a middle, on a stem.
+    const int r = std::max(2, w * 9 / 20);
     p.fillEllipse(cx - r / 2, y, r, r, fill);
-    p.fillEllipse(x, y + h / 3, r, r, fill);
-    p.fillEllipse(x + w - r, y + h / 3, r, r, fill);
+    p.fillEllipse(x, y + h * 3 / 10, r, r, fill);
+    p.fillEllipse(x + w - r, y + h * 3 / 10, r, r, fill);
+    p.fillEllipse(cx - r / 2, y + h / 4, r, r * 3 / 4, fill);
     p.fillPolygon({{cx, cy}, {cx + w / 4, y + h}, {cx - w / 4, y + h}}, fill);
   } else if (shape == "star") {
     star(p, x, y, w, h, fill);

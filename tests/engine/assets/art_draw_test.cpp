@@ -101,9 +101,11 @@ TEST(ArtCharacters, EachCharacterWearsItsOwnColours) {
     for (int x = 0; x < hero.width(); ++x) bodyShown = bodyShown || hero.at(x, y) == rgb(0x3a7ce8);
   EXPECT_TRUE(bodyShown) << "the named body colour is drawn";
 
-  // Characters the manifest gives no colours get colours apart from every wall and floor.
-  for (const char* who : {"a", "bb", "someone", "the_guard", "x1", "x2", "x3"}) {
+  // Characters the manifest gives no colours get colours apart from every
+  // wall and floor, and from the named characters.
+  for (const char* who : {"a", "bb", "someone", "the_guard", "x1", "x2", "x3", "king", "ruler"}) {
     const CharacterColours c = p.coloursOf(who);
+    EXPECT_GE(distance2(c.body, rgb(0x3a7ce8)), kCastApartDistance2) << who << " against the named hero";
     for (const auto& [name, w] : p.worlds) {
       EXPECT_GE(distance2(c.body, w.wall), kApartDistance2) << who << " against the " << name << " walls";
       EXPECT_GE(distance2(c.body, w.floor), kApartDistance2) << who << " against the " << name << " floors";
