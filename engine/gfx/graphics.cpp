@@ -200,7 +200,7 @@ int Graphics::wrapFrame(SpriteIndex s, double frame) const {
 // --- the textured quad
 
 void Graphics::blit(const Source& source, const SDL_Rect& src, double x, double y, double ox, double oy, double xs,
-                    double ys, double angle, uint32_t colour, double alpha, const Corners* corners) {
+                    double ys, double angle, uint32_t colour, double alpha, const raster::Tint* gradient) {
   SDL_Renderer* r = renderer();
   SDL_Texture* tex = source.texture;
   if (!r || !tex || src.w <= 0 || src.h <= 0 || xs == 0.0 || ys == 0.0) return;
@@ -209,7 +209,7 @@ void Graphics::blit(const Source& source, const SDL_Rect& src, double x, double 
   const ViewTransform& t = transform();
   const bool turned = std::fmod(angle, 360.0) != 0.0;
 
-  if (!corners && (!turned || t.uniform())) {
+  if (!gradient && (!turned || t.uniform())) {
     // SDL's own copy is exact to the pixel; it mirrors by flipping and turns
     // around a centre given inside the destination rectangle.
     SDL_SetTextureBlendMode(tex, blendMode());
@@ -246,8 +246,7 @@ void Graphics::blit(const Source& source, const SDL_Rect& src, double x, double 
   const raster::Point o = corner(0, 0), right = corner(src.w, 0), down = corner(0, src.h);
   const raster::Mapping map{o, {(right.x - o.x) / src.w, (right.y - o.y) / src.w},
                             {(down.x - o.x) / src.h, (down.y - o.y) / src.h}};
-  const uint32_t tint[4] = {corners ? corners->c[0] : colour, corners ? corners->c[1] : colour,
-                            corners ? corners->c[2] : colour, corners ? corners->c[3] : colour};
+  const raster::Tint tint = gradient ? *gradient : raster::Tint{{colour, colour, colour, colour}};
   const raster::Texels texels{static_cast<const uint8_t*>(px->pixels), px->pitch, src.x, src.y, src.w, src.h};
   raster::texturedQuad(block_, clipBounds(), texels, map, tint, source.flat, a);
   drawBlock();

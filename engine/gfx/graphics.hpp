@@ -194,11 +194,6 @@ class Graphics {
     int w = 0, h = 0;
     SDL_Texture* texture = nullptr;
   };
-  // Per-corner colours of a quad (top left, top right, bottom right, bottom
-  // left of the source rectangle), for gradients.
-  struct Corners {
-    uint32_t c[4];
-  };
   struct TextStyle {
     double lineSeparation = -1, maxWidth = -1, xscale = 1, yscale = 1, angle = 0;
     const uint32_t* gradient = nullptr;  // four colours, or null for the draw colour
@@ -233,7 +228,7 @@ class Graphics {
   // A textured rectangle: the point (ox, oy) of `src` lands on (x, y) in the
   // current coordinates, scaled and turned around that point.
   void blit(const Source& source, const SDL_Rect& src, double x, double y, double ox, double oy, double xs, double ys,
-            double angle, uint32_t colour, double alpha, const Corners* corners = nullptr);
+            double angle, uint32_t colour, double alpha, const raster::Tint* gradient = nullptr);
   void blitSprite(SpriteIndex s, int frame, const SDL_Rect& src, double x, double y, double ox, double oy, double xs,
                   double ys, double angle, uint32_t colour, double alpha);
   // The RGBA32 pixels of a source; null (and a log line) when there are none.

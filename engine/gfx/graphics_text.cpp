@@ -79,11 +79,9 @@ void Graphics::drawTextStyled(double x, double y, const std::string& utf8, const
                         !(st.gradient[0] == st.gradient[1] && st.gradient[1] == st.gradient[2] &&
                           st.gradient[2] == st.gradient[3]);
   const uint32_t flat = fog_ ? fogColour_ : (st.gradient ? st.gradient[0] : colour_);
-  auto gradientAt = [&](double px, double py) {
-    const double u = blockW > 0 ? (px - blockLeft) / blockW : 0.0;
-    const double v = blockH > 0 ? (py - top) / blockH : 0.0;
-    return raster::bilinear(st.gradient, u, v);
-  };
+  // Where a point of the text's box stands in its gradient.
+  auto across = [&](double px) { return blockW > 0 ? (px - blockLeft) / blockW : 0.0; };
+  auto down = [&](double py) { return blockH > 0 ? (py - top) / blockH : 0.0; };
 
   for (size_t i = 0; i < lines.size(); ++i) {
     const double gy = top + static_cast<double>(i) * lineH;
@@ -110,9 +108,9 @@ void Graphics::drawTextStyled(double x, double y, const std::string& utf8, const
       if (source.texture) {
         if (gradient) {
           // The glyph's share of the gradient over the text's box.
-          const Corners c{{gradientAt(pen, gy), gradientAt(pen + src.w, gy), gradientAt(pen + src.w, gy + src.h),
-                           gradientAt(pen, gy + src.h)}};
-          blit(source, src, x, y, -pen, -gy, st.xscale, st.yscale, st.angle, kWhite, st.alpha, &c);
+          const raster::Tint tint{{st.gradient[0], st.gradient[1], st.gradient[2], st.gradient[3]},
+                                  across(pen), down(gy), across(pen + src.w), down(gy + src.h)};
+          blit(source, src, x, y, -pen, -gy, st.xscale, st.yscale, st.angle, kWhite, st.alpha, &tint);
         } else {
           blit(source, src, x, y, -pen, -gy, st.xscale, st.yscale, st.angle, flat, st.alpha);
         }

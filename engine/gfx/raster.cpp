@@ -226,8 +226,8 @@ void lineQuad(Block& out, const Bounds& clip, const Point quad[4], Point from, P
       });
 }
 
-void texturedQuad(Block& out, const Bounds& clip, const Texels& src, const Mapping& map, const uint32_t tint[4],
-                  bool flat, uint8_t alpha) {
+void texturedQuad(Block& out, const Bounds& clip, const Texels& src, const Mapping& map, const Tint& tint, bool flat,
+                  uint8_t alpha) {
   const double det = map.du.x * map.dv.y - map.du.y * map.dv.x;
   if (!src.pixels || src.w <= 0 || src.h <= 0 || !(std::fabs(det) > 1e-12)) {
     out.reset(Bounds{});
@@ -246,17 +246,19 @@ void texturedQuad(Block& out, const Bounds& clip, const Texels& src, const Mappi
   }
   out.reset(around(l, t, r, b).meet(clip));
   if (out.at.empty() || alpha == 0) return;
-  const bool oneTint = tint[0] == tint[1] && tint[1] == tint[2] && tint[2] == tint[3];
+  const uint32_t* tc = tint.c;
+  const bool oneTint = tc[0] == tc[1] && tc[1] == tc[2] && tc[2] == tc[3];
+  const double tu = (tint.u1 - tint.u0) / src.w, tv = (tint.v1 - tint.v0) / src.h;
   Pixel32* p = out.px.data();
   for (int y = out.at.t; y < out.at.b; ++y)
     for (int x = out.at.l; x < out.at.r; ++x, ++p) {
       const double ex = x + 0.5 - o.x, ey = y + 0.5 - o.y;
       const double u = (ex * map.dv.y - ey * map.dv.x) / det, v = (map.du.x * ey - map.du.y * ex) / det;
       if (!(u >= 0 && u < src.w && v >= 0 && v < src.h)) continue;
-      const int tu = std::min(static_cast<int>(u), src.w - 1), tv = std::min(static_cast<int>(v), src.h - 1);
-      const uint8_t* texel = src.pixels + static_cast<std::ptrdiff_t>(src.y + tv) * src.pitch + (src.x + tu) * 4;
+      const int iu = std::min(static_cast<int>(u), src.w - 1), iv = std::min(static_cast<int>(v), src.h - 1);
+      const uint8_t* texel = src.pixels + static_cast<std::ptrdiff_t>(src.y + iv) * src.pitch + (src.x + iu) * 4;
       if (texel[3] == 0) continue;
-      const uint32_t c = oneTint ? tint[0] : bilinear(tint, u / src.w, v / src.h);
+      const uint32_t c = oneTint ? tc[0] : bilinear(tc, tint.u0 + u * tu, tint.v0 + v * tv);
       const uint8_t a = static_cast<uint8_t>((texel[3] * alpha + 127) / 255);
       if (flat) {
         *p = pack(c, a);

@@ -107,11 +107,17 @@ struct Mapping {
   Point origin, du, dv;
 };
 
+// A tint: corner colours (top left, top right, bottom right, bottom left;
+// all four alike for one colour) of a gradient mixed bilinearly, of which the
+// source rectangle covers [u0, u1] x [v0, v1] (a glyph's share of its text).
+struct Tint {
+  uint32_t c[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+  double u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
 // The source rectangle as mapped, each texel taken nearest at the pixel's
-// centre and tinted by corner colours (top left, top right, bottom right,
-// bottom left of the rectangle; all four alike for one tint) mixed
-// bilinearly. A `flat` draw keeps only the texels' alpha, in the tint.
-void texturedQuad(Block& out, const Bounds& clip, const Texels& src, const Mapping& map, const uint32_t tint[4],
-                  bool flat, uint8_t alpha);
+// centre and tinted. A `flat` draw keeps only the texels' alpha, in the tint.
+void texturedQuad(Block& out, const Bounds& clip, const Texels& src, const Mapping& map, const Tint& tint, bool flat,
+                  uint8_t alpha);
 
 }  // namespace engine::raster
