@@ -90,8 +90,11 @@ void Graphics::drawRectangleColour(double x1, double y1, double x2, double y2, u
   const ViewTransform& v = transform();
   const raster::Span span{v.x(l + 0.5), v.y(t + 0.5), v.x(r - 0.5), v.y(b - 0.5)};
   const uint32_t c[4] = {c1, c2, c3, c4};
-  raster::rectangle(block_, clipBounds(), snapped(l, t, r, b), hole, span, c, alphaByte(alpha_));
-  drawBlock();
+  const raster::Bounds box = snapped(l, t, r, b), clip = clipBounds();
+  for (const raster::Bounds& band : raster::bandsAround(box, hole).part) {
+    raster::rectangle(block_, clip.meet(band), box, hole, span, c, alphaByte(alpha_));
+    drawBlock();
+  }
 }
 
 void Graphics::drawLine(double x1, double y1, double x2, double y2, double width) {
@@ -278,8 +281,15 @@ void Graphics::roundRect(double x1, double y1, double x2, double y2, double xrad
   raster::Rounded hole;
   if (outline && r - l > 2 && b - t > 2)
     hole = raster::Rounded{snapped(l + 1, t + 1, r - 1, b - 1), std::max(rx - 1, 0.0) * sx, std::max(ry - 1, 0.0) * sy};
-  raster::roundRect(block_, clipBounds(), shape, hole, c1 & 0xFFFFFF, c2 & 0xFFFFFF, alphaByte(alpha_));
-  drawBlock();
+  // The hole spans its whole width between its corners.
+  const double holeRy = std::min(hole.ry, (hole.box.b - hole.box.t) / 2.0);
+  const int cut = static_cast<int>(std::ceil(holeRy));
+  const raster::Bounds core{hole.box.l, hole.box.t + cut, hole.box.r, hole.box.b - cut};
+  const raster::Bounds clip = clipBounds();
+  for (const raster::Bounds& band : raster::bandsAround(shape.box, core).part) {
+    raster::roundRect(block_, clip.meet(band), shape, hole, c1 & 0xFFFFFF, c2 & 0xFFFFFF, alphaByte(alpha_));
+    drawBlock();
+  }
 }
 
 }  // namespace engine

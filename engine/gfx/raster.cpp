@@ -93,6 +93,13 @@ Bounds around(double x0, double y0, double x1, double y1) {
   return Bounds{lo(std::min(x0, x1)), lo(std::min(y0, y1)), hi(std::max(x0, x1)), hi(std::max(y0, y1))};
 }
 
+Bands bandsAround(const Bounds& box, const Bounds& core) {
+  const Bounds c = core.meet(box);
+  if (c.empty()) return Bands{{box, Bounds{}, Bounds{}, Bounds{}}};
+  return Bands{{Bounds{box.l, box.t, box.r, c.t}, Bounds{box.l, c.b, box.r, box.b}, Bounds{box.l, c.t, c.l, c.b},
+                Bounds{c.r, c.t, box.r, c.b}}};
+}
+
 void Block::reset(const Bounds& where) {
   at = where.empty() ? Bounds{} : where;
   px.assign(static_cast<size_t>(width()) * static_cast<size_t>(height()), 0);
@@ -103,23 +110,10 @@ Pixel32 Block::pixel(int x, int y) const {
   return px[static_cast<size_t>(y - at.t) * static_cast<size_t>(width()) + static_cast<size_t>(x - at.l)];
 }
 
-uint32_t weigh(const uint32_t* colours, const double* weights, int count) {
-  double ch[3] = {0, 0, 0};
-  for (int i = 0; i < count; ++i)
-    for (int k = 0; k < 3; ++k) ch[k] += static_cast<double>((colours[i] >> (8 * k)) & 0xFF) * weights[i];
-  uint32_t out = 0;
-  for (int k = 0; k < 3; ++k) {
-    const long v = std::lround(ch[k]);
-    out |= static_cast<uint32_t>(std::clamp(v, 0L, 255L)) << (8 * k);
-  }
-  return out;
-}
-
 uint32_t bilinear(const uint32_t c[4], double u, double v) {
   u = clamp01(u);
   v = clamp01(v);
-  const double w[4] = {(1 - u) * (1 - v), u * (1 - v), u * v, (1 - u) * v};
-  return weigh(c, w, 4);
+  return Mix::of(c[0]).to(Mix::of(c[3]), v).to(Mix::of(c[1]).to(Mix::of(c[2]), v), u).colour();
 }
 
 double roundRectGauge(double x, double y, double a, double b, double rx, double ry) {
@@ -145,30 +139,38 @@ double roundRectGauge(double x, double y, double a, double b, double rx, double 
 
 void rectangle(Block& out, const Bounds& clip, const Bounds& box, const Bounds& hole, const Span& span,
                const uint32_t c[4], uint8_t alpha) {
+  out.reset(box.meet(clip));
+  if (out.at.empty() || alpha == 0) return;
+  // Bilinear is linear along each row between the row's two ends, so the
+  // mix across is worked out once per column.
   const double spanW = span.x1 - span.x0, spanH = span.y1 - span.y0;
-  paint(
-      out, box.meet(clip), alpha,
-      [&](double cx, double cy) {
-        return hole.empty() || !hole.contains(static_cast<int>(std::floor(cx)), static_cast<int>(std::floor(cy)));
-      },
-      [&](double cx, double cy) {
-        return bilinear(c, spanW > 0 ? (cx - span.x0) / spanW : 0.0, spanH > 0 ? (cy - span.y0) / spanH : 0.0);
-      });
+  std::vector<double> across(static_cast<size_t>(out.width()));
+  for (int x = out.at.l; x < out.at.r; ++x)
+    across[static_cast<size_t>(x - out.at.l)] = spanW > 0 ? clamp01((x + 0.5 - span.x0) / spanW) : 0.0;
+  const Mix tl = Mix::of(c[0]), tr = Mix::of(c[1]), br = Mix::of(c[2]), bl = Mix::of(c[3]);
+  Pixel32* p = out.px.data();
+  for (int y = out.at.t; y < out.at.b; ++y) {
+    const double v = spanH > 0 ? clamp01((y + 0.5 - span.y0) / spanH) : 0.0;
+    const Mix left = tl.to(bl, v), right = tr.to(br, v);
+    const bool holeRow = !hole.empty() && y >= hole.t && y < hole.b;
+    for (int x = out.at.l; x < out.at.r; ++x, ++p) {
+      if (holeRow && x >= hole.l && x < hole.r) continue;
+      *p = pack(left.to(right, across[static_cast<size_t>(x - out.at.l)]).colour(), alpha);
+    }
+  }
 }
 
 void roundRect(Block& out, const Bounds& clip, const Rounded& shape, const Rounded& hole, uint32_t centre,
                uint32_t edge, uint8_t alpha) {
   const Bounds& b = shape.box;
   const double mx = (b.l + b.r) / 2.0, my = (b.t + b.b) / 2.0, a = (b.r - b.l) / 2.0, hb = (b.b - b.t) / 2.0;
-  const uint32_t ends[2] = {centre, edge};
+  const Mix from = Mix::of(centre), to = Mix::of(edge);
   paint(
       out, b.meet(clip), alpha,
       [&](double cx, double cy) { return inRounded(shape, cx, cy) && !inRounded(hole, cx, cy); },
       [&](double cx, double cy) {
         if (centre == edge) return centre;
-        const double g = clamp01(roundRectGauge(cx - mx, cy - my, a, hb, shape.rx, shape.ry));
-        const double w[2] = {1 - g, g};
-        return weigh(ends, w, 2);
+        return from.to(to, clamp01(roundRectGauge(cx - mx, cy - my, a, hb, shape.rx, shape.ry))).colour();
       });
 }
 
@@ -183,7 +185,7 @@ void ellipse(Block& out, const Bounds& clip, Point centre, double rx, double ry,
     const double dx = (cx - centre.x) / ex, dy = (cy - centre.y) / ey;
     return dx * dx + dy * dy;
   };
-  const uint32_t ends[2] = {centreColour, edgeColour};
+  const Mix from = Mix::of(centreColour), to = Mix::of(edgeColour);
   paint(
       out, around(centre.x - outer.x, centre.y - outer.y, centre.x + outer.x, centre.y + outer.y).meet(clip), alpha,
       [&](double cx, double cy) {
@@ -191,15 +193,14 @@ void ellipse(Block& out, const Bounds& clip, Point centre, double rx, double ry,
       },
       [&](double cx, double cy) {
         if (centreColour == edgeColour) return centreColour;
-        const double g = clamp01(std::sqrt(norm(cx, cy, rx, ry)));
-        const double w[2] = {1 - g, g};
-        return weigh(ends, w, 2);
+        return from.to(to, clamp01(std::sqrt(norm(cx, cy, rx, ry)))).colour();
       });
 }
 
 void triangle(Block& out, const Bounds& clip, const Point p[3], const uint32_t c[3], uint8_t alpha) {
   const Convex shape(p, 3);
   const double area = cross(p[0], p[1], p[2]);
+  const Mix m[3] = {Mix::of(c[0]), Mix::of(c[1]), Mix::of(c[2])};
   paint(
       out, shape.box().meet(clip), alpha, [&](double cx, double cy) { return shape.contains(Point{cx, cy}); },
       [&](double cx, double cy) {
@@ -207,8 +208,7 @@ void triangle(Block& out, const Bounds& clip, const Point p[3], const uint32_t c
         double w[3] = {clamp01(cross(p[1], p[2], q) / area), clamp01(cross(p[2], p[0], q) / area),
                        clamp01(cross(p[0], p[1], q) / area)};
         const double sum = w[0] + w[1] + w[2];
-        for (double& x : w) x /= sum;
-        return weigh(c, w, 3);
+        return Mix{}.plus(m[0], w[0] / sum).plus(m[1], w[1] / sum).plus(m[2], w[2] / sum).colour();
       });
 }
 
@@ -216,13 +216,11 @@ void lineQuad(Block& out, const Bounds& clip, const Point quad[4], Point from, P
               uint8_t alpha) {
   const Convex shape(quad, 4);
   const double dx = to.x - from.x, dy = to.y - from.y, len2 = dx * dx + dy * dy;
-  const uint32_t ends[2] = {c1, c2};
+  const Mix first = Mix::of(c1), last = Mix::of(c2);
   paint(
       out, shape.box().meet(clip), alpha, [&](double cx, double cy) { return shape.contains(Point{cx, cy}); },
       [&](double cx, double cy) {
-        const double t = len2 > 0 ? clamp01(((cx - from.x) * dx + (cy - from.y) * dy) / len2) : 0.0;
-        const double w[2] = {1 - t, t};
-        return weigh(ends, w, 2);
+        return first.to(last, len2 > 0 ? clamp01(((cx - from.x) * dx + (cy - from.y) * dy) / len2) : 0.0).colour();
       });
 }
 

@@ -22,6 +22,14 @@ struct Bounds {
 // The smallest bounds that hold every pixel whose centre lies in [x0, x1] x [y0, y1].
 Bounds around(double x0, double y0, double x1, double y1);
 
+// The box less its core, as bands that do not overlap (top, bottom, left,
+// right; some may be empty): an outline is painted band by band, leaving
+// the inside of its box alone. Without a core, the whole box.
+struct Bands {
+  Bounds part[4];
+};
+Bands bandsAround(const Bounds& box, const Bounds& core);
+
 // Pixels packed as the game's colour with alpha in the top byte (0xAABBGGRR,
 // SDL_PIXELFORMAT_ABGR8888); 0 is transparent.
 using Pixel32 = uint32_t;
@@ -45,8 +53,23 @@ struct Point {
   double x = 0, y = 0;
 };
 
-// Colours by weight, each channel rounded once.
-uint32_t weigh(const uint32_t* colours, const double* weights, int count);
+// A colour as three channels in 0..255, mixed without rounding between steps.
+struct Mix {
+  double r = 0, g = 0, b = 0;
+  static Mix of(uint32_t colour) {
+    return Mix{static_cast<double>(colour & 0xFF), static_cast<double>((colour >> 8) & 0xFF),
+               static_cast<double>((colour >> 16) & 0xFF)};
+  }
+  // This colour moved t of the way to `to`.
+  Mix to(const Mix& o, double t) const { return Mix{r + (o.r - r) * t, g + (o.g - g) * t, b + (o.b - b) * t}; }
+  Mix plus(const Mix& o, double w) const { return Mix{r + o.r * w, g + o.g * w, b + o.b * w}; }
+  // Each channel rounded once, halves up.
+  uint32_t colour() const {
+    auto ch = [](double v) { return static_cast<uint32_t>(v <= 0 ? 0 : (v >= 255 ? 255 : v + 0.5)); };
+    return ch(r) | (ch(g) << 8) | (ch(b) << 16);
+  }
+};
+
 // The colour at (u, v) in 0..1 of a quad whose corners are c[0] top left,
 // c[1] top right, c[2] bottom right and c[3] bottom left (clamped outside).
 uint32_t bilinear(const uint32_t c[4], double u, double v);

@@ -67,9 +67,9 @@ TEST(Raster, ColoursMixOnceAndRound) {
   EXPECT_EQ(bilinear(c, 0.5, 1), 0x000080u) << "127.5 rounds up";
   EXPECT_EQ(bilinear(c, -1, 0), 0x000000u) << "clamped";
   EXPECT_EQ(bilinear(c, 2, 0), 0x0000FFu) << "clamped";
-  const uint32_t three[3] = {0x0000FF, 0x00FF00, 0xFF0000};
-  const double w[3] = {0.2, 0.4, 0.4};
-  EXPECT_EQ(weigh(three, w, 3), (102u << 16) | (102u << 8) | 51u);
+  const Mix m = Mix{}.plus(Mix::of(0x0000FF), 0.2).plus(Mix::of(0x00FF00), 0.4).plus(Mix::of(0xFF0000), 0.4);
+  EXPECT_EQ(m.colour(), (102u << 16) | (102u << 8) | 51u);
+  EXPECT_EQ((Mix{-3, 300, 254.5}).colour(), (255u << 16) | (255u << 8) | 0u) << "held in 0..255";
 }
 
 // Pixel centres on the shared edges of a fan of triangles: the top-left rule
