@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "engine/gfx/graphics.hpp"
-#include "engine/gfx/utf8.hpp"
+#include "engine/core/utf8.hpp"
 
 namespace engine {
 

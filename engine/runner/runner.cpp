@@ -30,7 +30,7 @@ std::unique_ptr<Game> makeGame(const RunOptions& options, const GameSetup& setup
   config.launchParameters = options.launchParameters;
   auto game = std::make_unique<Game>(config);
 
-  auto files = std::make_unique<SaveArea>(options.saveDir.empty() ? SaveArea::defaultSaveRoot()
+  auto files = std::make_unique<SaveArea>(options.saveDir.empty() ? SaveArea::defaultSaveRoot(setup.saveFolder)
                                                                   : std::filesystem::path(options.saveDir),
                                           std::filesystem::path(config.dataDir));
 

@@ -14,6 +14,8 @@ namespace engine {
 struct GameSetup {
   std::string title = "Game";
   std::string defaultDataDir = ".";
+  // The folder of the player's files under the user's data folder.
+  std::string saveFolder = "game";
   // Called once the services exist, before the first frame: the game
   // registers its state dump and makes its first objects.
   std::function<void(Game&, const RunOptions&)> boot;
