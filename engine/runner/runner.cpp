@@ -22,6 +22,7 @@ namespace engine {
 std::unique_ptr<Game> makeGame(const RunOptions& options, const GameSetup& setup, bool software) {
   GameConfig config;
   config.dataDir = options.dataDir.empty() ? setup.defaultDataDir : options.dataDir;
+  config.artDir = setup.defaultArtDir;
   config.saveDir = options.saveDir;
   config.seed = options.seed;
   config.headless = options.headless;

@@ -14,6 +14,7 @@ namespace engine {
 struct GameSetup {
   std::string title = "Game";
   std::string defaultDataDir = ".";
+  std::string defaultArtDir;  // generated placeholder sheets; empty: boxes
   // The folder of the player's files under the user's data folder.
   std::string saveFolder = "game";
   // Called once the services exist, before the first frame: the game
