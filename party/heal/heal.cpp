@@ -135,7 +135,7 @@ void obj_healwriter::onCreate() {
 
 void obj_healwriter::onStep() {
   image_alpha -= 0.1;
-  if (image_alpha < 0) destroy();
+  if (engine::rlt(image_alpha, 0)) destroy();
 }
 
 void obj_healwriter::onDraw() {
@@ -164,7 +164,7 @@ void obj_menuwriter::onStep() {
     if (engine::req(other.born, born) && engine::req(other.who, who) && other.id > id) replaced = true;
   });
   image_alpha -= 0.1;
-  if (replaced || image_alpha < 0 || !engine::req(global().interact, kMenuOpen)) destroy();
+  if (replaced || engine::rlt(image_alpha, 0) || !engine::req(global().interact, kMenuOpen)) destroy();
 }
 
 void obj_menuwriter::onDraw() {
