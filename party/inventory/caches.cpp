@@ -1,10 +1,10 @@
 #include "party/inventory/caches.hpp"
 
+#include <optional>
 #include <sstream>
 
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
-#include "party/inventory/list_cells.hpp"
 #include "party/tables/records.hpp"
 
 namespace korvanith {
