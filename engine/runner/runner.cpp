@@ -127,6 +127,16 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
     if (options.headless && options.frames < 0) options.frames = script->lastFrame() + 2;
   }
 
+  if (setup.checkData) {
+    const std::vector<std::string> faults =
+        setup.checkData(options.dataDir.empty() ? setup.defaultDataDir : options.dataDir);
+    for (const std::string& fault : faults) std::cerr << program << ": " << fault << "\n";
+    if (!faults.empty()) {
+      std::cerr << program << ": the game's data has faults; not starting\n";
+      return 1;
+    }
+  }
+
   const bool software = options.headless && !options.screenshotFile.empty();
   std::unique_ptr<Window> window;
   if (!options.headless) {
