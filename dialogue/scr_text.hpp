@@ -28,7 +28,7 @@ MessageRow messageRow(double number);
 }  // namespace korvanith
 
 // Defines and registers the row of message N:
-//   KV_MESSAGE(12) { global().msg[0] = scr_zq_get_lang_string("scr_text_12_0"); }
+//   KV_MESSAGE(12) { ...the pages and effects of message 12... }
 #define KV_MESSAGE(N)                                                                      \
   static void kvMessageRow##N(engine::Instance* self);                                     \
   [[maybe_unused]] static const bool kvMessageRegistered##N = ::korvanith::registerMessage(N, kvMessageRow##N); \
