@@ -8,7 +8,7 @@
 #include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
-#include "overworld/followers/caterpillar_scripts.hpp"
+#include "party/party_members.hpp"
 #include "save/savepoint/obj_savepoint.hpp"
 
 namespace korvanith {
