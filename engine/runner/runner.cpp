@@ -16,6 +16,8 @@
 #include "engine/input/input.hpp"
 #include "engine/input/input_script.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/state/globals.hpp"
+#include "engine/trace/trace.hpp"
 
 namespace engine {
 
@@ -79,6 +81,17 @@ bool writeDump(const Game& game, const std::string& target) {
   return true;
 }
 
+// The --set overrides, in their order; the first bad one names itself.
+bool setGlobals(const std::vector<std::string>& assignments, std::string& error) {
+  for (const std::string& a : assignments) {
+    if (!setGlobalByName(a, error)) {
+      error = "--set " + a + ": " + error;
+      return false;
+    }
+  }
+  return true;
+}
+
 // Steps at the room speed, reading window events between frames.
 void runWindowed(Game& game, Window& window, long frames) {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -125,6 +138,13 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
     }
     if (options.headless && options.frames < 0) options.frames = script->lastFrame() + 2;
   }
+  // Tried once before anything is made, so that a bad override stops the
+  // run before it begins; the boot resets the globals, and they are set
+  // again after it.
+  if (!setGlobals(options.sets, error)) {
+    std::cerr << program << ": " << error << "\n";
+    return 2;
+  }
 
   const bool software = options.headless && !options.screenshotFile.empty();
   std::unique_ptr<Window> window;
@@ -158,6 +178,14 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
       std::cerr << program << ": unknown room " << options.room << "\n";
       return 2;
     }
+  }
+  if (!setGlobals(options.sets, error)) {
+    std::cerr << program << ": " << error << "\n";
+    return 2;
+  }
+  if (!options.traceFile.empty() && !game->trace().open(options.traceFile, error)) {
+    std::cerr << program << ": " << error << "\n";
+    return 1;
   }
   game->start(startRoom);
 

@@ -5,4 +5,9 @@ namespace korvanith {
 // intro runs. Called by the start-up and as the first step of loading a save.
 void scr_gamestart();
 
+// The part of it that comes from the language file (the heroes' names, the
+// phone's first number, the default choices): set again when the language
+// of a run is switched before it begins.
+void scr_gamestart_texts();
+
 }  // namespace korvanith
