@@ -1,6 +1,8 @@
 #include "app/boot.hpp"
 
 #include "engine/state/globals.hpp"
+#include "engine/trace/trace.hpp"
+#include "frame/state/game_state.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/startup/shared_initialisation.hpp"
 #include "save/files/slot_summary.hpp"
@@ -16,6 +18,8 @@ engine::GameSetup gameSetup() {
   setup.boot = [](engine::Game& game, const engine::RunOptions& options) {
     engine::resetAllGlobals();
     setSlotSummaryTexts({scr_zq_get_lang_string, nullptr});
+    // A room change in the trace names the entrance the player arrives by.
+    game.trace().setRoomDetails([](engine::Trace::Json& fields) { fields["entrance"] = global().entrance; });
     // A run started in a named room skips the start-up chain; what it would
     // have made is made here, so the room plays as it would after a door.
     if (!options.room.empty()) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/player/obj_mainchara.hpp"
@@ -34,6 +35,17 @@ void obj_darkcontroller::onStep() {
 void obj_overworldc::onStep() {
   threebuffer -= 1;
   if (engine::req(global().interact, 5) && engine::rlt(threebuffer, 0)) closeMenu(game());
+}
+
+void obj_darkcontroller::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, threebuffer);
+  ENGINE_FIELD(v, twobuffer);
+  ENGINE_FIELD(v, charcon);
+}
+
+void obj_overworldc::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, threebuffer);
+  ENGINE_FIELD(v, movenoise);
 }
 
 ENGINE_REGISTER_OBJECT(obj_darkcontroller);

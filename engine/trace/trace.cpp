@@ -57,12 +57,26 @@ void Trace::endFrame() {
   wrote_ = false;
 }
 
+namespace {
+
+// Whole numbers read as such ("x":590, not "x":590.0); every number of the
+// game is a double, so the kind carries nothing.
+Trace::Json plainNumber(Trace::Json value) {
+  if (!value.is_number_float()) return value;
+  const double v = value.get<double>();
+  constexpr double kExact = 9007199254740992.0;  // 2^53
+  if (v == std::trunc(v) && std::fabs(v) < kExact) return Trace::Json(static_cast<std::int64_t>(v));
+  return value;
+}
+
+}  // namespace
+
 void Trace::emit(std::string_view event, Json fields) {
   if (!out_) return;
   Json line = Json::object();
   line["frame"] = frame_;
   line["event"] = std::string(event);
-  for (auto& [key, value] : fields.items()) line[key] = std::move(value);
+  for (auto& [key, value] : fields.items()) line[key] = plainNumber(std::move(value));
   *out_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
   wrote_ = true;
 }
@@ -101,9 +115,18 @@ void Trace::trophy(std::string_view action, double trophy) {
   emit("trophy", Json{{"action", std::string(action)}, {"trophy", trophy}});
 }
 
-void Trace::activity(double phase) { emit("activity", Json{{"phase", phase}}); }
+void Trace::trophyReport(double kind, double argument, std::optional<double> counter) {
+  emit("trophy", Json{{"action", "report"}, {"kind", kind}, {"argument", argument},
+                      {"counter", counter ? Json(*counter) : Json(nullptr)}});
+}
 
-void Trace::fileWritten(const std::string& name) { emit("file", Json{{"name", name}}); }
+void Trace::activity(double phase, bool posted) { emit("activity", Json{{"phase", phase}, {"posted", posted}}); }
+
+void Trace::fileWritten(const std::string& name, bool entry) {
+  Json fields{{"name", name}};
+  if (entry) fields["entry"] = true;
+  emit("file", std::move(fields));
+}
 
 void Trace::noteTextKey(const std::string& text, const std::string& key) {
   // Texts made in code each frame (a counter put into a text) would make

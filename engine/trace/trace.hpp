@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -72,10 +73,15 @@ class Trace {
   // A page of dialogue as the writer shows it, with the text key it came
   // from ("" when no key is known, as for a text put together in code).
   void page(const std::string& key, const std::string& text);
-  // `action`: "report", "queue" or "unlock".
+  // A report to the trophy manager (its kind, argument and counter flag),
+  // then a trophy queued or unlocked (`action` "queue" or "unlock").
+  void trophyReport(double kind, double argument, std::optional<double> counter);
   void trophy(std::string_view action, double trophy);
-  void activity(double phase);
-  void fileWritten(const std::string& name);
+  // An activity start (0) or end (1); `posted` when a platform took it.
+  void activity(double phase, bool posted);
+  // A file of the save area, or (`entry`) a file put into the consoles' save
+  // container, which reaches storage when the container is written.
+  void fileWritten(const std::string& name, bool entry = false);
 
   // ---- text keys: the language layer tells which key gave a text, so a
   // page can name its key. A text made from another (a substitution) keeps

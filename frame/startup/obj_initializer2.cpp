@@ -4,6 +4,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "engine/platform/platform.hpp"
 #include "frame/state/game_state.hpp"
 #include "frame/startup/launch_parameters.hpp"
@@ -143,6 +144,12 @@ void obj_initializer2::onStep() {
   roomchoice = choice;
   menu_go = true;
   game().gotoRoom(choice);
+}
+
+void obj_initializer2::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, old_savedata_check);
+  ENGINE_FIELD(v, menu_go);
+  ENGINE_FIELD(v, roomchoice);
 }
 
 ENGINE_REGISTER_OBJECT(obj_initializer2);

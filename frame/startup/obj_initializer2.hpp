@@ -17,6 +17,7 @@ inline constexpr int kRoomFileSelect = 139;
 
 class obj_initializer2 : public engine::Instance {
   ENGINE_OBJECT(obj_initializer2, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;
