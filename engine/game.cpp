@@ -40,7 +40,7 @@ Game::Game(GameConfig config)
       world_(*this),
       collision_(world_, sprites_),
       random_(config_.seed),
-      trace_(std::make_unique<Trace>()) {
+      trace_(std::make_unique<Trace>(&frame_)) {
   previousCurrent_ = g_current;
   g_current = this;
   // The trace hooks follow the running game, which traces nothing yet.

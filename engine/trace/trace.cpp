@@ -45,16 +45,19 @@ void Trace::close() {
 
 void Trace::beginFrame(uint64_t frame, double roomSpeed) {
   frame_ = frame;
+  stepping_ = true;
   roomSpeed_ = roomSpeed;
 }
 
 void Trace::endFrame() {
-  if (!out_) return;
-  globals_.look([this](const std::string& name, const Json& before, const Json& now) {
-    emit("global", Json{{"name", name}, {"old", before}, {"new", now}});
-  });
-  if (wrote_) out_->flush();
+  if (out_) {
+    globals_.look([this](const std::string& name, const Json& before, const Json& now) {
+      emit("global", Json{{"name", name}, {"old", before}, {"new", now}});
+    });
+    if (wrote_) out_->flush();
+  }
   wrote_ = false;
+  stepping_ = false;
 }
 
 namespace {
@@ -74,7 +77,7 @@ Trace::Json plainNumber(Trace::Json value) {
 void Trace::emit(std::string_view event, Json fields) {
   if (!out_) return;
   Json line = Json::object();
-  line["frame"] = frame_;
+  line["frame"] = frame();
   line["event"] = std::string(event);
   for (auto& [key, value] : fields.items()) line[key] = plainNumber(std::move(value));
   *out_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';

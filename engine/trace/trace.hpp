@@ -8,10 +8,11 @@
 // the sounds and the files written, and the game-state globals that changed
 // in a frame (by walking the globals registry once at the end of each
 // frame); game code adds its own events through the helpers below or
-// `emit`. A frame's events carry the number of the frame that was being
-// stepped (`Game::frame()` when it began), so a room change asked for in
-// frame 8 is written with frame 8; what happens before the first frame (the
-// first room's creation) carries frame 0.
+// `emit`. A frame's events carry the number of the frame being stepped
+// (`Game::frame()` when it began), so the room change asked for in frame 8,
+// which takes effect at that frame's end, is written with frame 8; what
+// happens between frames (the first room's creation, a test's own calls)
+// carries the number of the frame that comes next.
 //
 // The trace only reads: it changes no timing and no behaviour. When it is
 // off, `activeTrace()` is null and every hook costs one test of that pointer:
@@ -39,7 +40,8 @@ class Trace {
  public:
   using Json = nlohmann::ordered_json;
 
-  Trace() = default;
+  // `frames`: the game's frame counter, read between frames.
+  explicit Trace(const uint64_t* frames = nullptr) : frames_(frames) {}
   Trace(const Trace&) = delete;
   Trace& operator=(const Trace&) = delete;
 
@@ -55,7 +57,7 @@ class Trace {
   void beginFrame(uint64_t frame, double roomSpeed);
   // Writes the globals that changed since the last look, then flushes.
   void endFrame();
-  uint64_t frame() const { return frame_; }
+  uint64_t frame() const { return stepping_ || !frames_ ? frame_ : *frames_; }
 
   // ---- the one way to write a line: `fields` follow "frame" and "event".
   void emit(std::string_view event, Json fields = Json::object());
@@ -99,7 +101,9 @@ class Trace {
 
   std::ostream* out_ = nullptr;
   std::unique_ptr<std::ofstream> file_;
+  const uint64_t* frames_ = nullptr;
   uint64_t frame_ = 0;
+  bool stepping_ = false;
   double roomSpeed_ = 30;
   bool wrote_ = false;
   std::function<void(Json&)> roomDetails_;
