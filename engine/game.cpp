@@ -47,6 +47,7 @@ Game::Game(GameConfig config)
   previousTrace_ = detail::g_activeTrace;
   detail::g_activeTrace = nullptr;
   if (config_.loadAssets) {
+    sprites_.setGeneratedDir(config_.artDir);
     sprites_.loadManifest(config_.dataDir + "/data/sprites.json", config_.dataDir);
     bool ok = false;
     const std::string orderPath = config_.dataDir + "/data/rooms/order.txt";

@@ -13,6 +13,7 @@ namespace {
 // Closing a menu: the player is free again and its menu and cancel buttons
 // wait two frames, so the closing press does not reopen the menu.
 void closeMenu(engine::Game& game) {
+  global().menuno = -1;
   global().interact = 0;
   game.world().with<obj_mainchara>([](obj_mainchara& p) {
     p.threebuffer = 2;
@@ -41,6 +42,9 @@ void obj_darkcontroller::walkFields(engine::GlobalsVisitor& v) {
   ENGINE_FIELD(v, threebuffer);
   ENGINE_FIELD(v, twobuffer);
   ENGINE_FIELD(v, charcon);
+  ENGINE_FIELD(v, chartotal);
+  ENGINE_FIELD(v, havechar);
+  ENGINE_FIELD(v, charpos);
 }
 
 void obj_overworldc::walkFields(engine::GlobalsVisitor& v) {

@@ -14,15 +14,7 @@ void replaceAll(std::string& text, const std::string& marker, const std::string&
     text.replace(at, marker.size(), by);
 }
 
-}  // namespace
-
-std::string missingTextPlaceholder(const std::string& key) {
-  // Ends in "/%%": the writer waits for confirm, then closes the box, so a
-  // dialogue never hangs on a page that is missing.
-  return "[" + key + "]/%%";
-}
-
-std::string scr_zq_get_lang_string(const std::string& key) {
+std::string lookUp(const std::string& key) {
   ensureLocalization();
   const auto& map = localization().lang_map;
   engine::Trace* trace = engine::activeTrace();
@@ -37,6 +29,18 @@ std::string scr_zq_get_lang_string(const std::string& key) {
   if (trace) trace->noteTextKey(placeholder, key);
   return placeholder;
 }
+
+}  // namespace
+
+std::string missingTextPlaceholder(const std::string& key) {
+  // Ends in "/%%": the writer waits for confirm, then closes the box, so a
+  // dialogue never hangs on a page that is missing.
+  return "[" + key + "]/%%";
+}
+
+std::string scr_zq_get_lang_string(const std::string& key) { return lookUp(key); }
+
+std::string langTextOfTable(const std::string& key) { return lookUp(key); }
 
 std::string scr_zq_get_subst_string(const std::string& text, const std::vector<std::string>& args) {
   std::string out = text;

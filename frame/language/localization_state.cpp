@@ -33,8 +33,8 @@ void walkLocalization(engine::GlobalsVisitor& v) {
 }
 
 // A language set by name (the command line's --set lang=ja) is switched to
-// as a start in that language would have it: the maps, the number fonts and
-// the game state's texts from the language file. Before anything was built
+// as a start in that language would have it: the maps, the number fonts, the
+// game state's texts from the language file and the tables derived from them. Before anything was built
 // there is nothing to switch; the set-up will build the language chosen.
 bool settleLocalization(std::string_view name, std::string& error) {
   LocalizationState& loc = localization();
@@ -51,6 +51,7 @@ bool settleLocalization(std::string_view name, std::string& error) {
   scr_zq_build_language();
   scr_zq_build_number_fonts();
   scr_gamestart_texts();
+  scr_gamestart_derived_tables();
   return true;
 }
 

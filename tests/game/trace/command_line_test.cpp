@@ -81,6 +81,9 @@ TEST_F(CommandLine, SetTraceAndDumpOfOneDoor) {
   EXPECT_EQ(g["char"], Json::parse("[1, 2, 0]"));
   EXPECT_EQ(g["hp"][1], 40);
   EXPECT_EQ(g["item"][0], 3);
+  // The tables a new game derives from the lists follow the list set.
+  std::ifstream en(std::filesystem::path(KORVANITH_DATA_DIR) / "lang" / "lang_en.json");
+  EXPECT_EQ(g["itemnameb"][0], Json::parse(en)["item_name_3"]);
   EXPECT_EQ(dump["room"]["name"], "room_town_davayard");
   bool player = false;
   for (const Json& i : dump["instances"]) {
@@ -104,7 +107,7 @@ TEST_F(CommandLine, TheTraceGoesToStandardOutput) {
 }
 
 TEST_F(CommandLine, LangSwitchesTheLanguageTheGameShows) {
-  ASSERT_EQ(run({"--room", "room_dorhouse", "--set", "lang=ja", "--frames", "1", "--dump",
+  ASSERT_EQ(run({"--room", "room_dorhouse", "--set", "lang=ja", "--set", "item[0]=3", "--frames", "1", "--dump",
                  file("dump.json").string()}),
             0)
       << errors;
@@ -115,6 +118,7 @@ TEST_F(CommandLine, LangSwitchesTheLanguageTheGameShows) {
   EXPECT_EQ(g["lang_loaded"], "ja");
   EXPECT_EQ(g["charname"][1], japanese["gamestart_charname_1"]);
   EXPECT_EQ(g["choicemsg"][0], japanese["gamestart_choicemsg_0"]);
+  EXPECT_EQ(g["itemnameb"][0], japanese["item_name_3"]);
 }
 
 struct BadSet {
