@@ -11,6 +11,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-unifont fonts-dejavu-core fonts-vlgothic fonts-dotgothic16 fonts-misaki
   fonts-comic-neue fonts-motoya-l-maruberi
+  # a virtual display for the window tests, and the checker of the menu entry
+  xvfb desktop-file-utils
 )
 
 missing=()

@@ -16,8 +16,20 @@
 #include "engine/input/input.hpp"
 #include "engine/input/input_script.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/runner/data_folder.hpp"
+#include "engine/runner/log_file.hpp"
 
 namespace engine {
+
+namespace {
+std::filesystem::path saveRootOf(const RunOptions& options) {
+  return options.saveDir.empty() ? SaveArea::defaultSaveRoot() : std::filesystem::path(options.saveDir);
+}
+
+std::string nameAndVersion(const GameSetup& setup) {
+  return setup.version.empty() ? setup.title : setup.title + " " + setup.version;
+}
+}  // namespace
 
 std::unique_ptr<Game> makeGame(const RunOptions& options, const GameSetup& setup, bool software) {
   GameConfig config;
@@ -30,9 +42,7 @@ std::unique_ptr<Game> makeGame(const RunOptions& options, const GameSetup& setup
   config.launchParameters = options.launchParameters;
   auto game = std::make_unique<Game>(config);
 
-  auto files = std::make_unique<SaveArea>(options.saveDir.empty() ? SaveArea::defaultSaveRoot()
-                                                                  : std::filesystem::path(options.saveDir),
-                                          std::filesystem::path(config.dataDir));
+  auto files = std::make_unique<SaveArea>(saveRootOf(options), std::filesystem::path(config.dataDir));
 
   PlatformConfig pc;
   pc.launchParameters.push_back(setup.title);
@@ -72,11 +82,7 @@ bool writeDump(const Game& game, const std::string& target) {
     std::fflush(stdout);
     return true;
   }
-  if (!writeFileAtomic(target, text)) {
-    logLine("dump: could not write " + target);
-    return false;
-  }
-  return true;
+  return writeFileAtomic(target, text);
 }
 
 // Steps at the room speed, reading window events between frames.
@@ -116,6 +122,10 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
     std::cout << runOptionsUsage(program);
     return 0;
   }
+  if (options.version) {
+    std::cout << nameAndVersion(setup) << "\n";
+    return 0;
+  }
   std::optional<InputScript> script;
   if (!options.inputFile.empty()) {
     script = InputScript::load(options.inputFile, error);
@@ -126,22 +136,38 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
     if (options.headless && options.frames < 0) options.frames = script->lastFrame() + 2;
   }
 
+  const bool dataGiven = !options.dataDir.empty();
+  if (!dataGiven) options.dataDir = defaultDataFolder(setup.installedDataDir, setup.defaultDataDir);
+  if (const std::string problem = dataFolderProblem(options.dataDir); !problem.empty()) {
+    std::cerr << program << ": " << problem << (dataGiven ? "" : "; give the game's folder with --data-dir") << "\n";
+    return dataGiven ? 2 : 1;
+  }
+
+  LogFile logFile;
+  if (!options.verbose) logFile.open(saveRootOf(options) / "log.txt");
+  // What stops the run goes to the terminal, and to the log as well.
+  auto tell = [&](const std::string& line) {
+    if (logFile.terminal() != stderr) logLine(line);
+    std::fprintf(logFile.terminal(), "%s: %s\n", program.c_str(), line.c_str());
+    std::fflush(logFile.terminal());
+  };
+  logLine(nameAndVersion(setup) + ", data from " + options.dataDir);
+
   const bool software = options.headless && !options.screenshotFile.empty();
   std::unique_ptr<Window> window;
   if (!options.headless) {
     window = std::make_unique<Window>();
     // Controllers already plugged in arrive as added-device events.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-    if (!window->open(setup.title, 2)) {
-      std::cerr << program << ": no window could be opened (" << SDL_GetError()
-                << "); use --headless to run without one\n";
+    if (!window->open(setup.title)) {
+      tell(window->error() + "; use --headless to run without a window");
       return 1;
     }
   }
   std::unique_ptr<Game> game = makeGame(options, setup, software);
   if (window) {
     if (!game->graphics()->useWindow(window->sdl())) {
-      std::cerr << program << ": no renderer for the window\n";
+      tell("no renderer for the window");
       return 1;
     }
     game->display().attach(window.get());
@@ -155,7 +181,7 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
   if (!options.room.empty()) {
     startRoom = game->roomOrder().find(options.room);
     if (startRoom < 0) {
-      std::cerr << program << ": unknown room " << options.room << "\n";
+      tell("unknown room " + options.room);
       return 2;
     }
   }
@@ -168,9 +194,12 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
   }
 
   int code = 0;
-  if (!options.dumpFile.empty() && !writeDump(*game, options.dumpFile)) code = 1;
+  if (!options.dumpFile.empty() && !writeDump(*game, options.dumpFile)) {
+    tell("could not write the dump " + options.dumpFile);
+    code = 1;
+  }
   if (!options.screenshotFile.empty() && !game->graphics()->screenshot(options.screenshotFile)) {
-    std::cerr << program << ": could not write the screenshot " << options.screenshotFile << "\n";
+    tell("could not write the screenshot " + options.screenshotFile);
     code = 1;
   }
   return code;

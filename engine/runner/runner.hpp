@@ -13,6 +13,10 @@ namespace engine {
 
 struct GameSetup {
   std::string title = "Game";
+  std::string version;  // printed by --version after the title
+  // The data folder without --data-dir: `installedDataDir`, relative to the
+  // running program's folder, when it exists; else `defaultDataDir`.
+  std::string installedDataDir;
   std::string defaultDataDir = ".";
   // Called once the services exist, before the first frame: the game
   // registers its state dump and makes its first objects.
@@ -24,7 +28,9 @@ struct GameSetup {
 // audio backend and scripted input only. The setup's boot hook has run.
 std::unique_ptr<Game> makeGame(const RunOptions& options, const GameSetup& setup, bool software);
 
-// The whole program: returns the process exit code (2 for bad options).
+// The whole program: returns the process exit code (2 for bad options or a
+// bad --data-dir, 1 when the run cannot start or its output is not
+// written). Unless --verbose, the log goes to log.txt in the save folder.
 int runMain(int argc, char** argv, const GameSetup& setup);
 
 }  // namespace engine
