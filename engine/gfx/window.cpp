@@ -58,9 +58,8 @@ bool Window::open(const std::string& caption, int scale) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kBaseWidth / 2, kBaseHeight / 2);
-  // The frame is known once the window is shown; a title bar that would
-  // not fit takes the window down a factor.
-  measureFrame();
+  // A title bar that would not fit takes the window down a factor.
+  awaitFrame();
   if (fit) {
     const WindowSize room = usableSize();
     const int framed = largestFittingScale(room.w, room.h, kBaseWidth, kBaseHeight);
@@ -131,7 +130,7 @@ void Window::center() {
   // SDL places the window's inside; its frame goes around it.
   const int outerW = w + frame_.left + frame_.right;
   const int outerH = h + frame_.top + frame_.bottom;
-  const int x = area.x + std::max(0, (area.w - outerW) / 2) + frame_.left;
+  const int x = area.x + (outerW <= area.w ? (area.w - outerW) / 2 + frame_.left : std::max(0, (area.w - w) / 2));
   const int y = area.y + std::max(0, (area.h - outerH) / 2) + frame_.top;
   SDL_SetWindowPosition(window_, x, y);
 }
@@ -146,18 +145,36 @@ Window::Area Window::usableArea() const {
 }
 
 WindowSize Window::usableSize() const {
+  // The picture and the title bar must be on screen; the thin side and
+  // bottom edges of the frame may reach past it (on a 1280 x 1024 screen
+  // the doubled picture is as wide as the screen).
   const Area a = usableArea();
-  return {std::max(0, a.w - frame_.left - frame_.right), std::max(0, a.h - frame_.top - frame_.bottom)};
+  return {std::max(0, a.w), std::max(0, a.h - frame_.top)};
 }
 
-void Window::measureFrame() {
-  if (!window_ || isFullscreen()) return;
+bool Window::measureFrame() {
+  if (!window_ || isFullscreen()) return true;
   Frame f;
   // A window manager may report the frame only some time after the window
   // is shown, and none while it switches to or from full screen: a measured
   // frame is kept until another one is reported.
-  if (SDL_GetWindowBordersSize(window_, &f.top, &f.left, &f.bottom, &f.right) != 0) return;
-  if (f.top > 0 || f.left > 0 || f.bottom > 0 || f.right > 0) frame_ = f;
+  if (SDL_GetWindowBordersSize(window_, &f.top, &f.left, &f.bottom, &f.right) != 0) return false;
+  if (f.any()) frame_ = f;
+  return true;
+}
+
+void Window::awaitFrame() {
+  // The window manager tells the frame's size a few milliseconds after the
+  // window is shown; without one it never comes, so the wait is short.
+  constexpr Uint32 kWaitMs = 150;
+  constexpr Uint32 kPollMs = 5;
+  const Uint32 start = SDL_GetTicks();
+  while (true) {
+    SDL_PumpEvents();
+    // A system that cannot tell frames at all is not waited for.
+    if (!measureFrame() || frame_.any() || SDL_GetTicks() - start >= kWaitMs) return;
+    SDL_Delay(kPollMs);
+  }
 }
 
 void Window::showCursor(bool on) {

@@ -2,7 +2,7 @@
 // The game's window: a 640 x 480 picture times a whole factor, which
 // Graphics::useWindow draws into. It opens only on a display the player can
 // see, at the largest factor that fits the display's usable area (without
-// the desktop's panels, with the window's own frame).
+// the desktop's panels) below the window's title bar.
 #include <string>
 
 struct SDL_Window;
@@ -46,10 +46,10 @@ class Window {
   void setSize(int w, int h);
   WindowSize size() const;
   // Centres the window, frame included, on the usable area; a window larger
-  // than that keeps its title bar on screen.
+  // than that keeps its picture and title bar on screen.
   void center();
   // The room the window's inside may take: the display's usable area less
-  // the window's frame, as last measured outside full screen.
+  // the window's title bar, as last measured outside full screen.
   WindowSize usableSize() const;
   void showCursor(bool on);
 
@@ -60,13 +60,16 @@ class Window {
  private:
   struct Frame {
     int top = 0, left = 0, bottom = 0, right = 0;
+    bool any() const { return top > 0 || left > 0 || bottom > 0 || right > 0; }
   };
   struct Area {
     int x = 0, y = 0, w = 0, h = 0;
   };
   bool initVideo();
   Area usableArea() const;
-  void measureFrame();
+  // False when the system cannot tell the frame.
+  bool measureFrame();
+  void awaitFrame();
 
   SDL_Window* window_ = nullptr;
   Placement placement_;
