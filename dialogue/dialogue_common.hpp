@@ -2,8 +2,8 @@
 // Small facts that the dialogue objects share: the language, the world's
 // scale, the view's corner and the drawing depths.
 #include "engine/game.hpp"
-#include "frame/game_state.hpp"
-#include "frame/localization_state.hpp"
+#include "frame/state/game_state.hpp"
+#include "frame/language/localization_state.hpp"
 
 namespace korvanith {
 

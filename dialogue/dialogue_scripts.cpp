@@ -1,11 +1,12 @@
 #include "dialogue/dialogue_scripts.hpp"
+#include "frame/state/flags.hpp"
 
-#include "dialogue/obj_dialoguer.hpp"
+#include "dialogue/box/obj_dialoguer.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
-#include "frame/game_state.hpp"
-#include "frame/localization.hpp"
+#include "frame/state/game_state.hpp"
+#include "frame/language/localization.hpp"
 
 namespace korvanith {
 
@@ -34,7 +35,7 @@ void draw_text_shadow(double x, double y, const std::string& text) {
 }
 
 void scr_windowcaption(const std::string& text) {
-  const bool fixed = engine::req(global().tempflag[10], 1);
+  const bool fixed = engine::req(global().tempflag[tempflags::kChapterCompleted], 1);
   engine::Game::current().display().setCaption(fixed ? scr_zq_get_lang_string("windowcaption_fixed") : text);
 }
 

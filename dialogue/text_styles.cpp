@@ -1,9 +1,10 @@
 #include "dialogue/text_styles.hpp"
+#include "frame/state/flags.hpp"
 
 #include <iterator>
 
 #include "engine/core/real.hpp"
-#include "frame/game_state.hpp"
+#include "frame/state/game_state.hpp"
 
 namespace korvanith {
 namespace {
@@ -113,7 +114,7 @@ std::optional<double> styleOfLetter(char32_t letter) {
     case U'S':
       return dark ? (battle ? 47.0 : 30.0) : 10.0;
     case U'R':
-      if (engine::req(g.flag[30], 1)) return 6.0;
+      if (engine::req(g.flag[flags::kPortraitSet2], 1)) return 6.0;
       return battle ? 45.0 : 31.0;
     case U'L':
       return battle ? 46.0 : 32.0;

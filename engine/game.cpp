@@ -1,5 +1,7 @@
 #include "engine/game.hpp"
 
+#include "engine/state/globals.hpp"
+
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -381,12 +383,7 @@ std::string Game::dumpJson() const {
   nlohmann::ordered_json out;
   out["frame"] = frame_;
   out["room"] = {{"index", currentRoom_.index}, {"name", currentRoom_.name}};
-  nlohmann::ordered_json globals = nlohmann::ordered_json::object();
-  if (dumpGlobals_) {
-    auto parsed = nlohmann::ordered_json::parse(dumpGlobals_(), nullptr, false);
-    if (!parsed.is_discarded()) globals = parsed;
-  }
-  out["globals"] = globals;
+  out["globals"] = dumpAllGlobals();
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const Instance* i : world_.all()) {
     if (!i->alive()) continue;

@@ -109,7 +109,6 @@ class Game {
                      uint32_t colour, double alpha);
 
   // Extra globals for the state dump: the game fills them.
-  void setDumpGlobals(std::function<std::string()> fn) { dumpGlobals_ = std::move(fn); }
   // The state as JSON: frame, room, globals and instances.
   std::string dumpJson() const;
 
@@ -153,7 +152,6 @@ class Game {
   bool ended_ = false;
   uint64_t frame_ = 0;
   std::function<void(Game&)> beforeFrame_;
-  std::function<std::string()> dumpGlobals_;
   Game* previousCurrent_ = nullptr;
 };
 

@@ -3,8 +3,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
-#include "frame/game_state.hpp"
-#include "overworld/interaction.hpp"
+#include "frame/state/game_state.hpp"
+#include "overworld/player/interaction.hpp"
 
 namespace korvanith {
 

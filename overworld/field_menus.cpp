@@ -2,9 +2,9 @@
 
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
-#include "frame/game_state.hpp"
-#include "overworld/caterpillar_scripts.hpp"
-#include "overworld/obj_mainchara.hpp"
+#include "frame/state/game_state.hpp"
+#include "overworld/followers/caterpillar_scripts.hpp"
+#include "overworld/player/obj_mainchara.hpp"
 
 namespace korvanith {
 namespace {

@@ -34,16 +34,16 @@ std::string printable(std::string_view name) {
 }  // namespace
 
 SaveArea::SaveArea(fs::path saveRoot, fs::path dataRoot)
-    : saveRoot_(saveRoot.empty() ? defaultSaveRoot() : std::move(saveRoot)), dataRoot_(std::move(dataRoot)) {}
+    : saveRoot_(saveRoot.empty() ? defaultSaveRoot("game") : std::move(saveRoot)), dataRoot_(std::move(dataRoot)) {}
 
-fs::path SaveArea::defaultSaveRoot() {
+fs::path SaveArea::defaultSaveRoot(const std::string& folder) {
   // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules say.
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "korvanith";
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / folder;
   const char* home = std::getenv("HOME");
-  if (home && *home && fs::path(home).is_absolute()) return fs::path(home) / ".local" / "share" / "korvanith";
-  logOnce("files:no-home", "files: neither XDG_DATA_HOME nor HOME is set; saving to ./korvanith-save");
-  return fs::path("korvanith-save");
+  if (home && *home && fs::path(home).is_absolute()) return fs::path(home) / ".local" / "share" / folder;
+  logOnce("files:no-home", "files: neither XDG_DATA_HOME nor HOME is set; saving to ./" + folder + "-save");
+  return fs::path(folder + "-save");
 }
 
 bool SaveArea::isSafeName(std::string_view name) {

@@ -3,7 +3,7 @@
 //
 // Two folders take part:
 //  - the save area, one folder per user, which the game reads and writes:
-//    `$XDG_DATA_HOME/korvanith`, or `~/.local/share/korvanith` when that is
+//    `$XDG_DATA_HOME/<game>`, or `~/.local/share/<game>` when that is
 //    not set. Tests and the `--save-dir` option give their own folder.
 //  - the data folder, the game's shipped files (such as `lang/`), which is
 //    only ever read.
@@ -33,8 +33,9 @@ class SaveArea {
   // means there are no shipped files.
   explicit SaveArea(std::filesystem::path saveRoot = {}, std::filesystem::path dataRoot = {});
 
-  // `$XDG_DATA_HOME/korvanith` or `$HOME/.local/share/korvanith`.
-  static std::filesystem::path defaultSaveRoot();
+  // `$XDG_DATA_HOME/FOLDER` or `$HOME/.local/share/FOLDER`, FOLDER being the
+  // game's own name from its set-up.
+  static std::filesystem::path defaultSaveRoot(const std::string& folder);
   // True for a name this class accepts; logs nothing.
   static bool isSafeName(std::string_view name);
 

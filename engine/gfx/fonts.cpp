@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/log.hpp"
-#include "engine/gfx/utf8.hpp"
+#include "engine/core/utf8.hpp"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/graphics.hpp"
-#include "engine/gfx/utf8.hpp"
+#include "engine/core/utf8.hpp"
 
 namespace engine {
 

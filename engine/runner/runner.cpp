@@ -22,8 +22,8 @@
 namespace engine {
 
 namespace {
-std::filesystem::path saveRootOf(const RunOptions& options) {
-  return options.saveDir.empty() ? SaveArea::defaultSaveRoot() : std::filesystem::path(options.saveDir);
+std::filesystem::path saveRootOf(const RunOptions& options, const GameSetup& setup) {
+  return options.saveDir.empty() ? SaveArea::defaultSaveRoot(setup.saveFolder) : std::filesystem::path(options.saveDir);
 }
 
 std::string nameAndVersion(const GameSetup& setup) {
@@ -42,7 +42,7 @@ std::unique_ptr<Game> makeGame(const RunOptions& options, const GameSetup& setup
   config.launchParameters = options.launchParameters;
   auto game = std::make_unique<Game>(config);
 
-  auto files = std::make_unique<SaveArea>(saveRootOf(options), std::filesystem::path(config.dataDir));
+  auto files = std::make_unique<SaveArea>(saveRootOf(options, setup), std::filesystem::path(config.dataDir));
 
   PlatformConfig pc;
   pc.launchParameters.push_back(setup.title);
@@ -144,7 +144,7 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
   }
 
   LogFile logFile;
-  if (!options.verbose) logFile.open(saveRootOf(options) / "log.txt");
+  if (!options.verbose) logFile.open(saveRootOf(options, setup) / "log.txt");
   // What stops the run goes to the terminal, and to the log as well.
   auto tell = [&](const std::string& line) {
     if (logFile.terminal() != stderr) logLine(line);

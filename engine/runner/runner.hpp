@@ -18,6 +18,8 @@ struct GameSetup {
   // running program's folder, when it exists; else `defaultDataDir`.
   std::string installedDataDir;
   std::string defaultDataDir = ".";
+  // The folder of the player's files under the user's data folder.
+  std::string saveFolder = "game";
   // Called once the services exist, before the first frame: the game
   // registers its state dump and makes its first objects.
   std::function<void(Game&, const RunOptions&)> boot;

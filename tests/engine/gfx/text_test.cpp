@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "engine/gfx/text_layout.hpp"
-#include "engine/gfx/utf8.hpp"
+#include "engine/core/utf8.hpp"
 #include "tests/engine/gfx/gfx_test_support.hpp"
 
 namespace engine::gfx_test {

@@ -16,7 +16,7 @@
 #include "engine/game.hpp"
 #include "engine/room/room_data.hpp"
 #include "engine/runner/runner.hpp"
-#include "frame/game_state.hpp"
+#include "frame/state/game_state.hpp"
 
 namespace korvanith::audio_test {
 

@@ -2,7 +2,7 @@
 // and a missing file that plays as silence.
 #include <filesystem>
 
-#include "frame/audio_wrappers.hpp"
+#include "frame/audio/audio_wrappers.hpp"
 #include "tests/game/audio/audio_game.hpp"
 
 namespace korvanith {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "frame/audio_wrappers.hpp"
+#include "frame/audio/audio_wrappers.hpp"
 #include "tests/game/audio/audio_game.hpp"
 
 namespace korvanith {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "overworld/obj_mainchara.hpp"
-#include "overworld/obj_shake.hpp"
+#include "overworld/player/obj_mainchara.hpp"
+#include "overworld/camera/obj_shake.hpp"
 #include "tests/game/camera/camera_fixture.hpp"
 
 namespace korvanith {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "overworld/actor_scripts.hpp"
-#include "overworld/camera_view.hpp"
-#include "overworld/obj_panner.hpp"
+#include "overworld/camera/camera_view.hpp"
+#include "overworld/camera/obj_panner.hpp"
 #include "tests/game/camera/camera_fixture.hpp"
 
 namespace korvanith {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "overworld/camera_backgrounders.hpp"
-#include "overworld/obj_mainchara.hpp"
+#include "overworld/camera/camera_backgrounders.hpp"
+#include "overworld/player/obj_mainchara.hpp"
 #include "tests/game/camera/camera_fixture.hpp"
 
 namespace korvanith {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "overworld/obj_shake.hpp"
+#include "overworld/camera/obj_shake.hpp"
 #include "tests/game/camera/camera_fixture.hpp"
 
 namespace korvanith {

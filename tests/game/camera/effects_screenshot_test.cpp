@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/gfx/graphics.hpp"
-#include "overworld/effects_anim.hpp"
-#include "overworld/obj_mainchara.hpp"
-#include "overworld/obj_shake.hpp"
+#include "overworld/effects/effects_anim.hpp"
+#include "overworld/player/obj_mainchara.hpp"
+#include "overworld/camera/obj_shake.hpp"
 #include "tests/game/camera/camera_fixture.hpp"
 
 namespace korvanith {

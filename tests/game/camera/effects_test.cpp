@@ -3,15 +3,15 @@
 
 #include <vector>
 
-#include "frame/audio_wrappers.hpp"
+#include "frame/audio/audio_wrappers.hpp"
 #include "overworld/actor_scripts.hpp"
-#include "overworld/effects_anim.hpp"
-#include "overworld/effects_blocktree.hpp"
-#include "overworld/effects_dust.hpp"
-#include "overworld/effects_props.hpp"
-#include "overworld/interaction.hpp"
-#include "overworld/obj_mainchara.hpp"
-#include "overworld/obj_shake.hpp"
+#include "overworld/effects/effects_anim.hpp"
+#include "overworld/effects/effects_blocktree.hpp"
+#include "overworld/effects/effects_dust.hpp"
+#include "overworld/effects/effects_props.hpp"
+#include "overworld/player/interaction.hpp"
+#include "overworld/player/obj_mainchara.hpp"
+#include "overworld/camera/obj_shake.hpp"
 #include "tests/game/camera/camera_fixture.hpp"
 
 namespace korvanith {

@@ -64,15 +64,24 @@ inline std::set<std::string> manifestNames(const nlohmann::json& sprites) {
   return names;
 }
 
-inline const char* const kGameDirs[] = {"frame", "dialogue", "overworld", "party", "battle",
-                                        "save",  "rooms",    "enemies",   "bosses", "story"};
+// A comma-separated list of the build's (KORVANITH_GAME_DIRS, ...).
+inline std::vector<std::string> splitList(const std::string& text) {
+  std::vector<std::string> out;
+  std::stringstream in(text);
+  for (std::string item; std::getline(in, item, ',');)
+    if (!item.empty()) out.push_back(item);
+  return out;
+}
+
+// The game's source folders, as the build lists them.
+inline const std::vector<std::string> kGameDirs = splitList(KORVANITH_GAME_DIRS);
 
 // Names in string literals of the game's sources that match `pattern`, each
 // with the first place ("file:line") that names it.
 inline std::map<std::string, std::string> namesInSources(const std::string& pattern) {
   std::map<std::string, std::string> found;
   const std::regex literal("\"(" + pattern + ")\"");
-  for (const char* dir : kGameDirs) {
+  for (const std::string& dir : kGameDirs) {
     const auto root = dataRoot() / dir;
     if (!std::filesystem::exists(root)) continue;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {

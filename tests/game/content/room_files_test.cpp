@@ -10,8 +10,8 @@
 
 #include "engine/object/object_registry.hpp"
 #include "engine/room/room_data.hpp"
-#include "overworld/door_targets.hpp"
-#include "overworld/player_arrival.hpp"
+#include "overworld/doors/door_targets.hpp"
+#include "overworld/player/player_arrival.hpp"
 #include "tests/game/content/content_files.hpp"
 
 namespace korvanith {

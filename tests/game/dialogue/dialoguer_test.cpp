@@ -1,6 +1,6 @@
 // The dialogue box: where it opens, what it hands its writer, when it goes,
 // and the face-prefix pages.
-#include "dialogue/face_prefix.hpp"
+#include "dialogue/box/face_prefix.hpp"
 #include "tests/game/dialogue/dialogue_fixture.hpp"
 
 namespace korvanith::dialogue_test {

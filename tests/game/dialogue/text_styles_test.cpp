@@ -1,7 +1,7 @@
 // The text style table as a writer takes it, in both languages, and the
 // style letters of "\T".
 #include "dialogue/text_styles.hpp"
-#include "frame/sound_ref.hpp"
+#include "frame/audio/sound_ref.hpp"
 #include "tests/game/dialogue/dialogue_fixture.hpp"
 
 namespace korvanith::dialogue_test {

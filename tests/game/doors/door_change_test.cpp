@@ -8,8 +8,8 @@
 
 #include "engine/core/real.hpp"
 #include "engine/input/input.hpp"
-#include "overworld/doors.hpp"
-#include "overworld/fades.hpp"
+#include "overworld/doors/doors.hpp"
+#include "overworld/doors/fades.hpp"
 #include "overworld/field_kinds.hpp"
 #include "tests/game/doors/door_fixture.hpp"
 

@@ -15,8 +15,8 @@
 #include "engine/game.hpp"
 #include "engine/room/room_data.hpp"
 #include "engine/runner/runner.hpp"
-#include "frame/game_state.hpp"
-#include "overworld/obj_mainchara.hpp"
+#include "frame/state/game_state.hpp"
+#include "overworld/player/obj_mainchara.hpp"
 
 namespace korvanith::door_test {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/audio/audio.hpp"
-#include "frame/audio_wrappers.hpp"
-#include "overworld/musicer.hpp"
+#include "frame/audio/audio_wrappers.hpp"
+#include "overworld/music/musicer.hpp"
 #include "tests/game/doors/door_fixture.hpp"
 
 namespace korvanith {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "overworld/door_maze_handover.hpp"
-#include "overworld/door_targets.hpp"
-#include "overworld/doors.hpp"
-#include "overworld/fades.hpp"
+#include "overworld/doors/door_maze_handover.hpp"
+#include "overworld/doors/door_targets.hpp"
+#include "overworld/doors/doors.hpp"
+#include "overworld/doors/fades.hpp"
 #include "tests/game/doors/door_fixture.hpp"
 
 namespace korvanith {

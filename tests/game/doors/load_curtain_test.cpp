@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "overworld/obj_loadscreen.hpp"
+#include "overworld/doors/obj_loadscreen.hpp"
 #include "tests/game/doors/door_fixture.hpp"
 
 namespace korvanith {

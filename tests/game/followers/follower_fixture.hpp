@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "frame/game_state.hpp"
-#include "overworld/caterpillar_globals.hpp"
-#include "overworld/obj_caterpillarchara.hpp"
+#include "frame/state/game_state.hpp"
+#include "overworld/followers/caterpillar_globals.hpp"
+#include "overworld/followers/obj_caterpillarchara.hpp"
 #include "tests/game/overworld/player_fixture.hpp"
 
 namespace korvanith::follower_test {

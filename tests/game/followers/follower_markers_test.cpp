@@ -7,8 +7,8 @@
 #include <string>
 
 #include "overworld/actor_scripts.hpp"
-#include "overworld/caterpillar_markers.hpp"
-#include "overworld/caterpillar_scripts.hpp"
+#include "overworld/followers/caterpillar_markers.hpp"
+#include "overworld/followers/caterpillar_scripts.hpp"
 #include "tests/game/followers/follower_fixture.hpp"
 
 namespace korvanith {

@@ -7,8 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "overworld/caterpillar_scripts.hpp"
+#include "overworld/followers/caterpillar_scripts.hpp"
 #include "tests/game/followers/follower_fixture.hpp"
+#include "engine/state/globals.hpp"
 
 namespace korvanith {
 namespace {
@@ -125,8 +126,7 @@ TEST(FollowerBlush, TheCountHoldsWhileTurnedAwayAndEndsWithAStep) {
 TEST(FollowerParty, TheDumpListsTheFollowers) {
   FollowerGame g(2);
   g.startAt(300, 300);
-  nlohmann::ordered_json out;
-  dumpCaterpillarGlobals(out);
+  const nlohmann::ordered_json out = engine::dumpAllGlobals();
   EXPECT_EQ(out["cinstance"][0].get<engine::InstanceId>(), g.follower(0)->id);
   EXPECT_EQ(out["cinstance"][1].get<engine::InstanceId>(), engine::kNoone);
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/room/rooms.hpp"
-#include "overworld/caterpillar_scripts.hpp"
+#include "overworld/followers/caterpillar_scripts.hpp"
 #include "tests/game/followers/follower_fixture.hpp"
 
 ENGINE_ROOM_CODE(test_followers_party) { korvanith::makePartyFollowers(); }

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio.hpp"
-#include "frame/game_state.hpp"
-#include "frame/game_state_dump.hpp"
-#include "frame/scr_gamestart.hpp"
+#include "frame/state/game_state.hpp"
+#include "engine/state/globals.hpp"
+#include "frame/state/scr_gamestart.hpp"
 #include "tests/game/frame/frame_fixture.hpp"
 
 namespace korvanith {
@@ -58,7 +58,7 @@ TEST(GameStart, DumpListsEveryGlobalByNameAndOnlyTheFlagsThatAreSet) {
   f.make();
   scr_gamestart();
   global().flag[9998] = 2;
-  const auto dump = nlohmann::json::parse(dumpGlobalsJson());
+  const auto dump = nlohmann::json(engine::dumpAllGlobals());
   EXPECT_EQ(dump["flag"], nlohmann::json({{"15", 1.0}, {"16", 0.85}, {"17", 0.6}, {"9998", 2.0}}));
   EXPECT_EQ(dump["char"], nlohmann::json({1.0, 0.0, 0.0}));
   EXPECT_EQ(dump["tempflag"].size(), kTempflagCount);

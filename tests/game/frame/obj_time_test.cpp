@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/input/key_codes.hpp"
-#include "frame/game_state.hpp"
-#include "frame/input_queries.hpp"
-#include "frame/obj_time.hpp"
-#include "frame/service_objects.hpp"
+#include "frame/state/game_state.hpp"
+#include "frame/input/input_queries.hpp"
+#include "frame/input/obj_time.hpp"
+#include "frame/startup/service_objects.hpp"
 #include "tests/game/frame/frame_fixture.hpp"
 
 namespace korvanith {

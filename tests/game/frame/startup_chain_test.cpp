@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "engine/object/world.hpp"
-#include "frame/game_state.hpp"
-#include "frame/launch_parameters.hpp"
-#include "frame/obj_initializer2.hpp"
-#include "frame/obj_roomcontroller.hpp"
-#include "frame/obj_support_vesk.hpp"
-#include "frame/obj_time.hpp"
-#include "frame/platform_queries.hpp"
-#include "frame/service_objects.hpp"
-#include "save/save_container.hpp"
+#include "frame/state/game_state.hpp"
+#include "frame/startup/launch_parameters.hpp"
+#include "frame/startup/obj_initializer2.hpp"
+#include "frame/startup/obj_roomcontroller.hpp"
+#include "frame/startup/obj_support_vesk.hpp"
+#include "frame/input/obj_time.hpp"
+#include "frame/startup/platform_queries.hpp"
+#include "frame/startup/service_objects.hpp"
+#include "save/files/save_container.hpp"
 #include "tests/game/frame/frame_fixture.hpp"
 
 namespace korvanith {

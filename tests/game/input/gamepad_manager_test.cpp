@@ -6,9 +6,9 @@
 #include "engine/input/input.hpp"
 #include "engine/input/pad_constants.hpp"
 #include "engine/platform/platform.hpp"
-#include "frame/game_state.hpp"
-#include "frame/pad_globals.hpp"
-#include "frame/pad_glyphs.hpp"
+#include "frame/state/game_state.hpp"
+#include "frame/input/pad_globals.hpp"
+#include "frame/input/pad_glyphs.hpp"
 #include "tests/game/input/pad_test_helpers.hpp"
 
 namespace korvanith {

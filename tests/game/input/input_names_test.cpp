@@ -6,12 +6,12 @@
 
 #include "engine/core/value.hpp"
 #include "engine/input/pad_constants.hpp"
-#include "frame/game_state.hpp"
-#include "frame/input_names.hpp"
-#include "frame/input_queries.hpp"
-#include "frame/localization.hpp"
-#include "frame/pad_globals.hpp"
-#include "frame/pad_glyphs.hpp"
+#include "frame/state/game_state.hpp"
+#include "frame/input/input_names.hpp"
+#include "frame/input/input_queries.hpp"
+#include "frame/language/localization.hpp"
+#include "frame/input/pad_globals.hpp"
+#include "frame/input/pad_glyphs.hpp"
 #include "tests/game/input/pad_test_helpers.hpp"
 
 namespace korvanith {

@@ -8,10 +8,10 @@
 
 #include "engine/input/input.hpp"
 #include "engine/input/pad_constants.hpp"
-#include "frame/game_state.hpp"
-#include "frame/input_names.hpp"
-#include "frame/input_queries.hpp"
-#include "frame/pad_bindings.hpp"
+#include "frame/state/game_state.hpp"
+#include "frame/input/input_names.hpp"
+#include "frame/input/input_queries.hpp"
+#include "frame/input/pad_bindings.hpp"
 #include "tests/game/input/pad_test_helpers.hpp"
 
 namespace korvanith {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "frame/obj_gamecontroller.hpp"
-#include "frame/pad_globals.hpp"
+#include "frame/input/obj_gamecontroller.hpp"
+#include "frame/input/pad_globals.hpp"
 #include "tests/game/frame/frame_fixture.hpp"
 
 namespace korvanith::pad_test {

@@ -3,10 +3,10 @@
 // other language's pictures.
 #include <nlohmann/json.hpp>
 
-#include "frame/fonts_manifest.hpp"
-#include "frame/fonts_map.hpp"
-#include "frame/lang_assets.hpp"
-#include "frame/lang_helper.hpp"
+#include "frame/language/fonts_manifest.hpp"
+#include "frame/language/fonts_map.hpp"
+#include "frame/language/lang_assets.hpp"
+#include "frame/language/lang_helper.hpp"
 #include "tests/game/lang/lang_fixture.hpp"
 
 namespace korvanith::lang_test {

@@ -1,8 +1,8 @@
 // Choosing the language at start, and switching it from the menu.
 #include <optional>
 
-#include "frame/fonts_map.hpp"
-#include "frame/lang_assets.hpp"
+#include "frame/language/fonts_map.hpp"
+#include "frame/language/lang_assets.hpp"
 #include "tests/game/lang/lang_fixture.hpp"
 
 namespace korvanith::lang_test {

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "save/slot_summary.hpp"
+#include "save/files/slot_summary.hpp"
 #include "tests/game/content/content_files.hpp"
 #include "tests/game/lang/lang_fixture.hpp"
 
@@ -27,7 +27,7 @@ KeyUses keysInSources() {
   KeyUses uses;
   const std::regex call(R"(scr_zq_get_lang_string\s*\(\s*("(?:[^"\\]|\\.)*")?\s*(\))?)");
   std::vector<fs::path> roots;
-  for (const char* dir : content_test::kGameDirs) roots.push_back(projectRoot() / dir);
+  for (const std::string& dir : content_test::kGameDirs) roots.push_back(projectRoot() / dir);
   roots.push_back(projectRoot() / "app");
   for (const fs::path& root : roots) {
     if (!fs::exists(root)) continue;

@@ -20,11 +20,11 @@
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/platform/platform.hpp"
-#include "frame/game_state.hpp"
-#include "frame/localization.hpp"
-#include "frame/localization_state.hpp"
-#include "save/ossafe.hpp"
-#include "save/save_container.hpp"
+#include "frame/state/game_state.hpp"
+#include "frame/language/localization.hpp"
+#include "frame/language/localization_state.hpp"
+#include "save/files/ossafe.hpp"
+#include "save/files/save_container.hpp"
 
 namespace korvanith::lang_test {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "overworld/player_arrival.hpp"
+#include "overworld/player/player_arrival.hpp"
 #include "tests/game/overworld/player_fixture.hpp"
 
 namespace korvanith {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/game.hpp"
-#include "overworld/doors.hpp"
+#include "overworld/doors/doors.hpp"
 #include "overworld/field_kinds.hpp"
 #include "overworld/field_menus.hpp"
-#include "overworld/interaction.hpp"
+#include "overworld/player/interaction.hpp"
 #include "tests/game/overworld/player_fixture.hpp"
 
 namespace korvanith {

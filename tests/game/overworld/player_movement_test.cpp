@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/assets/sprites.hpp"
-#include "overworld/player_motion.hpp"
+#include "overworld/player/player_motion.hpp"
 #include "tests/game/overworld/player_fixture.hpp"
 
 namespace korvanith {

@@ -2,11 +2,11 @@
 // console container.
 #include <cmath>
 
-#include "save/ossafe.hpp"
-#include "save/save_container.hpp"
+#include "save/files/ossafe.hpp"
+#include "save/files/save_container.hpp"
 #include "tests/game/save/save_fixture.hpp"
 
-namespace korvanith::testing {
+namespace korvanith::gametest {
 namespace {
 
 using engine::PlatformKind;
@@ -163,23 +163,5 @@ TEST_F(OssafeFiles, ConsoleListLinesKeepNumbersAndStringsExactly) {
   ossafe_file_text_close(r);
 }
 
-TEST(OssafeText, SubstrAndStrlenCountCharacters) {
-  struct Case {
-    std::string text;
-    double pos, len;  // len < -100: no length given
-    std::string want;
-  };
-  const std::vector<Case> cases = {
-      {"abcdef", 2, 3, "bcd"},  {"abcdef", -1, -1000, "f"}, {"abcdef", 2, 0, ""},
-      {"abcdef", 3, -1000, "cdef"}, {"abcdef", 5, 10, "ef"}, {"abcdef", 9, 1, ""},
-      {"あいう", 2, 1, "い"},    {"あいう", -2, -1000, "いう"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text + " " + std::to_string(c.pos));
-    EXPECT_EQ(c.len < -100 ? substr(c.text, c.pos) : substr(c.text, c.pos, c.len), c.want);
-  }
-  EXPECT_EQ(korvanith::strlen("あいう"), 3);
-}
-
 }  // namespace
-}  // namespace korvanith::testing
+}  // namespace korvanith::gametest

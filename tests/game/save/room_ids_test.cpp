@@ -1,8 +1,8 @@
 // Stable room ids, the valid-room rule, the ini sections and the time text.
-#include "save/room_ids.hpp"
+#include "save/files/room_ids.hpp"
 #include "tests/game/save/save_fixture.hpp"
 
-namespace korvanith::testing {
+namespace korvanith::gametest {
 namespace {
 
 class RoomIds : public SaveFixture {
@@ -72,4 +72,4 @@ TEST(RoomTexts, IniSectionsAndPlayTime) {
 }
 
 }  // namespace
-}  // namespace korvanith::testing
+}  // namespace korvanith::gametest

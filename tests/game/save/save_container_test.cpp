@@ -2,11 +2,12 @@
 // saves, and what the layer does with bad or missing containers.
 #include <nlohmann/json.hpp>
 
-#include "save/ossafe.hpp"
-#include "save/save_container.hpp"
+#include "save/files/ossafe.hpp"
+#include "save/files/save_container.hpp"
 #include "tests/game/save/save_fixture.hpp"
+#include "engine/state/globals.hpp"
 
-namespace korvanith::testing {
+namespace korvanith::gametest {
 namespace {
 
 using engine::PlatformKind;
@@ -172,8 +173,7 @@ TEST_F(SaveContainer, FailedSaveIsReportedAndTheNextSaveStoresEverything) {
 TEST_F(SaveContainer, DumpListsTheGlobalsByName) {
   makeGame(PlatformKind::PS4);
   saveContainer().savedata = Entries{{"kv.ini", "x"}, {"name", "bad \xff byte"}};
-  nlohmann::ordered_json out;
-  dumpSaveContainerGlobals(out);
+  const nlohmann::ordered_json out = engine::dumpAllGlobals();
   EXPECT_NO_THROW((void)out.dump());
   EXPECT_EQ(out["savedata"]["kv.ini"], "x");
   EXPECT_EQ(out["savedata_async_id"], -1);
@@ -183,4 +183,4 @@ TEST_F(SaveContainer, DumpListsTheGlobalsByName) {
 }
 
 }  // namespace
-}  // namespace korvanith::testing
+}  // namespace korvanith::gametest

@@ -18,10 +18,10 @@
 #include "engine/files/save_area.hpp"
 #include "engine/game.hpp"
 #include "engine/platform/platform.hpp"
-#include "save/ossafe.hpp"
-#include "save/save_container.hpp"
+#include "save/files/ossafe.hpp"
+#include "save/files/save_container.hpp"
 
-namespace korvanith::testing {
+namespace korvanith::gametest {
 
 class SaveFixture : public ::testing::Test {
  protected:
@@ -91,4 +91,4 @@ class SaveFixture : public ::testing::Test {
   std::unique_ptr<engine::Game> game;
 };
 
-}  // namespace korvanith::testing
+}  // namespace korvanith::gametest

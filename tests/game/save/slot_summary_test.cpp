@@ -1,9 +1,10 @@
 // The slot summaries of the file-select menu.
-#include "save/room_ids.hpp"
-#include "save/slot_summary.hpp"
+#include "save/files/room_ids.hpp"
+#include "save/files/slot_summary.hpp"
 #include "tests/game/save/save_fixture.hpp"
+#include "engine/state/globals.hpp"
 
-namespace korvanith::testing {
+namespace korvanith::gametest {
 namespace {
 
 class SlotSummary : public SaveFixture {
@@ -95,12 +96,11 @@ TEST_F(SlotSummary, WrittenSummariesOnDesktopAndConsole) {
     // On a console the reader ends with a container save.
     EXPECT_EQ(ossafe_savedata_idle(), !engine::isConsole(kind));
 
-    nlohmann::ordered_json out;
-    dumpSlotSummaries(out);
+    const nlohmann::ordered_json out = engine::dumpAllGlobals();
     EXPECT_EQ(out["NAME"][0], "Dava");
     EXPECT_EQ(out["TIME"][1], 1800);
   }
 }
 
 }  // namespace
-}  // namespace korvanith::testing
+}  // namespace korvanith::gametest

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "engine/core/real.hpp"
-#include "frame/border_facts.hpp"
-#include "frame/border_rules.hpp"
-#include "frame/game_state.hpp"
-#include "frame/obj_time.hpp"
-#include "frame/screen_border.hpp"
-#include "frame/shape_wrappers.hpp"
+#include "frame/border/border_facts.hpp"
+#include "frame/border/border_rules.hpp"
+#include "frame/state/game_state.hpp"
+#include "frame/input/obj_time.hpp"
+#include "frame/border/screen_border.hpp"
+#include "frame/border/shape_wrappers.hpp"
 #include "tests/game/frame/frame_fixture.hpp"
 
 namespace korvanith {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/gfx/utf8.hpp"
-#include "frame/kana.hpp"
-#include "frame/name_grids.hpp"
+#include "engine/core/utf8.hpp"
+#include "frame/language/kana.hpp"
+#include "frame/language/name_grids.hpp"
 
 namespace korvanith {
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "frame/game_state.hpp"
-#include "frame/touch_zones.hpp"
+#include "frame/state/game_state.hpp"
+#include "frame/touch/touch_zones.hpp"
 #include "tests/game/touch/touch_fixture.hpp"
 
 namespace korvanith {

@@ -4,7 +4,7 @@
 
 #include "engine/game.hpp"
 #include "engine/input/input.hpp"
-#include "frame/obj_mobilecontrols.hpp"
+#include "frame/touch/obj_mobilecontrols.hpp"
 #include "tests/game/frame/frame_fixture.hpp"
 
 namespace korvanith::touch_test {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/log.hpp"
-#include "frame/touch_layout.hpp"
-#include "frame/touch_zones.hpp"
+#include "frame/touch/touch_layout.hpp"
+#include "frame/touch/touch_zones.hpp"
 #include "tests/game/touch/touch_fixture.hpp"
 
 namespace korvanith {

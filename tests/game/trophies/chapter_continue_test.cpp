@@ -8,10 +8,10 @@
 
 #include "engine/platform/desktop_platform.hpp"
 #include "engine/platform/process_launcher.hpp"
-#include "frame/chapter_continue.hpp"
-#include "frame/chapter_loading.hpp"
-#include "frame/chapter_switch.hpp"
-#include "frame/localization.hpp"
+#include "frame/chapter/chapter_continue.hpp"
+#include "frame/chapter/chapter_loading.hpp"
+#include "frame/chapter/chapter_switch.hpp"
+#include "frame/language/localization.hpp"
 #include "trophy_fixture.hpp"
 
 namespace korvanith::trophy_test {

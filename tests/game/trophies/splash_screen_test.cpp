@@ -2,7 +2,7 @@
 // prompt with its guard against a too-early confirm.
 #include <gtest/gtest.h>
 
-#include "frame/obj_splashscreen.hpp"
+#include "frame/startup/obj_splashscreen.hpp"
 #include "trophy_fixture.hpp"
 
 namespace korvanith::trophy_test {

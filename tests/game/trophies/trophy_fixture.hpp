@@ -15,9 +15,9 @@
 #include "engine/input/input.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/runner/runner.hpp"
-#include "frame/obj_event_manager.hpp"
-#include "frame/platform_queries.hpp"
-#include "frame/trophies_state.hpp"
+#include "frame/trophies/obj_event_manager.hpp"
+#include "frame/startup/platform_queries.hpp"
+#include "frame/trophies/trophies_state.hpp"
 
 namespace korvanith::trophy_test {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/value.hpp"
-#include "frame/game_state.hpp"
+#include "frame/state/game_state.hpp"
 #include "trophy_fixture.hpp"
 
 namespace korvanith::trophy_test {

@@ -1,0 +1,90 @@
+#pragma once
+// The game's globals, walked by name. Each layer of global state registers
+// once, with its reset and a walk over its fields; a new game resets every
+// layer, and the state dump, the command line's overrides and the trace all
+// walk the same registry, so a global added to a layer is dumped, settable
+// and traced without another list to keep.
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// A list of numbers (columns 0), or a grid of `columns` per row. A sparse
+// list is dumped as an object of its non-zero cells (a flag array).
+struct RealCells {
+  std::span<double> cells;
+  std::size_t columns = 0;
+  bool sparse = false;
+};
+struct TextCells {
+  std::span<std::string> cells;
+};
+// A value that the dump shows but that cannot be set by name (tables,
+// records, maps). Made only when a visitor asks for it.
+struct ShownValue {
+  std::function<nlohmann::ordered_json()> make;
+};
+
+using GlobalRef = std::variant<double*, bool*, std::string*, std::optional<double>*, std::optional<bool>*,
+                               std::optional<std::string>*, RealCells, TextCells, ShownValue>;
+
+inline GlobalRef globalRef(double& v) { return &v; }
+inline GlobalRef globalRef(bool& v) { return &v; }
+inline GlobalRef globalRef(std::string& v) { return &v; }
+inline GlobalRef globalRef(std::optional<double>& v) { return &v; }
+inline GlobalRef globalRef(std::optional<bool>& v) { return &v; }
+inline GlobalRef globalRef(std::optional<std::string>& v) { return &v; }
+inline GlobalRef globalRef(std::vector<double>& v) { return RealCells{v, 0, false}; }
+template <std::size_t N>
+GlobalRef globalRef(std::array<double, N>& v) {
+  return RealCells{v, 0, false};
+}
+template <std::size_t N>
+GlobalRef globalRef(std::array<std::string, N>& v) {
+  return TextCells{v};
+}
+template <std::size_t R, std::size_t C>
+GlobalRef globalRef(std::array<std::array<double, C>, R>& v) {
+  static_assert(sizeof(v) == R * C * sizeof(double), "a grid's rows lie end to end");
+  return RealCells{std::span<double>(v[0].data(), R * C), C, false};
+}
+
+class GlobalsVisitor {
+ public:
+  virtual ~GlobalsVisitor() = default;
+  virtual void visit(std::string_view name, const GlobalRef& ref) = 0;
+};
+
+struct GlobalsLayer {
+  int order = 0;      // layers are walked in this order, then by name
+  std::string name;   // for messages
+  std::function<void()> reset;
+  std::function<void(GlobalsVisitor&)> walk;
+};
+
+// Registers a layer (from a static initialiser of the layer's own file).
+// Returns true, so `static const bool registered = registerGlobals(...)`.
+bool registerGlobals(GlobalsLayer layer);
+
+// Every layer to its state before the first frame of a run.
+void resetAllGlobals();
+// Every global of every layer, in order.
+void walkAllGlobals(GlobalsVisitor& visitor);
+// The dump: an object of every global by name.
+nlohmann::ordered_json dumpAllGlobals();
+
+// Sets one global from `NAME=VALUE` or `NAME[INDEX]=VALUE` (`NAME[R][C]`
+// for grids). VALUE is read as the global's kind: a number, a truth
+// (true/false/1/0) or a text. Gives false and a message naming what is wrong
+// for an unknown name, a bad index, a malformed value or a shown-only value.
+bool setGlobalByName(std::string_view assignment, std::string& error);
+
+}  // namespace engine

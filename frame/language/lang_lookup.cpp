@@ -1,0 +1,43 @@
+// Looking texts up by key, and the "~" substitution.
+#include "engine/core/log.hpp"
+#include "frame/language/localization.hpp"
+#include "frame/language/localization_state.hpp"
+
+namespace korvanith {
+namespace {
+
+// Replaces every occurrence from left to right; a replacement is never
+// searched again within the same pass.
+void replaceAll(std::string& text, const std::string& marker, const std::string& by) {
+  for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + by.size()))
+    text.replace(at, marker.size(), by);
+}
+
+}  // namespace
+
+std::string missingTextPlaceholder(const std::string& key) {
+  // Ends in "/%%": the writer waits for confirm, then closes the box, so a
+  // dialogue never hangs on a page that is missing.
+  return "[" + key + "]/%%";
+}
+
+std::string scr_zq_get_lang_string(const std::string& key) {
+  ensureLocalization();
+  const auto& map = localization().lang_map;
+  if (const auto it = map.find(key); it != map.end()) return it->second;
+  engine::logOnce("lang-missing-" + key, "language: \"" + key + "\" is missing from lang_" + localization().lang +
+                                             ".json; showing a placeholder");
+  return missingTextPlaceholder(key);
+}
+
+std::string scr_zq_get_subst_string(const std::string& text, const std::vector<std::string>& args) {
+  std::string out = text;
+  for (std::size_t k = 1; k <= args.size(); ++k) replaceAll(out, "~" + std::to_string(k), args[k - 1]);
+  return out;
+}
+
+std::string scr_zq_get_subst_string(const std::string& text, std::initializer_list<std::string> args) {
+  return scr_zq_get_subst_string(text, std::vector<std::string>(args));
+}
+
+}  // namespace korvanith

@@ -1,0 +1,164 @@
+#include "frame/startup/obj_splashscreen.hpp"
+
+#include <algorithm>
+
+#include "engine/core/real.hpp"
+#include "engine/game.hpp"
+#include "engine/gfx/graphics.hpp"
+#include "engine/platform/platform.hpp"
+#include "frame/audio/audio_wrappers.hpp"
+#include "frame/state/game_state.hpp"
+#include "frame/input/input_queries.hpp"
+#include "frame/language/localization.hpp"
+#include "frame/language/localization_state.hpp"
+#include "frame/startup/platform_queries.hpp"
+#include "save/files/room_ids.hpp"
+
+namespace korvanith {
+namespace {
+constexpr double kFadeStep = 0.015;
+// A confirm this soon after the prompt opens is the press that opened it
+// bouncing, not an answer.
+constexpr double kPromptGuardFrames = 3;
+constexpr const char* kIntroRoom = "PLACE_CONTACT";
+constexpr uint32_t kAqua = 16776960, kWhite = 0xFFFFFF;
+constexpr double kLineHeight = 32;
+
+void menuMove() { snd_play("snd_menumove"); }
+}  // namespace
+
+SplashTexts splashTexts(const std::string& lang, bool playstation) {
+  SplashTexts t;
+  if (lang == "ja") {
+    const std::string store = playstation ? "Playstation Store" : "ニンテンドーeショップ";
+    t.statement = {"このプログラムは、", "すでに「MOSSGRAVE」をプレイした方向けです。"};
+    t.question = {"まだプレイしたことのない方は、", "まずは「MOSSGRAVE」をチェックしてみませんか？"};
+    t.option1 = "「MOSSGRAVE」をチェック";
+    t.option2 = "「KORVANITH」をプレイ";
+    t.store_prompt = {store + "で「MOSSGRAVE」の", "ページをチェックしますか？ "};
+    t.yes = "はい";
+    t.no = "いいえ";
+    return t;
+  }
+  const std::string store = playstation ? "Playstation Store" : "Nintendo eShop";
+  t.statement = {"This program is intended for players", "who are already familiar with MOSSGRAVE."};
+  t.question = {"Would you like to check out MOSSGRAVE first?"};
+  t.option1 = "Check Out MOSSGRAVE";
+  t.option2 = "Start KORVANITH";
+  t.store_prompt = {"Visit the MOSSGRAVE page", "in the " + store + "?"};
+  t.yes = "Yes";
+  t.no = "No";
+  return t;
+}
+
+void obj_splashscreen::onCreate() {
+  ensureLocalization();
+  anchor_x = game().room().view.x;
+  anchor_y = game().room().view.y;
+  global().currentroom = scr_get_id_by_room_index(game().roomIndex());
+}
+
+void obj_splashscreen::onStep() {
+  if (engine::rlt(statement_alpha, 1)) {
+    statement_alpha = std::min(1.0, statement_alpha + kFadeStep);
+    return;
+  }
+  if (engine::rlt(choice_alpha, 1)) {
+    choice_alpha = std::min(1.0, choice_alpha + kFadeStep);
+    if (engine::rge(choice_alpha, 1)) state = MainChoice;
+    return;
+  }
+  if (engine::req(state, MainChoice)) stepMainChoice();
+  else if (engine::req(state, StorePrompt)) stepStorePrompt();
+}
+
+void obj_splashscreen::stepMainChoice() {
+  if (up_p() > 0.5) {
+    cursor = 0;
+    menuMove();
+  }
+  if (down_p() > 0.5) {
+    cursor = 1;
+    menuMove();
+  }
+  if (!button1_p()) return;
+  menuMove();
+  if (engine::req(cursor, 0)) openStorePrompt();
+  else game().gotoRoom(kIntroRoom);
+}
+
+void obj_splashscreen::openStorePrompt() {
+  state = StorePrompt;
+  prompt_cursor = 0;
+  // Every opening gets the guard, not just the first.
+  prompt_frames = 0;
+}
+
+void obj_splashscreen::stepStorePrompt() {
+  prompt_frames += 1;
+  if (left_p() > 0.5) {
+    prompt_cursor = 0;
+    menuMove();
+  }
+  if (right_p() > 0.5) {
+    prompt_cursor = 1;
+    menuMove();
+  }
+  if (button1_p() && prompt_frames >= kPromptGuardFrames) {
+    menuMove();
+    prompt_frames = 0;
+    if (engine::req(prompt_cursor, 0)) {
+      if (scr_is_switch_os() && game().platform()) game().platform()->openStorePage(kMossgraveStoreEntry);
+    } else {
+      state = MainChoice;
+    }
+    return;
+  }
+  if (button2_p()) {
+    menuMove();
+    state = MainChoice;
+  }
+}
+
+void obj_splashscreen::onDraw() {
+  engine::Game& gm = game();
+  engine::Graphics* gfx = gm.graphics();
+  if (!gfx) return;
+  const SplashTexts t = splashTexts(localization().lang, is_playstation());
+  const double cx = anchor_x + 320, top = anchor_y;
+  const engine::SpriteIndex heart = gm.sprites().get("spr_heart");
+  scr_zq_set_draw_font("mainbig");
+  gfx->setValign(0);
+
+  auto centred = [&](const std::vector<std::string>& lines, double ty, double alpha) {
+    gfx->setHalign(1);
+    gfx->setAlpha(alpha);
+    gfx->setColour(kWhite);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      gfx->drawText(cx, ty + kLineHeight * static_cast<double>(i), lines[i]);
+  };
+  auto option = [&](const std::string& text, double tx, double ty, bool selected) {
+    gfx->setHalign(0);
+    gfx->setAlpha(choice_alpha);
+    gfx->setColour(selected ? kAqua : kWhite);
+    gfx->drawText(tx, ty, text);
+    if (selected) gm.drawSpriteExt(heart, 0, tx - 28, ty + 8, 1, 1, 0, kWhite, choice_alpha);
+  };
+
+  if (engine::req(state, StorePrompt)) {
+    centred(t.store_prompt, top + 180, 1);
+    option(t.yes, anchor_x + 200, top + 300, engine::req(prompt_cursor, 0));
+    option(t.no, anchor_x + 380, top + 300, engine::req(prompt_cursor, 1));
+  } else {
+    centred(t.statement, top + 80, statement_alpha);
+    centred(t.question, top + 200, choice_alpha);
+    option(t.option1, anchor_x + 180, top + 300, engine::req(cursor, 0));
+    option(t.option2, anchor_x + 180, top + 340, engine::req(cursor, 1));
+  }
+  gfx->setHalign(0);
+  gfx->setAlpha(1);
+}
+
+ENGINE_REGISTER_OBJECT(obj_splashscreen);
+
+}  // namespace korvanith

@@ -1,0 +1,62 @@
+#pragma once
+// Named indices into the game state's `flag` array, each with what it holds.
+// The stored values stay the game's doubles; code reads and writes them by
+// these names, and through `flagAt` wherever the index is computed (a table,
+// a save file, a message), so an index outside the array is logged, never
+// read.
+#include <cstddef>
+
+namespace korvanith {
+
+namespace flags {
+
+// ---- settings and options
+inline constexpr std::size_t kTextUnskippable = 6;   // 1: text cannot be skipped
+inline constexpr std::size_t kMenuDisabled = 7;      // 1: the field menu does not open
+inline constexpr std::size_t kStillBoxCorners = 8;   // not 0: the dark box's corners stay still
+inline constexpr std::size_t kBattleSong = 9;        // 1: the battle controller starts `batmusic`
+inline constexpr std::size_t kAutoMash = 10;         // 1: the menu button fast-forwards text
+inline constexpr std::size_t kAutoRun = 11;          // 1: running is the default, cancel walks
+inline constexpr std::size_t kShakeOff = 12;         // 1: screen shake is off
+inline constexpr std::size_t kLaneButtons = 13;      // 1: a button per timing lane
+inline constexpr std::size_t kKeepBattleCursor = 14; // 1: the battle cursor is kept between turns
+inline constexpr std::size_t kSoundVolume = 15;      // effects volume, 1 at a new game
+inline constexpr std::size_t kMusicVolume = 16;      // music volume, 0.85 at a new game
+inline constexpr std::size_t kMasterVolume = 17;     // master volume, 0.6 at a new game
+
+// ---- signals between the text and the scenes
+inline constexpr std::size_t kTextMood = 20;         // the digit of the writer's last "\M" code
+inline constexpr std::size_t kPortraitSet1 = 29;     // 1: character 1's second portrait set
+inline constexpr std::size_t kPortraitSet2 = 30;     // character 2's portrait set (0, 1 hooded, 2 third)
+inline constexpr std::size_t kFootstepsMuted = 31;   // 1: no footstep sounds
+inline constexpr std::size_t kChoiceFrames = 33;     // frames the last many-way choice box was open
+
+// ---- battles
+inline constexpr std::size_t kLastBattleOutcome = 50;  // 1 violent, 2 spared, 3 pacified
+inline constexpr std::size_t kEnemyFateBase = 51;      // 51 + slot: 1 killed, 2 spared, 3 pacified, 4 scripted, 5 auto
+
+// ---- ranges
+inline constexpr std::size_t kTreasureFirst = 100;   // treasure taken: 100 .. 117
+inline constexpr std::size_t kTreasureLast = 117;
+inline constexpr std::size_t kStoryFirst = 200;      // story switches: 200 .. 296
+inline constexpr std::size_t kStoryLast = 296;
+inline constexpr std::size_t kIntroFirst = 900;      // the intro's answers: 900 .. 912
+inline constexpr std::size_t kIntroLast = 912;
+inline constexpr std::size_t kTrophyFirst = 932;     // trophy counters: 932 .. 939
+inline constexpr std::size_t kTrophyLast = 939;
+
+// ---- story switches that doors read
+inline constexpr std::size_t kElevatorStop = 239;    // where the castle's elevators stand: 0 .. 3
+
+}  // namespace flags
+
+namespace tempflags {
+inline constexpr std::size_t kChapterCompleted = 10;  // 1: a completed chapter's save exists
+}  // namespace tempflags
+
+// The cell `flag[index]`. An index that is not a whole number inside the
+// array is logged once and reaches a scratch cell instead (reads 0), so a
+// bad table row or save value changes nothing else.
+double& flagAt(double index);
+
+}  // namespace korvanith

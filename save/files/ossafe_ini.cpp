@@ -1,0 +1,105 @@
+// The ini side of the file layer: one ini open at a time, read from and
+// written to a file of the save area on desktop, a container entry on consoles.
+#include "engine/core/log.hpp"
+#include "engine/files/save_area.hpp"
+#include "save/files/ossafe.hpp"
+#include "save/files/ossafe_detail.hpp"
+#include "save/files/save_container.hpp"
+
+namespace korvanith {
+namespace detail = ossafe_detail;
+namespace {
+
+// The save area the desktop ini was opened from; a close after that game
+// is gone writes nothing.
+engine::SaveArea* openedFrom = nullptr;
+
+engine::IniFile* openIni(const char* what) {
+  SaveContainerState& s = saveContainer();
+  if (!s.iniOpen) {
+    engine::logOnce(std::string("ossafe-ini-closed-") + what,
+                    std::string("ossafe: ") + what + " with no ini open");
+    return nullptr;
+  }
+  return &s.ini;
+}
+
+}  // namespace
+
+void ossafe_ini_open(const std::string& name) {
+  SaveContainerState& s = saveContainer();
+  if (s.iniOpen) {
+    engine::logLine("ossafe: an ini was still open when \"" + name + "\" was opened; it is closed first");
+    ossafe_ini_close();
+  }
+  s.iniOpen = true;
+  if (ossafe_is_console()) {
+    s.iniConsole = true;
+    s.current_ini = detail::lower(name);
+    const auto& data = s.savedata;
+    auto it = data ? data->find(*s.current_ini) : decltype(data->end()){};
+    s.ini.openFromString(data && it != data->end() ? std::string_view(it->second) : std::string_view());
+    return;
+  }
+  s.iniConsole = false;
+  openedFrom = detail::area();
+  const std::string file = detail::desktopName(name);
+  if (!openedFrom || !s.ini.open(*openedFrom, file)) {
+    // Unreadable: read as empty, and never written back over the file.
+    engine::logLine("ossafe: cannot read the ini \"" + file + "\"; it reads as empty and is not rewritten");
+    s.ini.openFromString("");
+    openedFrom = nullptr;
+  }
+}
+
+void ossafe_ini_close() {
+  SaveContainerState& s = saveContainer();
+  if (!s.iniOpen) return;
+  s.iniOpen = false;
+  if (s.iniConsole) {
+    // An ini only read is stored again as it stands; one that was neither
+    // there nor written makes no entry, as no file is made on desktop.
+    const bool changed = s.ini.changed();
+    std::string text = s.ini.close();
+    const bool there = s.savedata && s.current_ini && s.savedata->count(*s.current_ini) > 0;
+    if (s.current_ini && (there || changed)) detail::entriesForWrite()[*s.current_ini] = std::move(text);
+    s.current_ini.reset();
+    return;
+  }
+  if (openedFrom && openedFrom != detail::area()) {
+    engine::logLine("ossafe: an ini left open by an earlier game is dropped");
+    s.ini.openFromString("");
+  }
+  s.ini.close();
+  openedFrom = nullptr;
+}
+
+double ini_read_real(const std::string& section, const std::string& key, double fallback) {
+  const engine::IniFile* ini = openIni("ini_read_real");
+  return ini ? ini->readReal(section, key, fallback) : fallback;
+}
+
+std::string ini_read_string(const std::string& section, const std::string& key, const std::string& fallback) {
+  const engine::IniFile* ini = openIni("ini_read_string");
+  return ini ? ini->readString(section, key, fallback) : fallback;
+}
+
+void ini_write_real(const std::string& section, const std::string& key, double value) {
+  if (engine::IniFile* ini = openIni("ini_write_real")) ini->writeReal(section, key, value);
+}
+
+void ini_write_string(const std::string& section, const std::string& key, const std::string& value) {
+  if (engine::IniFile* ini = openIni("ini_write_string")) ini->writeString(section, key, value);
+}
+
+bool ini_section_exists(const std::string& section) {
+  const engine::IniFile* ini = openIni("ini_section_exists");
+  return ini && ini->sectionExists(section);
+}
+
+bool ini_key_exists(const std::string& section, const std::string& key) {
+  const engine::IniFile* ini = openIni("ini_key_exists");
+  return ini && ini->keyExists(section, key);
+}
+
+}  // namespace korvanith

@@ -1,0 +1,88 @@
+#pragma once
+// The state of the file layer: the console save container with its request
+// globals, the open files and the open ini. One object for the whole run,
+// reached through saveContainer(); the boot of a new game calls reset().
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/files/ini.hpp"
+#include "engine/files/text_file.hpp"
+
+namespace korvanith {
+
+// Container file names, and where an unreadable container is kept aside.
+inline constexpr const char* kContainerName = "korvanith.sav";
+inline constexpr const char* kOldContainerName = "korvanith_ch1.sav";
+inline constexpr const char* kContainerBackupName = "korvanith.sav.bak";
+
+// A console read handle: the entry's lines, served one value a line.
+struct ConsoleReadHandle {
+  std::vector<std::string> text;
+  double num_lines = 0;
+  double line = 0;
+  bool line_read = false;
+};
+// A console write handle: the entry changes only at close.
+struct ConsoleWriteHandle {
+  std::string filename;  // lower-cased
+  std::string data;
+};
+// A desktop read handle reads the whole file at open.
+struct DesktopReadHandle {
+  engine::TextReader reader;
+};
+// A desktop write handle: the file is replaced as a whole at close, so a
+// crash in the middle of a save never leaves half a file.
+struct DesktopWriteHandle {
+  std::string name;
+  std::string text;
+  bool afterReal = false;
+};
+using OssafeHandle = std::variant<ConsoleReadHandle, ConsoleWriteHandle, DesktopReadHandle, DesktopWriteHandle>;
+
+// What request is waiting for its reply.
+enum class ContainerRequest { None, Load, LoadOld, Save, Backup };
+
+struct SaveContainerState {
+  // ---- the game's globals
+  std::string savepath;  // prefix of every desktop file name
+  // The console map: entry name to entry text. None until a load is answered.
+  std::optional<std::map<std::string, std::string>> savedata;
+  double savedata_async_id = -1;
+  bool savedata_async_load = false;
+  bool savedata_error = false;
+  std::string savedata_debuginfo;
+  // The bytes of the pending request; none when idle.
+  std::optional<std::string> savedata_buffer;
+  // Lower-cased name of the open console ini.
+  std::optional<std::string> current_ini;
+
+  // ---- the layer's own bookkeeping
+  ContainerRequest pending = ContainerRequest::None;
+  bool oldContainerTried = false;  // the fallback load is tried once per run
+  bool saveWanted = false;         // a save asked for while a request was pending
+  bool readError = false;          // this run's container could not be read
+  // Set while an unreadable container is on storage with no backup of it:
+  // no save may overwrite it then.
+  bool containerProtected = false;
+  std::string unreadableBytes;     // what could be read of it, for the backup
+
+  bool iniOpen = false;
+  bool iniConsole = false;
+  engine::IniFile ini;
+
+  std::map<double, OssafeHandle> handles;
+  double nextHandle = 0;
+
+  void reset();
+};
+
+SaveContainerState& saveContainer();
+
+
+}  // namespace korvanith
