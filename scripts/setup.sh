@@ -9,10 +9,12 @@ PACKAGES=(
   libopenal-dev libvorbis-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb libgl1-mesa-dri
   fonts-unifont fonts-dejavu-core fonts-vlgothic fonts-dotgothic16 fonts-misaki
   fonts-comic-neue fonts-motoya-l-maruberi
-  # a virtual display for the window tests, and the checker of the menu entry
-  xvfb desktop-file-utils
+  # the window tests: a window manager on the virtual display, and the tools
+  # that measure its windows; the checker of the menu entry
+  openbox x11-utils desktop-file-utils
 )
 
 missing=()

@@ -58,12 +58,14 @@ bool Window::open(const std::string& caption, int scale) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kBaseWidth / 2, kBaseHeight / 2);
-  // A title bar that would not fit takes the window down a factor.
-  awaitFrame();
   if (fit) {
+    // A title bar that would not fit takes the window down a factor.
+    awaitFrame();
     const WindowSize room = usableSize();
     const int framed = largestFittingScale(room.w, room.h, kBaseWidth, kBaseHeight);
     if (framed != scale) SDL_SetWindowSize(window_, kBaseWidth * framed, kBaseHeight * framed);
+  } else {
+    measureFrame();
   }
   center();
   refresh();
