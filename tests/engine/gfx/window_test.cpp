@@ -73,24 +73,27 @@ TEST(GfxWindow, OpensAtTheLargestFactorThatFitsTheUsableArea) {
 // SDL falls back to an invisible driver when it finds no display; the
 // window takes one only when SDL_VIDEODRIVER names it, here last of a list.
 TEST(GfxWindow, AnInvisibleDriverIsTakenOnlyWhenAskedFor) {
+  // Over SDL_VIDEODRIVER as the test suite's environment sets it.
+  auto ask = [](const char* drivers) { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE); };
   setLogQuiet(true);
   {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "nosuchdriver,offscreen");
+    ask("nosuchdriver,offscreen");
     Window asked;
     EXPECT_TRUE(asked.open("test")) << asked.error();
     EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "offscreen");
   }
   {
     // With SDL's video running on the dummy driver that nobody asked for.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ask("dummy");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    ask("x11");
     Window unasked;
     EXPECT_FALSE(unasked.open("test"));
     EXPECT_FALSE(unasked.isOpen());
     EXPECT_EQ(unasked.error(), "no display to show a window on (SDL found only its invisible 'dummy' video driver)");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   setLogQuiet(false);
 }
 
