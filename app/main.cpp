@@ -5,8 +5,14 @@
 #ifndef KORVANITH_DATA_DIR
 #define KORVANITH_DATA_DIR "."
 #endif
+#ifndef KORVANITH_ART_DIR
+#define KORVANITH_ART_DIR ""
+#endif
 #ifndef KORVANITH_INSTALLED_DATA_DIR
 #define KORVANITH_INSTALLED_DATA_DIR ""
+#endif
+#ifndef KORVANITH_INSTALLED_ART_DIR
+#define KORVANITH_INSTALLED_ART_DIR ""
 #endif
 #ifndef KORVANITH_VERSION
 #define KORVANITH_VERSION ""
@@ -17,5 +23,7 @@ int main(int argc, char** argv) {
   setup.version = KORVANITH_VERSION;
   setup.installedDataDir = KORVANITH_INSTALLED_DATA_DIR;
   setup.defaultDataDir = KORVANITH_DATA_DIR;
+  setup.installedArtDir = KORVANITH_INSTALLED_ART_DIR;
+  setup.defaultArtDir = KORVANITH_ART_DIR;
   return engine::runMain(argc, argv, setup);
 }

@@ -3,7 +3,9 @@
 # and its icon where desktops look for them.
 install(TARGETS korvanith RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data ${PROJECT_SOURCE_DIR}/lang DESTINATION ${KORVANITH_INSTALL_DATA_DIR})
-# Art and music that a player or an artist has put in the source tree.
+# The placeholder art the build drew, then art and music that a player or an
+# artist has put in the source tree.
+install(DIRECTORY ${KORVANITH_ART_DIR}/ DESTINATION ${KORVANITH_INSTALL_ART_DIR})
 foreach(dir sprites mus)
   if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${dir})
     install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir} DESTINATION ${KORVANITH_INSTALL_DATA_DIR})

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kRequiredFiles[] = {"data/rooms/order.txt", "data/sprites.json", "data/sounds.json"};
 }  // namespace
 
-std::string defaultDataFolder(const std::string& installed, const std::string& built) {
+std::string installedOrBuiltFolder(const std::string& installed, const std::string& built) {
   if (installed.empty()) return built;
   char* base = SDL_GetBasePath();
   if (!base) return built;

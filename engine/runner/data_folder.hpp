@@ -4,11 +4,10 @@
 
 namespace engine {
 
-// The data folder of a run without --data-dir: `installed`, taken relative
-// to the folder of the running program, when that folder exists (an
-// installed copy runs from anywhere); else `built` (the source tree the
-// program was built from).
-std::string defaultDataFolder(const std::string& installed, const std::string& built);
+// A folder of the game's shipped files: `installed`, taken relative to the
+// folder of the running program, when that folder exists (an installed copy
+// runs from anywhere); else `built` (where the program was built).
+std::string installedOrBuiltFolder(const std::string& installed, const std::string& built);
 
 // What is wrong with a data folder, in words for the player ("the data
 // folder 'x' does not exist", "... lacks data/sprites.json"); empty when it

@@ -34,6 +34,7 @@ std::string nameAndVersion(const GameSetup& setup) {
 std::unique_ptr<Game> makeGame(const RunOptions& options, const GameSetup& setup, bool software) {
   GameConfig config;
   config.dataDir = options.dataDir.empty() ? setup.defaultDataDir : options.dataDir;
+  config.artDir = setup.defaultArtDir;
   config.saveDir = options.saveDir;
   config.seed = options.seed;
   config.headless = options.headless;
@@ -108,7 +109,9 @@ void runWindowed(Game& game, Window& window, long frames) {
 
 }  // namespace
 
-int runMain(int argc, char** argv, const GameSetup& setup) {
+int runMain(int argc, char** argv, const GameSetup& given) {
+  GameSetup setup = given;
+  setup.defaultArtDir = installedOrBuiltFolder(given.installedArtDir, given.defaultArtDir);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   std::optional<RunOptions> parsed = parseRunOptions(args, error);
@@ -137,7 +140,7 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
   }
 
   const bool dataGiven = !options.dataDir.empty();
-  if (!dataGiven) options.dataDir = defaultDataFolder(setup.installedDataDir, setup.defaultDataDir);
+  if (!dataGiven) options.dataDir = installedOrBuiltFolder(setup.installedDataDir, setup.defaultDataDir);
   if (const std::string problem = dataFolderProblem(options.dataDir); !problem.empty()) {
     std::cerr << program << ": " << problem << (dataGiven ? "" : "; give the game's folder with --data-dir") << "\n";
     return dataGiven ? 2 : 1;
@@ -151,7 +154,8 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
     std::fprintf(logFile.terminal(), "%s: %s\n", program.c_str(), line.c_str());
     std::fflush(logFile.terminal());
   };
-  logLine(nameAndVersion(setup) + ", data from " + options.dataDir);
+  logLine(nameAndVersion(setup) + ", data from " + options.dataDir +
+          (setup.defaultArtDir.empty() ? "" : ", placeholder art from " + setup.defaultArtDir));
 
   const bool software = options.headless && !options.screenshotFile.empty();
   std::unique_ptr<Window> window;

@@ -15,9 +15,13 @@ struct GameSetup {
   std::string title = "Game";
   std::string version;  // printed by --version after the title
   // The data folder without --data-dir: `installedDataDir`, relative to the
-  // running program's folder, when it exists; else `defaultDataDir`.
+  // running program's folder, when it exists (runMain); else `defaultDataDir`.
   std::string installedDataDir;
   std::string defaultDataDir = ".";
+  // The same for the generated placeholder sheets (empty: boxes), which
+  // makeGame takes from `defaultArtDir`.
+  std::string installedArtDir;
+  std::string defaultArtDir;
   // The folder of the player's files under the user's data folder.
   std::string saveFolder = "game";
   // Called once the services exist, before the first frame: the game

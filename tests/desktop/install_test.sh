@@ -19,7 +19,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work
 for f in bin/korvanith share/korvanith/data/rooms/order.txt share/korvanith/data/sprites.json \
   share/korvanith/data/sounds.json share/korvanith/data/fonts.json share/korvanith/lang/lang_en.json \
   share/korvanith/lang/lang_ja.json share/applications/korvanith.desktop \
-  share/icons/hicolor/scalable/apps/korvanith.svg; do
+  share/icons/hicolor/scalable/apps/korvanith.svg share/korvanith/art/spr_davad.png; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"
 done
 if command -v desktop-file-validate >/dev/null; then
@@ -28,7 +28,7 @@ fi
 grep -q "^Exec=korvanith" "$prefix/share/applications/korvanith.desktop" || fail "the menu entry does not start korvanith"
 
 # Runs the installed program headless for a few frames from an unrelated
-# folder; its log names the data folder it read.
+# folder; its log names the data and art folders it read.
 run_from_elsewhere() {
   local root=$1
   mkdir -p "$work/elsewhere"
@@ -36,7 +36,7 @@ run_from_elsewhere() {
     >"$work/out" 2>"$work/err"
   local code=$?
   [ $code -eq 0 ] || { fail "the program installed at $root exited with $code"; cat "$work/err"; }
-  grep -q "data from $root/share/korvanith\$" "$work/err" ||
+  grep -q "data from $root/share/korvanith, placeholder art from $root/share/korvanith/art\$" "$work/err" ||
     fail "the program installed at $root did not read $root/share/korvanith: $(grep 'data from' "$work/err")"
 }
 run_from_elsewhere "$prefix"

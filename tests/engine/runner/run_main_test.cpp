@@ -152,9 +152,9 @@ TEST(DataFolder, AnInstalledFolderBesideTheProgramComesFirst) {
   const fs::path installed = temp.path() / "share" / "korvanith";
   fs::create_directories(installed);
   const std::string relative = fs::relative(installed, programFolder).string();
-  EXPECT_EQ(defaultDataFolder(relative, "/built"), installed.string());
-  EXPECT_EQ(defaultDataFolder(relative + "-not-there", "/built"), "/built");
-  EXPECT_EQ(defaultDataFolder("", "/built"), "/built");
+  EXPECT_EQ(installedOrBuiltFolder(relative, "/built"), installed.string());
+  EXPECT_EQ(installedOrBuiltFolder(relative + "-not-there", "/built"), "/built");
+  EXPECT_EQ(installedOrBuiltFolder("", "/built"), "/built");
 }
 
 }  // namespace
