@@ -3,6 +3,7 @@
 #include "engine/state/globals.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/startup/shared_initialisation.hpp"
+#include "party/tables/party_tables.hpp"
 #include "save/files/slot_summary.hpp"
 
 namespace korvanith {
@@ -13,8 +14,12 @@ engine::GameSetup gameSetup() {
   setup.saveFolder = "korvanith";
   // Every new game starts from a fresh state, so one run (or one test)
   // never sees another's globals.
+  // A faulty table would give wrong prices, stats or texts all game long:
+  // the executable refuses to start and names each fault.
+  setup.checkData = [](const std::string& dataDir) { return loadPartyTables(dataDir); };
   setup.boot = [](engine::Game& game, const engine::RunOptions& options) {
     engine::resetAllGlobals();
+    loadPartyTables(game.config().dataDir);
     setSlotSummaryTexts({scr_zq_get_lang_string, nullptr});
     // A run started in a named room skips the start-up chain; what it would
     // have made is made here, so the room plays as it would after a door.

@@ -146,6 +146,15 @@ int runMain(int argc, char** argv, const GameSetup& given) {
     return dataGiven ? 2 : 1;
   }
 
+  if (setup.checkData) {
+    const std::vector<std::string> faults = setup.checkData(options.dataDir);
+    for (const std::string& fault : faults) std::cerr << program << ": " << fault << "\n";
+    if (!faults.empty()) {
+      std::cerr << program << ": the game's data has faults; not starting\n";
+      return 1;
+    }
+  }
+
   LogFile logFile;
   if (!options.verbose) logFile.open(saveRootOf(options, setup) / "log.txt");
   // What stops the run goes to the terminal, and to the log as well.
