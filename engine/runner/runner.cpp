@@ -146,15 +146,6 @@ int runMain(int argc, char** argv, const GameSetup& given) {
     return dataGiven ? 2 : 1;
   }
 
-  if (setup.checkData) {
-    const std::vector<std::string> faults = setup.checkData(options.dataDir);
-    for (const std::string& fault : faults) std::cerr << program << ": " << fault << "\n";
-    if (!faults.empty()) {
-      std::cerr << program << ": the game's data has faults; not starting\n";
-      return 1;
-    }
-  }
-
   LogFile logFile;
   if (!options.verbose) logFile.open(saveRootOf(options, setup) / "log.txt");
   // What stops the run goes to the terminal, and to the log as well.
@@ -165,6 +156,14 @@ int runMain(int argc, char** argv, const GameSetup& given) {
   };
   logLine(nameAndVersion(setup) + ", data from " + options.dataDir +
           (setup.defaultArtDir.empty() ? "" : ", placeholder art from " + setup.defaultArtDir));
+  if (setup.checkData) {
+    const std::vector<std::string> faults = setup.checkData(options.dataDir);
+    for (const std::string& fault : faults) tell(fault);
+    if (!faults.empty()) {
+      tell("the game's data has faults; not starting");
+      return 1;
+    }
+  }
 
   const bool software = options.headless && !options.screenshotFile.empty();
   std::unique_ptr<Window> window;
