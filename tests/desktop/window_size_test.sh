@@ -42,7 +42,12 @@ start_screen() {
   openbox >/dev/null 2>&1 &
   pids+=($!)
   # The manager is up once it names itself on the root window.
-  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return
+    sleep 0.05
+  done
+  echo "SKIP: the window manager did not start on the virtual display"
+  exit $skip
 }
 
 # The window's inside "X Y W H" and its frame "LEFT RIGHT TOP BOTTOM".
