@@ -1,5 +1,7 @@
 #include "app/boot.hpp"
 
+#include "battle/tables/battle_tables.hpp"
+#include "engine/core/log.hpp"
 #include "engine/state/globals.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/startup/shared_initialisation.hpp"
@@ -16,6 +18,14 @@ engine::GameSetup gameSetup() {
   setup.boot = [](engine::Game& game, const engine::RunOptions& options) {
     engine::resetAllGlobals();
     setSlotSummaryTexts({scr_zq_get_lang_string, nullptr});
+    // A table that does not read cleanly would give battles that cannot be
+    // fought as written: the game does not start, and says why.
+    const std::vector<std::string> tableErrors = loadBattleTables(game.config().dataDir);
+    for (const std::string& error : tableErrors) engine::logLine("data: " + error);
+    if (!tableErrors.empty()) {
+      game.end();
+      return;
+    }
     // A run started in a named room skips the start-up chain; what it would
     // have made is made here, so the room plays as it would after a door.
     if (!options.room.empty()) {

@@ -21,7 +21,9 @@ std::string missingTextPlaceholder(const std::string& key) {
   return "[" + key + "]/%%";
 }
 
-std::string scr_zq_get_lang_string(const std::string& key) {
+namespace {
+
+std::string lookUp(const std::string& key) {
   ensureLocalization();
   const auto& map = localization().lang_map;
   if (const auto it = map.find(key); it != map.end()) return it->second;
@@ -29,6 +31,12 @@ std::string scr_zq_get_lang_string(const std::string& key) {
                                              ".json; showing a placeholder");
   return missingTextPlaceholder(key);
 }
+
+}  // namespace
+
+std::string scr_zq_get_lang_string(const std::string& key) { return lookUp(key); }
+
+std::string scr_zq_get_table_string(const std::string& key) { return lookUp(key); }
 
 std::string scr_zq_get_subst_string(const std::string& text, const std::vector<std::string>& args) {
   std::string out = text;
