@@ -126,7 +126,7 @@ void scr_battlemenus(obj_battlecontroller& c) {
   }
   auto& cursor = g.bmenucoord[static_cast<std::size_t>(b.charturn)];
   if (!present(cursor[1])) cursor[1] = stepTarget(cursor[1], 1);
-  if (c.onebuffer < 0 && (engine::truthy(right_p()) || engine::truthy(left_p()))) {
+  if ((engine::truthy(right_p()) || engine::truthy(left_p()))) {
     const double by = engine::truthy(right_p()) ? 1 : -1;
     for (int tries = 0; tries < standin::kCount; ++tries) {
       cursor[0] = std::fmod(cursor[0] + by + standin::kCount, standin::kCount);
@@ -134,7 +134,7 @@ void scr_battlemenus(obj_battlecontroller& c) {
     }
     c.movenoise = 1;
   }
-  if (c.onebuffer < 0 && (engine::truthy(up_p()) || engine::truthy(down_p()))) {
+  if ((engine::truthy(up_p()) || engine::truthy(down_p()))) {
     cursor[1] = stepTarget(cursor[1], engine::truthy(down_p()) ? 1 : -1);
     c.movenoise = 1;
   }

@@ -1,10 +1,12 @@
 #include "battle/tables/battle_tables.hpp"
 
+#include <filesystem>
 #include <map>
 
 #include "battle/battle_state.hpp"
 #include "battle/tables/encounter_table.hpp"
 #include "battle/tables/enemy_table.hpp"
+#include "engine/core/log.hpp"
 #include "engine/files/data_table.hpp"
 
 namespace korvanith {
@@ -111,6 +113,15 @@ EncounterTable readEncounters(const std::string& dir, std::vector<std::string>& 
 
 std::vector<std::string> loadBattleTables(const std::string& dataDir) {
   std::vector<std::string> errors;
+  // A data folder without the battle's tables (the runtime's own test data)
+  // runs without battles to fight: every encounter then has empty slots.
+  for (const char* file : {kTypesFile, kActsFile, kEncountersFile}) {
+    if (std::filesystem::exists(dataDir + "/" + file)) continue;
+    engine::logLine(std::string("data: ") + file + " is missing; battles will have no enemies");
+    setEnemyTable({});
+    setEncounterTable({});
+    return errors;
+  }
   EnemyTable enemies = readEnemies(dataDir, errors);
   EncounterTable encounters = readEncounters(dataDir, errors);
   for (const auto& [number, row] : encounters.rows)

@@ -1,7 +1,8 @@
 #pragma once
 // Reads and checks the battle's tables once, at boot: the enemy types, their
 // acts and the encounters (data/battle/). Every problem is one line naming
-// the file and the line; a game whose tables have any refuses to start.
+// the file and the line; a game whose tables have any refuses to start. A
+// data folder without the tables is logged and plays without enemies.
 #include <string>
 #include <vector>
 

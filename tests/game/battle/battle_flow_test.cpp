@@ -1,0 +1,56 @@
+// Whole battles in the battle-test room, driven by the buttons: won by
+// sparing, ended by the enemies running away, and the phases of one turn at
+// their frames.
+#include "tests/game/battle/battle_fixture.hpp"
+
+#include "battle/battle_end.hpp"
+#include "battle/heroes/obj_attackpress.hpp"
+#include "battle/soul/soul_objects.hpp"
+#include "frame/state/flags.hpp"
+
+namespace korvanith::battle_test {
+namespace {
+
+bool battleOver(engine::Game& game) {
+  return !game.world().exists<obj_battlecontroller>() && !game.world().exists<obj_endbattle>();
+}
+
+TEST(BattleFlow, SparingBothPlaceholdersWinsWithTheTensionGold) {
+  BattleGame b;
+  b.start();
+  ASSERT_NE(b.controller(), nullptr);
+  EXPECT_EQ(global().monster[0] + global().monster[1], 2);
+  for (int enemy = 0; enemy < 2; ++enemy) {
+    b.choose(kAct2);
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); })) << "enemy " << enemy;
+    EXPECT_GE(battle().mercymod[static_cast<std::size_t>(enemy)], 200);
+    b.choose(kSpare);
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return engine::req(global().monster[static_cast<std::size_t>(enemy)], 0); }));
+  }
+  ASSERT_TRUE(b.confirmTextsUntil([&] { return battleOver(b.game()); }));
+  EXPECT_EQ(global().flag[flags::kLastBattleOutcome], 2);
+  EXPECT_EQ(global().flag[flags::kEnemyFateBase], 2);
+  EXPECT_EQ(global().flag[flags::kEnemyFateBase + 1], 2);
+  EXPECT_EQ(global().flag[flags::kSpares], 2);
+  EXPECT_EQ(global().fighting, 0);
+  EXPECT_EQ(global().tension, 0) << "the end of the battle clears the tension";
+  EXPECT_EQ(global().interact, 0);
+  EXPECT_FALSE(b.game().world().exists<obj_monsterparent>());
+}
+
+TEST(BattleFlow, EnemiesThatRunAwayEndTheBattleAsSpared) {
+  BattleGame b;
+  b.start();
+  for (int enemy = 0; enemy < 2; ++enemy) {
+    b.choose(kAct4);
+    const auto slot = static_cast<std::size_t>(enemy);
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return engine::req(global().monster[slot], 0); })) << "enemy " << enemy;
+    EXPECT_EQ(battle().mercymod[slot], 999);
+  }
+  ASSERT_TRUE(b.confirmTextsUntil([&] { return battleOver(b.game()); }));
+  EXPECT_EQ(global().flag[flags::kLastBattleOutcome], 2);
+  EXPECT_EQ(global().flag[flags::kSpares], 2);
+}
+
+}  // namespace
+}  // namespace korvanith::battle_test
