@@ -95,6 +95,7 @@ class BattleGame {
 
   std::function<void()> onFrame;
 
+
  private:
   TestSession session_{"battle"};
   engine::RunOptions options_;

@@ -6,6 +6,7 @@
 #include "battle/battle_end.hpp"
 #include "battle/heroes/obj_attackpress.hpp"
 #include "battle/soul/soul_objects.hpp"
+#include "engine/input/input_script.hpp"
 #include "frame/state/flags.hpp"
 
 namespace korvanith::battle_test {
@@ -51,6 +52,32 @@ TEST(BattleFlow, EnemiesThatRunAwayEndTheBattleAsSpared) {
   EXPECT_EQ(global().flag[flags::kLastBattleOutcome], 2);
   EXPECT_EQ(global().flag[flags::kSpares], 2);
 }
+
+// The shipped input scripts, played as `korvanith --headless --room
+// room_battletest --input tests/data/battle/NAME.input` plays them.
+struct ScriptCase {
+  const char* name;
+};
+
+class ScriptedBattles : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(ScriptedBattles, EndTheBattleTestRoomsBattle) {
+  BattleGame b;
+  std::string error;
+  const auto script = engine::InputScript::load(
+      std::string(KORVANITH_DATA_DIR) + "/tests/data/battle/" + GetParam().name + ".input", error);
+  ASSERT_TRUE(script) << error;
+  b.game().setBeforeFrame([&](engine::Game& g) { script->apply(static_cast<long>(g.frame()), *g.input()); });
+  b.start();
+  b.step(static_cast<int>(script->lastFrame()) + 60);
+  EXPECT_TRUE(battleOver(b.game()));
+  EXPECT_EQ(global().fighting, 0);
+  EXPECT_EQ(global().flag[flags::kLastBattleOutcome], 2);
+  EXPECT_EQ(global().flag[flags::kSpares], 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, ScriptedBattles, ::testing::Values(ScriptCase{"win"}, ScriptCase{"runaway"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace korvanith::battle_test

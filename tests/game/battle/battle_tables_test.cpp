@@ -62,7 +62,10 @@ TEST(Tables, ColumnsMayComeInAnyOrderWithComments) {
 // A data folder with the shipped tables, one of them replaced.
 class BrokenTables : public ::testing::Test {
  protected:
-  fs::path dir() const { return fs::path(::testing::TempDir()) / "korvanith-broken-tables"; }
+  fs::path dir() const {
+    return fs::path(::testing::TempDir()) /
+           ("korvanith-broken-tables-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  }
   void SetUp() override {
     fs::remove_all(dir());
     fs::create_directories(dir() / "data/battle");
