@@ -5,6 +5,7 @@
 #include "engine/state/globals.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/startup/shared_initialisation.hpp"
+#include "party/tables/party_tables.hpp"
 #include "save/files/slot_summary.hpp"
 
 namespace korvanith {
@@ -15,8 +16,12 @@ engine::GameSetup gameSetup() {
   setup.saveFolder = "korvanith";
   // Every new game starts from a fresh state, so one run (or one test)
   // never sees another's globals.
+  // A faulty table would give wrong prices, stats or texts all game long:
+  // the executable refuses to start and names each fault.
+  setup.checkData = [](const std::string& dataDir) { return loadPartyTables(dataDir); };
   setup.boot = [](engine::Game& game, const engine::RunOptions& options) {
     engine::resetAllGlobals();
+    loadPartyTables(game.config().dataDir);
     setSlotSummaryTexts({scr_zq_get_lang_string, nullptr});
     // A table that does not read cleanly would give battles that cannot be
     // fought as written: the game does not start, and says why.

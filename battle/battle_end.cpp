@@ -177,7 +177,7 @@ void obj_battleback::onDraw() {
   }
   if (engine::req(destroy_, 0) && alpha <= 1) alpha += 0.1;
   if (gfx) {
-    const engine::SpriteIndex tile = game().sprites().find("spr_battlebg");
+    const engine::SpriteIndex tile = game().sprites().find("spr_battlebg_1");
     gfx->drawSpriteTiled(tile, 0, engine::round(-100 + phase1), engine::round(-100 + phase1), true, true, 1, 1,
                          engine::kWhite, alpha / 2);
     gfx->drawSpriteTiled(tile, 0, engine::round(-200 - phase2), engine::round(-210 - phase2), true, true, 1, 1,

@@ -30,7 +30,6 @@ void walkBattleState(engine::GlobalsVisitor& v) {
   BATTLE_GLOBAL(acting);
   BATTLE_GLOBAL(targeted);
   BATTLE_GLOBAL(battleat);
-  BATTLE_GLOBAL(battledf);
   BATTLE_GLOBAL(battlemag);
   BATTLE_GLOBAL(charinstance);
   BATTLE_GLOBAL(temptension);

@@ -10,20 +10,18 @@
 
 #include "engine/object/instance.hpp"
 #include "frame/state/game_state.hpp"
+#include "party/party_state.hpp"
 
 namespace korvanith {
 
 inline constexpr std::size_t kActCount = 6;      // acts per enemy slot
 inline constexpr std::size_t kTotalSlot = 3;     // index 3 of the gold and experience: the battle's totals
 
-template <std::size_t Rows, std::size_t Cols>
-using TextGrid = std::array<std::array<std::string, Cols>, Rows>;
-
 struct BattleState {
   // ---- the party's side, by party slot 0..2
   double charturn = 0;  // the slot whose menu is open; 3 none
   Reals<kPartySlots> charspecial{}, chartarget{}, acting{}, targeted{};
-  Reals<kPartySlots> battleat{}, battledf{}, battlemag{};
+  Reals<kPartySlots> battleat{}, battlemag{};  // `battledf` is in the game state
   Reals<kPartySlots> charinstance{engine::kNoone, engine::kNoone, engine::kNoone};
   Reals<kPartySlots> temptension{};
   double tensionselect = 0;

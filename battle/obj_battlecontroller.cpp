@@ -12,7 +12,8 @@
 #include "battle/enemy_contract.hpp"
 #include "battle/heroes/obj_heroparent.hpp"
 #include "battle/menus/command_menu.hpp"
-#include "battle/party_seams.hpp"
+#include "party/heal/heal.hpp"
+#include "party/inventory/caches.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "battle/turn_scripts.hpp"
 #include "dialogue/writer/obj_writer.hpp"
@@ -84,7 +85,7 @@ void obj_battlecontroller::resetBattleGlobals() {
   g.fe = 0;
   g.myfight = myfight::kMenus;
   g.mnfight = mnfight::kPartySide;
-  partyRefreshSpells();
+  scr_spellinfo_all();
   copyItemsToAll(kInventoryCells);
 
   for (std::size_t s = 0; s < kPartySlots; ++s) {
@@ -158,7 +159,7 @@ void obj_battlecontroller::createHeroes() {
     b.targeted[s] = 0;
     const std::size_t h = heroOf(s);
     b.battleat[s] = g.at[h] + g.itemat[h][0] + g.itemat[h][1] + g.itemat[h][2];
-    b.battledf[s] = g.df[h] + g.itemdf[h][0] + g.itemdf[h][1] + g.itemdf[h][2];
+    g.battledf[s] = g.df[h] + g.itemdf[h][0] + g.itemdf[h][1] + g.itemdf[h][2];
     b.battlemag[s] = g.mag[h] + g.itemmag[h][0] + g.itemmag[h][1] + g.itemmag[h][2];
   }
   for (auto& row : g.bmenucoord) row.fill(0);

@@ -12,7 +12,7 @@
 #include "battle/heroes/obj_heroparent.hpp"
 #include "battle/obj_battlecontroller.hpp"
 #include "battle/obj_spellphase.hpp"
-#include "battle/party_seams.hpp"
+#include "party/heal/heal.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "frame/language/localization.hpp"
@@ -61,15 +61,6 @@ double victoryGold(double enemyGold, double tension, double heroOneWeapon) {
 }
 
 double turnStartHeal(double maxhp) { return std::ceil(maxhp / 8); }
-
-void scr_revive(double slot) {
-  if (slot < 0 || slot >= kPartySlots) return;
-  const auto s = static_cast<std::size_t>(slot);
-  GameState& g = global();
-  g.charmove[s] = 1;
-  g.charcantarget[s] = 1;
-  g.chardead[s] = 0;
-}
 
 void scr_endturn() {
   GameState& g = global();
@@ -135,7 +126,7 @@ void scr_mnendturn() {
     if (obj_heroparent* hero = heroIn(s)) hero->tu = 0;
     if (!occupied(s)) continue;
     const std::size_t h = heroOf(s);
-    if (g.hp[h] <= 0) showRevival(s, partyHeal(static_cast<double>(s), turnStartHeal(g.maxhp[h])));
+    if (g.hp[h] <= 0) showRevival(s, scr_heal(static_cast<double>(s), turnStartHeal(g.maxhp[h])));
   }
   auto mayChoose = [&](std::size_t s) { return !engine::req(g.charmove[s], 0) && !automatic(s); };
   bool nobody = false;

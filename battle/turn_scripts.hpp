@@ -15,8 +15,8 @@ void scr_mnendturn();
 // The victory: `myfight` 7, `mnfight` -1, the controller's `victory`, and
 // the departure of every enemy still present.
 void scr_wincombat();
-// The member in `slot` may act and be aimed at again.
-void scr_revive(double slot);
+// scr_revive, the member in a slot standing again, is the party's heal
+// rule's (party/heal/heal.hpp).
 
 // The gold a victory pays: the enemies' total, plus a tenth of the tension,
 // plus a twentieth of that when hero 1 holds weapon 8.

@@ -32,17 +32,17 @@ void obj_heroparent::onCreate() { state = herostate::kIdle; }
 
 void obj_herodava::onCreate() {
   obj_heroparent::onCreate();
-  dress(*this, "spr_davar_dark");
+  dress(*this, "spr_davab_idle");
 }
 
 void obj_herozared::onCreate() {
   obj_heroparent::onCreate();
-  dress(*this, "spr_zaredr");
+  dress(*this, "spr_zaredb_attack");
 }
 
 void obj_heroziriru::onCreate() {
   obj_heroparent::onCreate();
-  dress(*this, "spr_zirirur");
+  dress(*this, "spr_zirirub_idle");
 }
 
 void obj_heroparent::onStep() {

@@ -197,11 +197,11 @@ void scr_encountersetup(double encounter) {
   if (row.leaderX) g.heromakex[0] = vx + *row.leaderX;
   if (row.leaderY) g.heromakey[0] = vy + *row.leaderY;
   if (row.lineKeys.size() == 1) {
-    battle().battlemsg[0] = scr_zq_get_table_string(row.lineKeys[0]);
+    battle().battlemsg[0] = langTextOfTable(row.lineKeys[0]);
   } else if (row.lineKeys.size() == 3) {
     const double beaten = global().flag[flags::kFieldEnemiesBeaten];
     const std::size_t pick = engine::req(beaten, 0) ? 0 : engine::req(beaten, 2) ? 2 : 1;
-    battle().battlemsg[0] = scr_zq_get_table_string(row.lineKeys[pick]);
+    battle().battlemsg[0] = langTextOfTable(row.lineKeys[pick]);
   }
 }
 

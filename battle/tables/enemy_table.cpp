@@ -10,7 +10,7 @@
 #include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
-#include "overworld/followers/caterpillar_scripts.hpp"
+#include "party/party_members.hpp"
 
 namespace korvanith {
 namespace {
@@ -93,7 +93,7 @@ void scr_monstersetup(obj_monsterparent& self) {
     return;
   }
   const EnemyTypeRow& row = found->second;
-  g.monstername[s] = scr_zq_get_table_string(row.nameKey);
+  g.monstername[s] = langTextOfTable(row.nameKey);
   g.monstermaxhp[s] = row.hp;
   g.monsterhp[s] = row.hp;
   g.monsterat[s] = row.at;
@@ -119,12 +119,12 @@ void scr_monstersetup(obj_monsterparent& self) {
     if (!engine::req(act.type, type) || !holds(act.when, pickedSet)) continue;
     const auto k = static_cast<std::size_t>(act.act);
     b.canact[s][k] = 1;
-    b.actname[s][k] = scr_zq_get_table_string(act.nameKey);
+    b.actname[s][k] = langTextOfTable(act.nameKey);
     b.actactor[s][k] = act.actor;
-    b.actdesc[s][k] = act.descKey.empty() ? " " : scr_zq_get_table_string(act.descKey);
+    b.actdesc[s][k] = act.descKey.empty() ? " " : langTextOfTable(act.descKey);
     b.actcost[s][k] = act.cost;
   }
-  if (!row.openingKey.empty()) b.battlemsg[0] = scr_zq_get_table_string(row.openingKey);
+  if (!row.openingKey.empty()) b.battlemsg[0] = langTextOfTable(row.openingKey);
   if (type == kTypeSmallCheckers && engine::req(g.encounterno, kEncounterSmallCheckers) &&
       engine::rlt(g.plot, kPlotFirstCheckers))
     g.plot = kPlotFirstCheckers;

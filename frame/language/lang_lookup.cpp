@@ -13,16 +13,6 @@ void replaceAll(std::string& text, const std::string& marker, const std::string&
     text.replace(at, marker.size(), by);
 }
 
-}  // namespace
-
-std::string missingTextPlaceholder(const std::string& key) {
-  // Ends in "/%%": the writer waits for confirm, then closes the box, so a
-  // dialogue never hangs on a page that is missing.
-  return "[" + key + "]/%%";
-}
-
-namespace {
-
 std::string lookUp(const std::string& key) {
   ensureLocalization();
   const auto& map = localization().lang_map;
@@ -34,9 +24,15 @@ std::string lookUp(const std::string& key) {
 
 }  // namespace
 
+std::string missingTextPlaceholder(const std::string& key) {
+  // Ends in "/%%": the writer waits for confirm, then closes the box, so a
+  // dialogue never hangs on a page that is missing.
+  return "[" + key + "]/%%";
+}
+
 std::string scr_zq_get_lang_string(const std::string& key) { return lookUp(key); }
 
-std::string scr_zq_get_table_string(const std::string& key) { return lookUp(key); }
+std::string langTextOfTable(const std::string& key) { return lookUp(key); }
 
 std::string scr_zq_get_subst_string(const std::string& text, const std::vector<std::string>& args) {
   std::string out = text;
