@@ -1,7 +1,6 @@
 #include "app/boot.hpp"
 
 #include "battle/tables/battle_tables.hpp"
-#include "engine/core/log.hpp"
 #include "engine/state/globals.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/startup/shared_initialisation.hpp"
@@ -18,19 +17,16 @@ engine::GameSetup gameSetup() {
   // never sees another's globals.
   // A faulty table would give wrong prices, stats or texts all game long:
   // the executable refuses to start and names each fault.
-  setup.checkData = [](const std::string& dataDir) { return loadPartyTables(dataDir); };
+  setup.checkData = [](const std::string& dataDir) {
+    std::vector<std::string> faults = loadPartyTables(dataDir);
+    for (std::string& fault : checkBattleTables(dataDir)) faults.push_back(std::move(fault));
+    return faults;
+  };
   setup.boot = [](engine::Game& game, const engine::RunOptions& options) {
     engine::resetAllGlobals();
     loadPartyTables(game.config().dataDir);
     setSlotSummaryTexts({scr_zq_get_lang_string, nullptr});
-    // A table that does not read cleanly would give battles that cannot be
-    // fought as written: the game does not start, and says why.
-    const std::vector<std::string> tableErrors = loadBattleTables(game.config().dataDir);
-    for (const std::string& error : tableErrors) engine::logLine("data: " + error);
-    if (!tableErrors.empty()) {
-      game.end();
-      return;
-    }
+    loadBattleTables(game.config().dataDir);
     // A run started in a named room skips the start-up chain; what it would
     // have made is made here, so the room plays as it would after a door.
     if (!options.room.empty()) {

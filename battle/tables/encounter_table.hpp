@@ -25,9 +25,8 @@ struct EncounterRow {
   int line = 0;
   double number = 0;
   std::array<EncounterSlot, 3> slots;  // unfilled slots have type 0
-  // The heroes' places: all three given, or one coordinate of slot 0 moved.
-  std::optional<std::array<Place, 3>> heroPlaces;
-  std::optional<double> leaderX, leaderY;
+  // The heroes' places by party slot, where the encounter gives its own.
+  std::array<std::optional<double>, 3> heroX, heroY;
   // The opening line's keys: none, one, or three chosen by flag[500].
   std::vector<std::string> lineKeys;
 };
@@ -38,14 +37,6 @@ struct EncounterTable {
 
 const EncounterTable& encounterTable();
 void setEncounterTable(EncounterTable table);
-
-// The cells of a row, parsed; `error` tells what is wrong when nothing.
-// slotN: "obj_name:type" or "-"; places: "default", "pairA", "pairB",
-// "trio" or "x:y,x:y..."; heroes: "default", "x0:120", "y0:65" or three
-// "x:y"; line: "-", a key, or three keys "a,b,c".
-std::optional<EncounterRow> parseEncounterCells(double number, const std::array<std::string, 3>& slotCells,
-                                                const std::string& places, const std::string& heroes,
-                                                const std::string& line, std::string& error);
 
 // Writes the whole encounter record for `encounter`.
 void scr_encountersetup(double encounter);

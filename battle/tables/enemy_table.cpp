@@ -1,7 +1,5 @@
 #include "battle/tables/enemy_table.hpp"
 
-#include <sstream>
-
 #include "battle/battle_state.hpp"
 #include "battle/enemy_contract.hpp"
 #include "engine/core/log.hpp"
@@ -44,37 +42,10 @@ bool holds(const ActCondition& c, double pickedSet) {
   return true;
 }
 
-bool parseWhole(const std::string& text, double& out) {
-  std::istringstream in(text);
-  return static_cast<bool>(in >> out) && in.eof();
-}
-
 }  // namespace
 
 const EnemyTable& enemyTable() { return table(); }
 void setEnemyTable(EnemyTable t) { table() = std::move(t); }
-
-std::optional<ActCondition> parseActCondition(const std::string& cell, std::string& error) {
-  ActCondition c;
-  if (cell == "always") return c;
-  std::istringstream terms(cell);
-  std::string term;
-  while (std::getline(terms, term, '&')) {
-    double n = 0;
-    if (term == "zared") c.zared = true;
-    else if (term.starts_with("plot>=") && parseWhole(term.substr(6), n)) c.plotFrom = n;
-    else if (term.starts_with("plot<") && parseWhole(term.substr(5), n)) c.plotBelow = n;
-    else if (term.starts_with("flag:") && parseWhole(term.substr(5), n) && n >= 0 && n < kFlagCount) c.flagSet = n;
-    else if (term.starts_with("tempflag:") && parseWhole(term.substr(9), n) && n >= 0 && n < kTempflagCount)
-      c.tempflagSet = n;
-    else if (term.starts_with("set:") && parseWhole(term.substr(4), n) && n >= 0 && n < kNameSets) c.nameSet = n;
-    else {
-      error = "unknown condition '" + term + "'";
-      return std::nullopt;
-    }
-  }
-  return c;
-}
 
 void scr_monstersetup(obj_monsterparent& self) {
   GameState& g = global();

@@ -48,11 +48,6 @@ struct EnemyTable {
 const EnemyTable& enemyTable();
 void setEnemyTable(EnemyTable table);
 
-// Parses a `when` cell ("always", or terms joined by "&": "zared",
-// "plot<150", "plot>=150", "flag:246", "tempflag:5", "set:0"); nothing and
-// `error` set when a term is unknown.
-std::optional<ActCondition> parseActCondition(const std::string& cell, std::string& error);
-
 // Fills slot `myself` of the calling enemy from `monstertype[myself]`.
 void scr_monstersetup(obj_monsterparent& self);
 

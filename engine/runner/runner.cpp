@@ -150,12 +150,6 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
     }
   }
   std::unique_ptr<Game> game = makeGame(options, setup, software);
-  // A boot that ended the game (its data does not read cleanly) stops the
-  // program before the first frame; the boot has said why.
-  if (game->ended()) {
-    std::cerr << program << ": the game's data has errors; not starting\n";
-    return 1;
-  }
   if (window) {
     if (!game->graphics()->useWindow(window->sdl())) {
       std::cerr << program << ": no renderer for the window\n";

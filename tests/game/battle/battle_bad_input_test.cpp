@@ -30,11 +30,11 @@ TEST(BattleBadInput, AnEncounterOutsideTheTableIsLoggedAndCanBeLeft) {
 
 TEST(BattleBadInput, AnEnemyTypeOutsideTheTableIsLoggedAndTheTurnsGoOn) {
   BattleGame b;  // its boot reads the shipped tables
-  std::string error;
   EncounterTable table = encounterTable();
-  auto row = parseEncounterCells(60, {"obj_placeholderenemy:24", "-", "-"}, "default", "default", "-", error);
-  ASSERT_TRUE(row) << error;
-  table.rows[60] = *row;
+  EncounterRow row;
+  row.number = 60;
+  row.slots[0] = {"obj_placeholderenemy", 24, {540, 160}};
+  table.rows[60] = row;
   setEncounterTable(table);
   global().encounterno = 60;
   b.start();

@@ -59,6 +59,8 @@ struct ScriptCase {
   const char* name;
 };
 
+void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.name; }
+
 class ScriptedBattles : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(ScriptedBattles, EndTheBattleTestRoomsBattle) {

@@ -22,6 +22,8 @@ struct ReturnCase {
   bool markers, freesPlayer, leaderAtHeroPlace;
 };
 
+void PrintTo(const ReturnCase& c, std::ostream* out) { *out << c.name; }
+
 class BattleReturn : public ::testing::TestWithParam<ReturnCase> {};
 
 TEST_P(BattleReturn, GivesTheFieldBack) {

@@ -9,55 +9,12 @@
 #include "battle/tables/battle_tables.hpp"
 #include "battle/tables/encounter_table.hpp"
 #include "battle/tables/enemy_table.hpp"
-#include "engine/files/data_table.hpp"
 #include "frame/state/flags.hpp"
 
 namespace korvanith::battle_test {
 namespace {
 
 namespace fs = std::filesystem;
-using engine::CellKind;
-
-const std::vector<engine::ColumnSpec> kColumns = {{"id", CellKind::Integer}, {"value", CellKind::Real},
-                                                  {"name", CellKind::Word}};
-
-struct TableProblem {
-  const char* name;
-  const char* text;
-  const char* message;  // a part of the one error expected
-};
-
-class DataTableProblems : public ::testing::TestWithParam<TableProblem> {};
-
-TEST_P(DataTableProblems, AreNamedByFileAndLine) {
-  std::vector<std::string> errors;
-  engine::parseDataTable(GetParam().text, "data/t.txt", kColumns, {0}, errors);
-  ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "" : errors[0]);
-  EXPECT_NE(errors[0].find(GetParam().message), std::string::npos) << errors[0];
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Tables, DataTableProblems,
-    ::testing::Values(
-        TableProblem{"unknown_column", "id value name colour\n1 2 a red\n", "data/t.txt:1: unknown column 'colour'"},
-        TableProblem{"missing_column", "id name\n1 a\n", "data/t.txt:1: missing column 'value'"},
-        TableProblem{"wrong_type", "# a comment\nid value name\n1 2 a\nx 2 b\n",
-                     "data/t.txt:4: column 'id' must hold a whole number, not 'x'"},
-        TableProblem{"fraction_for_whole", "id value name\n1.5 2 a\n", "data/t.txt:2: column 'id'"},
-        TableProblem{"too_few_cells", "id value name\n1 2\n", "data/t.txt:2: has 2 cells"},
-        TableProblem{"duplicate_id", "id value name\n7 1 a\n\n7 2 b\n", "data/t.txt:4: duplicate id '7', first given on line 2"}),
-    [](const auto& p) { return std::string(p.param.name); });
-
-TEST(Tables, ColumnsMayComeInAnyOrderWithComments) {
-  std::vector<std::string> errors;
-  const auto t = engine::parseDataTable("name id value  # the header\nzed 3 -4.5 # a row\n", "t", kColumns, {0}, errors);
-  ASSERT_TRUE(errors.empty());
-  ASSERT_EQ(t.rows.size(), 1u);
-  EXPECT_EQ(t.rows[0].number(0), 3);
-  EXPECT_EQ(t.rows[0].number(1), -4.5);
-  EXPECT_EQ(t.rows[0].word(2), "zed");
-  EXPECT_EQ(t.rows[0].line, 2);
-}
 
 // A data folder with the shipped tables, one of them replaced.
 class BrokenTables : public ::testing::Test {
@@ -69,49 +26,69 @@ class BrokenTables : public ::testing::Test {
   void SetUp() override {
     fs::remove_all(dir());
     fs::create_directories(dir() / "data/battle");
-    for (const char* f : {"enemy_types.txt", "enemy_acts.txt", "encounters.txt"})
-      fs::copy_file(fs::path(KORVANITH_DATA_DIR) / "data/battle" / f, dir() / "data/battle" / f);
+    fs::copy(fs::path(KORVANITH_DATA_DIR) / "data/battle", dir() / "data/battle");
+    fs::copy(fs::path(KORVANITH_DATA_DIR) / "data/tables", dir() / "data/tables");
   }
-  void TearDown() override {
-    fs::remove_all(dir());
-    loadBattleTables(KORVANITH_DATA_DIR);
-  }
+  void TearDown() override { fs::remove_all(dir()); }
   void append(const char* file, const char* line) {
     std::ofstream(dir() / "data/battle" / file, std::ios::app) << line;
   }
 };
 
-TEST_F(BrokenTables, ShippedTablesReadCleanly) { EXPECT_TRUE(loadBattleTables(KORVANITH_DATA_DIR).empty()); }
+TEST_F(BrokenTables, ShippedTablesReadCleanly) { EXPECT_TRUE(checkBattleTables(KORVANITH_DATA_DIR).empty()); }
 
-TEST_F(BrokenTables, EachProblemNamesItsFileAndLine) {
-  append("enemy_types.txt", "1 5 5 5 5 5 5 enemy_types_1_name -\n");
-  append("enemy_acts.txt", "1 6 1 0 enemy_acts_check - always\n2 0 1 0 enemy_acts_check - sometimes\n");
-  append("encounters.txt", "50 obj_placeholderenemy:24 - - default default -\n");
-  const std::vector<std::string> errors = loadBattleTables(dir().string());
-  auto has = [&](const std::string& part) {
-    for (const auto& e : errors)
-      if (e.find(part) != std::string::npos) return true;
-    return false;
-  };
-  EXPECT_TRUE(has("data/battle/enemy_types.txt:30: duplicate id '1', first given on line 6")) << ::testing::PrintToString(errors);
-  EXPECT_TRUE(has("data/battle/enemy_acts.txt:105: act must be 0 to 5, not 6")) << ::testing::PrintToString(errors);
-  EXPECT_TRUE(has("data/battle/enemy_acts.txt:106: unknown condition 'sometimes'"));
-  EXPECT_TRUE(has("data/battle/encounters.txt:42: enemy type 24 is not in data/battle/enemy_types.txt"));
-  EXPECT_EQ(errors.size(), 4u) << ::testing::PrintToString(errors);
+struct Fault {
+  const char* name;
+  const char* file;
+  const char* row;
+  const char* message;  // a part of the one fault expected
+};
+
+void PrintTo(const Fault& f, std::ostream* out) { *out << f.name; }
+
+class BattleTableFaults : public BrokenTables, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(BattleTableFaults, AreNamedByFileAndLineAndRefuseTheStart) {
+  const Fault& f = GetParam();
+  append(f.file, f.row);
+  const std::vector<std::string> faults = gameSetup().checkData(dir().string());
+  ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+  EXPECT_NE(faults[0].find(f.message), std::string::npos) << faults[0];
 }
 
-TEST_F(BrokenTables, TheGameRefusesToStart) {
-  append("encounters.txt", "51 obj_placeholderenemy:one - - default default -\n");
+INSTANTIATE_TEST_SUITE_P(
+    Tables, BattleTableFaults,
+    ::testing::Values(
+        Fault{"duplicate_type", "enemy_types.txt", "1 5 5 5 5 5 5 enemy_types_1_name -\n",
+              "data/battle/enemy_types.txt:31: id 1 is given twice"},
+        Fault{"wrong_type_of_value", "enemy_types.txt", "24 lots 5 5 5 5 5 enemy_types_1_name -\n",
+              "data/battle/enemy_types.txt:31: column \"hp\""},
+        Fault{"too_few_values", "enemy_types.txt", "24 5 5\n", "data/battle/enemy_types.txt:31: 3 values for 9 columns"},
+        Fault{"act_outside_the_grid", "enemy_acts.txt", "200 1 6 1 0 enemy_acts_check - - - - - - -\n",
+              "data/battle/enemy_acts.txt:107: act must be 0 to 5, not 6"},
+        Fault{"act_of_no_type", "enemy_acts.txt", "200 24 0 1 0 enemy_acts_check - - - - - - -\n",
+              "data/battle/enemy_acts.txt:107: type 24 is not in"},
+        Fault{"same_act_twice", "enemy_acts.txt", "200 1 0 1 0 enemy_acts_check - - - - - - -\n",
+              "data/battle/enemy_acts.txt:107: the same act under the same conditions as line 11"},
+        Fault{"unknown_party_word", "enemy_acts.txt", "200 1 0 1 0 enemy_acts_check - ziriru - - - - -\n",
+              "data/battle/enemy_acts.txt:107: column \"party\""},
+        Fault{"encounter_of_no_type", "encounters.txt",
+              "50 obj_placeholderenemy 24 1 1 - 0 - - - 0 - - - - - - - - -\n",
+              "data/battle/encounters.txt:42: enemy type 24 is not in"},
+        Fault{"encounter_slot_without_place", "encounters.txt",
+              "50 obj_placeholderenemy 1 - - - 0 - - - 0 - - - - - - - - -\n",
+              "data/battle/encounters.txt:42: slot 0 needs an object, a type and a place"},
+        Fault{"encounter_given_twice", "encounters.txt", "1 - 0 - - - 0 - - - 0 - - - - - - - - -\n",
+              "data/battle/encounters.txt:42: id 1 is given twice"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Tables, AFolderWithoutThemPlaysWithoutEnemies) {
   TestSession session("tables");
-  engine::RunOptions o;
-  o.headless = true;
-  o.dataDir = dir().string();
-  o.saveDir = session.dir().string();
-  auto game = engine::makeGame(o, gameSetup(), false);
-  EXPECT_TRUE(game->ended());
-  bool named = false;
-  for (const auto& line : session.log()) named |= line.find("data/battle/encounters.txt:") != std::string::npos;
-  EXPECT_TRUE(named) << ::testing::PrintToString(session.log());
+  loadBattleTables(session.dir().string());
+  EXPECT_TRUE(enemyTable().types.empty());
+  EXPECT_TRUE(encounterTable().rows.empty());
+  loadBattleTables(KORVANITH_DATA_DIR);
+  EXPECT_FALSE(enemyTable().types.empty());
 }
 
 // ---- what the tables write
@@ -230,6 +207,8 @@ struct PlaceCase {
   std::array<double, 3> party;
   std::array<double, 6> heroes;  // x, y of slots 0..2
 };
+
+void PrintTo(const PlaceCase& c, std::ostream* out) { *out << c.name; }
 
 class EncounterPlaces : public TableRecords, public ::testing::WithParamInterface<PlaceCase> {};
 

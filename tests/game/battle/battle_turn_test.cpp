@@ -77,6 +77,8 @@ struct GoldCase {
   double enemyGold, tension, weapon, paid;
 };
 
+void PrintTo(const GoldCase& c, std::ostream* out) { *out << c.name; }
+
 class VictoryGold : public ::testing::TestWithParam<GoldCase> {};
 
 TEST_P(VictoryGold, AddsTheTensionAndTheWeaponBonus) {
@@ -123,6 +125,8 @@ struct RevivalCase {
   bool revived;
   std::string word;
 };
+
+void PrintTo(const RevivalCase& c, std::ostream* out) { *out << c.name; }
 
 class TurnStartRevival : public ::testing::TestWithParam<RevivalCase> {};
 

@@ -62,7 +62,8 @@ KeyUses keysInSources() {
   // The party's and the battle's tables name their texts' keys in their rows.
   loadPartyTables(KORVANITH_DATA_DIR);
   for (const auto& [key, place] : partyTables().textKeys) uses.keys.emplace(key, place);
-  for (const std::string& error : loadBattleTables(KORVANITH_DATA_DIR)) ADD_FAILURE() << error;
+  for (const std::string& error : checkBattleTables(KORVANITH_DATA_DIR)) ADD_FAILURE() << error;
+  loadBattleTables(KORVANITH_DATA_DIR);
   for (const std::string& key : battleTableTextKeys()) uses.keys.emplace(key, "data/battle/");
   return uses;
 }
