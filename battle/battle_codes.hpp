@@ -11,7 +11,7 @@ inline constexpr double kAct = 3;
 inline constexpr double kSpells = 4;
 inline constexpr double kEnemies = -1;
 inline constexpr double kVictory = 7;
-inline constexpr double kHeld = 99;       // an enemy scripts the end of its battle
+inline constexpr double kHeld = 99;  // an enemy scripts the end of its battle
 inline constexpr double kHeldLong = 999;
 }  // namespace myfight
 
@@ -29,10 +29,10 @@ inline constexpr double kNone = 0;
 inline constexpr double kFight = 1;
 inline constexpr double kSpell = 2;  // a spell or SPARE
 inline constexpr double kItem = 4;
-inline constexpr double kAct = 9;    // takes part in an ACT
+inline constexpr double kAct = 9;  // takes part in an ACT
 inline constexpr double kDefend = 10;
-inline constexpr double kSpare = 100;       // `charspecial` of SPARE
-inline constexpr double kItemBase = 200;    // `charspecial` of ITEM: the item + 200
+inline constexpr double kSpare = 100;     // `charspecial` of SPARE
+inline constexpr double kItemBase = 200;  // `charspecial` of ITEM: the item + 200
 }  // namespace command
 
 // `faceaction`, the head and pose a member shows.

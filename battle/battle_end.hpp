@@ -22,7 +22,7 @@ class obj_battleback : public engine::Instance {
 
   double phase1 = 0, phase2 = 0;  // the two layers' scroll, each wrapping at 100
   double alpha = 0;
-  double destroy_ = 0;            // 1: fading out (`destroy` in the game's scripts)
+  double destroy_ = 0;  // 1: fading out (`destroy` in the game's scripts)
 };
 
 class obj_endbattle : public engine::Instance {

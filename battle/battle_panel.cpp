@@ -18,8 +18,10 @@ void panelOpenStep(double& bp, double bpy, bool& open) {
 
 void panelCloseStep(double& bp, double bpy) {
   if (bp > 0) {
-    if (engine::round((bpy - bp) / 5) > 15) bp -= engine::round((bpy - bp) / 2.5);
-    else bp -= 30;
+    if (engine::round((bpy - bp) / 5) > 15)
+      bp -= engine::round((bpy - bp) / 2.5);
+    else
+      bp -= 30;
   } else {
     bp = 0;
   }

@@ -14,8 +14,8 @@
 
 namespace korvanith {
 
-inline constexpr std::size_t kActCount = 6;      // acts per enemy slot
-inline constexpr std::size_t kTotalSlot = 3;     // index 3 of the gold and experience: the battle's totals
+inline constexpr std::size_t kActCount = 6;   // acts per enemy slot
+inline constexpr std::size_t kTotalSlot = 3;  // index 3 of the gold and experience: the battle's totals
 
 struct BattleState {
   // ---- the party's side, by party slot 0..2

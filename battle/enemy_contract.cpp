@@ -72,8 +72,10 @@ bool obj_monsterparent::stepHurt() {
   if (!engine::req(state, enemystate::kHurt)) return false;
   hurttimer -= 1;
   if (static_cast<long long>(hurttimer) % 2 == 0) shakex = -shakex;
-  if (shakex > 0) shakex -= 1;
-  else if (shakex < 0) shakex += 1;
+  if (shakex > 0)
+    shakex -= 1;
+  else if (shakex < 0)
+    shakex += 1;
   if (hurttimer < 0) {
     state = enemystate::kIdle;
     return false;

@@ -16,19 +16,19 @@ class obj_monsterparent : public engine::Instance {
   // bookkeeping, and the instance goes. An enemy may answer differently.
   void onUser(int index) override;
 
-  double myself = 0;      // the enemy slot 0..2
-  double acting = 0;      // the ACT to perform this turn, act number + 1; 0 none
-  double actcon = 0;      // 0 idle, 1 its ACT text is up; other values its own
+  double myself = 0;  // the enemy slot 0..2
+  double acting = 0;  // the ACT to perform this turn, act number + 1; 0 none
+  double actcon = 0;  // 0 idle, 1 its ACT text is up; other values its own
   double talked = 0, attacked = 0;
   double talktimer = 0, talkmax = 90;
-  double mytarget = 0;    // the party slot its attack aims at, 3 the whole party
+  double mytarget = 0;      // the party slot its attack aims at, 3 the whole party
   double battlecancel = 0;  // 1 spareable after its bullets, 2 leaves after them, 3 leaving
-  double con = 0;         // its own steps (leaving); alarm 4 adds 1
-  double attacktimer = 0; // frames of the bullet phase before it attacks
+  double con = 0;           // its own steps (leaving); alarm 4 adds 1
+  double attacktimer = 0;   // frames of the bullet phase before it attacks
   double flash = 0, becomeflash = 0, fsiner = 0;
   double state = 0, hurttimer = 0, shakex = 0, hurtamt = 0, candodge = 0, dodgetimer = 0;
   double sparecon = 0, pacifycon = 0;
-  double myact = 0;       // the act-name set that enemy type 7 picked at set-up (0..2)
+  double myact = 0;  // the act-name set that enemy type 7 picked at set-up (0..2)
   engine::SpriteIndex hurtsprite = engine::kNoSprite, sparedsprite = engine::kNoSprite;
 
   // ---- the steps of the contract, for enemies to call from their events

@@ -12,8 +12,6 @@
 #include "battle/enemy_contract.hpp"
 #include "battle/heroes/obj_heroparent.hpp"
 #include "battle/menus/command_menu.hpp"
-#include "party/heal/heal.hpp"
-#include "party/inventory/caches.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "battle/turn_scripts.hpp"
 #include "dialogue/writer/obj_writer.hpp"
@@ -25,6 +23,8 @@
 #include "frame/language/localization.hpp"
 #include "frame/scenes/scene_counter.hpp"
 #include "frame/state/flags.hpp"
+#include "party/heal/heal.hpp"
+#include "party/inventory/caches.hpp"
 
 namespace korvanith {
 
@@ -39,7 +39,7 @@ constexpr double kBulletPhaseReturn = 15;  // frames from the end of the bullet 
 constexpr double kVictoryTextWait = 10, kSkippedVictoryStart = -20;
 constexpr double kZirerVictoryStep = 30;
 constexpr double kPanelLineColour = 4325442;  // a dark purple grey
-constexpr double kStallFrames = 300;            // 10 seconds
+constexpr double kStallFrames = 300;          // 10 seconds
 // The zirer ambush's scene, a story object found by name.
 constexpr const char* kZirerScene = "obj_hethrafightevent";
 
@@ -127,9 +127,9 @@ void obj_battlecontroller::createEnemies() {
   for (std::size_t s = 0; s < kPartySlots; ++s) {
     if (g.monstertype[s] <= 0) continue;
     const double object = g.monsterinstancetype[s];
-    const bool known = object >= 0 && object < engine::ObjectRegistry::get().count() &&
-                       engine::ObjectRegistry::get().isA(static_cast<engine::ObjectId>(object),
-                                                          engine::objectId<obj_monsterparent>());
+    const bool known =
+        object >= 0 && object < engine::ObjectRegistry::get().count() &&
+        engine::ObjectRegistry::get().isA(static_cast<engine::ObjectId>(object), engine::objectId<obj_monsterparent>());
     if (!known) {
       engine::logLine("battle: enemy slot " + std::to_string(s) + " of encounter " +
                       std::to_string(static_cast<int>(g.encounterno)) +
@@ -169,9 +169,12 @@ void obj_battlecontroller::createHeroes() {
     const double hero = g.char_[s];
     const double depthOf = kHeroDepthBase - kHeroDepthStep * static_cast<double>(s);
     obj_heroparent* made = nullptr;
-    if (engine::req(hero, 1)) made = game().world().create<obj_herodava>(g.heromakex[s], g.heromakey[s], depthOf);
-    else if (engine::req(hero, 2)) made = game().world().create<obj_herozared>(g.heromakex[s], g.heromakey[s], depthOf);
-    else if (engine::req(hero, 3)) made = game().world().create<obj_heroziriru>(g.heromakex[s], g.heromakey[s], depthOf);
+    if (engine::req(hero, 1))
+      made = game().world().create<obj_herodava>(g.heromakex[s], g.heromakey[s], depthOf);
+    else if (engine::req(hero, 2))
+      made = game().world().create<obj_herozared>(g.heromakex[s], g.heromakey[s], depthOf);
+    else if (engine::req(hero, 3))
+      made = game().world().create<obj_heroziriru>(g.heromakex[s], g.heromakey[s], depthOf);
     if (!made) {
       engine::logLine("battle: party slot " + std::to_string(s) + " holds hero " + std::to_string(hero) +
                       ", who has no battle body; the slot sits the battle out");
@@ -206,7 +209,7 @@ void obj_battlecontroller::victoryStep() {
   g.mnfight = mnfight::kVictory;
   g.myfight = myfight::kVictory;
   if (engine::Instance* w = game().world().find(battlewriter)) w->destroy();
-  closeBattleTexts();
+  closePortraits();
   for (std::size_t h = 0; h < kHeroCount; ++h)
     if (g.hp[h] < 1) g.hp[h] = engine::round(g.maxhp[h] / 8);
   if (!engine::req(skipvictory, 1)) {
@@ -226,8 +229,10 @@ void obj_battlecontroller::victoryStep() {
   victortimer = engine::req(skipvictory, 1) ? kSkippedVictoryStart : 0;
   game().world().with<obj_tensionbar>([](obj_tensionbar& bar) { bar.leave(); });
   if (engine::Instance* scene = zirerScene(game())) {
-    if (SceneCounter* counter = sceneCounterOf(scene)) counter->con = kZirerVictoryStep;
-    else engine::logLine(std::string("battle: ") + kZirerScene + " carries no scene counter; its victory step is skipped");
+    if (SceneCounter* counter = sceneCounterOf(scene))
+      counter->con = kZirerVictoryStep;
+    else
+      engine::logLine(std::string("battle: ") + kZirerScene + " carries no scene counter; its victory step is skipped");
     victoried = 2;
     if (engine::Instance* w = game().world().find(lastbattlewriter)) w->destroy();
   }
@@ -272,8 +277,8 @@ void obj_battlecontroller::bulletCountdown() {
 
 void obj_battlecontroller::watchForStall() {
   const GameState& g = global();
-  const std::array<double, 8> progress{g.myfight, g.mnfight, battle().charturn, reset, victoried, intro,
-                                       scr_monsterpop(), g.bmenuno};
+  const std::array<double, 8> progress{g.myfight, g.mnfight, battle().charturn, reset,
+                                       victoried, intro,     scr_monsterpop(),  g.bmenuno};
   const bool waitingOnPlayer = engine::req(g.myfight, myfight::kMenus) || anyWriter();
   const bool timed = alarm[static_cast<int>(kControllerAlarmNextTurn)] > 0 ||
                      (engine::req(g.mnfight, mnfight::kBullets) && engine::req(reset, 0));

@@ -23,17 +23,17 @@ class obj_battlecontroller : public engine::Instance {
   void onAlarm(int index) override;
   void onDraw() override;
 
-  double victory = 0;       // 1 once scr_wincombat has run
-  double victoried = 0;     // 0 fighting, 1 victory under way, 2 held by the zirer scene
-  double skipvictory = 0;   // 1: no rewards and no victory text
+  double victory = 0;      // 1 once scr_wincombat has run
+  double victoried = 0;    // 0 fighting, 1 victory under way, 2 held by the zirer scene
+  double skipvictory = 0;  // 1: no rewards and no victory text
   double victortimer = 0;
   engine::InstanceId lastbattlewriter = engine::kNoone;
   engine::InstanceId battlewriter = engine::kNoone, myface = engine::kNoone;
-  double intro = 1;         // the panel: 1 opening, 0 open, 2 closing
+  double intro = 1;  // the panel: 1 opening, 0 open, 2 closing
   double bp = 0, bpy = 152;
   double xx = 0, yy = 0;
-  double noreturn = 0;      // 1: the end of the bullet phase leaves alarm 2 alone
-  double reset = 0;         // 1 once the end of this bullet phase is handled
+  double noreturn = 0;  // 1: the end of the bullet phase leaves alarm 2 alone
+  double reset = 0;     // 1 once the end of this bullet phase is handled
   // tempitem[cell][slot]: each member's working copy of the item list.
   std::array<Reals<kPartySlots>, kInventoryCells> tempitem{};
   Reals<kPartySlots> havechar{}, charpos{-1, -1, -1};

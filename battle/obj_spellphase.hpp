@@ -19,7 +19,7 @@ class obj_spellphase : public engine::Instance {
 
   double spelltimer = 0;
   double spelltotal = 0;
-  double char_ = 0;      // the next slot to look at (`char` in the game's scripts)
+  double char_ = 0;  // the next slot to look at (`char` in the game's scripts)
   double active = 0;
   std::array<bool, 3> user{};
 

@@ -12,12 +12,12 @@
 #include "battle/heroes/obj_heroparent.hpp"
 #include "battle/obj_battlecontroller.hpp"
 #include "battle/obj_spellphase.hpp"
-#include "party/heal/heal.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
+#include "party/heal/heal.hpp"
 
 namespace korvanith {
 namespace {

@@ -66,11 +66,15 @@ void closeWriters() {
   engine::Game::current().world().with<obj_writer>([](obj_writer& w) { w.destroy(); });
 }
 
-void closeBattleTexts() {
+void closePortraits() {
   engine::World& world = engine::Game::current().world();
-  closeWriters();
   world.with<obj_face_parent>([](obj_face_parent& f) { f.destroy(); });
   world.with<obj_smallface>([](obj_smallface& f) { f.destroy(); });
+}
+
+void closeBattleTexts() {
+  closeWriters();
+  closePortraits();
 }
 
 bool anyWriter() { return engine::Game::current().world().exists<obj_writer>(); }

@@ -30,6 +30,8 @@ obj_battleblcon* scr_enemyblcon(double x, double y, double kind);
 
 // Closes every text writer and every portrait (the panel's and the bubbles').
 void closeBattleTexts();
+// Closes every portrait.
+void closePortraits();
 // Closes every text writer (and so every bubble).
 void closeWriters();
 // True while any text writer exists.

@@ -50,9 +50,12 @@ void scr_monsterdefeat(obj_monsterparent& self) {
         if (engine::req(g.flag[flags::kEnemyFateBase + i], f)) return true;
       return false;
     };
-    if (any(kFateKilled)) g.flag[flags::kLastBattleOutcome] = kFateKilled;
-    else if (any(kFateSpared)) g.flag[flags::kLastBattleOutcome] = kFateSpared;
-    else if (any(kFatePacified)) g.flag[flags::kLastBattleOutcome] = kFatePacified;
+    if (any(kFateKilled))
+      g.flag[flags::kLastBattleOutcome] = kFateKilled;
+    else if (any(kFateSpared))
+      g.flag[flags::kLastBattleOutcome] = kFateSpared;
+    else if (any(kFatePacified))
+      g.flag[flags::kLastBattleOutcome] = kFatePacified;
   }
   self.eventUser(enemyevent::kAfterDefeat);
 }

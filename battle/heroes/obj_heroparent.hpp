@@ -17,13 +17,13 @@ class obj_heroparent : public engine::Instance {
   void onCreate() override;
   void onStep() override;
 
-  double myself = 0;   // the party slot
-  double char_ = 0;    // the hero number (`char` in the game's scripts)
-  double state = 0;    // see herostate
+  double myself = 0;  // the party slot
+  double char_ = 0;   // the hero number (`char` in the game's scripts)
+  double state = 0;   // see herostate
   double statetimer = 0;
   double hurt = 0, hurttimer = 0;
   double attacked = 0, itemed = 0, acttimer = 0;
-  double tu = 0;       // heal numbers stacked on it this turn
+  double tu = 0;  // heal numbers stacked on it this turn
   double mywidth = 0, myheight = 0;
 };
 

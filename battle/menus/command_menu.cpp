@@ -20,7 +20,9 @@ constexpr double kDefendTension = 40;
 constexpr double kGuard = 2;
 constexpr double kZared = 2, kZiriru = 3;
 
-bool present(double slot) { return slot >= 0 && slot < 3 && engine::req(global().monster[static_cast<std::size_t>(slot)], 1); }
+bool present(double slot) {
+  return slot >= 0 && slot < 3 && engine::req(global().monster[static_cast<std::size_t>(slot)], 1);
+}
 
 // The party slot of a hero who stands (HP above 0), or -1.
 double standingSlotOf(double hero) {
@@ -47,7 +49,8 @@ bool offered(double command, double turn, double target) {
   const auto k = static_cast<std::size_t>(command - standin::kFirstAct);
   const BattleState& b = battle();
   std::vector<double> partners;
-  return engine::req(b.canact[t][k], 1) && b.actcost[t][k] <= global().tension && actPartners(b.actactor[t][k], partners);
+  return engine::req(b.canact[t][k], 1) && b.actcost[t][k] <= global().tension &&
+         actPartners(b.actactor[t][k], partners);
 }
 
 double stepTarget(double from, double by) {

@@ -18,8 +18,8 @@ void scr_randomtarget(obj_monsterparent& self) {
     self.mytarget = kWholeParty;
     return;
   }
-  const auto pick = static_cast<std::size_t>(engine::Game::current().random().irandom(
-      static_cast<double>(open.size() - 1)));
+  const auto pick =
+      static_cast<std::size_t>(engine::Game::current().random().irandom(static_cast<double>(open.size() - 1)));
   self.mytarget = static_cast<double>(open[pick]);
   battle().targeted[open[pick]] = 1;
 }

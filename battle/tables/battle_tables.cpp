@@ -81,8 +81,9 @@ std::optional<tables::Table> readFile(const std::string& dir, const char* file, 
 // False when the table is unusable; the acts and encounters are then not
 // checked against its types, so one fault is not reported once per row.
 bool readTypes(const std::string& dir, EnemyTable& into, std::vector<std::string>& errors) {
-  const std::vector<Column> columns = {kId,           number("hp"),   number("at"), number("df"), number("gold"),
-                                       number("spare"), number("mercymax"), key("name"), key("line")};
+  const std::vector<Column> columns = {
+      kId,         number("hp"), number("at"), number("df"), number("gold"), number("spare"), number("mercymax"),
+      key("name"), key("line")};
   const auto table = readFile(dir, kTypesFile, columns, kLastType, errors);
   if (!table) return false;
   for (const Row& r : table->rows) {
@@ -112,11 +113,19 @@ bool readTypes(const std::string& dir, EnemyTable& into, std::vector<std::string
 }
 
 void readActs(const std::string& dir, bool typesRead, EnemyTable& into, std::vector<std::string>& errors) {
-  const std::vector<Column> columns = {
-      kId,          number("type"),          number("act"),          number("actor"),
-      number("cost"), key("name"),           key("desc"),            {"party", ColumnKind::Word, {"-", "zared"}},
-      optionalNumber("plotbelow"), optionalNumber("plotfrom"), optionalNumber("flag"), optionalNumber("tempflag"),
-      optionalNumber("set")};
+  const std::vector<Column> columns = {kId,
+                                       number("type"),
+                                       number("act"),
+                                       number("actor"),
+                                       number("cost"),
+                                       key("name"),
+                                       key("desc"),
+                                       {"party", ColumnKind::Word, {"-", "zared"}},
+                                       optionalNumber("plotbelow"),
+                                       optionalNumber("plotfrom"),
+                                       optionalNumber("flag"),
+                                       optionalNumber("tempflag"),
+                                       optionalNumber("set")};
   const auto table = readFile(dir, kActsFile, columns, kLastActRow, errors);
   if (!table) return;
   std::map<std::tuple<double, double, std::string>, int> seen;

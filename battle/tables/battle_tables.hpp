@@ -15,8 +15,7 @@ struct EncounterTable;
 // The faults of the tables under `dataDir` (none: they are sound).
 std::vector<std::string> checkBattleTables(const std::string& dataDir);
 // The same, filling the tables read.
-std::vector<std::string> checkBattleTables(const std::string& dataDir, EnemyTable& enemies,
-                                           EncounterTable& encounters);
+std::vector<std::string> checkBattleTables(const std::string& dataDir, EnemyTable& enemies, EncounterTable& encounters);
 // Reads the tables into the ones the battle uses; faulty tables are logged
 // and not used (battles then have no enemies).
 void loadBattleTables(const std::string& dataDir);

@@ -1,6 +1,5 @@
 #include "battle/tables/encounter_table.hpp"
 
-
 #include "battle/battle_state.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"

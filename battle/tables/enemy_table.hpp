@@ -15,12 +15,12 @@ class obj_monsterparent;
 
 // When an act row applies: all of its terms must hold.
 struct ActCondition {
-  bool zared = false;                  // hero 2 is in the party
-  std::optional<double> plotBelow;     // `plot` < this
-  std::optional<double> plotFrom;      // `plot` >= this
-  std::optional<double> flagSet;       // flag[this] is 1
-  std::optional<double> tempflagSet;   // tempflag[this] is 1
-  std::optional<double> nameSet;       // the type's random act-name set is this (0..2)
+  bool zared = false;                 // hero 2 is in the party
+  std::optional<double> plotBelow;    // `plot` < this
+  std::optional<double> plotFrom;     // `plot` >= this
+  std::optional<double> flagSet;      // flag[this] is 1
+  std::optional<double> tempflagSet;  // tempflag[this] is 1
+  std::optional<double> nameSet;      // the type's random act-name set is this (0..2)
 };
 
 struct EnemyTypeRow {

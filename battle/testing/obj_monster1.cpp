@@ -37,8 +37,10 @@ bool spareable(std::size_t s) { return battle().mercymod[s] >= battle().mercymax
 void obj_monster1::onCreate() { talkmax = 90; }
 
 void obj_monster1::onUser(int index) {
-  if (index == enemyevent::kSetUp) setUpRecord();
-  else obj_monsterparent::onUser(index);
+  if (index == enemyevent::kSetUp)
+    setUpRecord();
+  else
+    obj_monsterparent::onUser(index);
 }
 
 void obj_monster1::performAct() {

@@ -30,6 +30,10 @@ constexpr int kActs = 6;
 
 std::size_t slotOf(const obj_monsterparent& m) { return static_cast<std::size_t>(engine::clamp(m.myself, 0, 2)); }
 
+bool endsItsPage(const std::string& page) {
+  return page.find('/') != std::string::npos || page.find('%') != std::string::npos;
+}
+
 void farewell(obj_monsterparent& self) {
   GameState& g = global();
   g.msg[0] = scr_zq_get_lang_string("obj_placeholderenemy_farewell");
@@ -49,8 +53,10 @@ void obj_placeholderenemy::onCreate() {
 }
 
 void obj_placeholderenemy::onUser(int index) {
-  if (index == enemyevent::kSetUp) setUpRecord();
-  else obj_monsterparent::onUser(index);
+  if (index == enemyevent::kSetUp)
+    setUpRecord();
+  else
+    obj_monsterparent::onUser(index);
 }
 
 void obj_placeholderenemy::onAlarm(int index) { countLeavingAlarm(index); }
@@ -71,6 +77,10 @@ void obj_placeholderenemy::performAct() {
         g.msg[0] = scr_zq_get_lang_string("obj_placeholderenemy_act_1");
         b.monstercomment[s] = scr_zq_get_lang_string("obj_placeholderenemy_comment_1");
         b.automiss[s] = 1;
+      } else if (!endsItsPage(g.msg[0])) {
+        // The buffer may hold the panel's line, which never closes by
+        // itself; the act waits for its text, so the player closes it.
+        g.msg[0] += "/%";
       }
       break;
     case 3:
@@ -130,10 +140,18 @@ void obj_placeholderenemy::onStep() {
         g.typer = kTurnLineStyle;
         g.fc = 0;
         switch (static_cast<int>(game().random().irandom(3))) {
-          case 0: b.battlemsg[0] = scr_zq_get_lang_string("obj_placeholderenemy_turn_0"); break;
-          case 1: b.battlemsg[0] = scr_zq_get_lang_string("obj_placeholderenemy_turn_1"); break;
-          case 2: b.battlemsg[0] = scr_zq_get_lang_string("obj_placeholderenemy_turn_2"); break;
-          default: b.battlemsg[0] = scr_zq_get_lang_string("obj_placeholderenemy_turn_3"); break;
+          case 0:
+            b.battlemsg[0] = scr_zq_get_lang_string("obj_placeholderenemy_turn_0");
+            break;
+          case 1:
+            b.battlemsg[0] = scr_zq_get_lang_string("obj_placeholderenemy_turn_1");
+            break;
+          case 2:
+            b.battlemsg[0] = scr_zq_get_lang_string("obj_placeholderenemy_turn_2");
+            break;
+          default:
+            b.battlemsg[0] = scr_zq_get_lang_string("obj_placeholderenemy_turn_3");
+            break;
         }
       }
       applyBattleCancel();
@@ -152,15 +170,17 @@ void obj_placeholderenemy::onDraw() {
         x += kRunOffX;
         y += kRunOffY;
       }
-      if (gfx) gfx->drawSpriteExt(hurtsprite, 0, x + shakex, y, image_xscale, image_yscale, 0, image_blend, image_alpha);
+      if (gfx)
+        gfx->drawSpriteExt(hurtsprite, 0, x + shakex, y, image_xscale, image_yscale, 0, image_blend, image_alpha);
       return;
     }
   }
   siner += 1;
   const bool spareable = battle().mercymod[s] >= battle().mercymax[s] && battle().mercymax[s] > 0;
   const engine::SpriteIndex look = spareable ? sparedsprite : sprite_index;
-  if (gfx) gfx->drawSpriteExt(look, std::floor(siner / kAnimationFrames), x, y, image_xscale, image_yscale, 0,
-                              image_blend, image_alpha);
+  if (gfx)
+    gfx->drawSpriteExt(look, std::floor(siner / kAnimationFrames), x, y, image_xscale, image_yscale, 0, image_blend,
+                       image_alpha);
   drawHighlight(x, y);
 }
 

@@ -16,7 +16,7 @@ class obj_placeholderenemy : public obj_monsterparent {
   void onStep() override;
   void onDraw() override;
 
-  double siner = 0;       // its idle animation's clock
+  double siner = 0;         // its idle animation's clock
   double firstcomment = 0;  // 1 once act 1 has given its comment
 
  private:

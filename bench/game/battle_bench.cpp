@@ -37,7 +37,8 @@ std::unique_ptr<engine::Game> makeBattle() {
   // Encounter 1 with a third placeholder, in the trio's places.
   EncounterTable table = encounterTable();
   EncounterRow& row = table.rows[1];
-  row.slots = {EncounterSlot{"obj_placeholderenemy", 1, {480, 20}}, EncounterSlot{"obj_placeholderenemy", 1, {500, 120}},
+  row.slots = {EncounterSlot{"obj_placeholderenemy", 1, {480, 20}},
+               EncounterSlot{"obj_placeholderenemy", 1, {500, 120}},
                EncounterSlot{"obj_placeholderenemy", 1, {460, 220}}};
   setEncounterTable(table);
   game->start(game->roomOrder().find("room_battletest"));

@@ -1,13 +1,12 @@
 // Battles given what their tables do not hold, and a battle held with no one
 // to release it: each is logged and, where it can be, the battle goes on.
-#include "tests/game/battle/battle_fixture.hpp"
-
 #include <algorithm>
 
 #include "battle/battle_end.hpp"
 #include "battle/tables/battle_tables.hpp"
 #include "battle/tables/encounter_table.hpp"
 #include "battle/turn_scripts.hpp"
+#include "tests/game/battle/battle_fixture.hpp"
 
 namespace korvanith::battle_test {
 namespace {
@@ -67,8 +66,9 @@ TEST(BattleBadInput, AHeldTurnIsLoggedOnceAfterTenSeconds) {
   b.controller()->noreturn = 1;  // and nobody arms alarm 2
   ASSERT_TRUE(b.stepUntil([&] { return engine::req(b.controller()->reset, 1); }));
   auto stalls = [&] {
-    return std::count_if(b.log().begin(), b.log().end(),
-                         [](const std::string& l) { return l.find("no progress for 10 seconds") != std::string::npos; });
+    return std::count_if(b.log().begin(), b.log().end(), [](const std::string& l) {
+      return l.find("no progress for 10 seconds") != std::string::npos;
+    });
   };
   b.step(299);
   EXPECT_EQ(stalls(), 0);

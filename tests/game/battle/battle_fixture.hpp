@@ -59,8 +59,10 @@ class BattleGame {
   bool confirmTextsUntil(const std::function<bool()>& done, int maxFrames = 2000) {
     for (int f = 0; f < maxFrames; f += 2) {
       if (done()) return true;
-      if (!inMenus() && anyWriter()) tap(kConfirm);
-      else step(2);
+      if (!inMenus() && anyWriter())
+        tap(kConfirm);
+      else
+        step(2);
     }
     return done();
   }
@@ -95,7 +97,6 @@ class BattleGame {
 
   std::function<void()> onFrame;
 
-
  private:
   TestSession session_{"battle"};
   engine::RunOptions options_;
@@ -103,9 +104,9 @@ class BattleGame {
 };
 
 // The stand-in menu's commands, as cursor steps to the right from FIGHT.
-inline constexpr int kAct2 = 3;     // the placeholder's act 2: mercy + 200
-inline constexpr int kAct4 = 5;     // act 4: it leaves after its bullets
-inline constexpr int kSpare = -2;   // two steps to the left: SPARE
+inline constexpr int kAct2 = 3;    // the placeholder's act 2: mercy + 200
+inline constexpr int kAct4 = 5;    // act 4: it leaves after its bullets
+inline constexpr int kSpare = -2;  // two steps to the left: SPARE
 inline constexpr int kDefend = -1;
 
 }  // namespace korvanith::battle_test

@@ -1,13 +1,12 @@
 // Whole battles in the battle-test room, driven by the buttons: won by
 // sparing, ended by the enemies running away, and the phases of one turn at
 // their frames.
-#include "tests/game/battle/battle_fixture.hpp"
-
 #include "battle/battle_end.hpp"
 #include "battle/heroes/obj_attackpress.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "engine/input/input_script.hpp"
 #include "frame/state/flags.hpp"
+#include "tests/game/battle/battle_fixture.hpp"
 
 namespace korvanith::battle_test {
 namespace {

@@ -61,8 +61,8 @@ TEST_P(BattleReturn, GivesTheFieldBack) {
   battleController()->skipvictory = 1;
   scr_wincombat();
   bool sawMarkers = false;
-  for (int i = 0; i < 200 && (f.game().world().exists<obj_battlecontroller>() || f.game().world().exists<obj_endbattle>());
-       ++i) {
+  for (int i = 0;
+       i < 200 && (f.game().world().exists<obj_battlecontroller>() || f.game().world().exists<obj_endbattle>()); ++i) {
     f.step();
     sawMarkers |= f.game().world().exists<obj_endbattle>() && f.game().world().exists<obj_marker>();
   }

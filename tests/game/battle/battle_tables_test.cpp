@@ -1,15 +1,15 @@
 // The battle's tables: read and checked at load (every problem named by file
 // and line, the game refusing to start), and what an enemy type and an
 // encounter write into the records.
-#include "tests/game/battle/battle_fixture.hpp"
+#include "battle/tables/battle_tables.hpp"
 
 #include <filesystem>
 #include <fstream>
 
-#include "battle/tables/battle_tables.hpp"
 #include "battle/tables/encounter_table.hpp"
 #include "battle/tables/enemy_table.hpp"
 #include "frame/state/flags.hpp"
+#include "tests/game/battle/battle_fixture.hpp"
 
 namespace korvanith::battle_test {
 namespace {
@@ -58,28 +58,28 @@ TEST_P(BattleTableFaults, AreNamedByFileAndLineAndRefuseTheStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, BattleTableFaults,
-    ::testing::Values(
-        Fault{"duplicate_type", "enemy_types.txt", "1 5 5 5 5 5 5 enemy_types_1_name -\n",
-              "data/battle/enemy_types.txt:31: id 1 is given twice"},
-        Fault{"wrong_type_of_value", "enemy_types.txt", "24 lots 5 5 5 5 5 enemy_types_1_name -\n",
-              "data/battle/enemy_types.txt:31: column \"hp\""},
-        Fault{"too_few_values", "enemy_types.txt", "24 5 5\n", "data/battle/enemy_types.txt:31: 3 values for 9 columns"},
-        Fault{"act_outside_the_grid", "enemy_acts.txt", "200 1 6 1 0 enemy_acts_check - - - - - - -\n",
-              "data/battle/enemy_acts.txt:107: act must be 0 to 5, not 6"},
-        Fault{"act_of_no_type", "enemy_acts.txt", "200 24 0 1 0 enemy_acts_check - - - - - - -\n",
-              "data/battle/enemy_acts.txt:107: type 24 is not in"},
-        Fault{"same_act_twice", "enemy_acts.txt", "200 1 0 1 0 enemy_acts_check - - - - - - -\n",
-              "data/battle/enemy_acts.txt:107: the same act under the same conditions as line 11"},
-        Fault{"unknown_party_word", "enemy_acts.txt", "200 1 0 1 0 enemy_acts_check - ziriru - - - - -\n",
-              "data/battle/enemy_acts.txt:107: column \"party\""},
-        Fault{"encounter_of_no_type", "encounters.txt",
-              "50 obj_placeholderenemy 24 1 1 - 0 - - - 0 - - - - - - - - -\n",
-              "data/battle/encounters.txt:42: enemy type 24 is not in"},
-        Fault{"encounter_slot_without_place", "encounters.txt",
-              "50 obj_placeholderenemy 1 - - - 0 - - - 0 - - - - - - - - -\n",
-              "data/battle/encounters.txt:42: slot 0 needs an object, a type and a place"},
-        Fault{"encounter_given_twice", "encounters.txt", "1 - 0 - - - 0 - - - 0 - - - - - - - - -\n",
-              "data/battle/encounters.txt:42: id 1 is given twice"}),
+    ::testing::Values(Fault{"duplicate_type", "enemy_types.txt", "1 5 5 5 5 5 5 enemy_types_1_name -\n",
+                            "data/battle/enemy_types.txt:31: id 1 is given twice"},
+                      Fault{"wrong_type_of_value", "enemy_types.txt", "24 lots 5 5 5 5 5 enemy_types_1_name -\n",
+                            "data/battle/enemy_types.txt:31: column \"hp\""},
+                      Fault{"too_few_values", "enemy_types.txt", "24 5 5\n",
+                            "data/battle/enemy_types.txt:31: 3 values for 9 columns"},
+                      Fault{"act_outside_the_grid", "enemy_acts.txt", "200 1 6 1 0 enemy_acts_check - - - - - - -\n",
+                            "data/battle/enemy_acts.txt:107: act must be 0 to 5, not 6"},
+                      Fault{"act_of_no_type", "enemy_acts.txt", "200 24 0 1 0 enemy_acts_check - - - - - - -\n",
+                            "data/battle/enemy_acts.txt:107: type 24 is not in"},
+                      Fault{"same_act_twice", "enemy_acts.txt", "200 1 0 1 0 enemy_acts_check - - - - - - -\n",
+                            "data/battle/enemy_acts.txt:107: the same act under the same conditions as line 11"},
+                      Fault{"unknown_party_word", "enemy_acts.txt", "200 1 0 1 0 enemy_acts_check - ziriru - - - - -\n",
+                            "data/battle/enemy_acts.txt:107: column \"party\""},
+                      Fault{"encounter_of_no_type", "encounters.txt",
+                            "50 obj_placeholderenemy 24 1 1 - 0 - - - 0 - - - - - - - - -\n",
+                            "data/battle/encounters.txt:42: enemy type 24 is not in"},
+                      Fault{"encounter_slot_without_place", "encounters.txt",
+                            "50 obj_placeholderenemy 1 - - - 0 - - - 0 - - - - - - - - -\n",
+                            "data/battle/encounters.txt:42: slot 0 needs an object, a type and a place"},
+                      Fault{"encounter_given_twice", "encounters.txt", "1 - 0 - - - 0 - - - 0 - - - - - - - - -\n",
+                            "data/battle/encounters.txt:42: id 1 is given twice"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Tables, AFolderWithoutThemPlaysWithoutEnemies) {

@@ -1,8 +1,6 @@
 // One turn's phases at their frames, the panel's heights frame by frame,
 // the victory's rewards and heals, and the revival of downed members at the
 // start of a turn.
-#include "tests/game/battle/battle_fixture.hpp"
-
 #include <cmath>
 #include <map>
 
@@ -10,6 +8,7 @@
 #include "battle/soul/soul_objects.hpp"
 #include "battle/turn_scripts.hpp"
 #include "frame/state/flags.hpp"
+#include "tests/game/battle/battle_fixture.hpp"
 
 namespace korvanith::battle_test {
 namespace {
