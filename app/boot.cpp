@@ -2,10 +2,9 @@
 
 #include "battle/tables/battle_tables.hpp"
 #include "engine/state/globals.hpp"
-#include "frame/language/localization.hpp"
 #include "frame/startup/shared_initialisation.hpp"
 #include "party/tables/party_tables.hpp"
-#include "save/files/slot_summary.hpp"
+#include "save/save_services.hpp"
 
 namespace korvanith {
 
@@ -25,8 +24,8 @@ engine::GameSetup gameSetup() {
   setup.boot = [](engine::Game& game, const engine::RunOptions& options) {
     engine::resetAllGlobals();
     loadPartyTables(game.config().dataDir);
-    setSlotSummaryTexts({scr_zq_get_lang_string, nullptr});
     loadBattleTables(game.config().dataDir);
+    installSaveServices();
     // A run started in a named room skips the start-up chain; what it would
     // have made is made here, so the room plays as it would after a door.
     if (!options.room.empty()) {
