@@ -2,8 +2,10 @@
 // The attack pattern dispatcher that enemies create for their bullets.
 //
 // Stand-in: the patterns come with their own work; this keeps the fields
-// the enemies set and belongs to the spawner family that the end of the
-// bullet phase sweeps.
+// the enemies set, belongs to the spawner family that the end of the bullet
+// phase sweeps, and whatever its type sends one plain bullet every 30
+// frames from the view's right edge at the soul's height, flying left, so
+// that a soul that stands still is hit and one that moves is not.
 #include "battle/soul/soul_objects.hpp"
 
 namespace korvanith {

@@ -1,7 +1,9 @@
 #include "battle/soul/soul_objects.hpp"
 
+#include "battle/battle_codes.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/heroes/obj_heroparent.hpp"
+#include "battle/soul/party_damage.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "frame/input/input_queries.hpp"
@@ -10,6 +12,7 @@ namespace korvanith {
 
 ENGINE_REGISTER_OBJECT(obj_bulletparent);
 ENGINE_REGISTER_OBJECT(obj_bulletgenparent);
+ENGINE_REGISTER_OBJECT(obj_collidebullet);
 ENGINE_REGISTER_OBJECT(obj_battlesolid);
 ENGINE_REGISTER_OBJECT(obj_growtangle);
 ENGINE_REGISTER_OBJECT(obj_darkener);
@@ -32,6 +35,33 @@ void useHeartSprite(engine::Instance& self) {
 }
 
 }  // namespace
+
+constexpr int kTouchedTheSoul = 5;
+constexpr double kGoneOutside = 40;
+
+void obj_collidebullet::onCreate() {
+  sprite_index = game().sprites().find("spr_diamondbullet");
+  image_speed = 0;
+  image_xscale = image_yscale = 2;
+  listenCollision<obj_heart>();
+}
+
+void obj_collidebullet::onStep() {
+  const double vx = game().room().view.x, vy = game().room().view.y;
+  if (x < vx - kGoneOutside || x > vx + 640 + kGoneOutside || y < vy - kGoneOutside || y > vy + 480 + kGoneOutside)
+    destroy();
+}
+
+void obj_collidebullet::onCollision(engine::Instance&) { eventUser(kTouchedTheSoul); }
+
+void obj_collidebullet::onUser(int index) {
+  if (index != kTouchedTheSoul || !engine::truthy(active)) return;
+  if (engine::req(target, kWholeParty))
+    scr_damage_all(*this);
+  else
+    scr_damage(*this);
+  destroy();
+}
 
 void obj_growtangle::onCreate() { growcon = 1; }
 
@@ -57,6 +87,7 @@ void obj_darkener::onStep() {
 void obj_heart::onCreate() { useHeartSprite(*this); }
 
 void obj_heart::onStep() {
+  global().inv -= 1;
   x += (right_h() - left_h()) * wspeed;
   y += (down_h() - up_h()) * wspeed;
   GameState& g = global();

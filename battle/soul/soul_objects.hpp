@@ -5,8 +5,9 @@
 // Stand-in: the soul's steering, the box's growth and walls, grazing and the
 // darkening come with the soul's own work. These keep the names, the
 // families and the hand-offs the turn relies on: the darkener closes the
-// box and goes when its `darken` is 0; the flying soul becomes `obj_heart`;
-// `obj_returnheart` flies back to hero 1 and goes.
+// box and goes when its `darken` is 0; the flying soul becomes `obj_heart`,
+// which the arrows steer and which counts the party's `inv` down;
+// `obj_returnheart` flies back to hero 1 and goes; a plain bullet hurts.
 #include "engine/object/instance.hpp"
 
 namespace korvanith {
@@ -17,6 +18,18 @@ class obj_bulletparent : public engine::Instance {
  public:
   double active = 1, damage = 0, target = 0, grazepoints = 0, timepoints = 0, grazed = 0, grazetimer = 0;
   double inv = 0;
+};
+
+// The base of enemy bullets: the soul's touch runs its user event 5, which
+// hurts the party while it is active (one member, or all for target 3) and
+// removes it. It moves as set and goes once it is well outside the view.
+class obj_collidebullet : public obj_bulletparent {
+  ENGINE_OBJECT(obj_collidebullet, obj_bulletparent)
+ public:
+  void onCreate() override;
+  void onStep() override;
+  void onCollision(engine::Instance& other) override;
+  void onUser(int index) override;
 };
 
 // Every bullet spawner.

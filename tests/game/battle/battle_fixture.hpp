@@ -16,6 +16,7 @@
 #include "battle/display/battle_text.hpp"
 #include "battle/enemy_contract.hpp"
 #include "battle/obj_battlecontroller.hpp"
+#include "battle/soul/soul_objects.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/input/input.hpp"
@@ -40,17 +41,26 @@ class BattleGame {
 
   void start() { game_->start(game_->roomOrder().find(options_.room)); }
 
+  // While `dodge` is set, the soul is steered up through every bullet phase,
+  // out of the way of the stand-in bullets, which fly at its height.
   void step(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
+      const bool soul = game_->world().exists<obj_heart>();
+      if (dodge && soul != dodging_) setKey(kUp, soul);
+      dodging_ = dodge && soul;
       game_->step();
       if (onFrame) onFrame();
     }
   }
+  void setKey(int key, bool down) {
+    if (record) record->push_back({static_cast<long>(game_->frame()), key, down});
+    game_->input()->setKey(key, down);
+  }
   // Down for one frame, then up for one.
   void tap(int key) {
-    game_->input()->setKey(key, true);
+    setKey(key, true);
     step();
-    game_->input()->setKey(key, false);
+    setKey(key, false);
     step();
   }
   // Taps confirm while a text is up, until `done` holds, but never while the
@@ -96,11 +106,20 @@ class BattleGame {
   }
 
   std::function<void()> onFrame;
+  bool dodge = true;
+  // When set, every key change is noted with its frame (to write input scripts).
+  struct KeyEvent {
+    long frame;
+    int key;
+    bool down;
+  };
+  std::vector<KeyEvent>* record = nullptr;
 
  private:
   TestSession session_{"battle"};
   engine::RunOptions options_;
   std::unique_ptr<engine::Game> game_;
+  bool dodging_ = false;
 };
 
 // The stand-in menu's commands, as cursor steps to the right from FIGHT.

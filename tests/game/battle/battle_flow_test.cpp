@@ -52,10 +52,30 @@ TEST(BattleFlow, EnemiesThatRunAwayEndTheBattleAsSpared) {
   EXPECT_EQ(global().flag[flags::kSpares], 2);
 }
 
+TEST(BattleFlow, APartyThatNeverDodgesFallsAndTheGameIsOver) {
+  BattleGame b;
+  b.dodge = false;
+  b.start();
+  int turns = 0;
+  auto fallen = [&] { return b.game().roomName() == "room_gameover"; };
+  while (!fallen() && turns < 30) {
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || fallen(); }, 3000));
+    if (fallen()) break;
+    b.choose(kDefend);
+    ++turns;
+    EXPECT_GE(global().tension, 40) << "defending gains tension";
+  }
+  EXPECT_TRUE(fallen());
+  EXPECT_GE(turns, 2);
+  EXPECT_LE(global().hp[1], 0);
+  EXPECT_LE(global().hp[2], 0);
+}
+
 // The shipped input scripts, played as `korvanith --headless --room
 // room_battletest --input tests/data/battle/NAME.input` plays them.
 struct ScriptCase {
   const char* name;
+  bool won;
 };
 
 void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.name; }
@@ -70,14 +90,22 @@ TEST_P(ScriptedBattles, EndTheBattleTestRoomsBattle) {
   ASSERT_TRUE(script) << error;
   b.game().setBeforeFrame([&](engine::Game& g) { script->apply(static_cast<long>(g.frame()), *g.input()); });
   b.start();
-  b.step(static_cast<int>(script->lastFrame()) + 60);
+  b.dodge = false;  // the script steers the soul
+  // A headless run stops two frames after the script's last line.
+  b.step(static_cast<int>(script->lastFrame()) + 2);
+  if (!GetParam().won) {
+    EXPECT_EQ(b.game().roomName(), "room_gameover");
+    return;
+  }
   EXPECT_TRUE(battleOver(b.game()));
   EXPECT_EQ(global().fighting, 0);
   EXPECT_EQ(global().flag[flags::kLastBattleOutcome], 2);
   EXPECT_EQ(global().flag[flags::kSpares], 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, ScriptedBattles, ::testing::Values(ScriptCase{"win"}, ScriptCase{"runaway"}),
+INSTANTIATE_TEST_SUITE_P(Inputs, ScriptedBattles,
+                         ::testing::Values(ScriptCase{"win", true}, ScriptCase{"runaway", true},
+                                           ScriptCase{"lose", false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
