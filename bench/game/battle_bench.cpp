@@ -1,7 +1,8 @@
 // One battle frame with three enemies and the whole display (the scrolling
 // background, the panel and its text, the heroes, the enemies), headless
 // with the software renderer, against the frame budget of 1/30 s: in the
-// command menus, and averaged over whole turns (bars, bubbles, bullets).
+// command menus, and averaged over whole turns (bars, bubbles, bullets),
+// the party defending and its soul dodging.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include "battle/battle_codes.hpp"
 #include "battle/menus/command_menu.hpp"
 #include "battle/obj_battlecontroller.hpp"
+#include "battle/soul/soul_objects.hpp"
 #include "battle/tables/encounter_table.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
@@ -24,7 +26,7 @@ namespace {
 using namespace korvanith;
 
 constexpr double kFrameBudget = 1.0 / 30;
-constexpr int kConfirm = 'Z';
+constexpr int kConfirm = 'Z', kUp = 38;
 
 std::unique_ptr<engine::Game> makeBattle() {
   engine::setLogQuiet(true);
@@ -78,6 +80,8 @@ void BM_BattleFrameOverWholeTurns(benchmark::State& state) {
       turns += 1;
     }
     game->input()->setKey(kConfirm, menus && !pressed);
+    // The soul dodges the bullets, so the party lasts.
+    game->input()->setKey(kUp, game->world().exists<obj_heart>());
     pressed = menus && !pressed;
     const auto t0 = std::chrono::steady_clock::now();
     game->step();
