@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/battle_state.hpp"
+#include "battle/battle_trace.hpp"
 #include "battle/enemy_contract.hpp"
 #include "battle/heroes/obj_heroparent.hpp"
 #include "battle/obj_battlecontroller.hpp"
@@ -66,6 +67,7 @@ void scr_endcombat() {
   GameState& g = global();
   engine::Game& game = engine::Game::current();
   g.fighting = 0;
+  traceBattleEnd();
   if (!handsBack(g.specialbattle)) return;
   if (engine::req(g.specialbattle, kStayWhereHeroesStood)) {
     if (auto* leader = game.world().first<obj_mainchara>()) {

@@ -14,6 +14,7 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/input/input_queries.hpp"
 #include "frame/state/game_state.hpp"
 
@@ -41,6 +42,21 @@ void obj_monsterparent::onUser(int index) {
   scr_spareanim(*this);
   scr_monsterdefeat(*this);
   destroy();
+}
+
+void obj_monsterparent::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, myself);
+  ENGINE_FIELD(v, acting);
+  ENGINE_FIELD(v, actcon);
+  ENGINE_FIELD(v, talked);
+  ENGINE_FIELD(v, attacked);
+  ENGINE_FIELD(v, talktimer);
+  ENGINE_FIELD(v, mytarget);
+  ENGINE_FIELD(v, battlecancel);
+  ENGINE_FIELD(v, con);
+  ENGINE_FIELD(v, attacktimer);
+  ENGINE_FIELD(v, state);
+  ENGINE_FIELD(v, myact);
 }
 
 void obj_monsterparent::setUpRecord() {

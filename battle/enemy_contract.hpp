@@ -15,6 +15,7 @@ class obj_monsterparent : public engine::Instance {
   // 10: spared. The common answer: the spare animation, the departure
   // bookkeeping, and the instance goes. An enemy may answer differently.
   void onUser(int index) override;
+  void walkFields(engine::GlobalsVisitor& v) override;
 
   double myself = 0;  // the enemy slot 0..2
   double acting = 0;  // the ACT to perform this turn, act number + 1; 0 none

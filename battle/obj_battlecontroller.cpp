@@ -6,6 +6,7 @@
 #include "battle/battle_end.hpp"
 #include "battle/battle_panel.hpp"
 #include "battle/battle_state.hpp"
+#include "battle/battle_trace.hpp"
 #include "battle/display/battle_text.hpp"
 #include "battle/display/display_objects.hpp"
 #include "battle/display/monster_departure.hpp"
@@ -19,6 +20,7 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/audio/audio_wrappers.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/scenes/scene_counter.hpp"
@@ -200,6 +202,31 @@ void obj_battlecontroller::onCreate() {
   game().world().create<obj_tensionbar>(0, 0);
   hpcolor = {kColourHero1, kColourHero2, kColourHero3};
   bcolor = kPanelLineColour;
+  traceBattleStart();
+  tracedMyfight_ = g.myfight;
+  tracedMnfight_ = g.mnfight;
+  tracePhaseChange(g.myfight, g.mnfight);
+}
+
+void obj_battlecontroller::onEndStep() {
+  const GameState& g = global();
+  if (engine::req(g.myfight, tracedMyfight_) && engine::req(g.mnfight, tracedMnfight_)) return;
+  tracedMyfight_ = g.myfight;
+  tracedMnfight_ = g.mnfight;
+  tracePhaseChange(g.myfight, g.mnfight);
+}
+
+void obj_battlecontroller::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, victory);
+  ENGINE_FIELD(v, victoried);
+  ENGINE_FIELD(v, skipvictory);
+  ENGINE_FIELD(v, victortimer);
+  ENGINE_FIELD(v, intro);
+  ENGINE_FIELD(v, bp);
+  ENGINE_FIELD(v, noreturn);
+  ENGINE_FIELD(v, reset);
+  ENGINE_FIELD(v, chartotal);
+  ENGINE_FIELD(v, onebuffer);
 }
 
 void obj_battlecontroller::victoryStep() {
@@ -225,6 +252,7 @@ void obj_battlecontroller::victoryStep() {
     lastbattlewriter = scr_battletext()->id;
     setAllHeroStates(herostate::kVictory);
   }
+  traceVictory(b.monstergold[kTotalSlot], b.monsterexp[kTotalSlot], !engine::req(skipvictory, 1));
   victoried = 1;
   victortimer = engine::req(skipvictory, 1) ? kSkippedVictoryStart : 0;
   game().world().with<obj_tensionbar>([](obj_tensionbar& bar) { bar.leave(); });

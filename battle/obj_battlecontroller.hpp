@@ -22,6 +22,8 @@ class obj_battlecontroller : public engine::Instance {
   void onStep() override;
   void onAlarm(int index) override;
   void onDraw() override;
+  void onEndStep() override;
+  void walkFields(engine::GlobalsVisitor& v) override;
 
   double victory = 0;      // 1 once scr_wincombat has run
   double victoried = 0;    // 0 fighting, 1 victory under way, 2 held by the zirer scene
@@ -60,6 +62,7 @@ class obj_battlecontroller : public engine::Instance {
   void watchForStall();
   void drawPanel();
 
+  double tracedMyfight_ = 0, tracedMnfight_ = 0;
   double stallFrames_ = 0;
   std::array<double, 8> lastProgress_{};
   bool stallReported_ = false;
