@@ -1,5 +1,6 @@
 #include "app/boot.hpp"
 
+#include "battle/tables/battle_tables.hpp"
 #include "engine/state/globals.hpp"
 #include "engine/trace/trace.hpp"
 #include "frame/state/game_state.hpp"
@@ -17,10 +18,15 @@ engine::GameSetup gameSetup() {
   // never sees another's globals.
   // A faulty table would give wrong prices, stats or texts all game long:
   // the executable refuses to start and names each fault.
-  setup.checkData = [](const std::string& dataDir) { return loadPartyTables(dataDir); };
+  setup.checkData = [](const std::string& dataDir) {
+    std::vector<std::string> faults = loadPartyTables(dataDir);
+    for (std::string& fault : checkBattleTables(dataDir)) faults.push_back(std::move(fault));
+    return faults;
+  };
   setup.boot = [](engine::Game& game, const engine::RunOptions& options) {
     engine::resetAllGlobals();
     loadPartyTables(game.config().dataDir);
+    loadBattleTables(game.config().dataDir);
     installSaveServices();
     // A room change in the trace names the entrance the player arrives by.
     game.trace().setRoomDetails([](engine::Trace::Json& fields) { fields["entrance"] = global().entrance; });
