@@ -60,6 +60,7 @@ inline constexpr std::size_t kSecondContactName = 274; // 2 or more: the second 
 
 // ---- story switches that doors read
 inline constexpr std::size_t kElevatorStop = 239;    // where the castle's elevators stand: 0 .. 3
+inline constexpr std::size_t kDarkEyesOpen = 201;    // 1: the dark-eye puzzle of the cliffs is solved
 
 // ---- what the saves and the save points read
 inline constexpr std::size_t kPairName = 214;          // the pair's name chosen in the field: 0 default, 1 .. 3
