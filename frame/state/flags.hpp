@@ -35,6 +35,11 @@ inline constexpr std::size_t kChoiceFrames = 33;     // frames the last many-way
 // ---- battles
 inline constexpr std::size_t kLastBattleOutcome = 50;  // 1 violent, 2 spared, 3 pacified
 inline constexpr std::size_t kEnemyFateBase = 51;      // 51 + slot: 1 killed, 2 spared, 3 pacified, 4 scripted, 5 auto
+inline constexpr std::size_t kKills = 40;              // enemies killed, counted by their departures
+inline constexpr std::size_t kSpares = 41;             // enemies spared
+inline constexpr std::size_t kPacifies = 42;           // enemies pacified
+inline constexpr std::size_t kAutoKills = 43;          // enemies killed by the automatic hero
+inline constexpr std::size_t kFieldEnemiesBeaten = 500;  // enemies beaten in the first field room
 
 // ---- ranges
 inline constexpr std::size_t kTreasureFirst = 100;   // treasure taken: 100 .. 117
@@ -73,6 +78,12 @@ inline constexpr std::size_t kVisitorAnswered = 910;   // 2: the visitor of the 
 
 // ---- story switches that doors read
 inline constexpr std::size_t kElevatorStop = 239;    // where the castle's elevators stand: 0 .. 3
+
+// ---- what the saves and the save points read
+inline constexpr std::size_t kPairName = 214;          // the pair's name chosen in the field: 0 default, 1 .. 3
+inline constexpr std::size_t kUraBossOutcome = 241;    // the optional boss: 6 brought to 0 HP, 7 ended another way
+inline constexpr std::size_t kRoomIdsConverted = 279;  // 1: a save's old-format room no longer gets 281 added
+inline constexpr std::size_t kIntroInJapanese = 912;   // 1: the intro was played in Japanese
 
 }  // namespace flags
 
