@@ -59,8 +59,6 @@ inline constexpr std::size_t kSecondContactName = 274; // 2 or more: the second 
 // tables name them, data/tables/keyitems.txt and litems.txt.)
 
 // ---- what the numbered messages 285 to 601 read and write
-inline constexpr std::size_t kKills = 40;              // enemies killed in the chapter
-inline constexpr std::size_t kAutoKills = 43;          // of those, killed by Zared fighting on her own
 inline constexpr std::size_t kShackleTaken = 105;      // 1: the prison shackle was taken
 inline constexpr std::size_t kPrisonBedUsed = 106;     // 1: Dava rested on the prison bed
 inline constexpr std::size_t kPrisonDoor = 241;        // the locked prison door: 1 asked at, 5 opened
