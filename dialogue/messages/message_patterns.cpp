@@ -13,31 +13,20 @@
 namespace korvanith {
 namespace {
 
-// Objects name their fields through `walkFields` where the runtime has it;
-// where it has not, no field can be reached by name and the write is logged
-// as lost. The template keeps the test for the member out of plain code.
-template <typename I>
-concept WalksFields = requires(I& instance, engine::GlobalsVisitor& visitor) { instance.walkFields(visitor); };
-
-template <typename I>
-double* numberField(I& instance, std::string_view name) {
-  if constexpr (WalksFields<I>) {
-    struct Finder : engine::GlobalsVisitor {
-      std::string_view wanted;
-      double* found = nullptr;
-      void visit(std::string_view field, const engine::GlobalRef& ref) override {
-        if (field != wanted || found) return;
-        if (auto* const* number = std::get_if<double*>(&ref)) found = *number;
-      }
-    } finder;
-    finder.wanted = name;
-    instance.walkFields(finder);
-    return finder.found;
-  } else {
-    (void)instance;
-    (void)name;
-    return nullptr;
-  }
+// The number field `name` of an instance, found through the fields the
+// object names for the dump; null when it names none such.
+double* numberField(engine::Instance& instance, std::string_view name) {
+  struct Finder : engine::GlobalsVisitor {
+    std::string_view wanted;
+    double* found = nullptr;
+    void visit(std::string_view field, const engine::GlobalRef& ref) override {
+      if (field != wanted || found) return;
+      if (auto* const* number = std::get_if<double*>(&ref)) found = *number;
+    }
+  } finder;
+  finder.wanted = name;
+  instance.walkFields(finder);
+  return finder.found;
 }
 
 // The object of that name, or kNoObject, logged once, when this build has none.

@@ -2,6 +2,7 @@
 // the gift, a scene that this build does not have, and the UNUSED texts.
 #include <gtest/gtest.h>
 
+#include "dialogue/box/obj_dialoguer.hpp"
 #include "dialogue/messages/message_patterns.hpp"
 #include "dialogue/messages/unused_texts.hpp"
 #include "frame/language/localization.hpp"
@@ -48,6 +49,18 @@ TEST(MessagePatterns, AWriteToASceneThisBuildLacksIsLoggedOnceAndChangesNothing)
   // An object of the build without the field: nothing is written, once logged.
   setSceneField("obj_time", "con", 3);
   EXPECT_EQ(game.logLines("obj_time has no field con"), 1);
+}
+
+TEST(MessagePatterns, AFieldIsWrittenAndReadByNameInEveryInstance) {
+  PartyGame game("room_dark1", false);
+  auto* first = game.game().world().create<obj_dialoguer>(0, 0);
+  auto* second = game.game().world().create<obj_dialoguer>(0, 0);
+  setSceneField("obj_dialoguer", "side", 0);
+  EXPECT_EQ(first->side, 0);
+  EXPECT_EQ(second->side, 0);
+  second->side = 1;
+  EXPECT_EQ(sceneField("obj_dialoguer", "side"), 0.0) << "the first instance is read";
+  EXPECT_EQ(game.logLines("obj_dialoguer"), 0);
 }
 
 TEST(MessagePatterns, UnusedFillsItsTenFieldsWithTexts) {
