@@ -86,7 +86,7 @@ KV_MESSAGE(405) {
   g.msg[23] = scr_zq_get_lang_string("scr_text_405_16");
   g.msg[24] = scr_zq_get_lang_string("scr_text_405_17");
   g.msg[25] = scr_zq_get_lang_string("scr_text_405_18");
-  if (engine::req(g.flag[flags::kPrisonDoor], kDoorAskedOnce)) {
+  if (engine::req(g.flag[flags::kOptionalBoss], kDoorAskedOnce)) {
     g.msg[0] = scr_zq_get_lang_string("scr_text_405_19");
     g.msg[1] = scr_zq_get_lang_string("scr_text_405_20");
   }
@@ -94,7 +94,7 @@ KV_MESSAGE(405) {
 
 KV_MESSAGE(406) {
   GameState& g = global();
-  double& door = g.flag[flags::kPrisonDoor];
+  double& door = g.flag[flags::kOptionalBoss];
   if (engine::req(door, 0)) door = kDoorAskedOnce;
   if (engine::req(g.choice, 0)) {
     g.msg[0] = scr_zq_get_lang_string("scr_text_406_0");
@@ -122,7 +122,7 @@ KV_MESSAGE(410) {
 // The door opens, and takes the key and its pieces, on either answer.
 KV_MESSAGE(411) {
   GameState& g = global();
-  double& door = g.flag[flags::kPrisonDoor];
+  double& door = g.flag[flags::kOptionalBoss];
   if (engine::rlt(door, kDoorOpened)) door = kDoorOpened;
   PartyCaller& caller = callerOf(self);
   for (double piece = kFirstKeyPiece; piece <= kLastKeyPiece; piece += 1) scr_keyitemremove(piece, caller);

@@ -61,7 +61,6 @@ inline constexpr std::size_t kSecondContactName = 274; // 2 or more: the second 
 // ---- what the numbered messages 285 to 601 read and write
 inline constexpr std::size_t kShackleTaken = 105;      // 1: the prison shackle was taken
 inline constexpr std::size_t kPrisonBedUsed = 106;     // 1: Dava rested on the prison bed
-inline constexpr std::size_t kPrisonDoor = 241;        // the locked prison door: 1 asked at, 5 opened
 inline constexpr std::size_t kRazaraTalk = 243;        // 1 forgiven, 2 given Honey Milk, 3 nothing to forgive
 inline constexpr std::size_t kTopChefTraded = 253;     // 1: the top chef's trade is done
 inline constexpr std::size_t kFlowerStory = 262;       // the flower shop's gift: 3 handed to Dorodo
@@ -80,7 +79,8 @@ inline constexpr std::size_t kDarkEyesOpen = 201;    // 1: the dark-eye puzzle o
 
 // ---- what the saves and the save points read
 inline constexpr std::size_t kPairName = 214;          // the pair's name chosen in the field: 0 default, 1 .. 3
-inline constexpr std::size_t kUraBossOutcome = 241;    // the optional boss: 6 brought to 0 HP, 7 ended another way
+inline constexpr std::size_t kOptionalBoss = 241;      // the optional boss behind the locked prison door: 1 door asked at,
+                                                       // 5 door opened, 6 boss brought to 0 HP, 7 ended another way
 inline constexpr std::size_t kRoomIdsConverted = 279;  // 1: a save's old-format room no longer gets 281 added
 inline constexpr std::size_t kIntroInJapanese = 912;   // 1: the intro was played in Japanese
 

@@ -362,14 +362,14 @@ std::vector<MessageCase> cases() {
                  EXPECT_EQ(g.msg[0], text("scr_text_405_0"));
                  EXPECT_EQ(g.msg[8], text("noface_prefix"));
                }});
-  c.push_back({"m405_asked_once", 405, -1, [](G& g) { flag(g, flags::kPrisonDoor) = 1; }, 26, 2,
+  c.push_back({"m405_asked_once", 405, -1, [](G& g) { flag(g, flags::kOptionalBoss) = 1; }, 26, 2,
                [](G& g, P&) { EXPECT_EQ(g.msg[0], text("scr_text_405_19")); }});
   c.push_back({"m406_yes", 406, 0, nullptr, 2, kNoLabels, [](G& g, P& game) {
-                 EXPECT_EQ(flag(g, flags::kPrisonDoor), 1);
+                 EXPECT_EQ(flag(g, flags::kOptionalBoss), 1);
                  EXPECT_TRUE(wrote(game, "obj_event_room", "con = 20"));
                }});
   c.push_back({"m406_no", 406, 1, nullptr, 2, kNoLabels, [](G& g, P& game) {
-                 EXPECT_EQ(flag(g, flags::kPrisonDoor), 1);
+                 EXPECT_EQ(flag(g, flags::kOptionalBoss), 1);
                  EXPECT_TRUE(wrote(game, "obj_event_room", "con = 20"));
                }});
   c.push_back({"m410", 410, -1, nullptr, 5, 2, nullptr});
@@ -385,12 +385,12 @@ std::vector<MessageCase> cases() {
                  [](G& g, P& game) {
                    for (double k = 4; k <= 7; ++k) EXPECT_EQ(held(g.keyitem, k), 0) << "key item " << k;
                    EXPECT_EQ(held(g.keyitem, 2), 1);
-                   EXPECT_EQ(flag(g, flags::kPrisonDoor), 5);
+                   EXPECT_EQ(flag(g, flags::kOptionalBoss), 5);
                    EXPECT_TRUE(wrote(game, "obj_event_room", "con = 5"));
                  }});
   }
-  c.push_back({"m411_already_past_5", 411, 1, [](G& g) { flag(g, flags::kPrisonDoor) = 6; }, 1, kNoLabels,
-               [](G& g, P&) { EXPECT_EQ(flag(g, flags::kPrisonDoor), 6); }});
+  c.push_back({"m411_already_past_5", 411, 1, [](G& g) { flag(g, flags::kOptionalBoss) = 6; }, 1, kNoLabels,
+               [](G& g, P&) { EXPECT_EQ(flag(g, flags::kOptionalBoss), 6); }});
   c.push_back({"m415", 415, -1, nullptr, 1, kNoLabels, nullptr});
   // ---- the Razara
   c.push_back({"m425", 425, -1, nullptr, 3, 2, nullptr});
