@@ -1,6 +1,7 @@
 // The dialogue box: where it opens, what it hands its writer, when it goes,
 // and the face-prefix pages.
 #include "dialogue/box/face_prefix.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/dialogue/dialogue_fixture.hpp"
 
 namespace korvanith::dialogue_test {
@@ -14,6 +15,7 @@ struct PlaceCase {
   double viewY;
   double expectSide, writerX, writerY;
 };
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
 class BoxPlacement : public ::testing::TestWithParam<PlaceCase> {};
 
@@ -46,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"DarkPlayerLow", true, 251, -1, 0, 0, 58, 30},
                       PlaceCase{"DarkPlayerMid", true, 250, -1, 0, 1, 58, 340},
                       PlaceCase{"DarkCallerSaysTop", true, -1, 0, 0, 0, 58, 30}),
-    [](const auto& p) { return std::string(p.param.name); });
+    test_names::byName);
 
 TEST(DialogueBox, GoesOneFrameAfterItsWriterAndFreesThePlayerWhenAsked) {
   for (double free : {0.0, 1.0}) {

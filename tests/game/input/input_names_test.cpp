@@ -12,6 +12,7 @@
 #include "frame/language/localization.hpp"
 #include "frame/input/pad_globals.hpp"
 #include "frame/input/pad_glyphs.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/input/pad_test_helpers.hpp"
 
 namespace korvanith {
@@ -50,6 +51,7 @@ struct NameCase {
   const char* expected;
   const char* langKey;  // when set, the expected name is "[" + its text + "]"
 };
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 
 class InputName : public ::testing::TestWithParam<NameCase> {};
 
@@ -85,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"KeyWithoutName", "desktop", false, 4, 7, -2, "[?]", nullptr},
         NameCase{"NoKey", "desktop", false, 4, -1, -2, "[?]", nullptr},
         NameCase{"NoSuchButton", "desktop", false, 12, -2, -2, "[?]", nullptr}),
-    [](const ::testing::TestParamInfo<NameCase>& p) { return std::string(p.param.name); });
+    test_names::byName);
 
 struct GlyphCase {
   const char* platform;
@@ -95,6 +97,10 @@ struct GlyphCase {
   bool isString;
   const char* expected;
 };
+void PrintTo(const GlyphCase& c, std::ostream* os) {
+  *os << c.platform << " / " << c.padType << " / typer " << c.typer << " / " << engine::asString(c.control) << " -> "
+      << c.expected;
+}
 
 class Glyph : public ::testing::TestWithParam<GlyphCase> {};
 
@@ -113,6 +119,15 @@ TEST_P(Glyph, ByPlatformAndPad) {
 constexpr const char* kNone = "N/A";
 constexpr const char* kDS4 = "Sony DualShock 4";
 constexpr const char* kDS5 = "DualSense Wireless Controller";
+
+// "desktop_DS4_typer50_A", "ps4_NoPad_typer5_pad32774": platform, pad, style, control.
+std::string glyphName(const ::testing::TestParamInfo<GlyphCase>& info) {
+  const GlyphCase& c = info.param;
+  const std::string_view pad = c.padType;
+  const std::string family = pad == kDS4 ? "DS4" : pad == kDS5 ? "DS5" : "NoPad";
+  const std::string control = c.isString ? engine::asString(c.control) : "pad" + engine::asString(c.control);
+  return std::string(c.platform) + "_" + family + "_typer" + engine::asString(c.typer) + "_" + control;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Families, Glyph,
@@ -148,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         GlyphCase{"switch", kNone, 5, pad(gp::start), false, "spr_button_switch_plus"},
         GlyphCase{"desktop", kNone, 5, pad(gp::axislh), false, "spr_button_fallback"},
         GlyphCase{"desktop", kNone, 5, 999.0, false, "spr_button_fallback"},
-        GlyphCase{"desktop", kNone, 5, "Q", true, "spr_button_fallback"}));
+        GlyphCase{"desktop", kNone, 5, "Q", true, "spr_button_fallback"}),
+    glyphName);
 
 TEST(Glyph, ConfirmBoundToTheDpadShowsTheDpad) {
   FrameGame f;

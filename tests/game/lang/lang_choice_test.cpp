@@ -3,6 +3,7 @@
 
 #include "frame/language/fonts_map.hpp"
 #include "frame/language/lang_assets.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/lang/lang_fixture.hpp"
 
 namespace korvanith::lang_test {
@@ -17,6 +18,7 @@ struct ChoiceCase {
   const char* expected;
   bool complains;  // one log line about the stored value
 };
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class LangChoice : public LangFixture, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -48,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"EmptyValue", PlatformKind::Switch, "ja", "", nullptr, "ja", true},
                       ChoiceCase{"NotAnIniFile", PlatformKind::Desktop, "en", {}, "\x01\x02 garbage ]]=[[", "en",
                                  false}),
-    [](const auto& p) { return std::string(p.param.name); });
+    test_names::byName);
 
 TEST_F(LangFixture, SwitchingStoresTheChoiceAndRebuildsEveryMap) {
   make("en");

@@ -2,6 +2,7 @@
 // substitution.
 #include <optional>
 
+#include "tests/case_names.hpp"
 #include "tests/game/lang/lang_fixture.hpp"
 
 namespace korvanith::lang_test {
@@ -18,6 +19,7 @@ struct EditionCase {
   bool onlyInBase;       // "only_in_base" is still there
   const char* complaint; // a log line holds this
 };
+void PrintTo(const EditionCase& c, std::ostream* os) { *os << c.name; }
 
 class LangEdition : public LangFixture, public ::testing::WithParamInterface<EditionCase> {};
 
@@ -59,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "lang_en.json is missing"},
         EditionCase{"BaseNotAnObject", PlatformKind::Desktop, "[1, 2]", nullptr, nullptr, false,
                     "lang_en.json is not a JSON object"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    test_names::byName);
 
 TEST_F(LangFixture, AMissingKeyShowsAPlaceholderThatClosesItsBox) {
   make("en");
