@@ -14,10 +14,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/room/rooms.hpp"
+#include "tests/game/test_session.hpp"
 
 namespace korvanith::content_test {
 
-inline std::filesystem::path dataRoot() { return std::filesystem::path(KORVANITH_DATA_DIR); }
+inline std::filesystem::path dataRoot() { return gametest::projectDataDir(); }
 inline std::filesystem::path roomsDir() { return dataRoot() / "data" / "rooms"; }
 
 inline bool readFile(const std::filesystem::path& path, std::string& text) {
