@@ -3,6 +3,7 @@
 #include "engine/state/globals.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/startup/shared_initialisation.hpp"
+#include "frame/tables/data_tables.hpp"
 #include "save/files/slot_summary.hpp"
 
 namespace korvanith {
@@ -15,6 +16,9 @@ engine::GameSetup gameSetup() {
   // never sees another's globals.
   setup.boot = [](engine::Game& game, const engine::RunOptions& options) {
     engine::resetAllGlobals();
+    // The tables of data/, read once for the data folder; a bad row is
+    // logged with its file and line and left out.
+    loadDataTables(game.config().dataDir);
     setSlotSummaryTexts({scr_zq_get_lang_string, nullptr});
     // A run started in a named room skips the start-up chain; what it would
     // have made is made here, so the room plays as it would after a door.
