@@ -49,8 +49,8 @@ bool readStyle(const std::vector<std::string>& f, TextStyle& style, std::string&
     problem = "LOOK \"" + f[8] + "\" is none of plain, shadowed, glowing, ghost";
     return false;
   }
-  style = TextStyle{static_cast<int>(*number), f[1], values[0], values[1], values[2], f[5] == "-" ? "" : f[5],
-                    values[3], values[4], *look, values[5]};
+  style = TextStyle{static_cast<int>(*number), f[1],      values[0], values[1], values[2],
+                    f[5] == "-" ? "" : f[5],   values[3], values[4], *look,     values[5]};
   return true;
 }
 

@@ -53,7 +53,8 @@ std::optional<RowCondition> parseRowCondition(std::string_view text, std::string
     return RowCondition(
         [c = *cell](const RowPlace&, const GameState& g) { return engine::req(g.flag[c.index], c.value); });
   }
-  problem = "\"" + std::string(text) + "\" is not a condition (plot<N, plot>=N, flag[I]=V, room=NAME, y>=height/2, "
+  problem = "\"" + std::string(text) +
+            "\" is not a condition (plot<N, plot>=N, flag[I]=V, room=NAME, y>=height/2, "
             "y>=width/2)";
   return std::nullopt;
 }

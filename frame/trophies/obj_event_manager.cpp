@@ -65,8 +65,8 @@ bool readCountedTrophy(const std::vector<std::string>& f, TrophyRecord& out, std
   return true;
 }
 
-const bool registered = registerDataTable({"data/trophies.txt", [] { countedTrophies().clear(); },
-                                           loadCountedTrophies});
+const bool registered =
+    registerDataTable({"data/trophies.txt", [] { countedTrophies().clear(); }, loadCountedTrophies});
 
 std::vector<double>& unlockedList() {
   auto& t = trophyGlobals().trophies;

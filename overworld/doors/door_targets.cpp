@@ -122,8 +122,9 @@ void loadDoorTables(const engine::TableFile& file, std::vector<std::string>& pro
   for (const engine::TableRow& row : file.rows) {
     DoorTable* table = tableOf(row.section);
     if (!table) {
-      problems.push_back(file.problem(row, "the section [" + row.section + "] names no table door (obj_doorX, "
-                                           "obj_doorX_musfade, obj_doorW, obj_doorw_musfade)"));
+      problems.push_back(file.problem(row, "the section [" + row.section +
+                                               "] names no table door (obj_doorX, "
+                                               "obj_doorX_musfade, obj_doorW, obj_doorw_musfade)"));
       continue;
     }
     std::string room, problem;
@@ -178,8 +179,8 @@ DoorDestination chooseDoorDestination(const DoorKind& kind, const DoorPlace& pla
     if (out.kind == DoorDestination::Kind::None) out.flags.clear();
     return out;
   }
-  out.problem = "no way of its row in " + place.room + " fits (flag[" + fmt(flags::kElevatorStop) +
-                "] " + fmt(g.flag[flags::kElevatorStop]) + ")";
+  out.problem = "no way of its row in " + place.room + " fits (flag[" + fmt(flags::kElevatorStop) + "] " +
+                fmt(g.flag[flags::kElevatorStop]) + ")";
   return out;
 }
 

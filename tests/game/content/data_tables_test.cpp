@@ -57,8 +57,8 @@ TEST(DataTables, TheShippedTablesLoadWithoutAProblem) {
 struct BadRowCase {
   const char* name;
   const char* file;
-  const char* text;   // the good row first where the file allows it
-  const char* says;   // "FILE:LINE: " is put before it
+  const char* text;  // the good row first where the file allows it
+  const char* says;  // "FILE:LINE: " is put before it
   int line;
 };
 void PrintTo(const BadRowCase& c, std::ostream* os) { *os << c.name; }

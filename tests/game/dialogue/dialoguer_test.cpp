@@ -38,17 +38,16 @@ TEST_P(BoxPlacement, FollowsThePlayerOrTheCaller) {
   EXPECT_DOUBLE_EQ(w->dialoguer, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BoxPlacement,
-    ::testing::Values(PlaceCase{"LightNoPlayer", false, -1, -1, 0, 1, 29, 170},
-                      PlaceCase{"LightPlayerHigh", false, 130, -1, 0, 1, 29, 170},
-                      PlaceCase{"LightPlayerLow", false, 131, -1, 0, 0, 29, 15},
-                      PlaceCase{"LightPlayerLowCallerSaysBottom", false, 200, 1, 0, 1, 29, 170},
-                      PlaceCase{"LightScrolledView", false, 131, -1, 300, 0, 29, 15},
-                      PlaceCase{"DarkPlayerLow", true, 251, -1, 0, 0, 58, 30},
-                      PlaceCase{"DarkPlayerMid", true, 250, -1, 0, 1, 58, 340},
-                      PlaceCase{"DarkCallerSaysTop", true, -1, 0, 0, 0, 58, 30}),
-    test_names::byName);
+INSTANTIATE_TEST_SUITE_P(Cases, BoxPlacement,
+                         ::testing::Values(PlaceCase{"LightNoPlayer", false, -1, -1, 0, 1, 29, 170},
+                                           PlaceCase{"LightPlayerHigh", false, 130, -1, 0, 1, 29, 170},
+                                           PlaceCase{"LightPlayerLow", false, 131, -1, 0, 0, 29, 15},
+                                           PlaceCase{"LightPlayerLowCallerSaysBottom", false, 200, 1, 0, 1, 29, 170},
+                                           PlaceCase{"LightScrolledView", false, 131, -1, 300, 0, 29, 15},
+                                           PlaceCase{"DarkPlayerLow", true, 251, -1, 0, 0, 58, 30},
+                                           PlaceCase{"DarkPlayerMid", true, 250, -1, 0, 1, 58, 340},
+                                           PlaceCase{"DarkCallerSaysTop", true, -1, 0, 0, 0, 58, 30}),
+                         test_names::byName);
 
 TEST(DialogueBox, GoesOneFrameAfterItsWriterAndFreesThePlayerWhenAsked) {
   for (double free : {0.0, 1.0}) {

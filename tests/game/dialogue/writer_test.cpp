@@ -84,17 +84,16 @@ TEST_P(WriterPageEnds, EndAsTheirCodeSays) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, WriterPageEnds,
-    ::testing::Values(
-        // Text after "/" never shows: typing stops just past it.
-        PageEndCase{"WaitThenNext", {"ab/cd", "ef/%"}, true, 1, 4, true, 1},
-        PageEndCase{"WaitThenClose", {"ab/%"}, true, 2, 4, false, 0},
-        PageEndCase{"NextAtOnce", {"ab%", "cd/%"}, true, 2, 0, false, 0},
-        PageEndCase{"CloseAtOnce", {"ab%%"}, false, 0, 0, false, 0},
-        PageEndCase{"PrefixPage", {"\\F0%", "%%"}, false, 0, 0, false, 0},
-        PageEndCase{"ChoiceHolds", {"ab\\C1"}, true, 5, 0, true, 0}),
-    test_names::byName);
+INSTANTIATE_TEST_SUITE_P(Codes, WriterPageEnds,
+                         ::testing::Values(
+                             // Text after "/" never shows: typing stops just past it.
+                             PageEndCase{"WaitThenNext", {"ab/cd", "ef/%"}, true, 1, 4, true, 1},
+                             PageEndCase{"WaitThenClose", {"ab/%"}, true, 2, 4, false, 0},
+                             PageEndCase{"NextAtOnce", {"ab%", "cd/%"}, true, 2, 0, false, 0},
+                             PageEndCase{"CloseAtOnce", {"ab%%"}, false, 0, 0, false, 0},
+                             PageEndCase{"PrefixPage", {"\\F0%", "%%"}, false, 0, 0, false, 0},
+                             PageEndCase{"ChoiceHolds", {"ab\\C1"}, true, 5, 0, true, 0}),
+                         test_names::byName);
 
 TEST(Writer, ConfirmInTheFirstFrameIsIgnoredAndLaterPagesStartEmpty) {
   DialogueGame g;

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "engine/object/world.hpp"
-#include "frame/state/game_state.hpp"
+#include "frame/input/obj_time.hpp"
 #include "frame/startup/launch_parameters.hpp"
 #include "frame/startup/obj_initializer2.hpp"
 #include "frame/startup/obj_roomcontroller.hpp"
 #include "frame/startup/obj_support_vesk.hpp"
-#include "frame/input/obj_time.hpp"
 #include "frame/startup/platform_queries.hpp"
 #include "frame/startup/service_objects.hpp"
+#include "frame/state/game_state.hpp"
 #include "save/files/save_container.hpp"
 #include "tests/case_names.hpp"
 #include "tests/game/frame/frame_fixture.hpp"
@@ -170,17 +170,17 @@ TEST_P(LaunchParameterParse, ReadsLauncherAndSwitchUser) {
   EXPECT_EQ(p.switch_id, c.switchId);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Parameters, LaunchParameterParse,
-    ::testing::Values(LaunchCase{"None", {}, false, -1},
-                      LaunchCase{"LauncherAndUser", {"launcher", "switch_7"}, true, 7},
-                      LaunchCase{"UserIsTheSecondPart", {"switch_12_3"}, false, 12},  // split at "_"
-                      LaunchCase{"ReturningIsNeverRead", {"returning_2"}, false, -1},
-                      LaunchCase{"UserNotANumber", {"switch_abc"}, false, -1},
-                      LaunchCase{"UserEmpty", {"switch_"}, false, -1},
-                      LaunchCase{"UserWithTrailingLetter", {"switch_7x"}, false, -1},
-                      LaunchCase{"CaseAndPrefixMatter", {"Launcher", "xswitch_"}, false, -1}),
-    test_names::byName);
+INSTANTIATE_TEST_SUITE_P(Parameters, LaunchParameterParse,
+                         ::testing::Values(LaunchCase{"None", {}, false, -1},
+                                           LaunchCase{"LauncherAndUser", {"launcher", "switch_7"}, true, 7},
+                                           LaunchCase{
+                                               "UserIsTheSecondPart", {"switch_12_3"}, false, 12},  // split at "_"
+                                           LaunchCase{"ReturningIsNeverRead", {"returning_2"}, false, -1},
+                                           LaunchCase{"UserNotANumber", {"switch_abc"}, false, -1},
+                                           LaunchCase{"UserEmpty", {"switch_"}, false, -1},
+                                           LaunchCase{"UserWithTrailingLetter", {"switch_7x"}, false, -1},
+                                           LaunchCase{"CaseAndPrefixMatter", {"Launcher", "xswitch_"}, false, -1}),
+                         test_names::byName);
 
 TEST(StartupChain, LaunchParametersReachTheGlobalsAndAreHandedOn) {
   {

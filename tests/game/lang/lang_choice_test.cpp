@@ -38,18 +38,17 @@ TEST_P(LangChoice, PicksTheSystemOrTheStoredLanguage) {
 using engine::PlatformKind;
 INSTANTIATE_TEST_SUITE_P(
     Cases, LangChoice,
-    ::testing::Values(ChoiceCase{"EnglishSystem", PlatformKind::Desktop, "en", {}, nullptr, "en", false},
-                      ChoiceCase{"JapaneseSystem", PlatformKind::Desktop, "ja", {}, nullptr, "ja", false},
-                      ChoiceCase{"StoredJapaneseOnEnglish", PlatformKind::Desktop, "en", "ja", nullptr, "ja", false},
-                      ChoiceCase{"StoredEnglishOnJapanese", PlatformKind::Desktop, "ja", "en", nullptr, "en", false},
-                      ChoiceCase{"StoredOnConsole", PlatformKind::PS4, "en", "ja", nullptr, "ja", false},
-                      ChoiceCase{"FileWithoutTheKey", PlatformKind::Desktop, "ja", {}, "[SCREEN]\nFULLSCREEN=\"1\"\n",
-                                 "ja", false},
-                      ChoiceCase{"UnknownLanguage", PlatformKind::Desktop, "ja", "fr", nullptr, "ja", true},
-                      ChoiceCase{"CapitalLetters", PlatformKind::Desktop, "en", "JA", nullptr, "en", true},
-                      ChoiceCase{"EmptyValue", PlatformKind::Switch, "ja", "", nullptr, "ja", true},
-                      ChoiceCase{"NotAnIniFile", PlatformKind::Desktop, "en", {}, "\x01\x02 garbage ]]=[[", "en",
-                                 false}),
+    ::testing::Values(
+        ChoiceCase{"EnglishSystem", PlatformKind::Desktop, "en", {}, nullptr, "en", false},
+        ChoiceCase{"JapaneseSystem", PlatformKind::Desktop, "ja", {}, nullptr, "ja", false},
+        ChoiceCase{"StoredJapaneseOnEnglish", PlatformKind::Desktop, "en", "ja", nullptr, "ja", false},
+        ChoiceCase{"StoredEnglishOnJapanese", PlatformKind::Desktop, "ja", "en", nullptr, "en", false},
+        ChoiceCase{"StoredOnConsole", PlatformKind::PS4, "en", "ja", nullptr, "ja", false},
+        ChoiceCase{"FileWithoutTheKey", PlatformKind::Desktop, "ja", {}, "[SCREEN]\nFULLSCREEN=\"1\"\n", "ja", false},
+        ChoiceCase{"UnknownLanguage", PlatformKind::Desktop, "ja", "fr", nullptr, "ja", true},
+        ChoiceCase{"CapitalLetters", PlatformKind::Desktop, "en", "JA", nullptr, "en", true},
+        ChoiceCase{"EmptyValue", PlatformKind::Switch, "ja", "", nullptr, "ja", true},
+        ChoiceCase{"NotAnIniFile", PlatformKind::Desktop, "en", {}, "\x01\x02 garbage ]]=[[", "en", false}),
     test_names::byName);
 
 TEST_F(LangFixture, SwitchingStoresTheChoiceAndRebuildsEveryMap) {

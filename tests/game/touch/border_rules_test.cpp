@@ -8,10 +8,10 @@
 #include "engine/core/real.hpp"
 #include "frame/border/border_facts.hpp"
 #include "frame/border/border_rules.hpp"
-#include "frame/state/game_state.hpp"
-#include "frame/input/obj_time.hpp"
 #include "frame/border/screen_border.hpp"
 #include "frame/border/shape_wrappers.hpp"
+#include "frame/input/obj_time.hpp"
+#include "frame/state/game_state.hpp"
 #include "tests/case_names.hpp"
 #include "tests/game/frame/frame_fixture.hpp"
 

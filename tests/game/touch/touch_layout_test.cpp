@@ -27,9 +27,12 @@ void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.key << "=" << c.wr
 std::string clampName(const ::testing::TestParamInfo<ClampCase>& info) {
   std::string words = std::string(info.param.key) + " ";
   for (const char* c = info.param.written; *c; ++c) {
-    if (*c == '-') words += " minus ";
-    else if (*c == '.') words += " point ";
-    else words += *c;
+    if (*c == '-')
+      words += " minus ";
+    else if (*c == '.')
+      words += " point ";
+    else
+      words += *c;
   }
   return test_names::identifier(words);
 }
