@@ -4,6 +4,7 @@
 #include "frame/language/localization.hpp"
 #include "frame/startup/shared_initialisation.hpp"
 #include "frame/tables/data_tables.hpp"
+#include "party/tables/party_tables.hpp"
 #include "save/files/slot_summary.hpp"
 
 namespace korvanith {
@@ -12,12 +13,20 @@ engine::GameSetup gameSetup() {
   engine::GameSetup setup;
   setup.title = "korvanith";
   setup.saveFolder = "korvanith";
+  // A faulty table would give wrong prices, stats, doors or texts all game
+  // long: the executable refuses to start and names each fault.
+  setup.checkData = [](const std::string& dataDir) {
+    std::vector<std::string> faults = loadPartyTables(dataDir);
+    for (std::string& fault : reloadDataTables(dataDir)) faults.push_back(std::move(fault));
+    return faults;
+  };
   // Every new game starts from a fresh state, so one run (or one test)
   // never sees another's globals.
   setup.boot = [](engine::Game& game, const engine::RunOptions& options) {
     engine::resetAllGlobals();
-    // The tables of data/, read once for the data folder; a bad row is
-    // logged with its file and line and left out.
+    loadPartyTables(game.config().dataDir);
+    // The tables of data/, read once for the data folder (the check above
+    // has read them already in the executable).
     loadDataTables(game.config().dataDir);
     setSlotSummaryTexts({scr_zq_get_lang_string, nullptr});
     // A run started in a named room skips the start-up chain; what it would

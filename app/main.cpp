@@ -5,9 +5,13 @@
 #ifndef KORVANITH_DATA_DIR
 #define KORVANITH_DATA_DIR "."
 #endif
+#ifndef KORVANITH_ART_DIR
+#define KORVANITH_ART_DIR ""
+#endif
 
 int main(int argc, char** argv) {
   engine::GameSetup setup = korvanith::gameSetup();
   setup.defaultDataDir = KORVANITH_DATA_DIR;
+  setup.defaultArtDir = KORVANITH_ART_DIR;
   return engine::runMain(argc, argv, setup);
 }

@@ -39,6 +39,7 @@ Game::Game(GameConfig config)
   previousCurrent_ = g_current;
   g_current = this;
   if (config_.loadAssets) {
+    sprites_.setGeneratedDir(config_.artDir);
     sprites_.loadManifest(config_.dataDir + "/data/sprites.json", config_.dataDir);
     bool ok = false;
     const std::string orderPath = config_.dataDir + "/data/rooms/order.txt";

@@ -35,6 +35,7 @@ struct GameConfig {
   std::string platform = "desktop";
   std::vector<std::string> launchParameters;
   bool loadAssets = true;      // read the manifests and the room order from dataDir
+  std::string artDir;          // the build's generated placeholder sheets; empty: none
 };
 
 class Game {

@@ -12,6 +12,7 @@ namespace {
 // Closing a menu: the player is free again and its menu and cancel buttons
 // wait two frames, so the closing press does not reopen the menu.
 void closeMenu(engine::Game& game) {
+  global().menuno = -1;
   global().interact = 0;
   game.world().with<obj_mainchara>([](obj_mainchara& p) {
     p.threebuffer = 2;

@@ -4,6 +4,8 @@
 // for two frames. Until the menus themselves are built, each gives the
 // player back as soon as its own lockout has run out, so a press never
 // leaves the player standing for good.
+#include <array>
+
 #include "engine/object/instance.hpp"
 
 namespace korvanith {
@@ -20,6 +22,11 @@ class obj_darkcontroller : public engine::Instance {
   double threebuffer = -1;
   double twobuffer = -1;
   double charcon = 0;
+  // The party count that the party scripts keep up to date: the occupied
+  // slots, and by hero 1..3 (index hero - 1) whether it is in the party and
+  // its slot (left as it was when the hero is gone).
+  double chartotal = 0;
+  std::array<double, 3> havechar{}, charpos{};
 };
 
 // The light-world field menu.

@@ -145,11 +145,17 @@ void Sprites::loadSheet(SpriteIndex s) {
   const size_t i = static_cast<size_t>(s);
   sheetTried_[i] = true;
   SpriteInfo& info = infos_[i];
-  if (info.sheet.empty()) return;
+  if (info.sheet.empty()) {
+    sheets_[i] = loadGenerated(info);
+    info.generated = sheets_[i] != nullptr;
+    return;
+  }
   std::string full = dataDir_ + "/" + info.sheet;
   SDL_Surface* raw = IMG_Load(full.c_str());
   if (!raw) {
     logOnce("sheet:" + info.name, "sprites: sheet of " + info.name + " not readable (" + full + "); using a placeholder");
+    sheets_[i] = loadGenerated(info);
+    info.generated = sheets_[i] != nullptr;
     return;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
@@ -175,6 +181,24 @@ void Sprites::loadSheet(SpriteIndex s) {
         }
     SDL_UnlockSurface(rgba);
   }
+}
+
+SDL_Surface* Sprites::loadGenerated(const SpriteInfo& info) const {
+  if (generatedDir_.empty()) return nullptr;
+  const std::string full = generatedDir_ + "/" + info.name + ".png";
+  std::ifstream probe(full);
+  if (!probe) return nullptr;
+  SDL_Surface* raw = IMG_Load(full.c_str());
+  if (!raw) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  // A sheet drawn for another manifest (another size or frame count) is not this sprite's.
+  if (rgba && (rgba->w != info.width * info.frames || rgba->h != info.height)) {
+    logOnce("generated:" + info.name, "sprites: generated sheet of " + info.name + " does not fit its entry; using a box");
+    SDL_FreeSurface(rgba);
+    return nullptr;
+  }
+  return rgba;
 }
 
 }  // namespace engine

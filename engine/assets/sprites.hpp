@@ -3,7 +3,10 @@
 // gives its frame count, size, origin, bounding box and mask kind. Where a PNG
 // sheet exists (frames side by side in one row) its pixels are used, and its
 // alpha makes the precise masks; otherwise the sprite is a placeholder of the
-// manifest's size and its mask is its bounding box.
+// manifest's size and its mask is its bounding box. A placeholder shows the
+// build's generated sheet of that name when there is one of the exact size
+// (engine/assets/art), else a box; generated pixels never make masks, so
+// collisions do not depend on placeholder drawings.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,7 +31,8 @@ struct SpriteInfo {
   int bboxLeft = 0, bboxTop = 0, bboxRight = 15, bboxBottom = 15;
   MaskKind mask = MaskKind::Rectangle;
   std::string sheet;      // path of the PNG sheet relative to the data folder; may be empty
-  bool placeholder = true;  // no sheet was loaded
+  bool placeholder = true;  // no real sheet was loaded (a generated one may show)
+  bool generated = false;   // the pixels are the build's generated placeholder art
   uint32_t colour = 0;      // placeholder colour (0xBBGGRR), derived from the name
   // Precise masks, one per frame (or one shared), width*height bytes, 1 = solid.
   std::vector<std::vector<uint8_t>> masks;
@@ -42,6 +46,9 @@ class Sprites {
   ~Sprites();
   Sprites(const Sprites&) = delete;
   Sprites& operator=(const Sprites&) = delete;
+
+  // The folder of the build's generated sheets (NAME.png); empty for none.
+  void setGeneratedDir(const std::string& dir) { generatedDir_ = dir; }
 
   // Reads a manifest (JSON). `dataDir` is where sheet paths are resolved.
   // A missing or corrupt manifest logs one line and leaves the registry as is.
@@ -67,12 +74,14 @@ class Sprites {
  private:
   SpriteIndex insert(SpriteInfo info);
   void loadSheet(SpriteIndex s);
+  SDL_Surface* loadGenerated(const SpriteInfo& info) const;
 
   std::vector<SpriteInfo> infos_;
   std::vector<SDL_Surface*> sheets_;
   std::vector<bool> sheetTried_;
   std::unordered_map<std::string, SpriteIndex> byName_;
   std::string dataDir_;
+  std::string generatedDir_;
 };
 
 // A stable colour for a placeholder, from its name.

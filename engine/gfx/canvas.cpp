@@ -46,7 +46,7 @@ bool Canvas::makePictures(int width, int height) {
   width_ = width;
   height_ = height;
   SDL_RendererInfo info;
-  softwareGeometry_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) rendererName_ = info.name;
   for (SDL_Texture*& t : pictures_) {
     t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!t) {

@@ -30,10 +30,8 @@ class Canvas {
   int width() const { return width_; }
   int height() const { return height_; }
   bool windowed() const { return window_ != nullptr; }
-  // SDL's software renderer maps texture coordinate 1 of geometry onto the
-  // last texel rather than past it, so textured geometry there is a texel
-  // short: exact drawing avoids it.
-  bool softwareGeometry() const { return softwareGeometry_; }
+  // SDL's name of the renderer ("software", "opengl", ...).
+  const char* rendererName() const { return rendererName_; }
 
   // Makes the picture the target; clears it, or starts from the last one.
   void begin(uint32_t clearColour, bool clear);
@@ -63,7 +61,7 @@ class Canvas {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* pictures_[2] = {nullptr, nullptr};
   int current_ = 0;
-  bool softwareGeometry_ = false;
+  const char* rendererName_ = "";
   int width_ = 0, height_ = 0;
 };
 

@@ -15,8 +15,10 @@ void GlyphCache::setRenderer(SDL_Renderer* renderer) {
 }
 
 void GlyphCache::clear() {
-  for (auto& [key, g] : glyphs_)
+  for (auto& [key, g] : glyphs_) {
     if (g.texture) SDL_DestroyTexture(g.texture);
+    if (g.pixels) SDL_FreeSurface(g.pixels);
+  }
   glyphs_.clear();
 }
 
@@ -43,6 +45,7 @@ const GlyphTexture& GlyphCache::glyph(int face, char32_t cp) {
   }
   if (s) {
     g.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    g.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     g.w = s->w;
     g.h = s->h;
     SDL_FreeSurface(s);

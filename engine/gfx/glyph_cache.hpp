@@ -2,11 +2,13 @@
 // Rasterised glyphs of file fonts, made once per font and code point and kept
 // as white textures of one renderer; drawing colour-mods them. A glyph's
 // texture is its advance wide and the font's height tall, so it is drawn with
-// its top-left corner at the pen position on the line's top.
+// its top-left corner at the pen position on the line's top. Its pixels stay
+// too (RGBA32), for the draws that are sampled by hand.
 #include <cstdint>
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -15,6 +17,7 @@ class Fonts;
 
 struct GlyphTexture {
   SDL_Texture* texture = nullptr;
+  SDL_Surface* pixels = nullptr;
   int w = 0, h = 0;
 };
 

@@ -18,6 +18,8 @@ Graphics::~Graphics() {
   for (auto& [id, s] : surfaces_)
     if (s.texture) SDL_DestroyTexture(s.texture);
   surfaces_.clear();
+  if (blockTexture_) SDL_DestroyTexture(blockTexture_);
+  if (readBack_) SDL_FreeSurface(readBack_);
   textures_.setRenderer(nullptr);
   glyphs_.setRenderer(nullptr);
   canvas_.reset();
@@ -31,6 +33,9 @@ bool Graphics::setBackend(RenderBackend kind, std::unique_ptr<Canvas> canvas) {
       SDL_DestroyTexture(s.texture);
       s.texture = nullptr;
     }
+  if (blockTexture_) SDL_DestroyTexture(blockTexture_);
+  blockTexture_ = nullptr;
+  blockTextureW_ = blockTextureH_ = 0;
   textures_.setRenderer(nullptr);
   glyphs_.setRenderer(nullptr);
   targets_.clear();
@@ -58,6 +63,8 @@ bool Graphics::useWindow(SDL_Window* window) {
 }
 
 SDL_Renderer* Graphics::renderer() const { return canvas_ ? canvas_->renderer() : nullptr; }
+
+std::string Graphics::rendererName() const { return canvas_ ? canvas_->rendererName() : ""; }
 
 // --- the frame
 
@@ -192,19 +199,20 @@ int Graphics::wrapFrame(SpriteIndex s, double frame) const {
 
 // --- the textured quad
 
-void Graphics::blit(SDL_Texture* tex, const SDL_Rect& src, double x, double y, double ox, double oy, double xs,
-                    double ys, double angle, uint32_t colour, double alpha, const Corners* corners) {
+void Graphics::blit(const Source& source, const SDL_Rect& src, double x, double y, double ox, double oy, double xs,
+                    double ys, double angle, uint32_t colour, double alpha, const raster::Tint* gradient) {
   SDL_Renderer* r = renderer();
+  SDL_Texture* tex = source.texture;
   if (!r || !tex || src.w <= 0 || src.h <= 0 || xs == 0.0 || ys == 0.0) return;
   const uint8_t a = alphaByte(alpha);
   if (a == 0) return;
   const ViewTransform& t = transform();
-  SDL_SetTextureBlendMode(tex, blendMode());
   const bool turned = std::fmod(angle, 360.0) != 0.0;
 
-  if (!corners && (!turned || t.uniform())) {
+  if (!gradient && (!turned || t.uniform())) {
     // SDL's own copy is exact to the pixel; it mirrors by flipping and turns
     // around a centre given inside the destination rectangle.
+    SDL_SetTextureBlendMode(tex, blendMode());
     const double w = src.w * std::fabs(xs) * t.sx, h = src.h * std::fabs(ys) * t.sy;
     const double cx = (xs >= 0 ? ox : src.w - ox) * std::fabs(xs) * t.sx;
     const double cy = (ys >= 0 ? oy : src.h - oy) * std::fabs(ys) * t.sy;
@@ -226,37 +234,29 @@ void Graphics::blit(SDL_Texture* tex, const SDL_Rect& src, double x, double y, d
   }
 
   // The general case (a turn under a view that stretches one axis more than
-  // the other, or a gradient): four corners as geometry. SDL's software
-  // renderer samples geometry textures a texel short, so there this case is
-  // near, not exact.
-  int tw = 0, th = 0;
-  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-  if (tw <= 0 || th <= 0) return;
-  SDL_SetTextureColorMod(tex, 255, 255, 255);
-  SDL_SetTextureAlphaMod(tex, 255);
-  const double uScale = 1.0 / tw, vScale = 1.0 / th;
+  // the other, or colours per corner) is sampled by hand: SDL's renderers
+  // disagree on textured geometry, and its software one samples a texel short.
+  SDL_Surface* px = pixelsOf(source);
+  if (!px || src.x < 0 || src.y < 0 || src.x + src.w > px->w || src.y + src.h > px->h) return;
   const double cs = dcos(angle), sn = dsin(angle);
-  const double us[4] = {0, static_cast<double>(src.w), static_cast<double>(src.w), 0};
-  const double vs[4] = {0, 0, static_cast<double>(src.h), static_cast<double>(src.h)};
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) {
-    const double dx = (us[i] - ox) * xs, dy = (vs[i] - oy) * ys;
-    const double rx = x + dx * cs + dy * sn, ry = y - dx * sn + dy * cs;
-    const Rgb c = rgbOf(corners ? corners->c[i] : colour);
-    v[i].position = SDL_FPoint{static_cast<float>(t.x(rx)), static_cast<float>(t.y(ry))};
-    v[i].color = SDL_Color{c.r, c.g, c.b, a};
-    v[i].tex_coord =
-        SDL_FPoint{static_cast<float>((src.x + us[i]) * uScale), static_cast<float>((src.y + vs[i]) * vScale)};
-  }
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(r, tex, v, 4, indices, 6);
+  auto corner = [&](double u, double v) {
+    const double dx = (u - ox) * xs, dy = (v - oy) * ys;
+    return raster::Point{t.x(x + dx * cs + dy * sn), t.y(y - dx * sn + dy * cs)};
+  };
+  const raster::Point o = corner(0, 0), right = corner(src.w, 0), down = corner(0, src.h);
+  const raster::Mapping map{o, {(right.x - o.x) / src.w, (right.y - o.y) / src.w},
+                            {(down.x - o.x) / src.h, (down.y - o.y) / src.h}};
+  const raster::Tint tint = gradient ? *gradient : raster::Tint{{colour, colour, colour, colour}};
+  const raster::Texels texels{static_cast<const uint8_t*>(px->pixels), px->pitch, src.x, src.y, src.w, src.h};
+  raster::texturedQuad(block_, clipBounds(), texels, map, tint, source.flat, a);
+  drawBlock();
 }
 
 void Graphics::blitSprite(SpriteIndex s, int frame, const SDL_Rect& src, double x, double y, double ox, double oy,
                           double xs, double ys, double angle, uint32_t colour, double alpha) {
   if (!renderer()) return;
-  SDL_Texture* tex = fog_ ? textures_.silhouette(s, frame) : textures_.frame(s, frame);
-  blit(tex, src, x, y, ox, oy, xs, ys, angle, fog_ ? fogColour_ : colour, alpha);
+  Source source{fog_ ? textures_.silhouette(s, frame) : textures_.frame(s, frame), s, frame, nullptr, fog_};
+  blit(source, src, x, y, ox, oy, xs, ys, angle, fog_ ? fogColour_ : colour, alpha);
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "engine/gfx/colour.hpp"
 #include "engine/gfx/fonts.hpp"
 #include "engine/gfx/glyph_cache.hpp"
+#include "engine/gfx/raster.hpp"
 #include "engine/gfx/sprite_textures.hpp"
 #include "engine/gfx/text_layout.hpp"
 #include "engine/gfx/view_transform.hpp"
@@ -30,6 +31,8 @@ class Canvas;
 
 inline constexpr int kPictureWidth = 640;
 inline constexpr int kPictureHeight = 480;
+// The corner radius of a rounded rectangle whose call gives none, in room pixels.
+inline constexpr double kRoundRectRadius = 10;
 
 enum class RenderBackend { Null, Software, Window };
 
@@ -48,6 +51,8 @@ class Graphics {
   bool useWindow(SDL_Window* window);
   bool isNull() const { return backend_ == RenderBackend::Null; }
   RenderBackend backend() const { return backend_; }
+  // SDL's name of the renderer in use; empty with the null renderer.
+  std::string rendererName() const;
 
   // --- the frame
   void beginFrame(uint32_t clearColour, bool clear);
@@ -109,6 +114,23 @@ class Graphics {
   void drawCircle(double x, double y, double r, bool outline);
   void drawEllipse(double x1, double y1, double x2, double y2, bool outline);
   void drawTriangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline);
+  // Corners rounded by radii in room pixels, held within half the sides.
+  void drawRoundRect(double x1, double y1, double x2, double y2, double xrad, double yrad, bool outline);
+
+  // Gradients, in the current alpha (fog paints them flat): a rectangle's
+  // corners (c1 top left, c2 top right, c3 bottom right, c4 bottom left) mixed
+  // across it; a line from c1 at its first point to c2 at its last; a
+  // triangle's corner colours; circles, ellipses and rounded rectangles from c1
+  // at the centre to c2 at the edge.
+  void drawRectangleColour(double x1, double y1, double x2, double y2, uint32_t c1, uint32_t c2, uint32_t c3,
+                           uint32_t c4, bool outline);
+  void drawLineColour(double x1, double y1, double x2, double y2, double width, uint32_t c1, uint32_t c2);
+  void drawCircleColour(double x, double y, double r, uint32_t c1, uint32_t c2, bool outline);
+  void drawEllipseColour(double x1, double y1, double x2, double y2, uint32_t c1, uint32_t c2, bool outline);
+  void drawTriangleColour(double x1, double y1, double x2, double y2, double x3, double y3, uint32_t c1, uint32_t c2,
+                          uint32_t c3, bool outline);
+  void drawRoundRectColour(double x1, double y1, double x2, double y2, double xrad, double yrad, uint32_t c1,
+                           uint32_t c2, bool outline);
 
   // --- surfaces: render targets with ids from 1 up, never reused
   int surfaceCreate(int w, int h);
@@ -172,11 +194,6 @@ class Graphics {
     int w = 0, h = 0;
     SDL_Texture* texture = nullptr;
   };
-  // Per-corner colours of a quad (top left, top right, bottom right, bottom
-  // left of the source rectangle), for gradients.
-  struct Corners {
-    uint32_t c[4];
-  };
   struct TextStyle {
     double lineSeparation = -1, maxWidth = -1, xscale = 1, yscale = 1, angle = 0;
     const uint32_t* gradient = nullptr;  // four colours, or null for the draw colour
@@ -197,17 +214,54 @@ class Graphics {
   SDL_BlendMode blendMode() const { return additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
   uint32_t shapeColour() const { return fog_ ? fogColour_ : colour_; }
 
+  // What a textured draw shows: its texture, for SDL's exact copy, and where
+  // its pixels are for the forms drawn by hand: a sprite's frame, a glyph's
+  // own pixels, or else the texture read back (a surface). `flat` keeps only
+  // the pixels' alpha (fog).
+  struct Source {
+    SDL_Texture* texture = nullptr;
+    SpriteIndex sprite = kNoSprite;
+    int frame = 0;
+    SDL_Surface* pixels = nullptr;
+    bool flat = false;
+  };
   // A textured rectangle: the point (ox, oy) of `src` lands on (x, y) in the
   // current coordinates, scaled and turned around that point.
-  void blit(SDL_Texture* tex, const SDL_Rect& src, double x, double y, double ox, double oy, double xs, double ys,
-            double angle, uint32_t colour, double alpha, const Corners* corners = nullptr);
+  void blit(const Source& source, const SDL_Rect& src, double x, double y, double ox, double oy, double xs, double ys,
+            double angle, uint32_t colour, double alpha, const raster::Tint* gradient = nullptr);
   void blitSprite(SpriteIndex s, int frame, const SDL_Rect& src, double x, double y, double ox, double oy, double xs,
                   double ys, double angle, uint32_t colour, double alpha);
+  // The RGBA32 pixels of a source; null (and a log line) when there are none.
+  SDL_Surface* pixelsOf(const Source& source);
   // Triangles in current coordinates, filled in the shape colour.
   void fillTriangles(const std::vector<SDL_FPoint>& points);
+  // The target pixels of [left, right) x [top, bottom) in current
+  // coordinates, snapped to whole pixels so that neighbouring rectangles meet.
+  raster::Bounds snapped(double left, double top, double right, double bottom) const;
   void fillRect(double left, double top, double right, double bottom);
+  void rectangleShape(double x1, double y1, double x2, double y2, bool outline);
+  // The four corners of a line's quad in current coordinates.
+  void lineCorners(double x1, double y1, double x2, double y2, double width, SDL_FPoint out[4]) const;
   void lineQuad(double x1, double y1, double x2, double y2, double width);
+  void lineQuadColour(double x1, double y1, double x2, double y2, double width, uint32_t c1, uint32_t c2);
   void ellipse(double cx, double cy, double rx, double ry, bool outline);
+  void ellipseColour(double cx, double cy, double rx, double ry, uint32_t c1, uint32_t c2, bool outline);
+  void triangleShape(double x1, double y1, double x2, double y2, double x3, double y3, bool outline);
+  void roundRect(double x1, double y1, double x2, double y2, double xrad, double yrad, uint32_t c1, uint32_t c2,
+                 bool outline);
+  // Runs `draw` with `c` as the draw colour (the fog colour still wins).
+  template <typename F>
+  void inColour(uint32_t c, F&& draw) {
+    const uint32_t old = colour_;
+    colour_ = c & 0xFFFFFF;
+    draw();
+    colour_ = old;
+  }
+  // Where drawing may reach on the current target: the port on the picture
+  // under a view, else the whole target.
+  raster::Bounds clipBounds() const;
+  // Copies the painted block 1:1 onto the target, blended as set.
+  void drawBlock();
   void drawTextStyled(double x, double y, const std::string& utf8, const TextStyle& style);
   void recreateSurfaceTextures();
 
@@ -232,6 +286,12 @@ class Graphics {
   bool additive_ = false;
   bool fog_ = false;
   uint32_t fogColour_ = kWhite;
+
+  // The block painted by hand, and the streaming texture that carries it.
+  raster::Block block_;
+  SDL_Texture* blockTexture_ = nullptr;
+  int blockTextureW_ = 0, blockTextureH_ = 0;
+  SDL_Surface* readBack_ = nullptr;
 
   std::map<int, Surface> surfaces_;
   std::vector<int> targets_;

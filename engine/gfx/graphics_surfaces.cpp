@@ -128,7 +128,7 @@ void Graphics::drawSurfaceExt(int id, double x, double y, double xscale, double 
     return;
   }
   const Surface& s = it->second;
-  blit(s.texture, SDL_Rect{0, 0, s.w, s.h}, x, y, 0, 0, xscale, yscale, angle, colour, alpha);
+  blit(Source{s.texture}, SDL_Rect{0, 0, s.w, s.h}, x, y, 0, 0, xscale, yscale, angle, colour, alpha);
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 // Text: metrics (which work with every backend) and drawing.
 #include <algorithm>
 
-#include "engine/gfx/canvas.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/core/utf8.hpp"
 
@@ -75,14 +74,14 @@ void Graphics::drawTextStyled(double x, double y, const std::string& utf8, const
   const double blockH = static_cast<double>(lines.size()) * lineH;
   auto shift = [](int align, double size) { return align == 1 ? -size / 2 : (align == 2 ? -size : 0.0); };
   const double top = shift(valign_, blockH), blockLeft = shift(halign_, blockW);
-  const bool gradient = st.gradient && !fog_;
-  const bool exactOnly = canvas_->softwareGeometry();
-  const uint32_t flat = fog_ ? fogColour_ : colour_;
-  auto gradientAt = [&](double px, double py) {
-    const double u = blockW > 0 ? std::clamp((px - blockLeft) / blockW, 0.0, 1.0) : 0.0;
-    const double v = blockH > 0 ? std::clamp((py - top) / blockH, 0.0, 1.0) : 0.0;
-    return mixColour(mixColour(st.gradient[0], st.gradient[1], u), mixColour(st.gradient[3], st.gradient[2], u), v);
-  };
+  // A gradient of one colour is a plain tint, drawn by SDL's exact copy.
+  const bool gradient = st.gradient && !fog_ &&
+                        !(st.gradient[0] == st.gradient[1] && st.gradient[1] == st.gradient[2] &&
+                          st.gradient[2] == st.gradient[3]);
+  const uint32_t flat = fog_ ? fogColour_ : (st.gradient ? st.gradient[0] : colour_);
+  // Where a point of the text's box stands in its gradient.
+  auto across = [&](double px) { return blockW > 0 ? (px - blockLeft) / blockW : 0.0; };
+  auto down = [&](double py) { return blockH > 0 ? (py - top) / blockH : 0.0; };
 
   for (size_t i = 0; i < lines.size(); ++i) {
     const double gy = top + static_cast<double>(i) * lineH;
@@ -90,30 +89,30 @@ void Graphics::drawTextStyled(double x, double y, const std::string& utf8, const
     for (char32_t cp : lines[i].text) {
       const int faceId = fonts_.faceFor(font_, cp);
       const FontFace& face = fonts_.face(faceId);
-      SDL_Texture* tex = nullptr;
+      Source source;
       SDL_Rect src{0, 0, 0, 0};
       if (face.kind == FontKind::Sprite) {
         auto it = face.frameOf.find(cp);
         if (it != face.frameOf.end()) {
           const size_t f = static_cast<size_t>(it->second);
-          tex = fog_ ? textures_.silhouette(face.sprite, it->second) : textures_.frame(face.sprite, it->second);
+          const int frame = it->second;
+          source = Source{fog_ ? textures_.silhouette(face.sprite, frame) : textures_.frame(face.sprite, frame),
+                          face.sprite, frame, nullptr, fog_};
           src = SDL_Rect{face.glyphLeft[f], 0, face.glyphWidth[f], face.lineHeight};
         }
       } else {
         const GlyphTexture& g = glyphs_.glyph(faceId, cp);
-        tex = g.texture;
+        source = Source{g.texture, kNoSprite, 0, g.pixels, false};
         src = SDL_Rect{0, 0, g.w, g.h};
       }
-      if (tex) {
-        if (gradient && !exactOnly) {
-          const Corners c{{gradientAt(pen, gy), gradientAt(pen + src.w, gy), gradientAt(pen + src.w, gy + src.h),
-                           gradientAt(pen, gy + src.h)}};
-          blit(tex, src, x, y, -pen, -gy, st.xscale, st.yscale, st.angle, kWhite, st.alpha, &c);
+      if (source.texture) {
+        if (gradient) {
+          // The glyph's share of the gradient over the text's box.
+          const raster::Tint tint{{st.gradient[0], st.gradient[1], st.gradient[2], st.gradient[3]},
+                                  across(pen), down(gy), across(pen + src.w), down(gy + src.h)};
+          blit(source, src, x, y, -pen, -gy, st.xscale, st.yscale, st.angle, kWhite, st.alpha, &tint);
         } else {
-          // Without exact textured geometry a glyph takes the gradient's
-          // colour at its centre.
-          const uint32_t c = gradient ? gradientAt(pen + src.w / 2.0, gy + src.h / 2.0) : flat;
-          blit(tex, src, x, y, -pen, -gy, st.xscale, st.yscale, st.angle, c, st.alpha);
+          blit(source, src, x, y, -pen, -gy, st.xscale, st.yscale, st.angle, flat, st.alpha);
         }
       }
       pen += fonts_.advance(font_, cp);

@@ -17,6 +17,12 @@ void destroyAll(std::vector<SDL_Texture*>& list) {
   list.clear();
 }
 
+void freeAll(std::vector<SDL_Surface*>& list) {
+  for (SDL_Surface* s : list)
+    if (s) SDL_FreeSurface(s);
+  list.clear();
+}
+
 // A view of one frame of a sheet, sharing its pixels; or the placeholder.
 SDL_Surface* frameSurface(SDL_Surface* sheet, const SpriteInfo& info, int frame) {
   if (!sheet) return makePlaceholderFrame(info, frame);
@@ -37,6 +43,7 @@ void SpriteTextures::clear() {
   for (Entry& e : entries_) {
     destroyAll(e.frames);
     destroyAll(e.silhouettes);
+    freeAll(e.pixels);
   }
   entries_.clear();
 }
@@ -46,6 +53,7 @@ void SpriteTextures::forget(SpriteIndex s) {
   Entry& e = entries_[static_cast<size_t>(s)];
   destroyAll(e.frames);
   destroyAll(e.silhouettes);
+  freeAll(e.pixels);
   e.loaded = false;
 }
 
@@ -94,6 +102,7 @@ void SpriteTextures::upload(SpriteIndex s) {
   SDL_Surface* sheet = sprites_.sheet(s);
   e->frames.assign(static_cast<size_t>(info.frames), nullptr);
   e->silhouettes.assign(static_cast<size_t>(info.frames), nullptr);
+  e->pixels.assign(static_cast<size_t>(info.frames), nullptr);
   for (int f = 0; f < info.frames; ++f) {
     SDL_Surface* px = frameSurface(sheet, info, f);
     e->frames[static_cast<size_t>(f)] = makeTexture(px, false);
@@ -119,6 +128,15 @@ SDL_Texture* SpriteTextures::silhouette(SpriteIndex s, int frame) {
     if (px) SDL_FreeSurface(px);
   }
   return t;
+}
+
+SDL_Surface* SpriteTextures::pixels(SpriteIndex s, int frame) {
+  upload(s);
+  Entry* e = entry(s);
+  if (!e || frame < 0 || frame >= static_cast<int>(e->pixels.size())) return nullptr;
+  SDL_Surface*& px = e->pixels[static_cast<size_t>(frame)];
+  if (!px) px = frameSurface(sprites_.sheet(s), sprites_.info(s), frame);
+  return px;
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ namespace engine {
 std::unique_ptr<Game> makeGame(const RunOptions& options, const GameSetup& setup, bool software) {
   GameConfig config;
   config.dataDir = options.dataDir.empty() ? setup.defaultDataDir : options.dataDir;
+  config.artDir = setup.defaultArtDir;
   config.saveDir = options.saveDir;
   config.seed = options.seed;
   config.headless = options.headless;
@@ -124,6 +125,16 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
       return 2;
     }
     if (options.headless && options.frames < 0) options.frames = script->lastFrame() + 2;
+  }
+
+  if (setup.checkData) {
+    const std::vector<std::string> faults =
+        setup.checkData(options.dataDir.empty() ? setup.defaultDataDir : options.dataDir);
+    for (const std::string& fault : faults) std::cerr << program << ": " << fault << "\n";
+    if (!faults.empty()) {
+      std::cerr << program << ": the game's data has faults; not starting\n";
+      return 1;
+    }
   }
 
   const bool software = options.headless && !options.screenshotFile.empty();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/game.hpp"
 #include "engine/runner/options.hpp"
@@ -14,11 +15,15 @@ namespace engine {
 struct GameSetup {
   std::string title = "Game";
   std::string defaultDataDir = ".";
+  std::string defaultArtDir;  // generated placeholder sheets; empty: boxes
   // The folder of the player's files under the user's data folder.
   std::string saveFolder = "game";
   // Called once the services exist, before the first frame: the game
   // registers its state dump and makes its first objects.
   std::function<void(Game&, const RunOptions&)> boot;
+  // Checks the game's shipped data in `dataDir` before anything is made;
+  // each message names what is wrong, and any message refuses the start.
+  std::function<std::vector<std::string>(const std::string& dataDir)> checkData;
 };
 
 // Makes a game with every service, as the executable and the tests use it.

@@ -14,17 +14,6 @@ engine::Graphics* gfx() {
   return engine::Game::hasCurrent() ? engine::Game::current().graphics() : nullptr;
 }
 
-// Draws with `colour` as the drawing colour, then puts the old one back.
-template <typename F>
-void inColour(uint32_t colour, F&& draw) {
-  engine::Graphics* g = gfx();
-  if (!g) return;
-  const uint32_t old = g->colour();
-  g->setColour(colour);
-  draw(*g);
-  g->setColour(old);
-}
-
 void arrowHead(engine::Graphics& g, double x1, double y1, double x2, double y2, double size) {
   const double len = std::hypot(x2 - x1, y2 - y1);
   if (len <= 0) return;
@@ -54,8 +43,9 @@ void d_arrow(double x1, double y1, double x2, double y2, double size) {
 void d_circle(double x, double y, double r, bool outline) {
   if (engine::Graphics* g = gfx()) g->drawCircle(x + shape_pixel_offset(), y + shape_pixel_offset(), r, outline);
 }
-void d_circle_color(double x, double y, double r, uint32_t c1, uint32_t /*c2*/, bool outline) {
-  inColour(c1, [&](engine::Graphics&) { d_circle(x, y, r, outline); });
+void d_circle_color(double x, double y, double r, uint32_t c1, uint32_t c2, bool outline) {
+  const double o = shape_pixel_offset();
+  if (engine::Graphics* g = gfx()) g->drawCircleColour(x + o, y + o, r, c1, c2, outline);
 }
 void d_circle_colour(double x, double y, double r, uint32_t c1, uint32_t c2, bool outline) {
   d_circle_color(x, y, r, c1, c2, outline);
@@ -65,8 +55,9 @@ void d_ellipse(double x1, double y1, double x2, double y2, bool outline) {
   const double o = shape_pixel_offset();
   if (engine::Graphics* g = gfx()) g->drawEllipse(x1 + o, y1 + o, x2 + o, y2 + o, outline);
 }
-void d_ellipse_color(double x1, double y1, double x2, double y2, uint32_t c1, uint32_t /*c2*/, bool outline) {
-  inColour(c1, [&](engine::Graphics&) { d_ellipse(x1, y1, x2, y2, outline); });
+void d_ellipse_color(double x1, double y1, double x2, double y2, uint32_t c1, uint32_t c2, bool outline) {
+  const double o = shape_pixel_offset();
+  if (engine::Graphics* g = gfx()) g->drawEllipseColour(x1 + o, y1 + o, x2 + o, y2 + o, c1, c2, outline);
 }
 void d_ellipse_colour(double x1, double y1, double x2, double y2, uint32_t c1, uint32_t c2, bool outline) {
   d_ellipse_color(x1, y1, x2, y2, c1, c2, outline);
@@ -83,8 +74,9 @@ void d_line_width(double x1, double y1, double x2, double y2, double width) {
   const double o = shape_pixel_offset();
   if (engine::Graphics* g = gfx()) g->drawLine(x1 + o, y1 + o, x2 + o, y2 + o, width);
 }
-void d_line_width_color(double x1, double y1, double x2, double y2, double width, uint32_t c1, uint32_t /*c2*/) {
-  inColour(c1, [&](engine::Graphics&) { d_line_width(x1, y1, x2, y2, width); });
+void d_line_width_color(double x1, double y1, double x2, double y2, double width, uint32_t c1, uint32_t c2) {
+  const double o = shape_pixel_offset();
+  if (engine::Graphics* g = gfx()) g->drawLineColour(x1 + o, y1 + o, x2 + o, y2 + o, width, c1, c2);
 }
 void d_line_width_colour(double x1, double y1, double x2, double y2, double width, uint32_t c1, uint32_t c2) {
   d_line_width_color(x1, y1, x2, y2, width, c1, c2);
@@ -95,7 +87,8 @@ void d_point(double x, double y) {
   if (engine::Graphics* g = gfx()) g->drawRectangle(x + o, y + o, x + o, y + o, false);
 }
 void d_point_color(double x, double y, uint32_t c) {
-  inColour(c, [&](engine::Graphics&) { d_point(x, y); });
+  const double o = shape_pixel_offset();
+  if (engine::Graphics* g = gfx()) g->drawRectangleColour(x + o, y + o, x + o, y + o, c, c, c, c, false);
 }
 void d_point_colour(double x, double y, uint32_t c) { d_point_color(x, y, c); }
 
@@ -103,32 +96,33 @@ void d_rectangle(double x1, double y1, double x2, double y2, bool outline) {
   const ShapeCorners r = d_rectangle_corners(x1, y1, x2, y2);
   if (engine::Graphics* g = gfx()) g->drawRectangle(r.x1, r.y1, r.x2, r.y2, outline);
 }
-void d_rectangle_color(double x1, double y1, double x2, double y2, uint32_t c1, uint32_t /*c2*/, uint32_t /*c3*/,
-                       uint32_t /*c4*/, bool outline) {
-  inColour(c1, [&](engine::Graphics&) { d_rectangle(x1, y1, x2, y2, outline); });
+void d_rectangle_color(double x1, double y1, double x2, double y2, uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4,
+                       bool outline) {
+  const ShapeCorners r = d_rectangle_corners(x1, y1, x2, y2);
+  if (engine::Graphics* g = gfx()) g->drawRectangleColour(r.x1, r.y1, r.x2, r.y2, c1, c2, c3, c4, outline);
 }
 void d_rectangle_colour(double x1, double y1, double x2, double y2, uint32_t c1, uint32_t c2, uint32_t c3,
                         uint32_t c4, bool outline) {
   d_rectangle_color(x1, y1, x2, y2, c1, c2, c3, c4, outline);
 }
 
-// The drawing layer has no rounded corners: a rounded rectangle is drawn square.
 void d_roundrect(double x1, double y1, double x2, double y2, bool outline) {
-  d_roundrect_ext(x1, y1, x2, y2, 0, 0, outline);
+  d_roundrect_ext(x1, y1, x2, y2, engine::kRoundRectRadius, engine::kRoundRectRadius, outline);
 }
 void d_roundrect_color(double x1, double y1, double x2, double y2, uint32_t c1, uint32_t c2, bool outline) {
-  d_roundrect_color_ext(x1, y1, x2, y2, 0, 0, c1, c2, outline);
+  d_roundrect_color_ext(x1, y1, x2, y2, engine::kRoundRectRadius, engine::kRoundRectRadius, c1, c2, outline);
 }
 void d_roundrect_colour(double x1, double y1, double x2, double y2, uint32_t c1, uint32_t c2, bool outline) {
-  d_roundrect_color_ext(x1, y1, x2, y2, 0, 0, c1, c2, outline);
+  d_roundrect_color(x1, y1, x2, y2, c1, c2, outline);
 }
-void d_roundrect_ext(double x1, double y1, double x2, double y2, double /*xrad*/, double /*yrad*/, bool outline) {
+void d_roundrect_ext(double x1, double y1, double x2, double y2, double xrad, double yrad, bool outline) {
   const double o = shape_pixel_offset();
-  if (engine::Graphics* g = gfx()) g->drawRectangle(x1 + o, y1 + o, x2 + o, y2 + o, outline);
+  if (engine::Graphics* g = gfx()) g->drawRoundRect(x1 + o, y1 + o, x2 + o, y2 + o, xrad, yrad, outline);
 }
 void d_roundrect_color_ext(double x1, double y1, double x2, double y2, double xrad, double yrad, uint32_t c1,
-                           uint32_t /*c2*/, bool outline) {
-  inColour(c1, [&](engine::Graphics&) { d_roundrect_ext(x1, y1, x2, y2, xrad, yrad, outline); });
+                           uint32_t c2, bool outline) {
+  const double o = shape_pixel_offset();
+  if (engine::Graphics* g = gfx()) g->drawRoundRectColour(x1 + o, y1 + o, x2 + o, y2 + o, xrad, yrad, c1, c2, outline);
 }
 void d_roundrect_colour_ext(double x1, double y1, double x2, double y2, double xrad, double yrad, uint32_t c1,
                             uint32_t c2, bool outline) {
@@ -139,9 +133,11 @@ void d_triangle(double x1, double y1, double x2, double y2, double x3, double y3
   const double o = shape_pixel_offset();
   if (engine::Graphics* g = gfx()) g->drawTriangle(x1 + o, y1 + o, x2 + o, y2 + o, x3 + o, y3 + o, outline);
 }
-void d_triangle_color(double x1, double y1, double x2, double y2, double x3, double y3, uint32_t c1,
-                      uint32_t /*c2*/, uint32_t /*c3*/, bool outline) {
-  inColour(c1, [&](engine::Graphics&) { d_triangle(x1, y1, x2, y2, x3, y3, outline); });
+void d_triangle_color(double x1, double y1, double x2, double y2, double x3, double y3, uint32_t c1, uint32_t c2,
+                      uint32_t c3, bool outline) {
+  const double o = shape_pixel_offset();
+  if (engine::Graphics* g = gfx())
+    g->drawTriangleColour(x1 + o, y1 + o, x2 + o, y2 + o, x3 + o, y3 + o, c1, c2, c3, outline);
 }
 void d_triangle_colour(double x1, double y1, double x2, double y2, double x3, double y3, uint32_t c1, uint32_t c2,
                        uint32_t c3, bool outline) {

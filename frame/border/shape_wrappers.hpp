@@ -2,8 +2,9 @@
 // Shape drawing that corrects the one-pixel offset of the PlayStation 4 and
 // 5 renderers: there each wrapper moves some coordinates by one pixel before
 // drawing; elsewhere it draws exactly as the plain call. Colours are 24-bit
-// with blue in the high byte. The drawing layer paints a shape in one
-// colour, so the gradient forms use their first colour.
+// with blue in the high byte. The gradient forms mix their colours as the
+// drawing layer's do (engine/gfx/graphics.hpp); a rounded rectangle without
+// radii has the drawing layer's default corners.
 #include <cstdint>
 #include <utility>
 #include <vector>

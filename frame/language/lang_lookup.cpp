@@ -13,6 +13,15 @@ void replaceAll(std::string& text, const std::string& marker, const std::string&
     text.replace(at, marker.size(), by);
 }
 
+std::string lookUp(const std::string& key) {
+  ensureLocalization();
+  const auto& map = localization().lang_map;
+  if (const auto it = map.find(key); it != map.end()) return it->second;
+  engine::logOnce("lang-missing-" + key, "language: \"" + key + "\" is missing from lang_" + localization().lang +
+                                             ".json; showing a placeholder");
+  return missingTextPlaceholder(key);
+}
+
 }  // namespace
 
 std::string missingTextPlaceholder(const std::string& key) {
@@ -21,14 +30,9 @@ std::string missingTextPlaceholder(const std::string& key) {
   return "[" + key + "]/%%";
 }
 
-std::string scr_zq_get_lang_string(const std::string& key) {
-  ensureLocalization();
-  const auto& map = localization().lang_map;
-  if (const auto it = map.find(key); it != map.end()) return it->second;
-  engine::logOnce("lang-missing-" + key, "language: \"" + key + "\" is missing from lang_" + localization().lang +
-                                             ".json; showing a placeholder");
-  return missingTextPlaceholder(key);
-}
+std::string scr_zq_get_lang_string(const std::string& key) { return lookUp(key); }
+
+std::string langTextOfTable(const std::string& key) { return lookUp(key); }
 
 std::string scr_zq_get_subst_string(const std::string& text, const std::vector<std::string>& args) {
   std::string out = text;

@@ -47,6 +47,9 @@ std::optional<LangFile> scr_zq_load_map_json(const std::string& path);
 // and one log line, so that the gap shows and the box it is in still closes.
 std::string scr_zq_get_lang_string(const std::string& key);
 std::string missingTextPlaceholder(const std::string& key);
+// The same lookup for a key that a data table names (the party's tables):
+// the content tests read those keys from the tables themselves.
+std::string langTextOfTable(const std::string& key);
 
 // `text` with "~k" replaced by argument k, for k = 1 up to the number of
 // arguments, one whole-text pass each in that order: a later marker inside

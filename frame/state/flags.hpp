@@ -29,6 +29,7 @@ inline constexpr std::size_t kTextMood = 20;         // the digit of the writer'
 inline constexpr std::size_t kPortraitSet1 = 29;     // 1: character 1's second portrait set
 inline constexpr std::size_t kPortraitSet2 = 30;     // character 2's portrait set (0, 1 hooded, 2 third)
 inline constexpr std::size_t kFootstepsMuted = 31;   // 1: no footstep sounds
+inline constexpr std::size_t kNoItemComments = 32;   // 1: the heroes make no remarks on items in the menu
 inline constexpr std::size_t kChoiceFrames = 33;     // frames the last many-way choice box was open
 
 // ---- battles
@@ -44,6 +45,13 @@ inline constexpr std::size_t kIntroFirst = 900;      // the intro's answers: 900
 inline constexpr std::size_t kIntroLast = 912;
 inline constexpr std::size_t kTrophyFirst = 932;     // trophy counters: 932 .. 939
 inline constexpr std::size_t kTrophyLast = 939;
+
+// ---- the party's uses that count up
+inline constexpr std::size_t kPhoneHomeCalled = 268;   // 1: home was called from the house
+inline constexpr std::size_t kLateHomeCalls = 272;     // calls home that reached the late-story branch
+inline constexpr std::size_t kSecondContactName = 274; // 2 or more: the second contact has told its other name
+// (280 and 281 count the uses of key item 13 and light item 11: their
+// tables name them, data/tables/keyitems.txt and litems.txt.)
 
 // ---- story switches that doors read
 inline constexpr std::size_t kElevatorStop = 239;    // where the castle's elevators stand: 0 .. 3

@@ -117,6 +117,7 @@ void walkGameState(engine::GlobalsVisitor& v) {
   KV_GLOBAL(charaction);
   KV_GLOBAL(faceaction);
   KV_GLOBAL(charcond);
+  KV_GLOBAL(battledf);
   KV_GLOBAL(monstermakex);
   KV_GLOBAL(monstermakey);
   KV_GLOBAL(monsterinstancetype);
@@ -155,6 +156,9 @@ void walkGameState(engine::GlobalsVisitor& v) {
   KV_GLOBAL(currentsong);
   KV_GLOBAL(batmusic);
   KV_GLOBAL(menucoord);
+  KV_GLOBAL(menuno);
+  KV_GLOBAL(submenu);
+  KV_GLOBAL(submenucoord);
   KV_GLOBAL(input_pressed);
   KV_GLOBAL(input_held);
   KV_GLOBAL(input_released);

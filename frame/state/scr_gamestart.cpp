@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/audio/audio.hpp"
 #include "engine/game.hpp"
@@ -84,7 +85,7 @@ void heroes(GameState& g) {
   g.spell[2][0] = 4;
   g.spell[3][0] = 3;
   g.spell[3][1] = 2;
-  g.charauto = {0, 0, 1, 0};  // hero 2 acts by himself in battle
+  g.charauto = {0, 0, 1, 0};  // hero 2 acts by herself in battle
   for (auto* bonus : {&g.itemat, &g.itemdf, &g.itemmag, &g.itembolts, &g.itemgrazeamt, &g.itemgrazesize,
                       &g.itemboltspeed, &g.itemspecial})
     fillGrid(*bonus, 0);
@@ -193,7 +194,17 @@ void musicMenusInput(GameState& g) {
   fill(g.input_released, 0.0);
 }
 
+std::function<void()>& derivedTables() {
+  static std::function<void()> fill;
+  return fill;
+}
+
 }  // namespace
+
+bool registerGamestartTables(std::function<void()> fill) {
+  derivedTables() = std::move(fill);
+  return true;
+}
 
 void scr_gamestart() {
   GameState& g = global();
@@ -202,6 +213,7 @@ void scr_gamestart() {
   namesPartyAndMoney(g);
   heroes(g);
   inventories(g);
+  if (derivedTables()) derivedTables()();
   lightWorld(g);
   battle(g);
   dialogue(g);

@@ -1,8 +1,16 @@
 #pragma once
+#include <functional>
+
 namespace korvanith {
 
 // Gives every global of the game state its value for a new game, before the
 // intro runs. Called by the start-up and as the first step of loading a save.
 void scr_gamestart();
+
+// The derived spell and item tables (names, prices, targets) belong to the
+// party layer above this one, which registers how to fill them from a static
+// initialiser; scr_gamestart runs it once the spell ids and the four dark
+// lists are set. Returns true.
+bool registerGamestartTables(std::function<void()> fill);
 
 }  // namespace korvanith

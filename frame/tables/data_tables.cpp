@@ -31,7 +31,7 @@ std::vector<std::string> reloadDataTables(const std::string& dataDir) {
     table.clear();
     const auto file = engine::readTableFile(std::filesystem::path(dataDir) / table.file, table.file);
     if (!file) {
-      problems.push_back(table.file + ": cannot be read from " + dataDir + "; the table is empty");
+      engine::logLine("data tables: " + table.file + " cannot be read from " + dataDir + "; the table is empty");
       continue;
     }
     table.load(*file, problems);

@@ -3,9 +3,10 @@
 // styles, the area songs, the counted trophies). Each table registers once,
 // from its own file, with the file it reads and how it takes the rows in.
 // The boot loads them all, once for each data folder: every problem is a log
-// line naming the file and the line, and the bad row is left out, so the
-// game still starts; a missing file leaves its table empty. The content
-// tests load the shipped files and fail on any problem.
+// line naming the file and the line, and the bad row is left out; the
+// executable's data check refuses to start on any problem (app/boot.cpp). A
+// missing file is logged, is no problem and leaves its table empty. The
+// content tests load the shipped files and fail on any problem.
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,8 +28,8 @@ struct DataTable {
 bool registerDataTable(DataTable table);
 
 // Loads every table from `dataDir` unless the tables of that folder are
-// loaded already; logs each problem and returns them (none when nothing was
-// read again).
+// loaded already; logs each problem (a bad row) and returns them (none when
+// nothing was read again).
 std::vector<std::string> loadDataTables(const std::string& dataDir);
 // Loads every table from `dataDir` even when it was the last folder read.
 std::vector<std::string> reloadDataTables(const std::string& dataDir);

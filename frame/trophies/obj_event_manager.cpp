@@ -300,4 +300,10 @@ void obj_event_manager::debugMessage(const std::string& text) {
 
 ENGINE_REGISTER_OBJECT(obj_event_manager);
 
+void reportTrophy(double trophy) {
+  if (!engine::Game::hasCurrent()) return;
+  if (auto* manager = engine::Game::current().world().first<obj_event_manager>())
+    manager->trigger_event(kEventTrophy, trophy);
+}
+
 }  // namespace korvanith

@@ -89,4 +89,8 @@ class obj_event_manager : public engine::Instance {
   void resetCounters(double trophy);
 };
 
+// Reports trophy progress (kind 0, no counter) to the run's trophy manager;
+// nothing happens without one.
+void reportTrophy(double trophy);
+
 }  // namespace korvanith

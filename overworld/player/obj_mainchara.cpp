@@ -94,12 +94,21 @@ void obj_mainchara::onCreate() {
   lsprite = sprites.get(on(darkmode) ? "spr_daval_dark" : "spr_daval");
   sprite_index = spriteFor(g.facing);
 
+  g.menuno = 0;
   for (std::size_t i = 0; i < 10; ++i) g.menucoord[i] = 0;
 
   landOnArrivalMarker(*this);
 
   initwd = spriteWidth();
   initht = spriteHeight();
+
+  // Each slot's defence with its hero's equipment, for the field's hazards.
+  for (std::size_t slot = 0; slot < kPartySlots; ++slot) {
+    const double hero = g.char_[slot];
+    if (!(hero >= 0 && hero < static_cast<double>(kHeroCount))) continue;
+    const auto h = static_cast<std::size_t>(hero);
+    g.battledf[slot] = g.df[h] + g.itemdf[h][0] + g.itemdf[h][1] + g.itemdf[h][2];
+  }
 }
 
 void obj_mainchara::onAlarm(int index) {
@@ -204,6 +213,7 @@ void obj_mainchara::openFieldMenu() {
     m.threebuffer = 2;
   });
   GameState& g = global();
+  g.menuno = 0;
   g.interact = 5;
   threebuffer = 2;
   twobuffer = 2;

@@ -83,3 +83,7 @@ class TestSession {
 };
 
 }  // namespace korvanith::gametest
+
+namespace korvanith {
+using gametest::TestSession;
+}  // namespace korvanith

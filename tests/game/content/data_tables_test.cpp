@@ -1,12 +1,14 @@
 // The tables of data/ (door rows, text styles, area songs, counted trophies):
 // the shipped files load without a problem; a bad row is named by its file
 // and line and left out while the rest of the table stays; a missing file
-// leaves its table empty; and the game still starts.
+// leaves its table empty; the game made for the tests still starts, and the
+// executable refuses to start over a bad row.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/boot.hpp"
 #include "dialogue/text_styles.hpp"
 #include "frame/tables/data_tables.hpp"
 #include "overworld/doors/door_targets.hpp"
@@ -125,11 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadRowCase{"TrophyTwice", "data/trophies.txt", "5 4 932 933\n5 8 934\n", "trophy 5 has a row already", 2}),
     test_names::byName);
 
+// No file is no fault (the runtime's test data has none): the table is empty.
 TEST(DataTables, AMissingFileLeavesItsTableEmptyAndSaysSo) {
   TestSession s("tables");
-  const std::vector<std::string> problems = reloadDataTables(s.dir().string());
-  EXPECT_EQ(problems.size(), 4u);
-  EXPECT_EQ(s.logged("data/text_styles.txt: cannot be read"), 1);
+  EXPECT_TRUE(reloadDataTables(s.dir().string()).empty());
+  EXPECT_EQ(s.logged("data tables: data/"), 4);
+  EXPECT_EQ(s.logged("data/text_styles.txt cannot be read"), 1);
   EXPECT_EQ(findTextStyle(1), nullptr);
   EXPECT_TRUE(doorKind("obj_doorX")->table->empty());
   EXPECT_FALSE(areaSong("obj_musicer_town", "room_town_mid").has_value());
@@ -146,6 +149,16 @@ TEST(DataTables, TheGameStartsOverABadTable) {
   t.step(3);
   EXPECT_EQ(t.logged("data/doors.txt:3: a row is ROOM TARGET"), 1);
   expectGoodRows();
+}
+
+// The executable's data check names the fault, so the start is refused.
+TEST(DataTables, ABadRowRefusesTheExecutablesStart) {
+  TestSession s("tables");
+  writeTables(s, "data/text_styles.txt", "1 main 16777215 1 1 snd_text 8 18 plain 0\n2 main 0 2 2 - 8 18 shiny 0\n");
+  const std::vector<std::string> faults = gameSetup().checkData(s.dir().string());
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_NE(faults[0].find("data/text_styles.txt:2: LOOK \"shiny\""), std::string::npos) << faults[0];
+  EXPECT_TRUE(gameSetup().checkData(projectDataDir().string()).empty());
 }
 
 }  // namespace

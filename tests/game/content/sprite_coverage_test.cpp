@@ -1,6 +1,8 @@
 // The sprite manifest against its users: every sprite that the game's code
 // asks for by name is in data/sprites.json, and every entry there is asked
-// for by some source or room file.
+// for by some source or room file, except those marked "planned": sprites
+// that code still to be written will use. A planned entry that is in fact
+// used fails too, so the mark goes when the code lands.
 #include <gtest/gtest.h>
 
 #include "engine/room/room_data.hpp"
@@ -53,15 +55,21 @@ TEST(SpriteManifest, EntriesAreWellFormed) {
 
 TEST(SpriteManifest, CoversEverySpriteTheGameNamesAndNoMore) {
   std::string error;
-  const auto names = manifestNames(loadManifest(error));
+  const auto sprites = loadManifest(error);
   ASSERT_TRUE(error.empty()) << error;
+  const auto names = manifestNames(sprites);
   const auto inSources = namesInSources("spr_[A-Za-z0-9_]+");
   const auto inRooms = spritesInRooms();
   for (const auto& [sprite, place] : inSources)
     EXPECT_TRUE(names.count(sprite)) << place << ": " << sprite << " is not in data/sprites.json";
-  for (const auto& sprite : names)
-    EXPECT_TRUE(inSources.count(sprite) || inRooms.count(sprite))
-        << "data/sprites.json: " << sprite << " is used by no source or room file";
+  for (auto it = sprites.begin(); it != sprites.end(); ++it) {
+    const std::string& sprite = it.key();
+    const bool used = inSources.count(sprite) || inRooms.count(sprite);
+    if (it.value().value("planned", false))
+      EXPECT_FALSE(used) << "data/sprites.json: " << sprite << " is used now: drop its \"planned\" mark";
+    else
+      EXPECT_TRUE(used) << "data/sprites.json: " << sprite << " is used by no source or room file";
+  }
 }
 
 }  // namespace

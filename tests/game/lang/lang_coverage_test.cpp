@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "party/tables/party_tables.hpp"
 #include "save/files/slot_summary.hpp"
 #include "tests/game/content/content_files.hpp"
 #include "tests/game/lang/lang_fixture.hpp"
@@ -57,6 +58,9 @@ KeyUses keysInSources() {
   // through these.
   uses.keys.emplace(kSlotEmptyKey, "save/slot_summary.hpp");
   for (int slot = 0; slot < 3; ++slot) uses.keys.emplace(slotPlaceholderKey(slot), "save/slot_summary.cpp");
+  // The party's tables name their texts' keys in their rows.
+  loadPartyTables(KORVANITH_DATA_DIR);
+  for (const auto& [key, place] : partyTables().textKeys) uses.keys.emplace(key, place);
   return uses;
 }
 

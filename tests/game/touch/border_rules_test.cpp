@@ -4,8 +4,10 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "engine/core/real.hpp"
+#include "engine/gfx/graphics.hpp"
 #include "frame/border/border_facts.hpp"
 #include "frame/border/border_rules.hpp"
 #include "frame/border/screen_border.hpp"
@@ -227,6 +229,42 @@ TEST(ShapeWrappers, RectangleGrowsByOnePixelOnPlayStationOnly) {
     EXPECT_EQ(r.y1, 10) << platform;
     EXPECT_EQ(r.x2, ps ? 21 : 20) << platform;
     EXPECT_EQ(r.y2, ps ? 21 : 20) << platform;
+  }
+}
+
+// The wrappers hand their colours and radii to the drawing layer: a rounded
+// rectangle without radii gets the layer's default corners, and on
+// PlayStation the whole shape moves by a pixel.
+TEST(ShapeWrappers, GradientsAndRoundedCornersReachTheDrawingLayer) {
+  using Rgb = std::tuple<int, int, int>;
+  for (const char* platform : {"desktop", "ps5"}) {
+    SCOPED_TRACE(platform);
+    frame_test::FrameGame f(platform);
+    f.make();
+    engine::Graphics& g = *f.game().graphics();
+    ASSERT_TRUE(g.useSoftware());
+    g.beginFrame(0, true);
+    d_roundrect(10, 10, 49, 49, false);
+    d_rectangle_color(100, 10, 104, 14, 0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, false);
+    g.endFrame();
+    SDL_Surface* pic = g.copyPicture();
+    ASSERT_NE(pic, nullptr);
+    auto at = [&](int x, int y) {
+      const auto* p = static_cast<const uint8_t*>(pic->pixels) + y * pic->pitch + x * 4;
+      return Rgb{p[0], p[1], p[2]};
+    };
+    const int o = std::string(platform) == "ps5" ? 1 : 0;
+    const Rgb white{255, 255, 255}, black{0, 0, 0};
+    EXPECT_EQ(at(10 + o, 30), white) << "the straight edge";
+    EXPECT_EQ(at(9 + o, 30), black);
+    EXPECT_EQ(at(10 + o, 10 + o), black) << "a corner rounded by the default radius";
+    EXPECT_EQ(at(10 + o + 2, 10 + o + 2), black);
+    EXPECT_EQ(at(10 + o + 3, 10 + o + 3), white);
+    EXPECT_EQ(at(100, 10), (Rgb{255, 0, 0})) << "top left";
+    EXPECT_EQ(at(104 + o, 10), (Rgb{0, 255, 0})) << "top right";
+    EXPECT_EQ(at(104 + o, 14 + o), (Rgb{0, 0, 255})) << "bottom right, a pixel further on PlayStation";
+    SDL_FreeSurface(pic);
+    g.useNull();
   }
 }
 
