@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a test's name or printed parameter is not stable: a
 # parameterised case that prints the bytes of its value ("16-byte object
-# <...>"), an address, or a name that differs between two listings. Every
-# case must print its name (see tests/case_names.hpp).
+# <...>"), an address, a case named by its index only, or a name that
+# differs between two listings. Every case must print its name (see
+# tests/case_names.hpp).
 # Usage: check_test_names.sh [BUILD_DIR]
 set -euo pipefail
 build="${1:-build}"
@@ -13,6 +14,12 @@ ctest --test-dir "$build" -N > "$tmp/ctest.txt"
 status=0
 if grep -E -- '-byte object|0x[0-9a-fA-F]{6,}' "$tmp/ctest.txt" > "$tmp/bad.txt"; then
   echo "Tests whose names hold bytes or addresses (give each case a PrintTo and a name generator):"
+  cat "$tmp/bad.txt"
+  status=1
+fi
+# A case named by its index alone has no name generator.
+if grep -E 'Test +#[0-9]+: [^ ]*/[0-9]+( |$)' "$tmp/ctest.txt" > "$tmp/bad.txt"; then
+  echo "Parameterised tests whose cases are named by their index (give the instantiation a name generator):"
   cat "$tmp/bad.txt"
   status=1
 fi
