@@ -1,11 +1,10 @@
 #include "app/boot.hpp"
 
 #include "engine/state/globals.hpp"
-#include "frame/language/localization.hpp"
 #include "frame/startup/shared_initialisation.hpp"
 #include "frame/tables/data_tables.hpp"
 #include "party/tables/party_tables.hpp"
-#include "save/files/slot_summary.hpp"
+#include "save/save_services.hpp"
 
 namespace korvanith {
 
@@ -28,7 +27,7 @@ engine::GameSetup gameSetup() {
     // The tables of data/, read once for the data folder (the check above
     // has read them already in the executable).
     loadDataTables(game.config().dataDir);
-    setSlotSummaryTexts({scr_zq_get_lang_string, nullptr});
+    installSaveServices();
     // A run started in a named room skips the start-up chain; what it would
     // have made is made here, so the room plays as it would after a door.
     if (!options.room.empty()) {

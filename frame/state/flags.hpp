@@ -56,6 +56,12 @@ inline constexpr std::size_t kSecondContactName = 274; // 2 or more: the second 
 // ---- story switches that doors read
 inline constexpr std::size_t kElevatorStop = 239;    // where the castle's elevators stand: 0 .. 3
 
+// ---- what the saves and the save points read
+inline constexpr std::size_t kPairName = 214;          // the pair's name chosen in the field: 0 default, 1 .. 3
+inline constexpr std::size_t kUraBossOutcome = 241;    // the optional boss: 6 brought to 0 HP, 7 ended another way
+inline constexpr std::size_t kRoomIdsConverted = 279;  // 1: a save's old-format room no longer gets 281 added
+inline constexpr std::size_t kIntroInJapanese = 912;   // 1: the intro was played in Japanese
+
 }  // namespace flags
 
 namespace tempflags {
