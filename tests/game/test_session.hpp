@@ -58,6 +58,7 @@ class TestSession {
 
   // The log lines since the start (or the last clearLog).
   const std::vector<std::string>& log() const { return log_; }
+  std::vector<std::string>& log() { return log_; }
   int logged(const std::string& part) const {
     return static_cast<int>(std::count_if(
         log_.begin(), log_.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; }));

@@ -56,7 +56,7 @@ class SaveFixture : public ::testing::Test {
 
   TestSession session{"save"};
   const std::filesystem::path& tmp = session.dir();
-  const std::vector<std::string>& log = session.log();
+  std::vector<std::string>& log = session.log();
   std::unique_ptr<engine::Game> game;
 };
 
