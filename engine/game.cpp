@@ -329,9 +329,15 @@ void Game::runDraw() {
     }
     const TileLayer& l = *it.layer;
     if (!g || !l.visible) continue;
-    for (const Tile& t : l.tiles)
-      g->drawSpritePart(t.sprite, 0, t.spec.left, t.spec.top, t.spec.width, t.spec.height, t.spec.x + l.xoffset,
-                        t.spec.y + l.yoffset, t.spec.xscale, t.spec.yscale, t.spec.blend, t.spec.alpha * l.alpha);
+    for (const Tile& t : l.tiles) {
+      // A repeated tile is laid side by side at its own size, never stretched.
+      const double stepX = t.spec.width * t.spec.xscale, stepY = t.spec.height * t.spec.yscale;
+      for (int row = 0; row < t.spec.vrepeat; ++row)
+        for (int col = 0; col < t.spec.hrepeat; ++col)
+          g->drawSpritePart(t.sprite, 0, t.spec.left, t.spec.top, t.spec.width, t.spec.height,
+                            t.spec.x + l.xoffset + col * stepX, t.spec.y + l.yoffset + row * stepY, t.spec.xscale,
+                            t.spec.yscale, t.spec.blend, t.spec.alpha * l.alpha);
+    }
   }
   drawBackgrounds(true);
   if (g) g->resetView();

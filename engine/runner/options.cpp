@@ -29,6 +29,10 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
       o.headless = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
       if (!parseWhole(v, n) || n < 0) {
@@ -89,7 +93,9 @@ std::string runOptionsUsage(const std::string& program) {
          "  --platform NAME     desktop, switch, ps4, ps5 or android\n"
          "  --room NAME         start in this room instead of the start-up\n"
          "  --dump FILE         write the state as JSON on exit ('-' for standard output)\n"
-         "  --screenshot FILE   write the last frame as PNG\n";
+         "  --screenshot FILE   write the last frame as PNG\n"
+         "  --verbose           show the log here instead of writing it to log.txt in the save folder\n"
+         "  --version           print the name and version\n";
 }
 
 }  // namespace engine

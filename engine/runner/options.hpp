@@ -21,6 +21,8 @@ struct RunOptions {
   std::string screenshotFile;  // the last frame as PNG
   std::vector<std::string> launchParameters;  // words that are not options
   bool help = false;
+  bool version = false;
+  bool verbose = false;        // the log on standard error instead of the log file
 };
 
 // Parses arguments (without the program name). On a bad option, nothing

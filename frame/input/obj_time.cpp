@@ -27,6 +27,7 @@ constexpr const char* kConfigFile = "true_config.ini";
 constexpr double kQuitFrames = 30;
 constexpr int kPictureWidth = 640;
 constexpr int kPictureHeight = 480;
+constexpr int kLargestMultiplier = 11;
 
 // Codes 0 and 1 ask the runtime about no key and any key: never a binding.
 bool keyHeld(const engine::Input& in, double code) {
@@ -59,9 +60,9 @@ void writeFullscreenSetting(engine::Game& game, double on) {
 
 }  // namespace
 
-double windowSizeMultiplier(double displayWidth, double displayHeight) {
-  for (int m = 11; m >= 2; --m)
-    if (displayWidth > kPictureWidth * m && displayHeight > kPictureHeight * m) return m;
+double windowSizeMultiplier(double usableWidth, double usableHeight) {
+  for (int m = kLargestMultiplier; m >= 2; --m)
+    if (usableWidth >= kPictureWidth * m && usableHeight >= kPictureHeight * m) return m;
   return 1;
 }
 
@@ -78,7 +79,9 @@ void obj_time::onCreate() {
     fullscreenSetting = readFullscreenSetting(game());
     if (fullscreenSetting > 0.5) display.setFullscreen(true);
   }
-  const engine::WindowSize screen = display.displaySize();
+  // The usable area leaves out the desktop's panels and the window's frame,
+  // so the whole window, title bar included, stays on screen.
+  const engine::WindowSize screen = display.usableSize();
   window_size_multiplier = windowSizeMultiplier(screen.w, screen.h);
   if (!g.is_console && window_size_multiplier > 1 && fullscreenSetting <= 0.5 && !g.launcher) {
     display.setSize(static_cast<int>(kPictureWidth * window_size_multiplier),
@@ -226,8 +229,15 @@ void obj_time::recordFullscreenChange() {
   writeFullscreenSetting(game(), now);
   engine::logLine("fullscreen switched:" + std::to_string(static_cast<int>(now)));
   if (now == 0) {
-    game().display().setSize(static_cast<int>(kPictureWidth * window_size_multiplier),
-                             static_cast<int>(kPictureHeight * window_size_multiplier));
+    // Measured again: the window may have gone full screen on another
+    // screen, and the size it had before may not fit this one. Back at its
+    // old place it could hang off the screen, so it is centred as at start.
+    engine::Display& display = game().display();
+    const engine::WindowSize screen = display.usableSize();
+    window_size_multiplier = windowSizeMultiplier(screen.w, screen.h);
+    display.setSize(static_cast<int>(kPictureWidth * window_size_multiplier),
+                    static_cast<int>(kPictureHeight * window_size_multiplier));
+    window_center_toggle = 1;
   }
   isfullscreen = now;
 }

@@ -9,7 +9,7 @@ TEST(RunOptionsTest, ParsesEveryOption) {
   std::string error;
   auto o = engine::parseRunOptions({"--headless", "--frames", "12", "--input", "in.txt", "--save-dir", "s", "--seed",
                                     "7", "--platform", "ps5", "--room", "room_x", "--dump", "-", "--screenshot",
-                                    "a.png", "launcher", "switch_42"},
+                                    "a.png", "--verbose", "launcher", "switch_42"},
                                    error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -21,6 +21,9 @@ TEST(RunOptionsTest, ParsesEveryOption) {
   EXPECT_EQ(o->room, "room_x");
   EXPECT_EQ(o->dumpFile, "-");
   EXPECT_EQ(o->screenshotFile, "a.png");
+  EXPECT_TRUE(o->verbose);
+  EXPECT_FALSE(o->version);
+  EXPECT_TRUE(engine::parseRunOptions({"--version"}, error)->version);
   EXPECT_EQ(o->launchParameters, (std::vector<std::string>{"launcher", "switch_42"}));
 }
 
