@@ -210,6 +210,7 @@ struct ScreenCase {
   engine::WindowSize usableWhenLeaving;
   int leftWidth;
 };
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
 class LeavingFullscreen : public ::testing::TestWithParam<ScreenCase> {};
 
