@@ -1,6 +1,8 @@
 #include "app/boot.hpp"
 
 #include "engine/state/globals.hpp"
+#include "engine/trace/trace.hpp"
+#include "frame/state/game_state.hpp"
 #include "frame/startup/shared_initialisation.hpp"
 #include "frame/tables/data_tables.hpp"
 #include "party/tables/party_tables.hpp"
@@ -28,6 +30,8 @@ engine::GameSetup gameSetup() {
     // has read them already in the executable).
     loadDataTables(game.config().dataDir);
     installSaveServices();
+    // A room change in the trace names the entrance the player arrives by.
+    game.trace().setRoomDetails([](engine::Trace::Json& fields) { fields["entrance"] = global().entrance; });
     // A run started in a named room skips the start-up chain; what it would
     // have made is made here, so the room plays as it would after a door.
     if (!options.room.empty()) {

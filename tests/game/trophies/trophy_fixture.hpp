@@ -21,11 +21,12 @@ class TrophyGame : public gametest::TestGame {
     make();
   }
 
-  // The manager as the start-up makes it, then the first room.
+  // The manager the direct start made, as the start-up chain makes it, then
+  // the first room.
   obj_event_manager& start() {
-    manager_ = game().world().create<obj_event_manager>(0, 0)->id;
-    manager().init();
-    if (is_playstation()) manager().enable_trophies();
+    auto* made = game().world().first<obj_event_manager>();
+    EXPECT_NE(made, nullptr);
+    if (made) manager_ = made->id;
     game().start(game().roomOrder().find(options().room));
     return manager();
   }
