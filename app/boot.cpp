@@ -2,8 +2,8 @@
 
 #include "engine/state/globals.hpp"
 #include "engine/trace/trace.hpp"
-#include "frame/state/game_state.hpp"
 #include "frame/startup/shared_initialisation.hpp"
+#include "frame/state/game_state.hpp"
 #include "frame/tables/data_tables.hpp"
 #include "party/tables/party_tables.hpp"
 #include "save/save_services.hpp"
