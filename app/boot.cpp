@@ -1,5 +1,6 @@
 #include "app/boot.hpp"
 
+#include "battle/tables/battle_tables.hpp"
 #include "engine/state/globals.hpp"
 #include "engine/trace/trace.hpp"
 #include "frame/startup/shared_initialisation.hpp"
@@ -18,6 +19,7 @@ engine::GameSetup gameSetup() {
   // long: the executable refuses to start and names each fault.
   setup.checkData = [](const std::string& dataDir) {
     std::vector<std::string> faults = loadPartyTables(dataDir);
+    for (std::string& fault : checkBattleTables(dataDir)) faults.push_back(std::move(fault));
     for (std::string& fault : reloadDataTables(dataDir)) faults.push_back(std::move(fault));
     return faults;
   };
@@ -26,6 +28,7 @@ engine::GameSetup gameSetup() {
   setup.boot = [](engine::Game& game, const engine::RunOptions& options) {
     engine::resetAllGlobals();
     loadPartyTables(game.config().dataDir);
+    loadBattleTables(game.config().dataDir);
     // The tables of data/, read once for the data folder (the check above
     // has read them already in the executable).
     loadDataTables(game.config().dataDir);

@@ -35,6 +35,11 @@ inline constexpr std::size_t kChoiceFrames = 33;     // frames the last many-way
 // ---- battles
 inline constexpr std::size_t kLastBattleOutcome = 50;  // 1 violent, 2 spared, 3 pacified
 inline constexpr std::size_t kEnemyFateBase = 51;      // 51 + slot: 1 killed, 2 spared, 3 pacified, 4 scripted, 5 auto
+inline constexpr std::size_t kKills = 40;              // enemies killed, counted by their departures
+inline constexpr std::size_t kSpares = 41;             // enemies spared
+inline constexpr std::size_t kPacifies = 42;           // enemies pacified
+inline constexpr std::size_t kAutoKills = 43;          // enemies killed by the automatic hero
+inline constexpr std::size_t kFieldEnemiesBeaten = 500;  // enemies beaten in the first field room
 
 // ---- ranges
 inline constexpr std::size_t kTreasureFirst = 100;   // treasure taken: 100 .. 117
