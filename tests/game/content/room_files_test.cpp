@@ -12,6 +12,7 @@
 
 #include "engine/object/object_registry.hpp"
 #include "engine/room/room_data.hpp"
+#include "frame/tables/data_tables.hpp"
 #include "overworld/doors/door_targets.hpp"
 #include "overworld/player/player_arrival.hpp"
 #include "tests/game/content/content_files.hpp"
@@ -128,6 +129,7 @@ std::map<std::string, LoadedRoom> loadRooms(const engine::RoomOrder& order, std:
 class RoomFiles : public ::testing::Test {
  protected:
   void SetUp() override {
+    for (const auto& problem : reloadDataTables(dataRoot().string())) ADD_FAILURE() << problem;
     std::vector<std::string> orderErrors;
     order_ = loadOrder(orderErrors);
     for (const auto& e : orderErrors) ADD_FAILURE() << e;
