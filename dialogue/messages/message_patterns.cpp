@@ -1,10 +1,9 @@
 #include "dialogue/messages/message_patterns.hpp"
 
-#include <variant>
-
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "engine/object/object_registry.hpp"
 #include "engine/state/globals.hpp"
 #include "frame/state/game_state.hpp"
@@ -12,22 +11,6 @@
 
 namespace korvanith {
 namespace {
-
-// The number field `name` of an instance, found through the fields the
-// object names for the dump; null when it names none such.
-double* numberField(engine::Instance& instance, std::string_view name) {
-  struct Finder : engine::GlobalsVisitor {
-    std::string_view wanted;
-    double* found = nullptr;
-    void visit(std::string_view field, const engine::GlobalRef& ref) override {
-      if (field != wanted || found) return;
-      if (auto* const* number = std::get_if<double*>(&ref)) found = *number;
-    }
-  } finder;
-  finder.wanted = name;
-  instance.walkFields(finder);
-  return finder.found;
-}
 
 // The object of that name, or kNoObject, logged once, when this build has none.
 engine::ObjectId sceneObject(std::string_view object, std::string_view what) {
@@ -82,7 +65,7 @@ void setSceneField(std::string_view object, std::string_view field, double value
   const engine::ObjectId id = sceneObject(object, what);
   if (id == engine::kNoObject) return;
   engine::Game::current().world().with(id, [&](engine::Instance& instance) {
-    if (double* cell = numberField(instance, field)) {
+    if (double* cell = engine::numberField(instance, field)) {
       *cell = value;
     } else {
       engine::logOnce("messages-field-" + std::string(object) + "-" + std::string(field),
@@ -97,7 +80,7 @@ std::optional<double> sceneField(std::string_view object, std::string_view field
   if (id == engine::kNoObject) return std::nullopt;
   engine::Instance* instance = engine::Game::current().world().first(id);
   if (!instance) return std::nullopt;
-  if (double* cell = numberField(*instance, field)) return *cell;
+  if (double* cell = engine::numberField(*instance, field)) return *cell;
   return std::nullopt;
 }
 

@@ -12,9 +12,12 @@
 // and other whole numbers through `shownRef`; sprite fields by the sprite's
 // name.
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "engine/assets/sprites.hpp"
 #include "engine/core/utf8.hpp"
+#include "engine/object/instance.hpp"
 #include "engine/state/globals.hpp"
 
 namespace engine {
@@ -40,6 +43,23 @@ inline GlobalRef spriteFieldRef(const Sprites& sprites, const SpriteIndex& field
   return ShownValue{[&sprites, &field] {
     return nlohmann::ordered_json(sprites.valid(field) ? sprites.info(field).name : std::string());
   }};
+}
+
+// The number field `name` of an instance, found through the fields its
+// object shows; null when it shows none such. Code of a lower layer reaches
+// an object of a higher one by its name this way.
+inline double* numberField(Instance& instance, std::string_view name) {
+  struct Finder : GlobalsVisitor {
+    std::string_view wanted;
+    double* found = nullptr;
+    void visit(std::string_view field, const GlobalRef& ref) override {
+      if (field != wanted || found) return;
+      if (auto* const* number = std::get_if<double*>(&ref)) found = *number;
+    }
+  } finder;
+  finder.wanted = name;
+  instance.walkFields(finder);
+  return finder.found;
 }
 
 }  // namespace engine

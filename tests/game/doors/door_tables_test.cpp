@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frame/tables/data_tables.hpp"
-#include "overworld/doors/door_maze_handover.hpp"
+#include "overworld/maze/obj_forestmaze_controller.hpp"
 #include "overworld/doors/door_targets.hpp"
 #include "overworld/doors/doors.hpp"
 #include "overworld/doors/fades.hpp"
@@ -48,8 +48,9 @@ TEST(DoorTables, TableDoorsTakeTheirRow) {
        {{291, 0}, {292, 0}}, 320, 640, 960},
       {"x maze2 south", "obj_doorX", "room_forest_maze2", flag(292, 1), "room_forest_maze_zared",
        {{291, 5}, {292, 0}}, 320, 640, 960},
-      // Lower half of a wide room, but above half its width: the maze chooses.
-      {"x maze2 north", "obj_doorX", "room_forest_maze2", none, "room_forest_maze2", {}, 400, 1280, 480,
+      // Lower half of a wide room, but above half its width: the maze chooses. The
+      // player at x 100 takes exit 2, the right one of pass 7.
+      {"x maze2 north", "obj_doorX", "room_forest_maze2", flag(291, 7), "room_forest_maze2", {{291, 8}}, 400, 1280, 480,
        "inst obj_forestmaze_controller 0 0\n"},
       {"x music hidden room seen", "obj_doorX_musfade", "room_forest_area5", flag(910, 1), "room_forest_moonstrider", {}},
       {"x music 1f", "obj_doorX_musfade", "room_cc_1f", none, "room_cc_prisonelevator", {{239, 1}}},

@@ -52,7 +52,9 @@ std::vector<MessageCase> cases() {
     c.push_back({"m291_choice" + std::to_string(i), 291, static_cast<double>(i), nullptr, 1, kNoLabels,
                  [i](G& g, P& game) {
                    EXPECT_EQ(g.msg[0], " %%");
-                   EXPECT_TRUE(wrote(game, "obj_suitspuzz", "user event " + std::to_string(i + 2)));
+                   // The lock is in this build: the answer reaches every lock in the room
+                   // (tests/game/puzzles/suit_lock_test.cpp enters suits this way).
+                   EXPECT_FALSE(wrote(game, "obj_suitspuzz", "user event " + std::to_string(i + 2)));
                  }});
   }
   c.push_back({"m295", 295, -1, nullptr, 4, 2, [](G& g, P&) { EXPECT_EQ(g.msg[0], text("scr_text_295_0")); }});
