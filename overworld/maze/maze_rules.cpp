@@ -17,15 +17,24 @@ constexpr double kPartDone = 4, kMazeDone = 9;
 std::optional<Configuration> configuration(double progress) {
   if (!engine::req(progress, std::round(progress))) return std::nullopt;
   switch (static_cast<int>(std::round(progress))) {
-    case 0: return Configuration{false, 1, kNoExit, 0, Hazards::None, false};
-    case 1: return Configuration{false, 0, kNoExit, 1, Hazards::Dancers4, true};
-    case 2: return Configuration{false, 1, kNoExit, 0, Hazards::ChaseHigh, false};
-    case 3: return Configuration{false, 0, kNoExit, 1, Hazards::PitAndRedoze, true};
-    case 5: return Configuration{true, 2, 4, 3, Hazards::Dancers10, true};
-    case 6: return Configuration{true, 3, 2, 4, Hazards::Chase, false};
-    case 7: return Configuration{true, 3, 4, 2, Hazards::Moonstriders, false};
-    case 8: return Configuration{true, 2, 4, 3, Hazards::PitsAndRedozes, true};
-    default: return std::nullopt;
+    case 0:
+      return Configuration{false, 1, kNoExit, 0, Hazards::None, false};
+    case 1:
+      return Configuration{false, 0, kNoExit, 1, Hazards::Dancers4, true};
+    case 2:
+      return Configuration{false, 1, kNoExit, 0, Hazards::ChaseHigh, false};
+    case 3:
+      return Configuration{false, 0, kNoExit, 1, Hazards::PitAndRedoze, true};
+    case 5:
+      return Configuration{true, 2, 4, 3, Hazards::Dancers10, true};
+    case 6:
+      return Configuration{true, 3, 2, 4, Hazards::Chase, false};
+    case 7:
+      return Configuration{true, 3, 4, 2, Hazards::Moonstriders, false};
+    case 8:
+      return Configuration{true, 2, 4, 3, Hazards::PitsAndRedozes, true};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -33,12 +42,18 @@ double firstPassOf(bool secondRoom) { return secondRoom ? kSecondPass : kFirstPa
 
 double guideX(double exit) {
   switch (static_cast<int>(std::round(exit))) {
-    case 0: return 160;
-    case 1: return 400;
-    case 2: return 120;
-    case 3: return 280;
-    case 4: return 440;
-    default: return 0;
+    case 0:
+      return 160;
+    case 1:
+      return 400;
+    case 2:
+      return 120;
+    case 3:
+      return 280;
+    case 4:
+      return 440;
+    default:
+      return 0;
   }
 }
 
@@ -57,8 +72,12 @@ ExitResult northExit(bool secondRoom, double sidechoice, double proper, ExitStat
     s.progress += 1;
     s.wrong = 0;
     if (engine::req(s.progress, kPartDone)) {
-      if (engine::rlt(s.plot, kZaredPlot)) out.room = kZaredRoom;
-      else s.progress = kSecondPass;
+      if (engine::rlt(s.plot, kZaredPlot)) {
+        out.room = kZaredRoom;
+      } else {  // Zared's scene is over: straight on to the second part
+        s.progress = kSecondPass;
+        out.room = kSecondRoom;
+      }
     }
     if (engine::req(s.progress, kMazeDone)) {
       out.room = kAfterMaze;

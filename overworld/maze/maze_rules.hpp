@@ -45,9 +45,9 @@ double exitAt(bool secondRoom, double playerX, double roomWidth);
 
 // What a north exit changes.
 struct ExitState {
-  double progress;   // flag 291
-  double wrong;      // flag 292
-  double deadEnds;   // flag 293
+  double progress;  // flag 291
+  double wrong;     // flag 292
+  double deadEnds;  // flag 293
   double plot;
 };
 struct ExitResult {

@@ -19,8 +19,8 @@ namespace korvanith {
 namespace {
 
 constexpr double kDadodiY = 260, kZaredY = 245;
-constexpr double kGuidesRunAtY = 480;   // the player this high (or higher) sends them off
-constexpr double kGuideSpeed = 10;      // px a frame, straight up
+constexpr double kGuidesRunAtY = 480;  // the player this high (or higher) sends them off
+constexpr double kGuideSpeed = 10;     // px a frame, straight up
 constexpr double kZaredWalkSpeed = 0.2;
 constexpr double kBattleFirstRoomY = 480, kBattleSecondRoomY = 640;
 constexpr double kDancerSpeed = 8;
@@ -88,7 +88,8 @@ void obj_forestmaze_controller::makeHazards(double kind) {
   // The hazards are of the layers above; they are made by name.
   const double w = game().room().width;
   switch (static_cast<maze::Hazards>(static_cast<int>(kind))) {
-    case maze::Hazards::None: break;
+    case maze::Hazards::None:
+      break;
     case maze::Hazards::Dancers4:
       gen = kDancers;
       for (int i = 0; i < 4; ++i)
@@ -101,8 +102,12 @@ void obj_forestmaze_controller::makeHazards(double kind) {
           if (engine::Instance* d = createNamed(kDancer, x0 + 140 * i, y0)) d->setHspeed(-kDancerSpeed);
       break;
     // The chase enemies stand where the controller was placed, not where Dadodi stands.
-    case maze::Hazards::ChaseHigh: createNamed(kChaser, xstart + 10, ystart - 80); break;
-    case maze::Hazards::Chase: createNamed(kChaser, xstart + 10, ystart); break;
+    case maze::Hazards::ChaseHigh:
+      createNamed(kChaser, xstart + 10, ystart - 80);
+      break;
+    case maze::Hazards::Chase:
+      createNamed(kChaser, xstart + 10, ystart);
+      break;
     case maze::Hazards::PitAndRedoze:
       makePit(280, 280);
       setFields(createNamed(kRedoze, w / 2 - 28, 268), {{"boss", 0}, {"bmax", kRedozeDiamonds}});

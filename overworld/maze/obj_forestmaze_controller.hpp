@@ -16,6 +16,7 @@ namespace korvanith {
 class obj_forestmaze_controller : public engine::Instance {
   ENGINE_OBJECT(obj_forestmaze_controller, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onStep() override;

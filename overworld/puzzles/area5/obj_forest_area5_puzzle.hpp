@@ -23,6 +23,7 @@ inline constexpr double kDarkerBy = 0.12;
 class obj_forest_area5_puzzle : public engine::Instance {
   ENGINE_OBJECT(obj_forest_area5_puzzle, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onStep() override;
@@ -41,6 +42,7 @@ class obj_forest_area5_puzzle : public engine::Instance {
 class obj_tempblock_room : public engine::Instance {
   ENGINE_OBJECT(obj_tempblock_room, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onDraw() override {}

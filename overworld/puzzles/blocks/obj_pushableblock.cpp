@@ -13,10 +13,10 @@
 namespace korvanith {
 namespace {
 
-constexpr double kSlideStep = 8;     // px a frame
-constexpr double kSlideFrames = 5;   // one 40-px cell
-constexpr double kProbeSize = 15;    // the square beyond the block
-constexpr double kTalkStyle = 6;     // the dark world's text
+constexpr double kSlideStep = 8;    // px a frame
+constexpr double kSlideFrames = 5;  // one 40-px cell
+constexpr double kProbeSize = 15;   // the square beyond the block
+constexpr double kTalkStyle = 6;    // the dark world's text
 constexpr double kPuzzleDonePlot = 50;
 
 double stepX(double dir) { return engine::req(dir, 1) ? 1 : engine::req(dir, 3) ? -1 : 0; }
@@ -56,11 +56,16 @@ void obj_pushableblock::talk() {
 obj_pushableblock::Corner obj_pushableblock::probeCorner(double dir) const {
   const double w = spriteWidth(), h = spriteHeight();
   switch (static_cast<int>(engine::round(dir))) {
-    case 0: return {x + 2, y + h};
-    case 1: return {x + w, y + 2};
-    case 2: return {x + 2, y - h + 5};
-    case 3: return {x - w + 5, y + 2};
-    default: return {x, y};
+    case 0:
+      return {x + 2, y + h};
+    case 1:
+      return {x + w, y + 2};
+    case 2:
+      return {x + 2, y - h + 5};
+    case 3:
+      return {x - w + 5, y + 2};
+    default:
+      return {x, y};
   }
 }
 
@@ -70,7 +75,8 @@ bool obj_pushableblock::pushFree(double dir) const {
   engine::Collision& col = engine::Game::current().collision();
   // The enemy barrier belongs to the chase enemies, a layer above; it is found by name.
   const engine::ObjectId barrier = engine::ObjectRegistry::get().find("obj_solidenemy");
-  for (engine::ObjectId kind : {engine::objectId<obj_solidblock>(), engine::objectId<obj_interactablesolid>(), barrier}) {
+  for (engine::ObjectId kind :
+       {engine::objectId<obj_solidblock>(), engine::objectId<obj_interactablesolid>(), barrier}) {
     if (kind == engine::kNoObject) continue;
     if (col.collisionRectangle(c.x, c.y, right, bottom, kind, false, this)) return false;
   }

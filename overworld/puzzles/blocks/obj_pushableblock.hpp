@@ -14,6 +14,7 @@ namespace korvanith {
 class obj_pushableblock : public obj_interactablesolid {
   ENGINE_OBJECT(obj_pushableblock, obj_interactablesolid)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onStep() override;

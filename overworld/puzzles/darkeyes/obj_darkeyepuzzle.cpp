@@ -108,8 +108,8 @@ void obj_darkeyepuzzle::onDraw() {
   for (int i = 0; i < 3; ++i) {
     const double ex = x + kEyeSpacing * i;
     g.drawSpriteExt(marking, i, ex + 16, y + 60, 2, 2, 0, image_blend, image_alpha);
-    g.drawSpriteExt(sprite_index, engine::req(eye[static_cast<std::size_t>(i)], 1) ? 1 : 0, ex, y, 2, 2, 0,
-                    image_blend, image_alpha);
+    g.drawSpriteExt(sprite_index, engine::req(eye[static_cast<std::size_t>(i)], 1) ? 1 : 0, ex, y, 2, 2, 0, image_blend,
+                    image_alpha);
   }
 }
 

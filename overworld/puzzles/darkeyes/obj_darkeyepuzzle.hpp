@@ -19,6 +19,7 @@ std::array<bool, 3> toggledBy(double switchX);
 class obj_darkeyepuzzle : public engine::Instance {
   ENGINE_OBJECT(obj_darkeyepuzzle, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onStep() override;

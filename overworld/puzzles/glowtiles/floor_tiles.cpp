@@ -11,7 +11,7 @@
 namespace korvanith {
 namespace {
 
-constexpr double kAfterTouch = 3;  // stood on for this frame and two more
+constexpr double kAfterTouch = 3;      // stood on for this frame and two more
 constexpr double kTileDepth = 999000;  // over the floor, under everyone
 
 }  // namespace

@@ -38,6 +38,7 @@ class FloorTile {
 class obj_glowtile : public engine::Instance, public FloorTile {
   ENGINE_OBJECT(obj_glowtile, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   using FloorTile::active;  // the tile's field, not the instance's activation
   void onCreate() override;
@@ -49,6 +50,7 @@ class obj_glowtile : public engine::Instance, public FloorTile {
 class obj_blocktile : public engine::Instance, public FloorTile {
   ENGINE_OBJECT(obj_blocktile, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   using FloorTile::active;
   void onCreate() override;

@@ -67,8 +67,8 @@ void obj_glowtilepuzz::onCreate() {
   wonmax = s.wonmax;
   plotamt = s.plotamt;
   if (s.patterns.empty())
-    engine::logOnce("obj_glowtilepuzz:" + g.roomName(), "obj_glowtilepuzz: " + g.roomName() +
-                                                            " has no tile patterns; the puzzle lights nothing");
+    engine::logOnce("obj_glowtilepuzz:" + g.roomName(),
+                    "obj_glowtilepuzz: " + g.roomName() + " has no tile patterns; the puzzle lights nothing");
   const bool solvedBefore = engine::rge(global().plot, plotamt) && engine::rgt(plotamt, 1);
   if (solvedBefore) active = glowtiles::kSolved;
   if (s.gates) makeGates(solvedBefore);
@@ -96,8 +96,10 @@ void obj_glowtilepuzz::makeGates(bool open) {
       m->depth = kSpikeDepth;
       (*list)[i] = m->id;
     }
-    if (open) openGate(i);
-    else closeGate(i);
+    if (open)
+      openGate(i);
+    else
+      closeGate(i);
   }
 }
 
@@ -127,9 +129,14 @@ void obj_glowtilepuzz::onUser(int index) {
       myinteract = 0;
       if (engine::req(active, glowtiles::kIdle)) start();
       break;
-    case glowtiles::kResetEvent: resetRun(); break;
-    case glowtiles::kNextPatternEvent: nextPattern(); break;
-    default: break;
+    case glowtiles::kResetEvent:
+      resetRun();
+      break;
+    case glowtiles::kNextPatternEvent:
+      nextPattern();
+      break;
+    default:
+      break;
   }
 }
 

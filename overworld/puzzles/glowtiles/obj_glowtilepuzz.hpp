@@ -45,6 +45,7 @@ const GlowPuzzleSettings& glowPuzzleSettings(const std::string& room);
 class obj_glowtilepuzz : public obj_interactablesolid {
   ENGINE_OBJECT(obj_glowtilepuzz, obj_interactablesolid)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onStep() override;

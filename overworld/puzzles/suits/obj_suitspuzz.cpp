@@ -20,7 +20,9 @@ constexpr int kPressedAlarm = 0;
 constexpr double kPressedFrames = 2;
 constexpr double kPressLockout = 3;
 
-bool isSuit(double s) { return engine::rge(s, suits::kSpade) && engine::rle(s, suits::kHeart) && engine::req(s, std::round(s)); }
+bool isSuit(double s) {
+  return engine::rge(s, suits::kSpade) && engine::rle(s, suits::kHeart) && engine::req(s, std::round(s));
+}
 
 double swapped(double s) {
   if (engine::req(s, suits::kSpade)) return suits::kClub;
@@ -96,11 +98,20 @@ void obj_suitspuzz::onCreate() {
 void obj_suitspuzz::onUser(int index) {
   settle(objectName());
   switch (index) {
-    case suits::kClear: clear(); break;
-    case suits::kEnterSpade: enter(suits::kSpade); break;
-    case suits::kEnterDiamond: enter(suits::kDiamond); break;
-    case suits::kSwap: swapSuits(); break;
-    default: break;
+    case suits::kClear:
+      clear();
+      break;
+    case suits::kEnterSpade:
+      enter(suits::kSpade);
+      break;
+    case suits::kEnterDiamond:
+      enter(suits::kDiamond);
+      break;
+    case suits::kSwap:
+      swapSuits();
+      break;
+    default:
+      break;
   }
 }
 
@@ -117,7 +128,8 @@ void obj_suitspuzz::onDraw() {
     if (engine::req(drawclue, 1) && isSuit(sol[i]))
       g.drawSpriteExt(clue, sol[i] - 1, sx, y, 2, 2, 0, image_blend, image_alpha);
     g.drawSpriteExt(sprite_index, kEmptyFrame, sx, y + kEntryRow, 2, 2, 0, image_blend, image_alpha);
-    if (isSuit(suit[i])) g.drawSpriteExt(sprite_index, suit[i] - 1, sx, y + kEntryRow, 2, 2, 0, image_blend, image_alpha);
+    if (isSuit(suit[i]))
+      g.drawSpriteExt(sprite_index, suit[i] - 1, sx, y + kEntryRow, 2, 2, 0, image_blend, image_alpha);
   }
 }
 

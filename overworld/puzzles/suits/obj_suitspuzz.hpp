@@ -49,6 +49,7 @@ struct SuitRow {
 class obj_suitspuzz : public engine::Instance, public SuitRow {
   ENGINE_OBJECT(obj_suitspuzz, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onUser(int index) override;
@@ -66,6 +67,7 @@ class obj_suitspuzz : public engine::Instance, public SuitRow {
 class obj_suitspuzz_button : public obj_interactablesolid {
   ENGINE_OBJECT(obj_suitspuzz_button, obj_interactablesolid)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onUser(int index) override;

@@ -26,9 +26,7 @@ void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.name; }
 
 class DarkEyeSwitches : public ::testing::TestWithParam<SwitchCase> {};
 
-TEST_P(DarkEyeSwitches, ToggleTheEyesOfTheirPlace) {
-  EXPECT_EQ(darkeyes::toggledBy(GetParam().x), GetParam().toggles);
-}
+TEST_P(DarkEyeSwitches, ToggleTheEyesOfTheirPlace) { EXPECT_EQ(darkeyes::toggledBy(GetParam().x), GetParam().toggles); }
 
 INSTANTIATE_TEST_SUITE_P(ByX, DarkEyeSwitches,
                          ::testing::Values(SwitchCase{"left", 500, {true, false, true}},

@@ -50,10 +50,19 @@ TEST_P(DarkWayTriggers, CountOncePerCrossing) {
 std::vector<CrossCase> crossCases() {
   return {
       {"horizontal_disarmed_counts_on_contact", 100, kDisarmed, {{0, 250}}, {true}, kAbove},
-      {"horizontal_once_per_crossing", 100, kDisarmed, {{0, 250}, {0, 260}, {0, 320}, {0, 330}, {0, 280}},
-       {true, false, true, false, true}, kAbove},
+      {"horizontal_once_per_crossing",
+       100,
+       kDisarmed,
+       {{0, 250}, {0, 260}, {0, 320}, {0, 330}, {0, 280}},
+       {true, false, true, false, true},
+       kAbove},
       {"vertical_disarmed_never", 600, kDisarmed, {{100, 700}, {300, 700}}, {false, false}, kDisarmed},
-      {"vertical_armed_by_another", 600, kArmed, {{100, 700}, {150, 700}, {300, 700}}, {true, false, true}, area5::kRight},
+      {"vertical_armed_by_another",
+       600,
+       kArmed,
+       {{100, 700}, {150, 700}, {300, 700}},
+       {true, false, true},
+       area5::kRight},
   };
 }
 

@@ -47,9 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Table, MazePasses,
                          ::testing::Values(PassCase{0, false, 1, kNoExit, 0, false},
                                            PassCase{1, false, 0, kNoExit, 1, true},
                                            PassCase{2, false, 1, kNoExit, 0, false},
-                                           PassCase{3, false, 0, kNoExit, 1, true},
-                                           PassCase{5, true, 2, 4, 3, true}, PassCase{6, true, 3, 2, 4, false},
-                                           PassCase{7, true, 3, 4, 2, false}, PassCase{8, true, 2, 4, 3, true}),
+                                           PassCase{3, false, 0, kNoExit, 1, true}, PassCase{5, true, 2, 4, 3, true},
+                                           PassCase{6, true, 3, 2, 4, false}, PassCase{7, true, 3, 4, 2, false},
+                                           PassCase{8, true, 2, 4, 3, true}),
                          [](const auto& p) { return "pass" + std::to_string(static_cast<int>(p.param.progress)); });
 
 TEST(MazePasses, OnlyTheirOwnNumbersArePasses) {
@@ -120,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"after_the_dead_end_one_wrong_is_enough", {1, 0, 1, 90}, {0}, {92}, 0, 0, 90},
         RunCase{"second_part_wrong_restarts_it", {7, 0, 0, 100}, {4}, {95}, 5, 0, 100},
         RunCase{"second_part_left_of_every_exit", {5, 0, 0, 100}, {kNoExit}, {95}, 5, 0, 100},
-        RunCase{"second_part_with_wrong_turns", {5, 0, 0, 100}, {3, 2, 3, 4, 2, 3}, {94, 95, 94, 94, 94, 96}, 9,
-                0, 120}),
+        RunCase{
+            "second_part_with_wrong_turns", {5, 0, 0, 100}, {3, 2, 3, 4, 2, 3}, {94, 95, 94, 94, 94, 96}, 9, 0, 120}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // ---- the real rooms
@@ -266,9 +266,9 @@ TEST(ForestMazeRooms, APassOutOfRangeStartsTheRoomsPartWithOneLogLine) {
     double progress;
     double becomes;
   };
-  for (const Bad& b : {Bad{"room_forest_maze1", 17, 0}, Bad{"room_forest_maze1", 2.5, 0},
-                       Bad{"room_forest_maze1", 6, 0}, Bad{"room_forest_maze2", 4, 5}, Bad{"room_forest_maze2", -3, 5},
-                       Bad{"room_forest_maze2", 1, 5}}) {
+  for (const Bad& b :
+       {Bad{"room_forest_maze1", 17, 0}, Bad{"room_forest_maze1", 2.5, 0}, Bad{"room_forest_maze1", 6, 0},
+        Bad{"room_forest_maze2", 4, 5}, Bad{"room_forest_maze2", -3, 5}, Bad{"room_forest_maze2", 1, 5}}) {
     SCOPED_TRACE(std::string(b.room) + " " + std::to_string(b.progress));
     PuzzleGame g;
     g.start(b.room, [&](GameState& s) { s.flag[flags::kMazeProgress] = b.progress; });
@@ -286,11 +286,11 @@ TEST(ForestMazeScripts, DISABLED_Write) {
     const char* what;
     void (*walk)(PuzzleGame&);
   };
-  for (const Walk& w : {Walk{"maze_right_way.input", "# Walks the forest maze the right way: 0, 1, 0, 1, then 3, 4, 2, 3.\n",
-                             walkRightWay},
-                        Walk{"maze_wrong_turns.input",
-                             "# Walks the forest maze with wrong turns and both dead ends on the way.\n",
-                             walkWithWrongTurns}}) {
+  for (const Walk& w :
+       {Walk{"maze_right_way.input", "# Walks the forest maze the right way: 0, 1, 0, 1, then 3, 4, 2, 3.\n",
+             walkRightWay},
+        Walk{"maze_wrong_turns.input", "# Walks the forest maze with wrong turns and both dead ends on the way.\n",
+             walkWithWrongTurns}}) {
     PuzzleGame g;
     g.start("room_forest_maze1");
     g.recording = true;

@@ -92,17 +92,22 @@ class PuzzleGame : public gametest::TestGame {
  private:
   static std::string keyName(int code) {
     switch (code) {
-      case kUp: return "up";
-      case kDown: return "down";
-      case kLeft: return "left";
-      case kRight: return "right";
-      case kConfirm: return "z";
-      default: return "x";
+      case kUp:
+        return "up";
+      case kDown:
+        return "down";
+      case kLeft:
+        return "left";
+      case kRight:
+        return "right";
+      case kConfirm:
+        return "z";
+      default:
+        return "x";
     }
   }
 
  public:
-
  private:
   bool walkAxis(bool across, double target) {
     constexpr double kNear = 3;

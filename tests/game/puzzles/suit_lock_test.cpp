@@ -51,19 +51,19 @@ TEST_P(SuitRows, FollowTheLocksRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SuitRows,
-    ::testing::Values(
-        RowCase{"new_lock_never_opens", 4, {}, {S, S, S, S}, {1, 1, 1, 1}, false, 0, 0},
-        RowCase{"new_lock_swapped_never_opens", 4, {}, {S, D, S, D, W}, {3, 4, 3, 4}, false, 0, 1},
-        RowCase{"answer_343_by_one_swap", 3, {3, 4, 3}, {S, D, S, W}, {3, 4, 3}, true, 0, 1},
-        RowCase{"spade_into_full_row_clears", 3, {1, 2, 3}, {S, S, S, S}, {0, 0, 0}, false, 1, 0},
-        RowCase{"swap_of_empty_row", 3, {1, 2, 3}, {W}, {0, 0, 0}, false, 0, 1},
-        RowCase{"swap_twice_restores", 3, {1, 2, 1}, {S, D, S, W, W}, {1, 2, 1}, true, 0, 2},
-        RowCase{"answer_2431", 4, {2, 4, 3, 1}, {D, W, D, S, W, S}, {2, 4, 3, 1}, true, 0, 2},
-        RowCase{"answer_2431_wrong_order", 4, {2, 4, 3, 1}, {D, D, S, W, W, S}, {2, 2, 1, 1}, false, 0, 2},
-        RowCase{"answer_123", 3, {1, 2, 3}, {S, D, W, C, S, D, D, W}, {3, 4, 4}, false, 1, 2},
-        RowCase{"answer_341_prison", 3, {3, 4, 1}, {S, D, W, S}, {3, 4, 1}, true, 0, 1},
-        RowCase{"partly_filled_row_is_not_open", 3, {1, 2, 1}, {S, D}, {1, 2, 0}, false, 0, 0},
-        RowCase{"clear_counts", 3, {1, 2, 1}, {S, C, C}, {0, 0, 0}, false, 2, 0}),
+    ::testing::Values(RowCase{"new_lock_never_opens", 4, {}, {S, S, S, S}, {1, 1, 1, 1}, false, 0, 0},
+                      RowCase{"new_lock_swapped_never_opens", 4, {}, {S, D, S, D, W}, {3, 4, 3, 4}, false, 0, 1},
+                      RowCase{"answer_343_by_one_swap", 3, {3, 4, 3}, {S, D, S, W}, {3, 4, 3}, true, 0, 1},
+                      RowCase{"spade_into_full_row_clears", 3, {1, 2, 3}, {S, S, S, S}, {0, 0, 0}, false, 1, 0},
+                      RowCase{"swap_of_empty_row", 3, {1, 2, 3}, {W}, {0, 0, 0}, false, 0, 1},
+                      RowCase{"swap_twice_restores", 3, {1, 2, 1}, {S, D, S, W, W}, {1, 2, 1}, true, 0, 2},
+                      RowCase{"answer_2431", 4, {2, 4, 3, 1}, {D, W, D, S, W, S}, {2, 4, 3, 1}, true, 0, 2},
+                      RowCase{
+                          "answer_2431_wrong_order", 4, {2, 4, 3, 1}, {D, D, S, W, W, S}, {2, 2, 1, 1}, false, 0, 2},
+                      RowCase{"answer_123", 3, {1, 2, 3}, {S, D, W, C, S, D, D, W}, {3, 4, 4}, false, 1, 2},
+                      RowCase{"answer_341_prison", 3, {3, 4, 1}, {S, D, W, S}, {3, 4, 1}, true, 0, 1},
+                      RowCase{"partly_filled_row_is_not_open", 3, {1, 2, 1}, {S, D}, {1, 2, 0}, false, 0, 0},
+                      RowCase{"clear_counts", 3, {1, 2, 1}, {S, C, C}, {0, 0, 0}, false, 2, 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(SuitRowSettle, ValuesOutOfRangeComeBackWithALogLine) {
