@@ -4,6 +4,7 @@
 #include "engine/trace/trace.hpp"
 #include "frame/state/game_state.hpp"
 #include "frame/startup/shared_initialisation.hpp"
+#include "party/shops/shop_data.hpp"
 #include "party/tables/party_tables.hpp"
 #include "save/save_services.hpp"
 
@@ -17,10 +18,15 @@ engine::GameSetup gameSetup() {
   // never sees another's globals.
   // A faulty table would give wrong prices, stats or texts all game long:
   // the executable refuses to start and names each fault.
-  setup.checkData = [](const std::string& dataDir) { return loadPartyTables(dataDir); };
+  setup.checkData = [](const std::string& dataDir) {
+    std::vector<std::string> faults = loadPartyTables(dataDir);
+    for (const std::string& f : loadShopData(dataDir)) faults.push_back(f);
+    return faults;
+  };
   setup.boot = [](engine::Game& game, const engine::RunOptions& options) {
     engine::resetAllGlobals();
     loadPartyTables(game.config().dataDir);
+    loadShopData(game.config().dataDir);
     installSaveServices();
     // A room change in the trace names the entrance the player arrives by.
     game.trace().setRoomDetails([](engine::Trace::Json& fields) { fields["entrance"] = global().entrance; });

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "party/shops/shop_data.hpp"
 #include "party/tables/party_tables.hpp"
 #include "save/files/slot_summary.hpp"
 #include "tests/game/content/content_files.hpp"
@@ -61,6 +62,9 @@ KeyUses keysInSources() {
   // The party's tables name their texts' keys in their rows.
   loadPartyTables(KORVANITH_DATA_DIR);
   for (const auto& [key, place] : partyTables().textKeys) uses.keys.emplace(key, place);
+  // So do the shops' stock and lines files.
+  loadShopData(KORVANITH_DATA_DIR);
+  for (const auto& [key, place] : shopTextKeys()) uses.keys.emplace(key, place);
   return uses;
 }
 
