@@ -92,7 +92,9 @@ std::optional<tables::Table> readFile(const std::filesystem::path& dir, const st
   const std::string shown = "data/shops/" + file;
   std::ifstream in(dir / file, std::ios::binary);
   if (!in) {
-    errors.push_back(shown + ": cannot be read");
+    // As with the party's tables, a missing file is no fault of its rows:
+    // the shop stays empty and says so.
+    engine::logLine("shops: " + shown + " cannot be read; the shop sells nothing and says nothing");
     return std::nullopt;
   }
   std::ostringstream text;

@@ -4,7 +4,8 @@
 // box's description) and a lines file (the language keys of every text it
 // shows, by role). The files are read once and checked as they are read:
 // every fault is named by file and line, and a shop with a fault is not
-// used (the executable refuses to start, app/boot.cpp).
+// used (the executable refuses to start, app/boot.cpp). A missing file is
+// logged, and its shop sells and says nothing.
 #include <array>
 #include <cstddef>
 #include <optional>
