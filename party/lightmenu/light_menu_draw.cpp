@@ -24,13 +24,16 @@ constexpr double kMenuOpen = 5;
 // The status box moves down when the player stands low in the view.
 constexpr double kLowPlayer = 130, kStatusDrop = 135;
 constexpr double kLeft = 16, kTextLeft = 24, kCommandText = 42, kHeartLeft = 28;
-constexpr double kStatusTop = 16, kStatusBottom = 72;
-constexpr double kCommandTop = 84, kCommandBottom = 147, kCommandFirst = 90, kCommandGap = 18;
-constexpr double kPageLeft = 94, kPageRight = 266, kPageTop = 16, kRowFirst = 30, kRowGap = 16;
-constexpr double kPageText = 116, kPageHeart = 104, kHeartDrop = 4;
+constexpr double kStatusTop = 16, kStatusBottom = 80, kStatusLine = 12;
+// The Japanese small font stands taller: its lines and the boxes below move down.
+constexpr double kStatusLineJa = 16, kTallerJa = 16;
+constexpr double kLeftBoxRight = 104;
+constexpr double kCommandTop = 88, kCommandBottom = 151, kCommandFirst = 94, kCommandGap = 18;
+constexpr double kPageLeft = 112, kPageRight = 280, kPageTop = 16, kRowFirst = 30, kRowGap = 16;
+constexpr double kPageText = 134, kPageHeart = 122, kHeartDrop = 4;
 constexpr double kActionsY = 170, kActionGap = 48;
 constexpr double kItemsBottom = 196, kPhoneBottom = 148, kStatsBottom = 224, kStatsWiderJa = 37;
-constexpr double kStatLeft = 108, kStatRight = 192;
+constexpr double kStatLeft = 126, kStatRight = 206;
 constexpr std::size_t kShownPhoneRows = 7;
 
 std::string num(double n) {
@@ -72,18 +75,21 @@ void obj_overworldc::drawStatus(double vx, double vy) {
   const engine::Instance* player = findPlayer(game());
   const double drop = player && player->y - vy > kLowPlayer ? kStatusDrop : 0;
   const double top = vy + kStatusTop + drop;
-  scr_lightbox(vx + kLeft, top, vx + kCommandText + 44, vy + kStatusBottom + drop);
+  const double taller = japanese() ? kTallerJa : 0;
+  scr_lightbox(vx + kLeft, top, vx + kLeftBoxRight, vy + kStatusBottom + taller + drop);
   const double nameX = vx + kTextLeft - (japanese() ? 3 : 0);
   scr_zq_set_draw_font("main");
   text(nameX, top + 4, g.lcharname);
   scr_zq_set_draw_font("small");
-  text(vx + kTextLeft, top + 22, subst(scr_zq_get_lang_string("obj_overworldc_lv"), {num(g.llv)}));
-  text(vx + kTextLeft, top + 32, subst(scr_zq_get_lang_string("obj_overworldc_hp"), {num(g.lhp), num(g.lmaxhp)}));
-  text(vx + kTextLeft, top + 42, subst(scr_zq_get_lang_string("obj_overworldc_money"), {num(g.lgold)}));
+  const double first = top + 24, line = japanese() ? kStatusLineJa : kStatusLine;
+  text(vx + kTextLeft, first, subst(scr_zq_get_lang_string("obj_overworldc_lv"), {num(g.llv)}));
+  text(vx + kTextLeft, first + line, subst(scr_zq_get_lang_string("obj_overworldc_hp"), {num(g.lhp), num(g.lmaxhp)}));
+  text(vx + kTextLeft, first + 2 * line, subst(scr_zq_get_lang_string("obj_overworldc_money"), {num(g.lgold)}));
 }
 
 void obj_overworldc::drawCommands(double vx, double vy) {
-  scr_lightbox(vx + kLeft, vy + kCommandTop, vx + kCommandText + 44, vy + kCommandBottom);
+  vy += japanese() ? kTallerJa : 0;
+  scr_lightbox(vx + kLeft, vy + kCommandTop, vx + kLeftBoxRight, vy + kCommandBottom);
   scr_zq_set_draw_font("main");
   const double left = vx + kCommandText;
   text(left - (japanese() ? 2 : 0), vy + kCommandFirst, scr_zq_get_lang_string("obj_overworldc_item"),
@@ -138,7 +144,7 @@ void obj_overworldc::drawHeart(double vx, double vy) {
   double hx = 0, hy = 0;
   if (engine::req(page, kMain)) {
     hx = kHeartLeft;
-    hy = kCommandFirst + kCommandGap * g.menucoord[0];
+    hy = kCommandFirst + kCommandGap * g.menucoord[0] + (japanese() ? kTallerJa : 0);
   } else if (engine::req(page, kItems) || engine::req(page, kPhone)) {
     hx = kPageHeart;
     hy = kRowFirst + kRowGap * g.menucoord[static_cast<std::size_t>(page)];
