@@ -27,7 +27,7 @@ constexpr double kTalkHold = 16;      // frames the talking sprite stays after t
 constexpr double kMouthStep = 0.2;
 constexpr double kIdleWait = 60, kIdleFrames = 5;
 
-double bossProgress() { return global().flag[flags::kUraBossOutcome]; }
+double bossProgress() { return global().flag[flags::kOptionalBoss]; }
 bool giftGiven() { return engine::req(global().flag[flags::kShopKeeperGift], 1); }
 
 // The talking sprite's frames come in threes; the last of each three is the

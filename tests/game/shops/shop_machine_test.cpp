@@ -341,12 +341,12 @@ TEST(ShopTalk, TheKeeperGivesTheKeyHandleOnceAfterTheCellDoorTalked) {
   };
   ShopGame s;
   GameState& g = global();
-  g.flag[flags::kUraBossOutcome] = 0;
+  g.flag[flags::kOptionalBoss] = 0;
   s.start();
   talkAbout(s, 3);
   EXPECT_EQ(s.readText(), 3);
   EXPECT_DOUBLE_EQ(g.keyitem[0], 1);  // only the phone
-  g.flag[flags::kUraBossOutcome] = 1;
+  g.flag[flags::kOptionalBoss] = 1;
   s.step();
   s.tap(kConfirm);
   EXPECT_EQ(g.msg[13], text("obj_shop1_topic_3_gift_13"));
@@ -359,7 +359,7 @@ TEST(ShopTalk, TheKeeperGivesTheKeyHandleOnceAfterTheCellDoorTalked) {
   EXPECT_EQ(g.msg[0], text("obj_shop1_topic_3_after_gift_0"));
   EXPECT_EQ(s.readText(), 3);
   EXPECT_DOUBLE_EQ(g.keyitem[2], 0);
-  g.flag[flags::kUraBossOutcome] = 6;
+  g.flag[flags::kOptionalBoss] = 6;
   s.step();
   s.tap(kConfirm);
   EXPECT_EQ(g.msg[0], text("obj_shop1_topic_3_fight_0"));
@@ -378,7 +378,7 @@ TEST(ShopTalk, LabelsMarkWhatIsNew) {
                        Case{7, 1, ShopRole::TopicLabel2Later, ShopRole::TopicLabel3Last, true, true}}) {
     SCOPED_TRACE(c.boss);
     ShopGame s;
-    global().flag[flags::kUraBossOutcome] = c.boss;
+    global().flag[flags::kOptionalBoss] = c.boss;
     global().flag[flags::kShopKeeperGift] = c.gift;
     s.start();
     struct Peek : obj_shop1 {
