@@ -11,7 +11,7 @@ namespace korvanith {
 namespace {
 
 // The experience that reaches the next level, for LV 1 to 19.
-constexpr std::array<double, 19> kThresholds = {10,   30,   70,   120,  200,  300,   500,   800,   1200, 1700,
+constexpr std::array<double, 19> kThresholds = {10,   30,   70,   120,  200,   300,   500,   800,   1200, 1700,
                                                 2500, 3500, 5000, 7000, 10000, 15000, 25000, 50000, 99999};
 constexpr std::size_t kLongName = 7;
 

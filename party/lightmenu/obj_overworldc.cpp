@@ -21,13 +21,13 @@ using namespace light_page;
 
 namespace {
 
-constexpr double kMenuOpen = 5;        // `interact` while the menu is open
-constexpr double kLastRow = 7;         // of the item and phone lists
+constexpr double kMenuOpen = 5;  // `interact` while the menu is open
+constexpr double kLastRow = 7;   // of the item and phone lists
 constexpr double kUse = 0, kInfo = 1, kDrop = 2;
-constexpr double kAskedItem = 5;       // asked about before it goes: it empties the dark lists too
-constexpr double kKeptItem = 11;       // never thrown away
-constexpr double kShellItem = 8;       // has its own farewell
-constexpr double kDropQuestion = 10;   // the message that asks about light item 5
+constexpr double kAskedItem = 5;      // asked about before it goes: it empties the dark lists too
+constexpr double kKeptItem = 11;      // never thrown away
+constexpr double kShellItem = 8;      // has its own farewell
+constexpr double kDropQuestion = 10;  // the message that asks about light item 5
 // Drawn over the field and its fades, under the text box that a use opens.
 constexpr double kMenuDepth = -150000;
 
@@ -63,10 +63,12 @@ void obj_overworldc::takeInput() {
   if (button1_p()) confirm();
   moveCursor();
   if (button2_p()) {
-    if (engine::req(g.menuno, kMain)) close();
+    if (engine::req(g.menuno, kMain))
+      close();
     else if (engine::req(g.menuno, kItems) || engine::req(g.menuno, kStats) || engine::req(g.menuno, kPhone))
       g.menuno = kMain;
-    else if (engine::req(g.menuno, kActions)) g.menuno = kItems;
+    else if (engine::req(g.menuno, kActions))
+      g.menuno = kItems;
   }
   if (engine::req(g.menuno, kActions)) {
     double& action = cursorOf(kActions);
@@ -74,8 +76,10 @@ void obj_overworldc::takeInput() {
     if (left_p() && action > kUse) action -= 1;
   }
   if (button3_p() && engine::req(g.menuno, kMain) && engine::rle(threebuffer, 0)) close();
-  if (g.menuno > page && !engine::req(g.menuno, kText)) selnoise = 1;
-  else if (g.menuno >= 0 && g.menuno <= 5 && !engine::req(cursorOf(g.menuno), noted)) movenoise = 1;
+  if (g.menuno > page && !engine::req(g.menuno, kText))
+    selnoise = 1;
+  else if (g.menuno >= 0 && g.menuno <= 5 && !engine::req(cursorOf(g.menuno), noted))
+    movenoise = 1;
 }
 
 void obj_overworldc::confirm() {
@@ -161,11 +165,16 @@ void obj_overworldc::drop(double row) {
   const std::string& name = g.litemname[cell(row)];
   const double roll = std::round(game().random().random(30));
   std::string text;
-  if (engine::req(roll, 0)) text = scr_zq_get_lang_string("obj_overworldc_drop_0") + name + ".";
-  else if (engine::req(roll, 1)) text = scr_zq_get_subst_string(scr_zq_get_lang_string("obj_overworldc_drop_1"), {name});
-  else if (engine::req(roll, 2)) text = scr_zq_get_subst_string(scr_zq_get_lang_string("obj_overworldc_drop_2"), {name});
-  else if (engine::req(roll, 3)) text = scr_zq_get_lang_string("obj_overworldc_drop_3") + name + ".";
-  else text = scr_zq_get_subst_string(scr_zq_get_lang_string("obj_overworldc_drop_common"), {name});
+  if (engine::req(roll, 0))
+    text = scr_zq_get_lang_string("obj_overworldc_drop_0") + name + ".";
+  else if (engine::req(roll, 1))
+    text = scr_zq_get_subst_string(scr_zq_get_lang_string("obj_overworldc_drop_1"), {name});
+  else if (engine::req(roll, 2))
+    text = scr_zq_get_subst_string(scr_zq_get_lang_string("obj_overworldc_drop_2"), {name});
+  else if (engine::req(roll, 3))
+    text = scr_zq_get_lang_string("obj_overworldc_drop_3") + name + ".";
+  else
+    text = scr_zq_get_subst_string(scr_zq_get_lang_string("obj_overworldc_drop_common"), {name});
   text += scr_zq_get_lang_string("obj_overworldc_drop_end");
   if (engine::req(dropped, kShellItem)) {
     text = scr_zq_get_lang_string("obj_overworldc_drop_8");

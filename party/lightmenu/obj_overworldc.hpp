@@ -35,8 +35,8 @@ class obj_overworldc : public engine::Instance {
   void walkFields(engine::GlobalsVisitor& v) override;
 
   double selnoise = 0, movenoise = 0;  // 1: play the sound at the end of the frame
-  double threebuffer = -1;            // the menu button closes the menu once this is 0 or below
-  double hasitems = 0;                // 1: the first light item cell holds an item
+  double threebuffer = -1;             // the menu button closes the menu once this is 0 or below
+  double hasitems = 0;                 // 1: the first light item cell holds an item
   PartyCaller caller;
 
  private:

@@ -23,7 +23,7 @@ constexpr double kGiftKeyItem = 4;  // the key handle, one of the three parts of
 constexpr double kDoorTalked = 1, kDoorOpened = 5, kFightOver = 6;  // flag 241
 constexpr double kKeeperBaseX = 160, kKeeperY = 30, kScale = 2;
 constexpr double kAsideX = -80;
-constexpr double kTalkHold = 16;      // frames the talking sprite stays after the text stops
+constexpr double kTalkHold = 16;  // frames the talking sprite stays after the text stops
 constexpr double kMouthStep = 0.2;
 constexpr double kIdleWait = 60, kIdleFrames = 5;
 

@@ -52,8 +52,7 @@ void obj_shop2::drawKeeper(engine::Graphics*) {
   const double sparkles[2][3] = {{kSparkle1X, kSparkle1Y, std::sin(t / 8)}, {kSparkle2X, kSparkle2Y, std::cos(t / 8)}};
   for (const auto& s : sparkles) {
     // Unseen while its wave is below one half.
-    part(gm, "spr_shop_sparkle", 0, s[0] + 4 * std::sin(t / 6), s[1] + 4 * std::cos(t / 6), 3 * s[2] - 1,
-         2 * s[2] - 1);
+    part(gm, "spr_shop_sparkle", 0, s[0] + 4 * std::sin(t / 6), s[1] + 4 * std::cos(t / 6), 3 * s[2] - 1, 2 * s[2] - 1);
   }
   part(gm, "spr_durer_shopface", global().fe, kFaceX, kFaceY);
   part(gm, "spr_durer_shophand", t / 3.73, kHandX, kHandY);
@@ -79,8 +78,8 @@ ShopRole obj_shop2::lineRole(ShopRole role) const {
 
 void obj_shop2::fillTopic(int topic) {
   static constexpr ShopRole kRegular[] = {ShopRole::Topic0, ShopRole::Topic1, ShopRole::Topic2, ShopRole::Topic3};
-  static constexpr ShopRole kFriendly[] = {ShopRole::Topic0Friendly, ShopRole::Topic1Friendly,
-                                           ShopRole::Topic2Friendly, ShopRole::Topic3Friendly};
+  static constexpr ShopRole kFriendly[] = {ShopRole::Topic0Friendly, ShopRole::Topic1Friendly, ShopRole::Topic2Friendly,
+                                           ShopRole::Topic3Friendly};
   const auto i = static_cast<std::size_t>(engine::clamp(topic, 0, 3));
   putPages(kRegular[i]);
   // The friendly lines take the places of the regular lines of the same number.

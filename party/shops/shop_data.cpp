@@ -18,31 +18,74 @@ using tables::ColumnKind;
 
 constexpr std::size_t kMaxLineRowId = 999;
 
-constexpr std::array<const char*, kShopRoleCount> kRoleNames = {
-    "greeting_first", "greeting_first_friendly", "greeting_later",
-    "menu_buy", "menu_sell", "menu_talk", "menu_exit",
-    "buy_exit", "buy_question", "buy_thanks", "buy_thanks_friendly", "buy_declined", "buy_no_money", "buy_no_room",
-    "buy_confirm", "buy_suffix", "buy_yes", "buy_no",
-    "space_label", "space_none",
-    "topic_label_0", "topic_label_1", "topic_label_2", "topic_label_3",
-    "topic_label_2_later", "topic_label_3_gift", "topic_label_3_last",
-    "talk_exit", "talk_question",
-    "sell_items", "sell_weapons", "sell_armours", "sell_exit",
-    "sell_question", "sell_sold_out", "sell_empty",
-    "sell_items_question", "sell_weapons_question", "sell_armours_question",
-    "sell_thanks", "sell_declined", "sell_refuse_item", "sell_refuse_gear",
-    "sell_confirm", "sell_suffix", "sell_yes", "sell_no",
-    "farewell", "farewell_friendly",
-    "topic_0", "topic_1", "topic_2", "topic_3",
-    "topic_0_friendly", "topic_1_friendly", "topic_2_friendly", "topic_3_friendly",
-    "topic_2_later", "topic_3_after_gift", "topic_3_gift", "topic_3_door", "topic_3_fight"};
+constexpr std::array<const char*, kShopRoleCount> kRoleNames = {"greeting_first",
+                                                                "greeting_first_friendly",
+                                                                "greeting_later",
+                                                                "menu_buy",
+                                                                "menu_sell",
+                                                                "menu_talk",
+                                                                "menu_exit",
+                                                                "buy_exit",
+                                                                "buy_question",
+                                                                "buy_thanks",
+                                                                "buy_thanks_friendly",
+                                                                "buy_declined",
+                                                                "buy_no_money",
+                                                                "buy_no_room",
+                                                                "buy_confirm",
+                                                                "buy_suffix",
+                                                                "buy_yes",
+                                                                "buy_no",
+                                                                "space_label",
+                                                                "space_none",
+                                                                "topic_label_0",
+                                                                "topic_label_1",
+                                                                "topic_label_2",
+                                                                "topic_label_3",
+                                                                "topic_label_2_later",
+                                                                "topic_label_3_gift",
+                                                                "topic_label_3_last",
+                                                                "talk_exit",
+                                                                "talk_question",
+                                                                "sell_items",
+                                                                "sell_weapons",
+                                                                "sell_armours",
+                                                                "sell_exit",
+                                                                "sell_question",
+                                                                "sell_sold_out",
+                                                                "sell_empty",
+                                                                "sell_items_question",
+                                                                "sell_weapons_question",
+                                                                "sell_armours_question",
+                                                                "sell_thanks",
+                                                                "sell_declined",
+                                                                "sell_refuse_item",
+                                                                "sell_refuse_gear",
+                                                                "sell_confirm",
+                                                                "sell_suffix",
+                                                                "sell_yes",
+                                                                "sell_no",
+                                                                "farewell",
+                                                                "farewell_friendly",
+                                                                "topic_0",
+                                                                "topic_1",
+                                                                "topic_2",
+                                                                "topic_3",
+                                                                "topic_0_friendly",
+                                                                "topic_1_friendly",
+                                                                "topic_2_friendly",
+                                                                "topic_3_friendly",
+                                                                "topic_2_later",
+                                                                "topic_3_after_gift",
+                                                                "topic_3_gift",
+                                                                "topic_3_door",
+                                                                "topic_3_fight"};
 
 // The roles only one of the shops has: the field shop's later talk, the
 // castle shop's friendly forms.
 const std::set<ShopRole>& fieldOnlyRoles() {
-  static const std::set<ShopRole> r = {ShopRole::TopicLabel2Later, ShopRole::TopicLabel3Gift,
-                                       ShopRole::TopicLabel3Last,  ShopRole::Topic2Later,
-                                       ShopRole::Topic3AfterGift,  ShopRole::Topic3Gift,
+  static const std::set<ShopRole> r = {ShopRole::TopicLabel2Later, ShopRole::TopicLabel3Gift, ShopRole::TopicLabel3Last,
+                                       ShopRole::Topic2Later,      ShopRole::Topic3AfterGift, ShopRole::Topic3Gift,
                                        ShopRole::Topic3Door,       ShopRole::Topic3Fight};
   return r;
 }
@@ -109,9 +152,12 @@ const char* kindWord(StockKind kind) {
 bool inPartyTable(StockKind kind, double id) {
   const PartyTables& t = partyTables();
   switch (kind) {
-    case StockKind::Item: return tableEntry(t.items, id) != nullptr;
-    case StockKind::Weapon: return tableEntry(t.weapons, id) != nullptr;
-    case StockKind::Armour: return tableEntry(t.armours, id) != nullptr;
+    case StockKind::Item:
+      return tableEntry(t.items, id) != nullptr;
+    case StockKind::Weapon:
+      return tableEntry(t.weapons, id) != nullptr;
+    case StockKind::Armour:
+      return tableEntry(t.armours, id) != nullptr;
   }
   return false;
 }
@@ -139,8 +185,10 @@ bool readStock(const std::filesystem::path& dir, int shop, ShopData& into, Loade
       l.errors.push_back(m.str());
     }
     if (s.price && *s.price < 0) l.errors.push_back(place + ": a price cannot be below 0");
-    if (s.desc.empty()) l.errors.push_back(place + ": every row needs its description (desc)");
-    else l.keys.emplace_back(s.desc, place);
+    if (s.desc.empty())
+      l.errors.push_back(place + ": every row needs its description (desc)");
+    else
+      l.keys.emplace_back(s.desc, place);
   }
   for (std::size_t r = 0; r < kStockRows; ++r)
     if (!seen[r]) l.errors.push_back("data/shops/" + file + ": no row " + std::to_string(r) + " (a shop sells four)");

@@ -16,7 +16,7 @@ inline constexpr double kFirstRowY = 260, kRowGap = 40;
 inline constexpr double kHeartDrop = 8;  // the heart's top below its row's top
 inline double rowY(double row) { return kFirstRowY + kRowGap * row; }
 inline constexpr double kListTextX = 60, kListPriceX = 300, kListHeartX = 30;  // left box
-inline constexpr double kMenuTextX = 480, kMenuHeartX = 450;                     // right box
+inline constexpr double kMenuTextX = 480, kMenuHeartX = 450;                   // right box
 
 // ---- the keeper's lines
 inline constexpr double kLineY = 260;

@@ -197,8 +197,10 @@ void ShopMachine::buyConfirm(engine::Graphics* g) {
     return;
   }
   if (!button1_p() || !engine::rlt(onebuffer, 0) || !engine::rlt(twobuffer, 0)) return;
-  if (engine::req(menuc[2], 0)) buy();
-  else sidemessage = 2;
+  if (engine::req(menuc[2], 0))
+    buy();
+  else
+    sidemessage = 2;
   menu = kBuy;
 }
 
@@ -282,8 +284,10 @@ void ShopMachine::talkList(engine::Graphics* g) {
 void ShopMachine::textState() {
   if (!engine::req(menu, kText)) return;
   if (!writerExists() && engine::req(selling, 0)) {
-    if (engine::req(sell, kSellFarewell)) putPages(lineRole(ShopRole::Farewell));
-    else fillTopic(static_cast<int>(engine::clamp(sell - kSellFirstTopic, 0, 3)));
+    if (engine::req(sell, kSellFarewell))
+      putPages(lineRole(ShopRole::Farewell));
+    else
+      fillTopic(static_cast<int>(engine::clamp(sell - kSellFirstTopic, 0, 3)));
     game().world().create<obj_writer>(kLeftTextX, kLineY);
     selling = 1;
   }

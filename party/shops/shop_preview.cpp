@@ -34,9 +34,12 @@ const char* headSprite(double hero) {
 // A change in a stat: "+n" in yellow, "-n" in cyan, "0" in white.
 void drawChange(engine::Graphics* g, double x, double y, double change) {
   const double n = std::round(change);
-  if (n > 0) draw::text(g, x, y, "+" + draw::number(n), draw::kYellow);
-  else if (n < 0) draw::text(g, x, y, draw::number(n), draw::kCyan);
-  else draw::text(g, x, y, "0", draw::kWhite);
+  if (n > 0)
+    draw::text(g, x, y, "+" + draw::number(n), draw::kYellow);
+  else if (n < 0)
+    draw::text(g, x, y, draw::number(n), draw::kCyan);
+  else
+    draw::text(g, x, y, "0", draw::kWhite);
 }
 
 }  // namespace
@@ -66,8 +69,7 @@ void ShopMachine::previewBox(engine::Graphics* g) {
     if (!mayEquip) continue;
     const bool weapon = kind == StockKind::Weapon;
     game().drawSpriteExt(icons, weapon ? kIconAt : kIconDf1, px + kIconX, py, 1, 1, 0, draw::kWhite, 1);
-    game().drawSpriteExt(icons, weapon ? kIconMag : kIconDf2, px + kIconX, py + kSecondLineY, 1, 1, 0, draw::kWhite,
-                         1);
+    game().drawSpriteExt(icons, weapon ? kIconMag : kIconDf2, px + kIconX, py + kSecondLineY, 1, 1, 0, draw::kWhite, 1);
     if (weapon) {
       drawChange(g, px + kNumberX, py, itematk[row] - gs.itemat[h][0]);
       drawChange(g, px + kNumberX, py + kSecondLineY, itemmagic[row] - gs.itemmag[h][0]);

@@ -123,8 +123,10 @@ void ShopMachine::sellLists(engine::Graphics* g) {
   if (isList(menu)) {
     if (button1_p() && engine::rlt(onebuffer, 0)) {
       const double value = listValue(list, static_cast<int>(cellIndex(cursor)));
-      if (value > 1) menu = list + (kConfirmItems - kSellItems);
-      else sidemessage2 = itemList(list) ? 3 : 4;
+      if (value > 1)
+        menu = list + (kConfirmItems - kSellItems);
+      else
+        sidemessage2 = itemList(list) ? 3 : 4;
       sellvalue = sellPrice(value);
       tempmenu = list;
       onebuffer = 2;
@@ -266,9 +268,12 @@ std::string ShopMachine::listName(double list, int cell) const {
 }
 
 void ShopMachine::refreshList(double list) {
-  if (itemList(list)) scr_iteminfo_all();
-  else if (engine::req(list, kSellWeapons)) scr_weaponinfo_all(caller);
-  else scr_armorinfo_all(caller);
+  if (itemList(list))
+    scr_iteminfo_all();
+  else if (engine::req(list, kSellWeapons))
+    scr_weaponinfo_all(caller);
+  else
+    scr_armorinfo_all(caller);
 }
 
 }  // namespace korvanith

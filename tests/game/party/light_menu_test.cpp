@@ -3,16 +3,10 @@
 // item, the phone, and the STAT page's numbers.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <sstream>
 #include <string>
 
-#include "app/boot.hpp"
 #include "dialogue/box/obj_dialoguer.hpp"
-#include "engine/game.hpp"
-#include "engine/input/input.hpp"
-#include "engine/room/room_data.hpp"
-#include "engine/runner/runner.hpp"
 #include "engine/trace/trace.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
@@ -21,7 +15,7 @@
 #include "party/light/light_items.hpp"
 #include "party/lightmenu/light_stats.hpp"
 #include "party/lightmenu/obj_overworldc.hpp"
-#include "tests/game/test_session.hpp"
+#include "tests/game/test_game.hpp"
 #include "tests/game/trace/trace_lines.hpp"
 
 namespace korvanith {
@@ -30,42 +24,29 @@ namespace {
 using namespace light_page;
 using trace_test::traced;
 
-constexpr int kConfirm = 'Z', kCancel = 'X', kMenu = 'C';
-constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+using namespace gametest::keys;
 
-class LightMenuGame {
+class LightMenuGame : public gametest::TestGame {
  public:
-  explicit LightMenuGame(std::initializer_list<double> items = {}) {
-    engine::RunOptions options;
-    options.headless = true;
-    options.dataDir = KORVANITH_DATA_DIR;
-    options.saveDir = session_.dir().string();
-    game_ = engine::makeGame(options, gameSetup(), false);
+  // A new game (over the real tables and language files) in a light-world
+  // room that holds the menu and the player; `items` fill the light items.
+  explicit LightMenuGame(std::initializer_list<double> items = {}) : TestGame("lightmenu") {
+    make();
     scr_zq_init_localization();
     scr_gamestart();
     std::size_t i = 0;
     for (double id : items) global().litem[i++] = id;
     scr_litemname();
-    const std::string text =
-        "room room_davaroom\nsize 320 240\nview 0 0 320 240 port 0 0 640 480\ninst obj_time 0 0\n"
-        "inst obj_overworldc 0 0\ninst obj_mainchara 100 100\n";
-    std::vector<std::string> errors;
-    engine::RoomData data = engine::parseRoom(text, "light.room", errors);
-    for (const auto& e : errors) ADD_FAILURE() << e;
-    game_->setRoomData("room_davaroom", std::move(data));
-    game_->trace().open(trace_);
-    game_->start(game_->roomOrder().find("room_davaroom"));
+    setRoom("room_davaroom", gametest::testRoomText("room_davaroom", 320, 240, 320, 240,
+                                                    "inst obj_overworldc 0 0\ninst obj_mainchara 100 100\n"));
+    game().trace().open(trace_);
+    enter("room_davaroom");
     step(3);
   }
-  ~LightMenuGame() { game_.reset(); }
 
-  void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) game_->step();
-  }
+  // Down for one frame, up the next; then `after` frames more.
   void tap(int key, int after = 1) {
-    game_->input()->setKey(key, true);
-    step();
-    game_->input()->setKey(key, false);
+    press(key);
     step(after);
   }
   void taps(std::initializer_list<int> keys) {
@@ -73,22 +54,18 @@ class LightMenuGame {
   }
   // Reads the open box to its end, and waits out the player's guards.
   void readBox() {
-    for (int i = 0; i < 2000 && game_->world().exists<obj_dialoguer>(); ++i) tap(kConfirm, 1);
+    for (int i = 0; i < 2000 && game().world().exists<obj_dialoguer>(); ++i) tap(kConfirm, 1);
     step(6);
   }
-  obj_overworldc& menu() { return *game_->world().first<obj_overworldc>(); }
+  obj_overworldc& menu() { return *game().world().first<obj_overworldc>(); }
   std::size_t sounds(const std::string& name) {
     std::size_t n = 0;
     for (const auto& j : traced(trace_.str(), "sound", name)) n += j["action"] == "play" ? 1 : 0;
     return n;
   }
-  engine::Game& game() { return *game_; }
-  const std::vector<std::string>& log() const { return session_.log(); }
 
  private:
-  TestSession session_{"lightmenu"};
   std::ostringstream trace_;
-  std::unique_ptr<engine::Game> game_;
 };
 
 TEST(LightMenu, OpensOnTheMenuButtonAndClosesOnItOnlyAfterTwoFrames) {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "party/shops/shop_data.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/test_session.hpp"
 
 namespace korvanith {
@@ -43,11 +44,13 @@ TEST(ShopData, TheShippedFilesReadCleanly) {
 
 struct FaultCase {
   const char* name;
-  const char* file;     // replaced in a copy of the shipped data
-  const char* search;   // a line of the shipped file, or "" to append
+  const char* file;    // replaced in a copy of the shipped data
+  const char* search;  // a line of the shipped file, or "" to append
   const char* replace;
   const char* message;  // what the fault's message holds
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class ShopDataFaults : public testing::TestWithParam<FaultCase> {};
 
@@ -81,23 +84,24 @@ TEST_P(ShopDataFaults, AreNamedByFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShopDataFaults,
-    testing::Values(
-        FaultCase{"unknown_weapon", "shop1_stock.txt", "3   weapon  5 ", "3   weapon  42",
-                  "data/shops/shop1_stock.txt:12: weapon 42 is not in the party's weapon table"},
-        FaultCase{"missing_row", "shop2_stock.txt", "3   armor   1     table  obj_shop2_desc_3\n", "",
-                  "data/shops/shop2_stock.txt: no row 3"},
-        FaultCase{"bad_kind", "shop1_stock.txt", "1   item ", "1   food ", "data/shops/shop1_stock.txt:10"},
-        FaultCase{"unknown_role", "shop1_lines.txt", "", "99  greeting_loud  obj_shop1_greeting_first\n",
-                  "data/shops/shop1_lines.txt:69"},
-        FaultCase{"role_twice", "shop1_lines.txt", "", "99  menu_buy  obj_shop1_menu_buy\n",
-                  "role menu_buy is given already on line 16"},
-        FaultCase{"other_shops_role", "shop1_lines.txt", "", "99  farewell_friendly  obj_shop1_farewell_0\n",
-                  "this shop has no role farewell_friendly"},
-        FaultCase{"single_line_with_two_pages", "shop2_lines.txt", "obj_shop2_menu_sell\n",
-                  "obj_shop2_menu_sell,obj_shop2_menu_buy\n", "role menu_sell is a single line and takes one key"},
-        FaultCase{"missing_role", "shop2_lines.txt", "obj_shop2_farewell_friendly_0", "-",
-                  "role farewell_friendly names no text"}),
-    [](const testing::TestParamInfo<FaultCase>& i) { return std::string(i.param.name); });
+    testing::Values(FaultCase{"unknown weapon", "shop1_stock.txt", "3   weapon  5 ", "3   weapon  42",
+                              "data/shops/shop1_stock.txt:12: weapon 42 is not in the party's weapon table"},
+                    FaultCase{"missing row", "shop2_stock.txt", "3   armor   1     table  obj_shop2_desc_3\n", "",
+                              "data/shops/shop2_stock.txt: no row 3"},
+                    FaultCase{"bad kind", "shop1_stock.txt", "1   item ", "1   food ", "data/shops/shop1_stock.txt:10"},
+                    FaultCase{"unknown role", "shop1_lines.txt", "", "99  greeting_loud  obj_shop1_greeting_first\n",
+                              "data/shops/shop1_lines.txt:69"},
+                    FaultCase{"role twice", "shop1_lines.txt", "", "99  menu_buy  obj_shop1_menu_buy\n",
+                              "role menu_buy is given already on line 16"},
+                    FaultCase{"other shop's role", "shop1_lines.txt", "",
+                              "99  farewell_friendly  obj_shop1_farewell_0\n",
+                              "this shop has no role farewell_friendly"},
+                    FaultCase{"single line with two pages", "shop2_lines.txt", "obj_shop2_menu_sell\n",
+                              "obj_shop2_menu_sell,obj_shop2_menu_buy\n",
+                              "role menu_sell is a single line and takes one key"},
+                    FaultCase{"missing role", "shop2_lines.txt", "obj_shop2_farewell_friendly_0", "-",
+                              "role farewell_friendly names no text"}),
+    test_names::byName);
 
 // The keepers' texts in both languages: a single line stays on screen, so it
 // has neither the wait nor the close code; the farewell and the topics end
@@ -107,7 +111,8 @@ TEST(ShopData, SingleLinesStayAndPagedTextsClose) {
   ASSERT_TRUE(loadShopData(KORVANITH_DATA_DIR).empty());
   for (const char* lang : {"en", "ja"}) {
     SCOPED_TRACE(lang);
-    const auto file = nlohmann::json::parse(readText(fs::path(KORVANITH_DATA_DIR) / "lang" / (std::string("lang_") + lang + ".json")));
+    const auto file = nlohmann::json::parse(
+        readText(fs::path(KORVANITH_DATA_DIR) / "lang" / (std::string("lang_") + lang + ".json")));
     for (int shop : {kFieldShop, kCastleShop}) {
       const ShopData& data = shopData(shop);
       for (std::size_t r = 0; r < kShopRoleCount; ++r) {
@@ -135,8 +140,7 @@ TEST(ShopData, SingleLinesStayAndPagedTextsClose) {
         // A friendly topic shorter than its regular one goes on with the
         // regular lines after it; every other paged text closes at its end.
         const bool goesOn = shop == kCastleShop && role >= ShopRole::Topic0Friendly &&
-                            role <= ShopRole::Topic3Friendly &&
-                            pages.size() < data.pages[r - 4].size();
+                            role <= ShopRole::Topic3Friendly && pages.size() < data.pages[r - 4].size();
         if (role >= kFirstPagedRole && !pages.empty() && !goesOn) {
           EXPECT_TRUE(file.value(pages.back(), std::string()).ends_with("/%")) << shopRoleName(role);
         }

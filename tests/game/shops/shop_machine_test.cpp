@@ -10,6 +10,7 @@
 #include "frame/state/flags.hpp"
 #include "party/inventory/caches.hpp"
 #include "party/party_state.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/shops/shop_fixture.hpp"
 #include "tests/game/trace/trace_lines.hpp"
 
@@ -114,6 +115,8 @@ struct BuyCase {
   bool added;
 };
 
+void PrintTo(const BuyCase& c, std::ostream* os) { *os << c.name; }
+
 class ShopBuy : public testing::TestWithParam<BuyCase> {};
 
 TEST_P(ShopBuy, PaysOrSaysWhyNot) {
@@ -144,13 +147,13 @@ TEST_P(ShopBuy, PaysOrSaysWhyNot) {
   EXPECT_EQ(s.line(), text(std::string("obj_shop1_") + kLines[static_cast<int>(c.sidemessage)]));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShopBuy,
-    testing::Values(BuyCase{"exact_money", 40, 0, 0, 1, 0, true}, BuyCase{"one_gold_short", 39, 0, 0, 3, 39, false},
-                    BuyCase{"item_list_full", 500, 0, 12, 4, 500, false},
-                    BuyCase{"weapon_list_full_with_money", 500, 3, 12, 4, 500, false},
-                    BuyCase{"weapon_with_room", 500, 3, 11, 1, 300, true}),
-    [](const testing::TestParamInfo<BuyCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ShopBuy,
+                         testing::Values(BuyCase{"exact money", 40, 0, 0, 1, 0, true},
+                                         BuyCase{"one gold short", 39, 0, 0, 3, 39, false},
+                                         BuyCase{"item list full", 500, 0, 12, 4, 500, false},
+                                         BuyCase{"weapon list full with money", 500, 3, 12, 4, 500, false},
+                                         BuyCase{"weapon with room", 500, 3, 11, 1, 300, true}),
+                         test_names::byName);
 
 TEST(ShopMachine, DecliningOrCancellingAPurchaseChangesNothing) {
   ShopGame s;
