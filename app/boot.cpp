@@ -1,10 +1,11 @@
 #include "app/boot.hpp"
 
 #include "engine/state/globals.hpp"
-#include "frame/language/localization.hpp"
+#include "engine/trace/trace.hpp"
+#include "frame/state/game_state.hpp"
 #include "frame/startup/shared_initialisation.hpp"
 #include "party/tables/party_tables.hpp"
-#include "save/files/slot_summary.hpp"
+#include "save/save_services.hpp"
 
 namespace korvanith {
 
@@ -20,7 +21,9 @@ engine::GameSetup gameSetup() {
   setup.boot = [](engine::Game& game, const engine::RunOptions& options) {
     engine::resetAllGlobals();
     loadPartyTables(game.config().dataDir);
-    setSlotSummaryTexts({scr_zq_get_lang_string, nullptr});
+    installSaveServices();
+    // A room change in the trace names the entrance the player arrives by.
+    game.trace().setRoomDetails([](engine::Trace::Json& fields) { fields["entrance"] = global().entrance; });
     // A run started in a named room skips the start-up chain; what it would
     // have made is made here, so the room plays as it would after a door.
     if (!options.room.empty()) {

@@ -12,6 +12,9 @@ PACKAGES=(
   xvfb libgl1-mesa-dri
   fonts-unifont fonts-dejavu-core fonts-vlgothic fonts-dotgothic16 fonts-misaki
   fonts-comic-neue fonts-motoya-l-maruberi
+  # the window tests: a window manager on the virtual display, and the tools
+  # that measure its windows; the checker of the menu entry
+  openbox x11-utils desktop-file-utils
 )
 
 missing=()

@@ -16,6 +16,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/gfx/graphics.hpp"
+#include "engine/trace/trace.hpp"
 #include "frame/audio/audio_wrappers.hpp"
 #include "frame/input/input_queries.hpp"
 #include "frame/input/pad_glyphs.hpp"
@@ -36,6 +37,7 @@ void obj_writer::onDraw() {
   if (!engine::truthy(formatted)) {
     setUpPage();
     wrapPage();
+    if (engine::Trace* t = engine::activeTrace()) tracePage(*t);
   }
   if (engine::req(halt, 0) && cancel && pos < length && engine::truthy(skippable)) skipme = 1;
   if (engine::truthy(skipme)) {

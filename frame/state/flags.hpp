@@ -56,13 +56,18 @@ inline constexpr std::size_t kSecondContactName = 274; // 2 or more: the second 
 // ---- story switches that doors read
 inline constexpr std::size_t kElevatorStop = 239;    // where the castle's elevators stand: 0 .. 3
 
+// ---- what the saves and the save points read
+inline constexpr std::size_t kPairName = 214;          // the pair's name chosen in the field: 0 default, 1 .. 3
+inline constexpr std::size_t kUraBossOutcome = 241;    // the optional boss: 6 brought to 0 HP, 7 ended another way
+inline constexpr std::size_t kRoomIdsConverted = 279;  // 1: a save's old-format room no longer gets 281 added
+inline constexpr std::size_t kIntroInJapanese = 912;   // 1: the intro was played in Japanese
+
 // ---- what the talks of the messages 0 to 270 leave behind
 inline constexpr std::size_t kDarkPebbleTaken = 100;     // 1: the glittering pebble of room_dark3a taken
 inline constexpr std::size_t kCandyTreeField = 101;      // candies taken from the tree of room_field2A (2: bare)
 inline constexpr std::size_t kCandyTreePuzzle = 102;     // candies taken from the tree of room_field_puzzle1 (2: bare)
 inline constexpr std::size_t kCrackedTartTaken = 103;    // 1: the cracked tart of room_field_topchef taken
 inline constexpr std::size_t kLegendSkipped = 203;       // 1: the hooded stranger's legend was skipped
-inline constexpr std::size_t kPairName = 214;            // the name of Zared and Dadodi as a pair: 0 none, 1 .. 3
 inline constexpr std::size_t kBarberDonation = 216;      // 1: the gold for the puzzle pieces' barber was given
 inline constexpr std::size_t kForestPairTalk = 232;      // 1: the talk with the pair in room_forest_area1 heard
 inline constexpr std::size_t kZoviVisit = 255;           // 1: Riduvo visited Zovi; 2: Dava talked with him too

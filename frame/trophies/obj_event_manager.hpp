@@ -42,6 +42,7 @@ struct obj_event_manager_debug {
 
 class obj_event_manager : public engine::Instance {
   ENGINE_OBJECT(obj_event_manager, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;

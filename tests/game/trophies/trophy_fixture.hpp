@@ -40,11 +40,12 @@ class TrophyGame {
     resetTrophyGlobals();
   }
 
-  // The manager as the start-up makes it, then the first room.
+  // The manager the direct start made, as the start-up chain makes it, then
+  // the first room.
   obj_event_manager& start() {
-    manager_ = game_->world().create<obj_event_manager>(0, 0)->id;
-    manager().init();
-    if (is_playstation()) manager().enable_trophies();
+    auto* made = game_->world().first<obj_event_manager>();
+    EXPECT_NE(made, nullptr);
+    if (made) manager_ = made->id;
     game_->start(game_->roomOrder().find(options_.room));
     return manager();
   }
