@@ -29,9 +29,9 @@ namespace korvanith {
 
 // An entry that only fills a page a message never reaches (after a
 // question), and the two closing entries: one space then close, close at once.
-inline constexpr const char* kBlankEntry = " ";
-inline constexpr const char* kBlankThenClose = " %%";
-inline constexpr const char* kCloseAtOnce = "%%%";
+inline const std::string kBlankEntry = " ";
+inline const std::string kBlankThenClose = " %%";
+inline const std::string kCloseAtOnce = "%%%";
 
 // The labels of a two-to-four-way question, from `choicemsg[0]` on; the
 // cells a question does not use hold a single space.
