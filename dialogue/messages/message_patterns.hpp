@@ -1,65 +1,67 @@
 #pragma once
-// What the rows of the message database share: the labels of a question,
-// control names put into a text, the recurring patterns (payment of P gold,
-// gift of an item), and the fields of named objects that a row writes.
-//
-// The asker's party fields. `scr_text` runs in the asking instance: the
-// requester for a first request, the dialogue box for an answer. The party
-// scripts hand `noroom` and `haveit` back in a PartyCaller. A requester
-// whose class is also a PartyCaller gets them in its own fields; every
-// other asker (the dialogue box belongs to the text engine, below the party,
-// and cannot be one) shares the message layer's own caller. Rows read these
-// fields right after their own call, so one shared caller is enough.
-//
-// Fields of named objects. Scene and room objects are reached by their
-// object name at run time, so a row stays correct whatever layer defines
-// the object and whether it exists yet; a field is found by its name in the
-// fields the class shows (Instance::walkFields), which every field that
-// other objects write belongs to. An object with no live instance takes no
-// write; a class that does not show the field is logged once.
-#include <cstddef>
+// What the rows of the message table share: the labels of a question, a
+// blank page, the caller whose fields the party scripts write, the recurring
+// patterns (payment of P gold, gift of an item) and the writes to scene
+// objects that are found by name, since the scenes live in other layers and
+// may not be in every build.
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/object/instance.hpp"
+#include "party/inventory/dark_lists.hpp"
 #include "party/party_caller.hpp"
 
 namespace korvanith {
 
-// An entry that only fills a page a message never reaches (after a
-// question), and the two closing entries: one space then close, close at once.
-inline const std::string kBlankEntry = " ";
-inline const std::string kBlankThenClose = " %%";
-inline const std::string kCloseAtOnce = "%%%";
+// The sounds the rows play by role; the phone and the shell's hum are the
+// party's (party/party_sounds.hpp).
+inline constexpr const char* kHealingSound = "snd_power";   // as when a light item restores HP
+inline constexpr const char* kItemSound = "snd_item";       // as when an item or money is found
+inline constexpr const char* kRevealSound = "snd_reveal";   // as when the castle's paintings reveal a chest
+inline constexpr const char* kLobbyBellSound = "snd_deskbell";
 
-// The labels of a two-to-four-way question, from `choicemsg[0]` on; the
-// cells a question does not use hold a single space.
-void choiceLabels(std::initializer_list<std::string> labels);
+// The question's labels into `choicemsg` from cell 0 on; " " in the cells
+// it does not use.
+void labels(std::initializer_list<std::string> texts);
+// The blank page " " at `index`.
+void blank(std::size_t index);
+
+// Where a row finds the caller's fields (`noroom`, `haveit` ...): the asking
+// instance when it holds them, as a room character or a chest does; else
+// the table's own caller, kept for the requests that come from an instance
+// without them (the dialogue box, inside which every answer runs, a scene,
+// a script run outside any event).
+PartyCaller& callerOf(engine::Instance* self);
+
+// Payment of P gold: with enough gold, `gold` drops by P and the answer is
+// true; otherwise nothing changes and the answer is false.
+bool paymentOfGold(double price);
+// Gift of an item: the inventory add (`scr_itemget`, or `scr_keyitemget`
+// for a key item), then true when there was room.
+using InventoryAdd = void (*)(double id, PartyCaller& caller);
+bool giftOfItem(double id, PartyCaller& caller, InventoryAdd add = scr_itemget);
 
 // `text` with the name of logical button `button` put in for "~1".
-std::string withControlName(const std::string& text, std::size_t button);
+std::string withControlName(const std::string& text, double button);
 
-// The party fields of the asker (see above).
-PartyCaller& partyCallerOf(engine::Instance* self);
-
-// Payment of P gold: with `gold` >= P, `gold` drops by P and the answer is
-// true (the paid entries follow); otherwise `gold` stays and it is false.
-bool paymentOfGold(double price);
-
-// Gift of an item: runs the inventory add (`scr_itemget`, `scr_keyitemget`,
-// ...) in the asker's party fields; true when the item went in, false when
-// the list was full (`noroom`), and the row then leaves its flag alone.
-using InventoryAdd = void (*)(double id, PartyCaller& caller);
-bool giftOfItem(engine::Instance* self, InventoryAdd add, double id);
-
-// Writes the number field `field` of every live instance of `object`.
-void setObjectField(std::string_view object, std::string_view field, double value);
-// The number field `field` of `instance`; `fallback` (logged once) when
-// there is no instance or its class shows no such field.
-double objectField(engine::Instance* instance, std::string_view field, double fallback);
-// Destroys, for every live instance of `object`, the instance whose id its
-// field `field` holds (a marker it keeps), when that one is still alive.
+// The field `field` of every instance of `object`, found by name at run
+// time. An object that this build does not have, or that has no such field,
+// is logged once; the write is then lost, as it would be with no instance
+// in the room.
+void setSceneField(std::string_view object, std::string_view field, double value);
+// The field of the first instance of `object`; nothing when there is none.
+std::optional<double> sceneField(std::string_view object, std::string_view field);
+// The number field `field` of the asking instance itself (the `read` of a
+// readable); `fallback`, logged once, when no instance asks or it has none.
+double askerField(engine::Instance* self, std::string_view field, double fallback);
+// Destroys, for every instance of `object`, the instance whose id it keeps
+// in `field` (a readable's glint `shine`), when that one is still there.
 void destroyHeldInstance(std::string_view object, std::string_view field);
+// Runs user event `index` in every instance of `object`.
+void sceneUserEvent(std::string_view object, int index);
+// Sets the drawn frame of every instance of `object`.
+void setSceneFrame(std::string_view object, double frame);
 
 }  // namespace korvanith

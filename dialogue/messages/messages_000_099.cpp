@@ -17,7 +17,7 @@ constexpr std::size_t kLightMenuItemRow = 1;
 // The light-world menu asks before the Pouch goes.
 KV_MESSAGE(10) {
   auto& msg = global().msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_10_label_0"), scr_zq_get_lang_string("scr_text_10_label_1")});
+  labels({scr_zq_get_lang_string("scr_text_10_label_0"), scr_zq_get_lang_string("scr_text_10_label_1")});
   msg[0] = scr_zq_get_lang_string("scr_text_10_0");
   msg[1] = scr_zq_get_lang_string("scr_text_10_1");
   msg[2] = scr_zq_get_lang_string("scr_text_10_2");

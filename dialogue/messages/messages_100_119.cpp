@@ -27,7 +27,7 @@ KV_MESSAGE(100) {
   msg[3] = scr_zq_get_lang_string("scr_text_100_3");
   msg[4] = scr_zq_get_lang_string("scr_text_100_4");
   msg[5] = scr_zq_get_lang_string("scr_text_100_5");
-  msg[6] = kBlankEntry;
+  blank(6);
 }
 
 // Only the second option starts the interruption; the first leaves the
@@ -37,7 +37,7 @@ KV_MESSAGE(101) {
   if (engine::req(g.choice, 1)) {
     g.msg[0] = scr_zq_get_lang_string("scr_text_101_0");
     g.msg[1] = scr_zq_get_lang_string("scr_text_101_1");
-    setObjectField("obj_classscene", "con", kClassInterruption);
+    setSceneField("obj_classscene", "con", kClassInterruption);
   }
   if (engine::req(g.choice, 0)) g.msg[0] = scr_zq_get_lang_string("scr_text_101_2");
 }
@@ -45,7 +45,7 @@ KV_MESSAGE(101) {
 KV_MESSAGE(102) {
   auto& msg = global().msg;
   msg[0] = scr_zq_get_lang_string("scr_text_102_0");
-  msg[1] = kBlankEntry;
+  blank(1);
 }
 
 KV_MESSAGE(103) {
@@ -53,7 +53,7 @@ KV_MESSAGE(103) {
   if (engine::req(g.choice, 1)) {
     g.msg[0] = scr_zq_get_lang_string("scr_text_103_0");
     g.msg[1] = scr_zq_get_lang_string("scr_text_103_1");
-    setObjectField("obj_classscene", "con", kClassInterruption);
+    setSceneField("obj_classscene", "con", kClassInterruption);
   }
   if (engine::req(g.choice, 0)) g.msg[0] = scr_zq_get_lang_string("scr_text_103_2");
 }
@@ -66,15 +66,15 @@ KV_MESSAGE(104) {
   msg[1] = scr_zq_get_lang_string("scr_text_104_1");
   msg[2] = scr_zq_get_lang_string("scr_text_104_2");
   msg[3] = scr_zq_get_lang_string("scr_text_104_3");
-  msg[4] = kBlankEntry;
+  blank(4);
 }
 
-KV_MESSAGE(105) { global().msg[0] = kBlankThenClose; }
+KV_MESSAGE(105) { global().msg[0] = " %%"; }
 
 // The glint between the stones of room_dark3a.
 KV_MESSAGE(110) {
   GameState& g = global();
-  choiceLabels({scr_zq_get_lang_string("scr_text_110_label_0"), scr_zq_get_lang_string("scr_text_110_label_1")});
+  labels({scr_zq_get_lang_string("scr_text_110_label_0"), scr_zq_get_lang_string("scr_text_110_label_1")});
   if (engine::req(g.flag[flags::kDarkPebbleTaken], 0)) {
     g.msg[0] = scr_zq_get_lang_string("scr_text_110_0");
     g.msg[1] = scr_zq_get_lang_string("scr_text_110_1");
@@ -91,7 +91,7 @@ KV_MESSAGE(111) {
   if (engine::req(g.choice, 0)) {
     g.msg[0] = scr_zq_get_lang_string("scr_text_111_0");
     g.flag[flags::kDarkPebbleTaken] = 1;
-    scr_itemget(kShinyPebble, partyCallerOf(self));
+    scr_itemget(kShinyPebble, callerOf(self));
     destroyHeldInstance("obj_readable_room1", "shine");
   }
   if (engine::req(g.choice, 1)) g.msg[0] = scr_zq_get_lang_string("scr_text_111_1");

@@ -24,7 +24,7 @@ constexpr double kPracticeBattle = 20;
 // The hooded stranger offers to show the legend.
 KV_MESSAGE(120) {
   auto& msg = global().msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_120_label_0"), scr_zq_get_lang_string("scr_text_120_label_1")});
+  labels({scr_zq_get_lang_string("scr_text_120_label_0"), scr_zq_get_lang_string("scr_text_120_label_1")});
   msg[0] = scr_zq_get_lang_string("scr_text_120_0");
   msg[1] = scr_zq_get_lang_string("scr_text_120_1");
   msg[2] = scr_zq_get_lang_string("scr_text_120_2");
@@ -32,14 +32,14 @@ KV_MESSAGE(120) {
   msg[4] = scr_zq_get_lang_string("scr_text_120_4");
   msg[5] = scr_zq_get_lang_string("scr_text_120_5");
   msg[6] = scr_zq_get_lang_string("scr_text_120_6");
-  msg[7] = kBlankEntry;
+  blank(7);
 }
 
 // Either answer leads to the same second question.
 KV_MESSAGE(121) {
   GameState& g = global();
   auto& msg = g.msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_121_label_0"), scr_zq_get_lang_string("scr_text_121_label_1")});
+  labels({scr_zq_get_lang_string("scr_text_121_label_0"), scr_zq_get_lang_string("scr_text_121_label_1")});
   if (engine::req(g.choice, 0)) msg[0] = scr_zq_get_lang_string("scr_text_121_0");
   if (engine::req(g.choice, 1)) {
     msg[0] = scr_zq_get_lang_string("scr_text_121_1");
@@ -47,7 +47,7 @@ KV_MESSAGE(121) {
     msg[2] = scr_zq_get_lang_string("scr_text_121_3");
     msg[3] = scr_zq_get_lang_string("scr_text_121_4");
     msg[4] = scr_zq_get_lang_string("scr_text_121_5");
-    msg[5] = kBlankEntry;
+    blank(5);
   }
 }
 
@@ -60,7 +60,7 @@ KV_MESSAGE(122) {
   if (engine::req(g.choice, 0)) msg[0] = scr_zq_get_lang_string("scr_text_122_0");
   if (engine::req(g.choice, 1)) {
     g.flag[flags::kLegendSkipped] = 1;
-    setObjectField("obj_darkcastle_event", "con", kCastleFrontSkipLegend);
+    setSceneField("obj_darkcastle_event", "con", kCastleFrontSkipLegend);
     msg[0] = scr_zq_get_lang_string("scr_text_122_1");
     msg[1] = scr_zq_get_lang_string("scr_text_122_2");
     scr_zarface(2, 0);
@@ -88,10 +88,10 @@ KV_MESSAGE(122) {
 // Ziriru's hint: running with the cancel control.
 KV_MESSAGE(130) {
   auto& msg = global().msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_130_label_0"), scr_zq_get_lang_string("scr_text_130_label_1")});
+  labels({scr_zq_get_lang_string("scr_text_130_label_0"), scr_zq_get_lang_string("scr_text_130_label_1")});
   msg[0] = withControlName(scr_zq_get_lang_string("scr_text_130_0"), buttons::kCancel);
   msg[1] = scr_zq_get_lang_string("scr_text_130_1");
-  msg[2] = kBlankEntry;
+  blank(2);
 }
 
 KV_MESSAGE(131) {
@@ -114,12 +114,12 @@ KV_MESSAGE(131) {
 // Ziriru offers a practice battle against his training dummy.
 KV_MESSAGE(135) {
   auto& msg = global().msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_135_label_0"), scr_zq_get_lang_string("scr_text_135_label_1")});
+  labels({scr_zq_get_lang_string("scr_text_135_label_0"), scr_zq_get_lang_string("scr_text_135_label_1")});
   msg[0] = scr_zq_get_lang_string("scr_text_135_0");
   msg[1] = scr_zq_get_lang_string("scr_text_135_1");
   msg[2] = scr_zq_get_lang_string("scr_text_135_2");
   msg[3] = scr_zq_get_lang_string("scr_text_135_3");
-  msg[4] = kBlankEntry;
+  blank(4);
 }
 
 // Accepting starts the battle when the box closes; declining gets an
@@ -129,7 +129,7 @@ KV_MESSAGE(136) {
   auto& msg = g.msg;
   if (engine::req(g.choice, 0)) {
     msg[0] = scr_zq_get_lang_string("scr_text_136_0");
-    setObjectField("obj_tutorialbattleevent", "con", kPracticeBattle);
+    setSceneField("obj_tutorialbattleevent", "con", kPracticeBattle);
   }
   if (engine::req(g.choice, 1)) {
     msg[0] = scr_zq_get_lang_string("scr_text_136_1");
@@ -146,7 +146,7 @@ KV_MESSAGE(136) {
 // Ziriru at the great door out of the castle town.
 KV_MESSAGE(140) {
   auto& msg = global().msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_140_label_0"), scr_zq_get_lang_string("scr_text_140_label_1")});
+  labels({scr_zq_get_lang_string("scr_text_140_label_0"), scr_zq_get_lang_string("scr_text_140_label_1")});
   msg[0] = scr_zq_get_lang_string("scr_text_140_0");
   msg[1] = scr_zq_get_lang_string("scr_text_140_1");
   msg[2] = scr_zq_get_lang_string("scr_text_140_2");
@@ -163,7 +163,7 @@ KV_MESSAGE(140) {
   msg[13] = scr_zq_get_lang_string("scr_text_140_13");
   msg[14] = scr_zq_get_lang_string("scr_text_140_14");
   msg[15] = scr_zq_get_lang_string("scr_text_140_15");
-  msg[16] = kBlankEntry;
+  blank(16);
 }
 
 KV_MESSAGE(141) {

@@ -24,7 +24,7 @@ KV_MESSAGE(145) {
   GameState& g = global();
   auto& msg = g.msg;
   const double taken = g.flag[flags::kCandyTreeField];
-  choiceLabels({scr_zq_get_lang_string("scr_text_145_label_0"), scr_zq_get_lang_string("scr_text_145_label_1")});
+  labels({scr_zq_get_lang_string("scr_text_145_label_0"), scr_zq_get_lang_string("scr_text_145_label_1")});
   if (engine::req(taken, 0)) {
     msg[0] = scr_zq_get_lang_string("scr_text_145_0");
     msg[1] = scr_zq_get_lang_string("scr_text_145_1");
@@ -42,7 +42,7 @@ KV_MESSAGE(146) {
   GameState& g = global();
   auto& msg = g.msg;
   if (engine::req(g.choice, 0)) {
-    if (giftOfItem(self, scr_itemget, kEmberCandy)) {
+    if (giftOfItem(kEmberCandy, callerOf(self))) {
       msg[0] = scr_zq_get_lang_string("scr_text_146_0");
       g.flag[flags::kCandyTreeField] += 1;
     } else {
@@ -57,7 +57,7 @@ KV_MESSAGE(147) {
   GameState& g = global();
   auto& msg = g.msg;
   const double taken = g.flag[flags::kCandyTreePuzzle];
-  choiceLabels({scr_zq_get_lang_string("scr_text_147_label_0"), scr_zq_get_lang_string("scr_text_147_label_1")});
+  labels({scr_zq_get_lang_string("scr_text_147_label_0"), scr_zq_get_lang_string("scr_text_147_label_1")});
   if (engine::req(taken, 0)) {
     msg[0] = scr_zq_get_lang_string("scr_text_147_0");
     msg[1] = scr_zq_get_lang_string("scr_text_147_1");
@@ -75,7 +75,7 @@ KV_MESSAGE(148) {
   GameState& g = global();
   auto& msg = g.msg;
   if (engine::req(g.choice, 0)) {
-    if (giftOfItem(self, scr_itemget, kEmberCandy)) {
+    if (giftOfItem(kEmberCandy, callerOf(self))) {
       msg[0] = scr_zq_get_lang_string("scr_text_148_0");
       g.flag[flags::kCandyTreePuzzle] += 1;
     } else {
@@ -89,7 +89,7 @@ KV_MESSAGE(148) {
 KV_MESSAGE(149) {
   GameState& g = global();
   auto& msg = g.msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_149_label_0"), scr_zq_get_lang_string("scr_text_149_label_1")});
+  labels({scr_zq_get_lang_string("scr_text_149_label_0"), scr_zq_get_lang_string("scr_text_149_label_1")});
   if (engine::req(g.flag[flags::kCrackedTartTaken], 0)) {
     msg[0] = scr_zq_get_lang_string("scr_text_149_0");
     msg[1] = scr_zq_get_lang_string("scr_text_149_1");
@@ -103,7 +103,7 @@ KV_MESSAGE(150) {
   GameState& g = global();
   auto& msg = g.msg;
   if (engine::req(g.choice, 0)) {
-    if (giftOfItem(self, scr_keyitemget, kCrackedTart)) {
+    if (giftOfItem(kCrackedTart, callerOf(self), scr_keyitemget)) {
       msg[0] = scr_zq_get_lang_string("scr_text_150_0");
       g.flag[flags::kCrackedTartTaken] = 1;
     } else {
@@ -116,13 +116,13 @@ KV_MESSAGE(150) {
 // Zared asks Dava to name her and Dadodi as a pair.
 KV_MESSAGE(175) {
   auto& msg = global().msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_175_label_0"), scr_zq_get_lang_string("scr_text_175_label_1"),
+  labels({scr_zq_get_lang_string("scr_text_175_label_0"), scr_zq_get_lang_string("scr_text_175_label_1"),
                 scr_zq_get_lang_string("scr_text_175_label_2")});
   msg[0] = scr_zq_get_lang_string("scr_text_175_0");
   msg[1] = scr_zq_get_lang_string("scr_text_175_1");
   msg[2] = scr_zq_get_lang_string("scr_text_175_2");
   msg[3] = scr_zq_get_lang_string("scr_text_175_3");
-  msg[4] = kBlankEntry;
+  blank(4);
 }
 
 // Each name has its own talk; the name is kept in flag 214.

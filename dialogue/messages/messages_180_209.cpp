@@ -25,19 +25,19 @@ constexpr double kCalledStranger = 2;
 // Zovi asks whether Dava came to see him.
 KV_MESSAGE(180) {
   auto& msg = global().msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_180_label_0"), scr_zq_get_lang_string("scr_text_180_label_1")});
+  labels({scr_zq_get_lang_string("scr_text_180_label_0"), scr_zq_get_lang_string("scr_text_180_label_1")});
   msg[0] = scr_zq_get_lang_string("scr_text_180_0");
   msg[1] = scr_zq_get_lang_string("scr_text_180_1");
   msg[2] = scr_zq_get_lang_string("scr_text_180_2");
   msg[3] = scr_zq_get_lang_string("scr_text_180_3");
-  msg[4] = kBlankEntry;
+  blank(4);
 }
 
 // Zovi's four topics: asked at once on a later visit, or after the answer to 180.
 KV_MESSAGE(181) {
   GameState& g = global();
   auto& msg = g.msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_181_label_0"), scr_zq_get_lang_string("scr_text_181_label_1"),
+  labels({scr_zq_get_lang_string("scr_text_181_label_0"), scr_zq_get_lang_string("scr_text_181_label_1"),
                 scr_zq_get_lang_string("scr_text_181_label_2"), scr_zq_get_lang_string("scr_text_181_label_3")});
   if (engine::rge(g.flag[flags::kZoviVisit], kZoviTalkedWithDava)) {
     msg[0] = scr_zq_get_lang_string("scr_text_181_0");
@@ -111,10 +111,10 @@ KV_MESSAGE(182) {
 // The old book in the library: either answer reads it.
 KV_MESSAGE(185) {
   auto& msg = global().msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_185_label_0"), scr_zq_get_lang_string("scr_text_185_label_1")});
+  labels({scr_zq_get_lang_string("scr_text_185_label_0"), scr_zq_get_lang_string("scr_text_185_label_1")});
   msg[0] = scr_zq_get_lang_string("scr_text_185_0");
   msg[1] = scr_zq_get_lang_string("scr_text_185_1");
-  msg[2] = kBlankEntry;
+  blank(2);
 }
 
 KV_MESSAGE(186) {
@@ -136,12 +136,12 @@ KV_MESSAGE(186) {
 // The bench in the graveyard.
 KV_MESSAGE(190) {
   auto& msg = global().msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_190_label_0"), scr_zq_get_lang_string("scr_text_190_label_1")});
+  labels({scr_zq_get_lang_string("scr_text_190_label_0"), scr_zq_get_lang_string("scr_text_190_label_1")});
   msg[0] = scr_zq_get_lang_string("scr_text_190_0");
   msg[1] = scr_zq_get_lang_string("scr_text_190_1");
   msg[2] = scr_zq_get_lang_string("scr_text_190_2");
   msg[3] = scr_zq_get_lang_string("scr_text_190_3");
-  msg[4] = kBlankEntry;
+  blank(4);
 }
 
 KV_MESSAGE(191) {
@@ -154,11 +154,11 @@ KV_MESSAGE(191) {
 KV_MESSAGE(192) {
   GameState& g = global();
   auto& msg = g.msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_192_label_0"), scr_zq_get_lang_string("scr_text_192_label_1")});
+  labels({scr_zq_get_lang_string("scr_text_192_label_0"), scr_zq_get_lang_string("scr_text_192_label_1")});
   msg[0] = scr_zq_get_lang_string("scr_text_192_0");
   msg[1] = scr_zq_get_lang_string("scr_text_192_1");
   msg[2] = scr_zq_get_lang_string("scr_text_192_2");
-  msg[3] = kBlankEntry;
+  blank(3);
   if (engine::req(g.flag[flags::kSandWriting], 1)) msg[0] = scr_zq_get_lang_string("scr_text_192_3");
 }
 
@@ -177,7 +177,7 @@ KV_MESSAGE(193) {
 // face follows the mood codes of its pages.
 KV_MESSAGE(195) {
   auto& msg = global().msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_195_label_0"), scr_zq_get_lang_string("scr_text_195_label_1")});
+  labels({scr_zq_get_lang_string("scr_text_195_label_0"), scr_zq_get_lang_string("scr_text_195_label_1")});
   msg[0] = scr_zq_get_lang_string("scr_text_195_0");
   msg[1] = scr_zq_get_lang_string("scr_text_195_1");
   msg[2] = scr_zq_get_lang_string("scr_text_195_2");
@@ -185,25 +185,25 @@ KV_MESSAGE(195) {
   msg[4] = scr_zq_get_lang_string("scr_text_195_4");
   msg[5] = scr_zq_get_lang_string("scr_text_195_5");
   msg[6] = scr_zq_get_lang_string("scr_text_195_6");
-  msg[7] = kBlankEntry;
+  blank(7);
 }
 
 // Turning it away closes the box at once and leaves it sad.
 KV_MESSAGE(196) {
   GameState& g = global();
   auto& msg = g.msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_196_label_0"), scr_zq_get_lang_string("scr_text_196_label_1")});
+  labels({scr_zq_get_lang_string("scr_text_196_label_0"), scr_zq_get_lang_string("scr_text_196_label_1")});
   if (engine::req(g.choice, 0)) {
     msg[0] = scr_zq_get_lang_string("scr_text_196_0");
     msg[1] = scr_zq_get_lang_string("scr_text_196_1");
     msg[2] = scr_zq_get_lang_string("scr_text_196_2");
     msg[3] = scr_zq_get_lang_string("scr_text_196_3");
-    msg[4] = kBlankEntry;
+    blank(4);
   }
   if (engine::req(g.choice, 1)) {
     g.flag[flags::kBulbMeeting] = kBulbTurnedAway;
     g.flag[flags::kTextMood] = kBulbSadFace;
-    msg[0] = kCloseAtOnce;
+    msg[0] = "%%%";
   }
 }
 
@@ -211,7 +211,7 @@ KV_MESSAGE(196) {
 KV_MESSAGE(197) {
   GameState& g = global();
   auto& msg = g.msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_197_label_0"), scr_zq_get_lang_string("scr_text_197_label_1"),
+  labels({scr_zq_get_lang_string("scr_text_197_label_0"), scr_zq_get_lang_string("scr_text_197_label_1"),
                 scr_zq_get_lang_string("scr_text_197_label_2"), scr_zq_get_lang_string("scr_text_197_label_3")});
   if (engine::req(g.choice, 0)) {
     g.flag[flags::kBulbCallsDava] = 1;
@@ -229,7 +229,7 @@ KV_MESSAGE(197) {
                                : scr_zq_get_lang_string("scr_text_197_name_0");
   msg[4] = scr_zq_get_subst_string(scr_zq_get_lang_string("scr_text_197_5"), {name});
   msg[5] = scr_zq_get_lang_string("scr_text_197_6");
-  msg[6] = kBlankEntry;
+  blank(6);
 }
 
 // The first three answers name the bulb and part as friends; the fourth
@@ -264,7 +264,7 @@ KV_MESSAGE(198) {
     g.flag[flags::kBulbMeeting] = kBulbTurnedAway;
     g.flag[flags::kBulbName] = kBulbRefusedAName;
     g.flag[flags::kTextMood] = kBulbSadFace;
-    msg[0] = kCloseAtOnce;
+    msg[0] = "%%%";
   }
   msg[3] = scr_zq_get_lang_string("scr_text_198_9");
   msg[4] = scr_zq_get_lang_string("scr_text_198_10");

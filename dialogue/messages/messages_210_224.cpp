@@ -23,9 +23,9 @@ constexpr double kShellBack = 2;
 // The shelf of shells; on the first reading Zozuza points it out.
 KV_MESSAGE(210) {
   auto& msg = global().msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_210_label_0"), scr_zq_get_lang_string("scr_text_210_label_1"),
+  labels({scr_zq_get_lang_string("scr_text_210_label_0"), scr_zq_get_lang_string("scr_text_210_label_1"),
                 scr_zq_get_lang_string("scr_text_210_label_2")});
-  if (engine::req(objectField(self, "read", 0), 0)) {
+  if (engine::req(askerField(self, "read", 0), 0)) {
     msg[0] = scr_zq_get_lang_string("scr_text_210_0");
     scr_zozface(1, 0);
     msg[2] = scr_zq_get_lang_string("scr_text_210_1");
@@ -53,7 +53,7 @@ KV_MESSAGE(211) {
       msg[2] = scr_zq_get_lang_string("scr_text_211_3");
     }
     if (engine::req(stand, 0)) {
-      if (engine::truthy(scr_litemcheck(kHummingShell, partyCallerOf(self)))) {
+      if (engine::truthy(scr_litemcheck(kHummingShell, callerOf(self)))) {
         msg[0] = scr_zq_get_lang_string("scr_text_211_6");
         msg[1] = scr_zq_get_lang_string("scr_text_211_7");
         msg[2] = scr_zq_get_lang_string("scr_text_211_8");
@@ -84,7 +84,7 @@ KV_MESSAGE(211) {
 KV_MESSAGE(215) {
   GameState& g = global();
   auto& msg = g.msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_215_label_0"), scr_zq_get_lang_string("scr_text_215_label_1"),
+  labels({scr_zq_get_lang_string("scr_text_215_label_0"), scr_zq_get_lang_string("scr_text_215_label_1"),
                 scr_zq_get_lang_string("scr_text_215_label_2"), scr_zq_get_lang_string("scr_text_215_label_3")});
   msg[0] = scr_zq_get_lang_string("scr_text_215_0");
   msg[1] = scr_zq_get_lang_string("scr_text_215_1");
@@ -141,7 +141,7 @@ KV_MESSAGE(216) {
 // Dovide, who carried the town's mail for forty years.
 KV_MESSAGE(220) {
   auto& msg = global().msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_220_label_0"), scr_zq_get_lang_string("scr_text_220_label_1"),
+  labels({scr_zq_get_lang_string("scr_text_220_label_0"), scr_zq_get_lang_string("scr_text_220_label_1"),
                 scr_zq_get_lang_string("scr_text_220_label_2"), scr_zq_get_lang_string("scr_text_220_label_3")});
   msg[0] = scr_zq_get_lang_string("scr_text_220_0");
   msg[1] = scr_zq_get_lang_string("scr_text_220_1");

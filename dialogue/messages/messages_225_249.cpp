@@ -20,13 +20,13 @@ constexpr double kZared = 2;
 // From the card castle on, the two-beanie teacher speaks of the castle.
 constexpr double kPlotCardCastle = 150;
 
-void sendThePieceAway() { setObjectField("obj_npc_puzzlemaster1", "con", kWalkAway); }
+void sendThePieceAway() { setSceneField("obj_npc_puzzlemaster1", "con", kWalkAway); }
 
 }  // namespace
 
 KV_MESSAGE(225) {
   auto& msg = global().msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_225_label_0"), scr_zq_get_lang_string("scr_text_225_label_1")});
+  labels({scr_zq_get_lang_string("scr_text_225_label_0"), scr_zq_get_lang_string("scr_text_225_label_1")});
   msg[0] = scr_zq_get_lang_string("scr_text_225_0");
   msg[1] = scr_zq_get_lang_string("scr_text_225_1");
   msg[2] = scr_zq_get_lang_string("scr_text_225_2");
@@ -37,7 +37,7 @@ KV_MESSAGE(225) {
 KV_MESSAGE(226) {
   GameState& g = global();
   auto& msg = g.msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_226_label_0"), scr_zq_get_lang_string("scr_text_226_label_1")});
+  labels({scr_zq_get_lang_string("scr_text_226_label_0"), scr_zq_get_lang_string("scr_text_226_label_1")});
   if (engine::req(g.choice, 0)) {
     if (paymentOfGold(kFirstPrice)) {
       msg[0] = scr_zq_get_lang_string("scr_text_226_0");
@@ -62,7 +62,7 @@ KV_MESSAGE(226) {
 KV_MESSAGE(227) {
   GameState& g = global();
   auto& msg = g.msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_227_label_0"), scr_zq_get_lang_string("scr_text_227_label_1")});
+  labels({scr_zq_get_lang_string("scr_text_227_label_0"), scr_zq_get_lang_string("scr_text_227_label_1")});
   if (engine::req(g.choice, 0)) {
     if (paymentOfGold(kSecondPrice)) {
       msg[0] = scr_zq_get_lang_string("scr_text_227_0");
@@ -119,7 +119,7 @@ KV_MESSAGE(228) {
 // The teacher with no beanie yet.
 KV_MESSAGE(230) {
   auto& msg = global().msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_230_label_0"), scr_zq_get_lang_string("scr_text_230_label_1"),
+  labels({scr_zq_get_lang_string("scr_text_230_label_0"), scr_zq_get_lang_string("scr_text_230_label_1"),
                 scr_zq_get_lang_string("scr_text_230_label_2"), scr_zq_get_lang_string("scr_text_230_label_3")});
   msg[0] = scr_zq_get_lang_string("scr_text_230_0");
   msg[1] = scr_zq_get_lang_string("scr_text_230_1");
@@ -165,7 +165,7 @@ KV_MESSAGE(231) {
 // The teacher of one beanie.
 KV_MESSAGE(235) {
   auto& msg = global().msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_235_label_0"), scr_zq_get_lang_string("scr_text_235_label_1"),
+  labels({scr_zq_get_lang_string("scr_text_235_label_0"), scr_zq_get_lang_string("scr_text_235_label_1"),
                 scr_zq_get_lang_string("scr_text_235_label_2"), scr_zq_get_lang_string("scr_text_235_label_3")});
   msg[0] = scr_zq_get_lang_string("scr_text_235_0");
   msg[1] = scr_zq_get_lang_string("scr_text_235_1");
@@ -203,7 +203,7 @@ KV_MESSAGE(236) {
 // reached the card castle, each answer is two pages of its own.
 KV_MESSAGE(240) {
   auto& msg = global().msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_240_label_0"), scr_zq_get_lang_string("scr_text_240_label_1"),
+  labels({scr_zq_get_lang_string("scr_text_240_label_0"), scr_zq_get_lang_string("scr_text_240_label_1"),
                 scr_zq_get_lang_string("scr_text_240_label_2"), scr_zq_get_lang_string("scr_text_240_label_3")});
   msg[0] = scr_zq_get_lang_string("scr_text_240_0");
   msg[1] = scr_zq_get_lang_string("scr_text_240_1");
@@ -269,7 +269,7 @@ KV_MESSAGE(241) {
 // The master of three beanies.
 KV_MESSAGE(245) {
   auto& msg = global().msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_245_label_0"), scr_zq_get_lang_string("scr_text_245_label_1"),
+  labels({scr_zq_get_lang_string("scr_text_245_label_0"), scr_zq_get_lang_string("scr_text_245_label_1"),
                 scr_zq_get_lang_string("scr_text_245_label_2"), scr_zq_get_lang_string("scr_text_245_label_3")});
   msg[0] = scr_zq_get_lang_string("scr_text_245_0");
   msg[1] = scr_zq_get_lang_string("scr_text_245_1");

@@ -18,7 +18,7 @@ constexpr double kDonation = 1;
 KV_MESSAGE(250) {
   GameState& g = global();
   auto& msg = g.msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_250_label_0"), scr_zq_get_lang_string("scr_text_250_label_1")});
+  labels({scr_zq_get_lang_string("scr_text_250_label_0"), scr_zq_get_lang_string("scr_text_250_label_1")});
   msg[0] = scr_zq_get_lang_string("scr_text_250_0");
   msg[1] = scr_zq_get_lang_string("scr_text_250_1");
   msg[2] = scr_zq_get_lang_string("scr_text_250_2");
@@ -45,7 +45,7 @@ KV_MESSAGE(251) {
 // Ziriru, Zared and Dadodi by the "evil" tree; the talk is heard once.
 KV_MESSAGE(255) {
   auto& msg = global().msg;
-  choiceLabels({scr_zq_get_lang_string("scr_text_255_label_0"), scr_zq_get_lang_string("scr_text_255_label_1"),
+  labels({scr_zq_get_lang_string("scr_text_255_label_0"), scr_zq_get_lang_string("scr_text_255_label_1"),
                 scr_zq_get_lang_string("scr_text_255_label_2")});
   msg[0] = scr_zq_get_lang_string("scr_text_255_0");
   scr_zarface(1, 6);

@@ -116,8 +116,10 @@ bool obj_writer::walk() {
     penx += advanceOf(c);
   }
   // A box page must end somewhere: one that runs out without a page end
-  // waits for confirm and then closes, so that no box hangs.
-  if (!ended && boxWriter() && engine::req(halt, 0) && pos > length && !game().world().exists<obj_smallface>()) {
+  // waits for confirm and then closes, so that no box hangs. The battle
+  // panel's line is the exception: it stays until the battle removes it.
+  if (!ended && boxWriter() && engine::req(halt, 0) && pos > length && !game().world().exists<obj_smallface>() &&
+      !engine::truthy(global().fighting)) {
     engine::logOnce("writer-no-end-" + mystringUtf8(),
                     "obj_writer: page \"" + mystringUtf8() + "\" has no page end; closing the box after confirm");
     halt = 2;

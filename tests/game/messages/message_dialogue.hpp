@@ -59,7 +59,7 @@ inline Seen playUntilChoiceOrEnd(MessageGame& g, int frames = 3000) {
     }
     if (w) {
       if (w->halt == 1 || w->halt == 2) {
-        g.press(kConfirm);
+        g.tap(kConfirm);
         continue;
       }
     }
@@ -74,14 +74,14 @@ inline Seen playUntilChoiceOrEnd(MessageGame& g, int frames = 3000) {
 inline void answer(MessageGame& g, int option) {
   g.step(4);  // a choice box takes no input for its first frames
   if (g.game().world().exists<obj_choicer_old>()) {
-    if (option == 1) g.press(kRight);
+    if (option == 1) g.tap(kRight);
   } else {
     static const int keys[] = {kLeft, kRight, kUp, kDown};
     g.hold(keys[option]);
     g.step();
     g.release(keys[option]);
   }
-  g.press(kConfirm);
+  g.tap(kConfirm);
   g.step();
 }
 

@@ -180,20 +180,34 @@ TEST(MessageDialogue, AGiftReportsNoRoomInTheAskersOwnFields) {
   scr_text(146, asker);
   EXPECT_EQ(asker->noroom, 0);
   EXPECT_EQ(global().flag[flags::kCandyTreeField], 1);
-  EXPECT_EQ(&partyCallerOf(asker), static_cast<PartyCaller*>(asker));
-  EXPECT_EQ(&partyCallerOf(nullptr), &partyCallerOf(g.box()));
 }
 
-// Writing a field of an object that has no instance does nothing; one whose
-// class does not show the field is named once in the log.
-TEST(MessageDialogue, AFieldTheObjectDoesNotShowIsLoggedOnceAndLeftAlone) {
+// A row reads the asker's own field; without an asker, or a field, it
+// reads the fallback and says so once.
+TEST(MessageDialogue, TheAskersOwnFieldIsReadOrItsFallbackLoggedOnce) {
   MessageGame g;
-  setObjectField("obj_no_such_object", "con", 5);
-  g.game().world().create<engine::Instance>(0, 0);
-  setObjectField("Instance", "con", 5);
-  setObjectField("Instance", "con", 6);
-  EXPECT_EQ(g.logged("Instance.con"), 1);
-  EXPECT_EQ(objectField(nullptr, "read", 7), 7);
+  engine::Instance* readable = g.place<obj_readable_room1>();
+  MessageGame::setField(readable, "read", 3);
+  EXPECT_EQ(askerField(readable, "read", 0), 3);
+  EXPECT_EQ(askerField(nullptr, "read", 7), 7);
+  engine::Instance* plain = g.game().world().create<engine::Instance>(0, 0);
+  EXPECT_EQ(askerField(plain, "read", 0), 0);
+  EXPECT_EQ(askerField(plain, "read", 0), 0);
+  EXPECT_EQ(g.logged("Instance has no field read"), 1);
+}
+
+// The glint a readable keeps goes with the answer; one already gone is no fault.
+TEST(MessageDialogue, AHeldMarkerIsRemovedOnceAndAMissingOneIsLeftAlone) {
+  MessageGame g(true);
+  auto* readable = dynamic_cast<obj_readable_room1*>(g.place<obj_readable_room1>());
+  ASSERT_NE(readable, nullptr) << "obj_readable_room1 now exists: give its glint to it here";
+  engine::Instance* glint = g.game().world().create<engine::Instance>(10, 6);
+  const engine::InstanceId id = glint->id;
+  readable->shine = id;
+  destroyHeldInstance("obj_readable_room1", "shine");
+  EXPECT_EQ(g.game().world().find(id), nullptr);
+  destroyHeldInstance("obj_readable_room1", "shine");
+  EXPECT_EQ(g.logged("obj_readable_room1"), 0);
 }
 
 }  // namespace

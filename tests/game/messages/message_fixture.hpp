@@ -12,35 +12,31 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "app/boot.hpp"
 #include "dialogue/box/obj_choicer.hpp"
 #include "dialogue/box/obj_dialoguer.hpp"
 #include "dialogue/dialogue_scripts.hpp"
 #include "dialogue/scr_text.hpp"
 #include "dialogue/writer/obj_writer.hpp"
-#include "engine/game.hpp"
-#include "engine/input/input.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "engine/object/object_registry.hpp"
-#include "engine/room/room_data.hpp"
-#include "engine/runner/runner.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/language/localization_state.hpp"
 #include "frame/state/game_state.hpp"
 #include "frame/state/scr_gamestart.hpp"
-#include "tests/game/test_session.hpp"
+#include "tests/game/test_game.hpp"
 
 namespace korvanith::message_test {
 
-// The default keyboard bindings.
-inline constexpr int kDown = 40, kRight = 39, kUp = 38, kLeft = 37;
-inline constexpr int kConfirm = 'Z', kCancel = 'X';
+using gametest::keys::kCancel;
+using gametest::keys::kConfirm;
+using gametest::keys::kDown;
+using gametest::keys::kLeft;
+using gametest::keys::kRight;
+using gametest::keys::kUp;
 
 // ---- stand-ins of the objects the rows write, used while the game has none
 class obj_classscene : public engine::Instance {
@@ -93,36 +89,28 @@ inline double* numberField(engine::Instance& instance, const std::string& name) 
   return finder.found;
 }
 
-class MessageGame {
+class MessageGame : public gametest::TestGame {
  public:
-  explicit MessageGame(bool dark = false, const std::string& lang = "en", bool software = false) {
-    options_.headless = true;
-    options_.dataDir = KORVANITH_DATA_DIR;
-    options_.saveDir = session_.dir().string();
-    game_ = engine::makeGame(options_, gameSetup(), software);
-    std::ofstream(session_.dir() / "true_config.ini") << "[LANG]\nLANG=\"" << lang << "\"\n";
+  explicit MessageGame(bool dark = false, const std::string& lang = "en", bool software = false)
+      : TestGame("messages") {
+    make(software);
+    writeFile("true_config.ini", "[LANG]\nLANG=\"" + lang + "\"\n");
     scr_zq_init_localization();
     EXPECT_EQ(localization().lang, lang);
     scr_gamestart();
     global().darkzone = dark ? 1 : 0;
     global().typer = dark ? 6 : 5;
     const std::string room = dark ? "room_dark1" : "room_davaroom";
-    const std::string text = "room " + room + "\nsize 1280 960\nview 0 0 " + (dark ? "640 480" : "320 240") +
-                             " port 0 0 640 480\ninst obj_time 0 0\n";
-    std::vector<std::string> errors;
-    engine::RoomData data = engine::parseRoom(text, "messages.room", errors);
-    for (const auto& e : errors) ADD_FAILURE() << e;
-    game_->setRoomData(room, std::move(data));
-    game_->start(game_->roomOrder().find(room));
+    setRoom(room, gametest::testRoomText(room, 1280, 960, dark ? 640 : 320, dark ? 480 : 240, ""));
+    enter(room);
   }
-  ~MessageGame() { game_.reset(); }
 
   // The instance of a scene or room object, the real one where it exists.
   template <typename StandIn>
   engine::Instance* place(double x = 0, double y = 0) {
     engine::ObjectId id = engine::ObjectRegistry::get().find(StandIn::kObjectName);
     if (id == engine::kNoObject) id = engine::objectId<StandIn>();
-    engine::Instance* instance = game_->world().place(id, x, y);
+    engine::Instance* instance = game().world().place(id, x, y);
     EXPECT_NE(instance, nullptr) << StandIn::kObjectName;
     return instance;
   }
@@ -138,32 +126,13 @@ class MessageGame {
     *p = value;
   }
 
-  void hold(int key, bool down = true) { game_->input()->setKey(key, down); }
-  void release(int key) { hold(key, false); }
-  void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) game_->step();
-  }
-  void press(int key) {
-    hold(key);
-    step();
-    release(key);
+  // A key down for one frame, then up for one.
+  void tap(int key) {
+    press(key);
     step();
   }
-  obj_writer* writer() { return game_->world().first<obj_writer>(); }
-  obj_dialoguer* box() { return game_->world().first<obj_dialoguer>(); }
-  engine::Game& game() { return *game_; }
-  const std::filesystem::path& dir() const { return session_.dir(); }
-  int logged(const std::string& part) const {
-    int n = 0;
-    for (const auto& line : session_.log())
-      if (line.find(part) != std::string::npos) ++n;
-    return n;
-  }
-
- private:
-  TestSession session_{"messages"};
-  engine::RunOptions options_;
-  std::unique_ptr<engine::Game> game_;
+  obj_writer* writer() { return game().world().first<obj_writer>(); }
+  obj_dialoguer* box() { return game().world().first<obj_dialoguer>(); }
 };
 
 }  // namespace korvanith::message_test

@@ -137,7 +137,7 @@ TEST_P(MessagePictures, ShowTheirPagesInTheBox) {
         break;
       }
       case Step::Confirm:
-        g.press(kConfirm);
+        g.tap(kConfirm);
         break;
       default:
         answer(g, static_cast<int>(step) - static_cast<int>(Step::Answer0));
