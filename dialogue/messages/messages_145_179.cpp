@@ -117,7 +117,7 @@ KV_MESSAGE(150) {
 KV_MESSAGE(175) {
   auto& msg = global().msg;
   labels({scr_zq_get_lang_string("scr_text_175_label_0"), scr_zq_get_lang_string("scr_text_175_label_1"),
-                scr_zq_get_lang_string("scr_text_175_label_2")});
+          scr_zq_get_lang_string("scr_text_175_label_2")});
   msg[0] = scr_zq_get_lang_string("scr_text_175_0");
   msg[1] = scr_zq_get_lang_string("scr_text_175_1");
   msg[2] = scr_zq_get_lang_string("scr_text_175_2");

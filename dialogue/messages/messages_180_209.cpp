@@ -38,7 +38,7 @@ KV_MESSAGE(181) {
   GameState& g = global();
   auto& msg = g.msg;
   labels({scr_zq_get_lang_string("scr_text_181_label_0"), scr_zq_get_lang_string("scr_text_181_label_1"),
-                scr_zq_get_lang_string("scr_text_181_label_2"), scr_zq_get_lang_string("scr_text_181_label_3")});
+          scr_zq_get_lang_string("scr_text_181_label_2"), scr_zq_get_lang_string("scr_text_181_label_3")});
   if (engine::rge(g.flag[flags::kZoviVisit], kZoviTalkedWithDava)) {
     msg[0] = scr_zq_get_lang_string("scr_text_181_0");
     msg[1] = scr_zq_get_lang_string("scr_text_181_1");
@@ -212,7 +212,7 @@ KV_MESSAGE(197) {
   GameState& g = global();
   auto& msg = g.msg;
   labels({scr_zq_get_lang_string("scr_text_197_label_0"), scr_zq_get_lang_string("scr_text_197_label_1"),
-                scr_zq_get_lang_string("scr_text_197_label_2"), scr_zq_get_lang_string("scr_text_197_label_3")});
+          scr_zq_get_lang_string("scr_text_197_label_2"), scr_zq_get_lang_string("scr_text_197_label_3")});
   if (engine::req(g.choice, 0)) {
     g.flag[flags::kBulbCallsDava] = 1;
     msg[0] = scr_zq_get_lang_string("scr_text_197_0");
@@ -269,7 +269,7 @@ KV_MESSAGE(198) {
   msg[3] = scr_zq_get_lang_string("scr_text_198_9");
   msg[4] = scr_zq_get_lang_string("scr_text_198_10");
   msg[5] = engine::req(g.flag[flags::kBulbCallsDava], kCalledStranger) ? scr_zq_get_lang_string("scr_text_198_12")
-                                                                        : scr_zq_get_lang_string("scr_text_198_11");
+                                                                       : scr_zq_get_lang_string("scr_text_198_11");
   msg[6] = scr_zq_get_lang_string("scr_text_198_13");
   msg[7] = scr_zq_get_lang_string("scr_text_198_14");
   msg[8] = scr_zq_get_lang_string("scr_text_198_15");

@@ -12,7 +12,7 @@
 namespace korvanith {
 namespace {
 
-constexpr double kHummingShell = 8;  // light item 8
+constexpr double kHummingShell = 8;                       // light item 8
 constexpr std::size_t kLightItemCells = kLightCells - 1;  // without the stop cell
 // The shell stand: seen empty, and the shell put back.
 constexpr double kStandSeenEmpty = 1;
@@ -24,7 +24,7 @@ constexpr double kShellBack = 2;
 KV_MESSAGE(210) {
   auto& msg = global().msg;
   labels({scr_zq_get_lang_string("scr_text_210_label_0"), scr_zq_get_lang_string("scr_text_210_label_1"),
-                scr_zq_get_lang_string("scr_text_210_label_2")});
+          scr_zq_get_lang_string("scr_text_210_label_2")});
   if (engine::req(askerField(self, "read", 0), 0)) {
     msg[0] = scr_zq_get_lang_string("scr_text_210_0");
     scr_zozface(1, 0);
@@ -60,7 +60,8 @@ KV_MESSAGE(211) {
         // Every shell goes: a cell is looked at again after its shell moved
         // out, at most once for each cell behind it.
         for (std::size_t cell = 0; cell < kLightItemCells; ++cell)
-          for (std::size_t behind = cell; behind < kLightItemCells && engine::req(g.litem[cell], kHummingShell); ++behind)
+          for (std::size_t behind = cell; behind < kLightItemCells && engine::req(g.litem[cell], kHummingShell);
+               ++behind)
             scr_litemshift(static_cast<double>(cell), 0);
         g.flag[flags::kShellStand] = kShellBack;
       } else {
@@ -85,7 +86,7 @@ KV_MESSAGE(215) {
   GameState& g = global();
   auto& msg = g.msg;
   labels({scr_zq_get_lang_string("scr_text_215_label_0"), scr_zq_get_lang_string("scr_text_215_label_1"),
-                scr_zq_get_lang_string("scr_text_215_label_2"), scr_zq_get_lang_string("scr_text_215_label_3")});
+          scr_zq_get_lang_string("scr_text_215_label_2"), scr_zq_get_lang_string("scr_text_215_label_3")});
   msg[0] = scr_zq_get_lang_string("scr_text_215_0");
   msg[1] = scr_zq_get_lang_string("scr_text_215_1");
   msg[2] = scr_zq_get_lang_string("scr_text_215_2");
@@ -142,7 +143,7 @@ KV_MESSAGE(216) {
 KV_MESSAGE(220) {
   auto& msg = global().msg;
   labels({scr_zq_get_lang_string("scr_text_220_label_0"), scr_zq_get_lang_string("scr_text_220_label_1"),
-                scr_zq_get_lang_string("scr_text_220_label_2"), scr_zq_get_lang_string("scr_text_220_label_3")});
+          scr_zq_get_lang_string("scr_text_220_label_2"), scr_zq_get_lang_string("scr_text_220_label_3")});
   msg[0] = scr_zq_get_lang_string("scr_text_220_0");
   msg[1] = scr_zq_get_lang_string("scr_text_220_1");
   msg[2] = scr_zq_get_lang_string("scr_text_220_2");

@@ -120,7 +120,7 @@ KV_MESSAGE(228) {
 KV_MESSAGE(230) {
   auto& msg = global().msg;
   labels({scr_zq_get_lang_string("scr_text_230_label_0"), scr_zq_get_lang_string("scr_text_230_label_1"),
-                scr_zq_get_lang_string("scr_text_230_label_2"), scr_zq_get_lang_string("scr_text_230_label_3")});
+          scr_zq_get_lang_string("scr_text_230_label_2"), scr_zq_get_lang_string("scr_text_230_label_3")});
   msg[0] = scr_zq_get_lang_string("scr_text_230_0");
   msg[1] = scr_zq_get_lang_string("scr_text_230_1");
 }
@@ -166,7 +166,7 @@ KV_MESSAGE(231) {
 KV_MESSAGE(235) {
   auto& msg = global().msg;
   labels({scr_zq_get_lang_string("scr_text_235_label_0"), scr_zq_get_lang_string("scr_text_235_label_1"),
-                scr_zq_get_lang_string("scr_text_235_label_2"), scr_zq_get_lang_string("scr_text_235_label_3")});
+          scr_zq_get_lang_string("scr_text_235_label_2"), scr_zq_get_lang_string("scr_text_235_label_3")});
   msg[0] = scr_zq_get_lang_string("scr_text_235_0");
   msg[1] = scr_zq_get_lang_string("scr_text_235_1");
 }
@@ -204,7 +204,7 @@ KV_MESSAGE(236) {
 KV_MESSAGE(240) {
   auto& msg = global().msg;
   labels({scr_zq_get_lang_string("scr_text_240_label_0"), scr_zq_get_lang_string("scr_text_240_label_1"),
-                scr_zq_get_lang_string("scr_text_240_label_2"), scr_zq_get_lang_string("scr_text_240_label_3")});
+          scr_zq_get_lang_string("scr_text_240_label_2"), scr_zq_get_lang_string("scr_text_240_label_3")});
   msg[0] = scr_zq_get_lang_string("scr_text_240_0");
   msg[1] = scr_zq_get_lang_string("scr_text_240_1");
 }
@@ -270,7 +270,7 @@ KV_MESSAGE(241) {
 KV_MESSAGE(245) {
   auto& msg = global().msg;
   labels({scr_zq_get_lang_string("scr_text_245_label_0"), scr_zq_get_lang_string("scr_text_245_label_1"),
-                scr_zq_get_lang_string("scr_text_245_label_2"), scr_zq_get_lang_string("scr_text_245_label_3")});
+          scr_zq_get_lang_string("scr_text_245_label_2"), scr_zq_get_lang_string("scr_text_245_label_3")});
   msg[0] = scr_zq_get_lang_string("scr_text_245_0");
   msg[1] = scr_zq_get_lang_string("scr_text_245_1");
 }

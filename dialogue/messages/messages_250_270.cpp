@@ -46,7 +46,7 @@ KV_MESSAGE(251) {
 KV_MESSAGE(255) {
   auto& msg = global().msg;
   labels({scr_zq_get_lang_string("scr_text_255_label_0"), scr_zq_get_lang_string("scr_text_255_label_1"),
-                scr_zq_get_lang_string("scr_text_255_label_2")});
+          scr_zq_get_lang_string("scr_text_255_label_2")});
   msg[0] = scr_zq_get_lang_string("scr_text_255_0");
   scr_zarface(1, 6);
   msg[2] = scr_zq_get_lang_string("scr_text_255_1");

@@ -38,15 +38,15 @@ inline std::optional<Prefix> prefixOf(const std::string& page) {
 // How a dialogue ends.
 enum class Ends { Nothing, Closes, ClosesAtOnce, TwoWay, Asks2, Asks3, Asks4 };
 inline std::ostream& operator<<(std::ostream& out, Ends ends) {
-  static const char* const names[] = {"nothing", "closes", "closes at once", "two-way question", "2 labels",
-                                      "3 labels", "4 labels"};
+  static const char* const names[] = {"nothing",  "closes",   "closes at once", "two-way question",
+                                      "2 labels", "3 labels", "4 labels"};
   return out << names[static_cast<int>(ends)];
 }
 
 struct Walk {
   std::vector<int> shown;  // the entries shown, in order
   Ends ends = Ends::Nothing;
-  std::string fault;       // empty when the walk ends well
+  std::string fault;  // empty when the walk ends well
 };
 
 // Each page ends with its page end: "/" waits and goes on, "%" goes on at

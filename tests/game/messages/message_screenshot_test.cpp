@@ -18,53 +18,50 @@
 namespace korvanith::message_test {
 namespace {
 
-enum class Step { Shoot, Confirm, Answer0, Answer1, Answer2, Answer3 };
+// How the box is opened: the world, the message, the asker's style,
+// portrait and expression, and the box's side (0 top, 1 bottom).
+struct Request {
+  bool dark;
+  double number, typer, fc, fe, side;
+};
 
+// What the player does, one letter a step: "s" takes a picture, "c"
+// confirms the page, "0" to "3" answer the open choice box.
 struct ShotCase {
   const char* name;
-  bool dark;
-  double number, typer, fc, fe;
-  double side;  // 0 top, 1 bottom
+  Request request;
   std::function<void()> setup;
-  std::vector<Step> steps;
+  const char* steps;
 };
 std::ostream& operator<<(std::ostream& out, const ShotCase& c) { return out << c.name; }
 
 const auto nothing = [] {};
 
 const std::vector<ShotCase>& shotCases() {
-  using S = Step;
   static const std::vector<ShotCase> cases = {
-      {"m100_classmate", false, 100, 12, 3, 0, 1, nothing,
-       {S::Shoot, S::Confirm, S::Confirm, S::Confirm, S::Confirm, S::Confirm, S::Shoot, S::Answer1, S::Shoot}},
-      {"m104_zared", false, 104, 10, 1, 0, 1, nothing, {S::Shoot, S::Confirm, S::Confirm, S::Confirm, S::Shoot}},
-      {"m120_hooded", true, 120, 6, 2, 0, 1, [] { global().flag[flags::kPortraitSet2] = 1; },
-       {S::Shoot, S::Confirm, S::Confirm, S::Confirm, S::Shoot, S::Confirm, S::Confirm, S::Shoot, S::Answer0,
-        S::Shoot}},
-      {"m122_skip", true, 122, 6, 2, 0, 1,
+      {"m100_classmate", {false, 100, 12, 3, 0, 1}, nothing, "scccccs1s"},
+      {"m104_zared", {false, 104, 10, 1, 0, 1}, nothing, "scccs"},
+      {"m120_hooded", {true, 120, 6, 2, 0, 1}, [] { global().flag[flags::kPortraitSet2] = 1; }, "scccsccs0s"},
+      {"m122_skip",
+       {true, 122, 6, 2, 0, 1},
        [] {
          global().flag[flags::kPortraitSet2] = 1;
          global().choice = 1;
        },
-       {S::Shoot, S::Confirm, S::Confirm, S::Shoot, S::Confirm, S::Confirm, S::Confirm, S::Confirm, S::Confirm,
-        S::Confirm, S::Confirm, S::Confirm, S::Shoot}},
-      {"m130_running", true, 130, 31, 2, 0, 1, nothing, {S::Shoot, S::Confirm, S::Shoot, S::Answer1, S::Shoot}},
-      {"m176_doom", true, 176, 6, 1, 0, 1, [] { global().choice = 2; },
-       {S::Shoot, S::Confirm, S::Confirm, S::Shoot, S::Confirm, S::Shoot}},
-      {"m181_zovi", false, 181, 55, 15, 2, 1, [] { global().flag[flags::kZoviVisit] = 2; },
-       {S::Shoot, S::Confirm, S::Shoot, S::Confirm, S::Shoot, S::Answer2, S::Shoot}},
-      {"m197_bulb", false, 197, 5, 0, 0, 1, [] { global().choice = 0; },
-       {S::Confirm, S::Confirm, S::Confirm, S::Shoot, S::Confirm, S::Shoot, S::Confirm, S::Shoot, S::Answer0,
-        S::Shoot}},
-      {"m210_shells", false, 210, 5, 0, 0, 1, nothing,
-       {S::Shoot, S::Confirm, S::Shoot, S::Confirm, S::Confirm, S::Shoot, S::Answer2, S::Shoot}},
-      {"m225_wall", true, 225, 6, 0, 0, 1, [] { global().gold = 12; },
-       {S::Shoot, S::Confirm, S::Confirm, S::Confirm, S::Shoot, S::Answer0, S::Shoot}},
-      {"m240_teacher", true, 240, 6, 0, 0, 0, [] { global().char_ = {1, 2, 3}; },
-       {S::Shoot, S::Confirm, S::Shoot, S::Answer1, S::Shoot, S::Confirm, S::Confirm, S::Shoot}},
-      {"m255_forest", true, 255, 31, 2, 0, 1, nothing,
-       {S::Shoot, S::Confirm, S::Shoot, S::Confirm, S::Confirm, S::Confirm, S::Confirm, S::Confirm, S::Confirm,
-        S::Confirm, S::Confirm, S::Shoot, S::Confirm, S::Confirm, S::Shoot}},
+       "sccsccccccccs"},
+      {"m130_running", {true, 130, 31, 2, 0, 1}, nothing, "scs1s"},
+      {"m176_doom", {true, 176, 6, 1, 0, 1}, [] { global().choice = 2; }, "sccscs"},
+      {"m181_zovi", {false, 181, 55, 15, 2, 1}, [] { global().flag[flags::kZoviVisit] = 2; }, "scscs2s"},
+      {"m197_bulb", {false, 197, 5, 0, 0, 1}, [] { global().choice = 0; }, "cccscscs0s"},
+      {"m210_shells", {false, 210, 5, 0, 0, 1}, nothing, "scsccs2s"},
+      {"m225_wall", {true, 225, 6, 0, 0, 1}, [] { global().gold = 12; }, "scccs0s"},
+      {"m240_teacher",
+       {true, 240, 6, 0, 0, 0},
+       [] {
+         global().char_ = {1, 2, 3};
+       },
+       "scs1sccs"},
+      {"m255_forest", {true, 255, 31, 2, 0, 1}, nothing, "scsccccccccscs"},
   };
   return cases;
 }
@@ -104,44 +101,41 @@ class MessagePictures : public ::testing::TestWithParam<ShotParam> {};
 TEST_P(MessagePictures, ShowTheirPagesInTheBox) {
   const ShotCase& c = std::get<0>(GetParam());
   const std::string& lang = std::get<1>(GetParam());
-  MessageGame g(c.dark, lang, true);
+  const Request& r = c.request;
+  MessageGame g(r.dark, lang, true);
   const char* keep = std::getenv("KORVANITH_MESSAGE_SHOTS");
   const std::filesystem::path folder = keep ? std::filesystem::path(keep) : g.dir();
   std::filesystem::create_directories(folder);
   c.setup();
-  GameState& s = global();
   // The asker's style and portrait, as a scene sets them before a first
   // request and the choice box gives them back before an answer; the row
   // may set its own.
+  GameState& s = global();
   s.interact = 1;
-  s.typer = c.typer;
-  s.fc = c.fc;
-  s.fe = c.fe;
-  s.msc = c.number;
-  scr_text(c.number, nullptr);
-  d_make()->side = c.side;
+  s.typer = r.typer;
+  s.fc = r.fc;
+  s.fe = r.fe;
+  s.msc = r.number;
+  scr_text(r.number, nullptr);
+  d_make()->side = r.side;
   g.step();
   int shot = 0;
-  for (Step step : c.steps) {
+  for (const char* step = c.steps; *step; ++step) {
     showWhole(g);
-    switch (step) {
-      case Step::Shoot: {
-        ASSERT_TRUE(d_ex()) << "the box closed before picture " << shot;
-        const std::string path =
-            (folder / (std::string(c.name) + "_" + lang + "_" + std::to_string(shot++) + ".png")).string();
-        ASSERT_TRUE(g.game().graphics()->screenshot(path)) << path;
-        EXPECT_GT(litPixelsInTheBox(g, c.side), 300) << path;
-        if (obj_writer* w = g.writer()) {
-          EXPECT_EQ(w->mystringUtf8().find("[scr_text"), std::string::npos) << path;
-        }
-        break;
+    if (*step == 'c') {
+      g.tap(kConfirm);
+    } else if (*step >= '0' && *step <= '3') {
+      answer(g, *step - '0');
+    } else {
+      ASSERT_EQ(*step, 's') << c.steps;
+      ASSERT_TRUE(d_ex()) << "the box closed before picture " << shot;
+      const std::string path =
+          (folder / (std::string(c.name) + "_" + lang + "_" + std::to_string(shot++) + ".png")).string();
+      ASSERT_TRUE(g.game().graphics()->screenshot(path)) << path;
+      EXPECT_GT(litPixelsInTheBox(g, r.side), 300) << path;
+      if (obj_writer* w = g.writer()) {
+        EXPECT_EQ(w->mystringUtf8().find("[scr_text"), std::string::npos) << path;
       }
-      case Step::Confirm:
-        g.tap(kConfirm);
-        break;
-      default:
-        answer(g, static_cast<int>(step) - static_cast<int>(Step::Answer0));
-        break;
     }
   }
 }
