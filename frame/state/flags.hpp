@@ -97,9 +97,8 @@ inline constexpr std::size_t kSandWriting = 257;       // 1: Dava wrote in the s
 inline constexpr std::size_t kBulbMeeting = 258;       // the bulb: 1 met, 2 parted as friends, 3 turned away
 inline constexpr std::size_t kBulbCallsDava = 259;     // what the bulb calls Dava: 1 friend, 2 stranger
 inline constexpr std::size_t kBulbName = 260;          // the bulb's name, 1 .. 3; 4: refused a name
-inline constexpr std::size_t kShellStand =
-    263;  // the flower shop's shell stand: 1 seen empty (or the shell dropped), 2 shell back
-inline constexpr std::size_t kZovovTalked = 265;  // 1: Zovov has talked with Dava once
+inline constexpr std::size_t kShellStand = 263;        // shell stand of the flower shop: 1 empty, 2 shell back
+inline constexpr std::size_t kZovovTalked = 265;       // 1: Zovov has talked with Dava once
 
 }  // namespace flags
 

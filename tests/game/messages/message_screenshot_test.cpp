@@ -41,7 +41,7 @@ const std::vector<ShotCase>& shotCases() {
   static const std::vector<ShotCase> cases = {
       {"m100_classmate", {false, 100, 12, 3, 0, 1}, nothing, "scccccs1s"},
       {"m104_zared", {false, 104, 10, 1, 0, 1}, nothing, "scccs"},
-      {"m120_hooded", {true, 120, 6, 2, 0, 1}, [] { global().flag[flags::kPortraitSet2] = 1; }, "scccsccs0s"},
+      {"m120_hooded", {true, 120, 6, 2, 0, 1}, [] { global().flag[flags::kPortraitSet2] = 1; }, "scccsccsc0s"},
       {"m122_skip",
        {true, 122, 6, 2, 0, 1},
        [] {
