@@ -180,6 +180,14 @@ TEST(LightMenu, TheEggIsNeverDroppedAndItemFiveAsksFirst) {
   // The question of message 10 decides; nothing is gone yet.
   EXPECT_DOUBLE_EQ(global().msc, 10);
   EXPECT_DOUBLE_EQ(global().litem[1], 5);
+  // Answering with the first choice keeps it, and every list as it was.
+  global().item[0] = 3;
+  for (int i = 0; i < 500 && m.game().world().exists<obj_dialoguer>(); ++i) m.taps({kLeft, kConfirm});
+  m.step(6);
+  EXPECT_DOUBLE_EQ(global().choice, 0);
+  EXPECT_DOUBLE_EQ(global().litem[1], 5);
+  EXPECT_DOUBLE_EQ(global().item[0], 3);
+  EXPECT_DOUBLE_EQ(global().menuno, kClosed);
 }
 
 TEST(LightMenu, InfoShowsTheDescriptionAndTheMenuClosesAfterIt) {
