@@ -55,6 +55,7 @@ inline constexpr std::size_t kTrophyLast = 939;
 inline constexpr std::size_t kPhoneHomeCalled = 268;   // 1: home was called from the house
 inline constexpr std::size_t kLateHomeCalls = 272;     // calls home that reached the late-story branch
 inline constexpr std::size_t kSecondContactName = 274; // 2 or more: the second contact has told its other name
+inline constexpr std::size_t kDroppedShell = 263;      // 1: light item 8 has been thrown away once
 // (280 and 281 count the uses of key item 13 and light item 11: their
 // tables name them, data/tables/keyitems.txt and litems.txt.)
 
@@ -76,6 +77,9 @@ inline constexpr std::size_t kVisitorAnswered = 910;   // 2: the visitor of the 
 // ---- story switches that doors read
 inline constexpr std::size_t kElevatorStop = 239;    // where the castle's elevators stand: 0 .. 3
 inline constexpr std::size_t kDarkEyesOpen = 201;    // 1: the dark-eye puzzle of the cliffs is solved
+
+// ---- the shops
+inline constexpr std::size_t kShopKeeperGift = 115;  // 1: the field shop's keeper has given key item 4
 
 // ---- what the saves and the save points read
 inline constexpr std::size_t kPairName = 214;          // the pair's name chosen in the field: 0 default, 1 .. 3
