@@ -116,6 +116,7 @@ class BattleGame : public gametest::TestGame {
       else tap(kRight);
     }
     tap(kConfirm);
+    step();  // a confirm in a list locks confirm out for two frames
   }
   // The leader's ACT `act` on enemy `enemy`; SPARE, FIGHT at an enemy; DEFEND.
   void act(double enemy, double act) {
