@@ -101,8 +101,8 @@ inline constexpr double kDodge = 4;
 }  // namespace enemystate
 
 // The enemy types that the heroes' rules single out.
-inline constexpr double kTypeZaredFoe = 19;  // FIGHT damage on it is cut to 0.3
-inline constexpr double kTypeVirer = 20;     // in slot 0, FIGHT gains less tension
+inline constexpr double kTypeZaredFoe = 19;         // FIGHT damage on it is cut to 0.3
+inline constexpr double kTypeVirer = 20;            // in slot 0, FIGHT gains less tension
 inline constexpr double kEncounterZaredFight = 31;  // tired marks show, but no aqua and no glow
 
 inline constexpr double kWholeParty = 3;  // a target of the whole party, or of every enemy

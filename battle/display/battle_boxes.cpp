@@ -24,7 +24,8 @@ constexpr std::size_t kZiriru = 2;  // by hero - 1
 
 engine::SpriteIndex buttonSprite(double b, std::size_t hero) {
   if (engine::req(b, button::kFight)) return scr_zq_get_sprite("spr_btfight");
-  if (engine::req(b, button::kActOrMagic)) return hero == 0 ? scr_zq_get_sprite("spr_btact") : scr_zq_get_sprite("spr_bttech");
+  if (engine::req(b, button::kActOrMagic))
+    return hero == 0 ? scr_zq_get_sprite("spr_btact") : scr_zq_get_sprite("spr_bttech");
   if (engine::req(b, button::kItem)) return scr_zq_get_sprite("spr_btitem");
   if (engine::req(b, button::kSpare)) return scr_zq_get_sprite("spr_btspare");
   return scr_zq_get_sprite("spr_btdefend");

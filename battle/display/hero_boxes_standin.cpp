@@ -81,8 +81,7 @@ void scr_charbox(const HeroBoxParty& party, HeroBoxPanel& panel, double bp, doub
     game.drawSpriteExt(game.sprites().get(kHeads[c]), g.faceaction[s], place.left + kHeadX, top + kHeadY, 1, 1, 0,
                        kWhite, 1);
     game.drawSpriteExt(nameSprite(c), 0, place.left + kNameX, top + kLabelY, 1, 1, 0, kWhite, 1);
-    game.drawSpriteExt(game.sprites().get("spr_hpname"), 0, place.left + kHpLabelX, top + kLabelY, 1, 1, 0, kWhite,
-                       1);
+    game.drawSpriteExt(game.sprites().get("spr_hpname"), 0, place.left + kHpLabelX, top + kLabelY, 1, 1, 0, kWhite, 1);
     const int oldFont = gfx->font();
     const int oldAlign = gfx->halign();
     gfx->setFont(static_cast<int>(g.hpfont));

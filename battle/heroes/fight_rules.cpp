@@ -28,8 +28,7 @@ double boltPoints(double p) {
   return 100 - 2 * p;
 }
 
-std::vector<BoltPlan> layoutBolts(const std::vector<std::size_t>& fightSlots, bool buttonPerRow,
-                                  engine::Random& rng) {
+std::vector<BoltPlan> layoutBolts(const std::vector<std::size_t>& fightSlots, bool buttonPerRow, engine::Random& rng) {
   std::vector<std::size_t> waiting = fightSlots;
   std::vector<BoltPlan> bolts;
   const double diff = buttonPerRow ? kGapPerRow : kGapOneButton;

@@ -6,9 +6,9 @@
 #include "battle/battle_codes.hpp"
 #include "battle/battle_slots.hpp"
 #include "battle/battle_state.hpp"
+#include "battle/battle_trace.hpp"
 #include "battle/display/effects.hpp"
 #include "battle/display/monster_departure.hpp"
-#include "battle/battle_trace.hpp"
 #include "battle/heroes/fight_rules.hpp"
 #include "battle/heroes/hit_effects.hpp"
 #include "battle/heroes/obj_heroparent.hpp"
@@ -65,7 +65,7 @@ void scoreBolt(obj_attackpress& bars, std::size_t i) {
   bars.boltalive[i] = 0;
   engine::Game& game = bars.game();
   auto* burst = game.world().create<obj_burstbolt>(bars.x + kSpotX + c * bars.boltspeed,
-                                                    bars.y + kRowGap * static_cast<double>(slot), bars.depth - 1);
+                                                   bars.y + kRowGap * static_cast<double>(slot), bars.depth - 1);
   burst->sprite_index = game.sprites().get("spr_burstbolt");
   if (engine::req(p, 0)) {
     burst->image_blend = kYellow;
@@ -153,8 +153,8 @@ void obj_attackpress::drawRows() {
     if (!engine::truthy(havechar[s]) || heroOfSlot(static_cast<double>(s)) == 0) continue;
     const std::size_t h = heroIndex(s);
     const double top = y + kRowGap * static_cast<double>(s);
-    const uint32_t lane = pressbuffer[s] > 0 ? mix(kLaneColours[h], engine::kWhite, pressbuffer[s] / kPressFlash)
-                                             : kLaneColours[h];
+    const uint32_t lane =
+        pressbuffer[s] > 0 ? mix(kLaneColours[h], engine::kWhite, pressbuffer[s] / kPressFlash) : kLaneColours[h];
     gfx->setColour(lane);
     gfx->drawRectangle(x + kLaneLeft, top, x + kSpotX + kLaneFrames * boltspeed, top + kRowHeight - 1, true);
     gfx->drawRectangle(x + kSpotX, top + 1, x + kSpotX + 1, top + kRowHeight - 2, false);

@@ -258,8 +258,8 @@ void obj_heroparent::onDraw() {
   }
   afterPose(pose, frame);
   if (marked && game().graphics())
-    game().graphics()->drawSpriteExt(game().sprites().get("spr_chartarget"), std::floor(siner / kMarkFrameEvery), x,
-                                     y, kBodyScale, kBodyScale, 0, engine::kWhite, 1);
+    game().graphics()->drawSpriteExt(game().sprites().get("spr_chartarget"), std::floor(siner / kMarkFrameEvery), x, y,
+                                     kBodyScale, kBodyScale, 0, engine::kWhite, 1);
 }
 
 void obj_heroparent::walkFields(engine::GlobalsVisitor& v) {

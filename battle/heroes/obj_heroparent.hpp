@@ -49,8 +49,8 @@ class obj_heroparent : public engine::Instance {
                       itemreadysprite = engine::kNoSprite, itemsprite = engine::kNoSprite,
                       spellreadysprite = engine::kNoSprite, spellsprite = engine::kNoSprite,
                       actreadysprite = engine::kNoSprite, actsprite = engine::kNoSprite,
-                      defendsprite = engine::kNoSprite, hurtsprite = engine::kNoSprite,
-                      downsprite = engine::kNoSprite, victorysprite = engine::kNoSprite;
+                      defendsprite = engine::kNoSprite, hurtsprite = engine::kNoSprite, downsprite = engine::kNoSprite,
+                      victorysprite = engine::kNoSprite;
 
  protected:
   // The body box and the sprites of hero `hero` (1 to 3).

@@ -156,7 +156,9 @@ void magicList(obj_battlecontroller& c, std::size_t s) {
   GameState& g = global();
   BattleState& b = battle();
   const std::size_t hero = heroOfSlot(static_cast<double>(s));
-  auto exists = [&](double k) { return k >= 0 && k < kSpellCells && !engine::req(g.spell[hero][static_cast<std::size_t>(k)], 0); };
+  auto exists = [&](double k) {
+    return k >= 0 && k < kSpellCells && !engine::req(g.spell[hero][static_cast<std::size_t>(k)], 0);
+  };
   double& n = cursor(bmenu::kSpells, s);
   moves(n, listCursorMove, exists);
   const auto k = static_cast<std::size_t>(engine::clamp(n, 0, kSpellCells - 1));
@@ -210,7 +212,9 @@ void actList(obj_battlecontroller& c, std::size_t s) {
   BattleState& b = battle();
   const double enemy = cursor(bmenu::kActEnemy, s);
   const auto e = static_cast<std::size_t>(engine::clamp(enemy, 0, kPartySlots - 1));
-  auto exists = [&](double k) { return k >= 0 && k < kActs && engine::req(b.canact[e][static_cast<std::size_t>(k)], 1); };
+  auto exists = [&](double k) {
+    return k >= 0 && k < kActs && engine::req(b.canact[e][static_cast<std::size_t>(k)], 1);
+  };
   double& n = cursor(bmenu::kActs, s);
   moves(n, actCursorMove, exists);
   const auto k = static_cast<std::size_t>(engine::clamp(n, 0, kActs - 1));

@@ -70,8 +70,7 @@ struct Panel {
     gfx.drawRectangle(xx + x, y + kBarTop, xx + x + width - 1, y + kBarTop + kBarHeight - 1, false);
     if (*share <= 0) return;
     gfx.setColour(kGreen);
-    gfx.drawRectangle(xx + x, y + kBarTop, xx + x + std::ceil(*share * width) - 1, y + kBarTop + kBarHeight - 1,
-                      false);
+    gfx.drawRectangle(xx + x, y + kBarTop, xx + x + std::ceil(*share * width) - 1, y + kBarTop + kBarHeight - 1, false);
   }
   void sprite(const char* name, double frame, double x, double y, uint32_t blend) const {
     game.drawSpriteExt(game.sprites().get(name), frame, xx + x, y, 1, 1, 0, blend, 1);

@@ -46,17 +46,16 @@ TEST_P(FightDamage, IsAttackTimesPointsLessThreeDefences) {
   EXPECT_EQ(fightDamage(c.at, c.points, c.df, c.type), c.damage);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Strikes, FightDamage,
-    ::testing::Values(DamageCase{"critical on defence 0", 10, 150, 0, 1, 75},
-                      DamageCase{"unpressed bolt", 10, 0, 0, 1, 0},
-                      DamageCase{"automatic strike on defence 2", 14, 160, 2, 1, 106},
-                      DamageCase{"Zared as a foe takes three tenths taken up", 10, 150, 0, 19, 23},
-                      DamageCase{"Zared as a foe, an exact tenth", 10, 20, 0, 19, 3},
-                      DamageCase{"more defence than harm is 0", 10, 72, 20, 1, 0},
-                      DamageCase{"negative defence adds", 10, 100, -40, 12, 170},
-                      DamageCase{"a half goes to the even neighbour", 9, 150, 0, 1, 68}),
-    test_names::byName);
+INSTANTIATE_TEST_SUITE_P(Strikes, FightDamage,
+                         ::testing::Values(DamageCase{"critical on defence 0", 10, 150, 0, 1, 75},
+                                           DamageCase{"unpressed bolt", 10, 0, 0, 1, 0},
+                                           DamageCase{"automatic strike on defence 2", 14, 160, 2, 1, 106},
+                                           DamageCase{"Zared as a foe takes three tenths taken up", 10, 150, 0, 19, 23},
+                                           DamageCase{"Zared as a foe, an exact tenth", 10, 20, 0, 19, 3},
+                                           DamageCase{"more defence than harm is 0", 10, 72, 20, 1, 0},
+                                           DamageCase{"negative defence adds", 10, 100, -40, 12, 170},
+                                           DamageCase{"a half goes to the even neighbour", 9, 150, 0, 1, 68}),
+                         test_names::byName);
 
 TEST(FightTension, IsATenthOfThePointsOrAFifteenthAgainstTheVirer) {
   EXPECT_EQ(fightTension(150, false), 15);

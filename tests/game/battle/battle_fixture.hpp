@@ -110,10 +110,14 @@ class BattleGame : public gametest::TestGame {
     for (int i = 0; i < 12 && !engine::req(cursor(row), k); ++i) {
       const double at = cursor(row);
       const double rowNow = std::floor(std::fmod(at, 6) / 2), rowWanted = std::floor(std::fmod(k, 6) / 2);
-      if (at < 6 && k >= 6) tap(kDown);
-      else if (rowNow < rowWanted) tap(kDown);
-      else if (rowNow > rowWanted) tap(kUp);
-      else tap(kRight);
+      if (at < 6 && k >= 6)
+        tap(kDown);
+      else if (rowNow < rowWanted)
+        tap(kDown);
+      else if (rowNow > rowWanted)
+        tap(kUp);
+      else
+        tap(kRight);
     }
     tap(kConfirm);
     step();  // a confirm in a list locks confirm out for two frames
@@ -152,10 +156,10 @@ class BattleGame : public gametest::TestGame {
 };
 
 // The placeholder's acts (encounter 1).
-inline constexpr double kActText = 0;     // a text only
-inline constexpr double kActPoke = 1;     // the first time: the automatic hero misses it from then on
-inline constexpr double kActPraise = 2;   // mercy + 200
-inline constexpr double kActCalm = 3;     // spareable after its bullets
-inline constexpr double kActShoo = 4;     // it leaves after its bullets
+inline constexpr double kActText = 0;    // a text only
+inline constexpr double kActPoke = 1;    // the first time: the automatic hero misses it from then on
+inline constexpr double kActPraise = 2;  // mercy + 200
+inline constexpr double kActCalm = 3;    // spareable after its bullets
+inline constexpr double kActShoo = 4;    // it leaves after its bullets
 
 }  // namespace korvanith::battle_test

@@ -13,8 +13,8 @@
 namespace korvanith::battle_test {
 namespace {
 
-const std::map<int, const char*> kKeyNames = {{kRight, "right"}, {kLeft, "left"}, {kUp, "up"}, {kDown, "down"},
-                                              {kConfirm, "z"}};
+const std::map<int, const char*> kKeyNames = {
+    {kRight, "right"}, {kLeft, "left"}, {kUp, "up"}, {kDown, "down"}, {kConfirm, "z"}};
 
 bool battleOver(engine::Game& game) {
   return !game.world().exists<obj_battlecontroller>() && !game.world().exists<obj_endbattle>();
@@ -41,7 +41,8 @@ TEST(BattleScripts, DISABLED_WriteTheInputScripts) {
       b.act(enemy, kActPoke);
       b.act(enemy, kActPraise);
       b.spare(enemy);
-      ASSERT_TRUE(b.confirmTextsUntil([&] { return engine::req(global().monster[static_cast<std::size_t>(enemy)], 0); }));
+      ASSERT_TRUE(
+          b.confirmTextsUntil([&] { return engine::req(global().monster[static_cast<std::size_t>(enemy)], 0); }));
     }
     ASSERT_TRUE(b.confirmTextsUntil([&] { return battleOver(b.game()); }));
     b.setKey(kConfirm, false);
@@ -57,7 +58,8 @@ TEST(BattleScripts, DISABLED_WriteTheInputScripts) {
     b.start();
     for (int enemy = 0; enemy < 2; ++enemy) {
       b.act(enemy, kActShoo);
-      ASSERT_TRUE(b.confirmTextsUntil([&] { return engine::req(global().monster[static_cast<std::size_t>(enemy)], 0); }));
+      ASSERT_TRUE(
+          b.confirmTextsUntil([&] { return engine::req(global().monster[static_cast<std::size_t>(enemy)], 0); }));
     }
     ASSERT_TRUE(b.confirmTextsUntil([&] { return battleOver(b.game()); }));
     b.setKey(kConfirm, false);
