@@ -84,6 +84,22 @@ inline constexpr std::size_t kOptionalBoss = 241;      // the optional boss behi
 inline constexpr std::size_t kRoomIdsConverted = 279;  // 1: a save's old-format room no longer gets 281 added
 inline constexpr std::size_t kIntroInJapanese = 912;   // 1: the intro was played in Japanese
 
+// ---- what the talks of the messages 0 to 270 leave behind
+inline constexpr std::size_t kDarkPebbleTaken = 100;   // 1: the glittering pebble of room_dark3a taken
+inline constexpr std::size_t kCandyTreeField = 101;    // candies taken from the tree of room_field2A (2: bare)
+inline constexpr std::size_t kCandyTreePuzzle = 102;   // candies taken from the tree of room_field_puzzle1 (2: bare)
+inline constexpr std::size_t kCrackedTartTaken = 103;  // 1: the cracked tart of room_field_topchef taken
+inline constexpr std::size_t kLegendSkipped = 203;     // 1: the hooded stranger's legend was skipped
+inline constexpr std::size_t kBarberDonation = 216;    // 1: the gold for the puzzle pieces' barber was given
+inline constexpr std::size_t kForestPairTalk = 232;    // 1: the talk with the pair in room_forest_area1 heard
+inline constexpr std::size_t kZoviVisit = 255;         // 1: Riduvo visited Zovi; 2: Dava talked with him too
+inline constexpr std::size_t kSandWriting = 257;       // 1: Dava wrote in the sand at the beach
+inline constexpr std::size_t kBulbMeeting = 258;       // the bulb: 1 met, 2 parted as friends, 3 turned away
+inline constexpr std::size_t kBulbCallsDava = 259;     // what the bulb calls Dava: 1 friend, 2 stranger
+inline constexpr std::size_t kBulbName = 260;          // the bulb's name, 1 .. 3; 4: refused a name
+inline constexpr std::size_t kShellStand = 263;        // shell stand of the flower shop: 1 empty, 2 shell back
+inline constexpr std::size_t kZovovTalked = 265;       // 1: Zovov has talked with Dava once
+
 }  // namespace flags
 
 namespace tempflags {
