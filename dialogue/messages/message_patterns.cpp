@@ -1,16 +1,26 @@
 #include "dialogue/messages/message_patterns.hpp"
 
+#include <optional>
+#include <string>
+
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "engine/object/object_registry.hpp"
 #include "engine/state/globals.hpp"
+#include "frame/input/input_names.hpp"
+#include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
 #include "party/inventory/dark_lists.hpp"
 
 namespace korvanith {
 namespace {
+
+void logNoField(const std::string& object, std::string_view field, const std::string& what) {
+  engine::logOnce("messages-field-" + object + "-" + std::string(field),
+                  "messages: " + object + " has no field " + std::string(field) + "; " + what);
+}
 
 // The object of that name, or kNoObject, logged once, when this build has none.
 engine::ObjectId sceneObject(std::string_view object, std::string_view what) {
@@ -54,10 +64,14 @@ bool paymentOfGold(double price) {
   return true;
 }
 
-bool giftOfItem(double id, PartyCaller& caller) {
+bool giftOfItem(double id, PartyCaller& caller, InventoryAdd add) {
   caller.noroom = 0;
-  scr_itemget(id, caller);
+  add(id, caller);
   return engine::req(caller.noroom, 0);
+}
+
+std::string withControlName(const std::string& text, double button) {
+  return scr_zq_get_subst_string(text, {scr_get_input_name(button)});
 }
 
 void setSceneField(std::string_view object, std::string_view field, double value) {
@@ -68,9 +82,7 @@ void setSceneField(std::string_view object, std::string_view field, double value
     if (double* cell = engine::numberField(instance, field)) {
       *cell = value;
     } else {
-      engine::logOnce("messages-field-" + std::string(object) + "-" + std::string(field),
-                      "messages: " + std::string(object) + " has no field " + std::string(field) + "; " + what +
-                          " is lost");
+      logNoField(std::string(object), field, what + " is lost");
     }
   });
 }
@@ -82,6 +94,32 @@ std::optional<double> sceneField(std::string_view object, std::string_view field
   if (!instance) return std::nullopt;
   if (double* cell = engine::numberField(*instance, field)) return *cell;
   return std::nullopt;
+}
+
+double askerField(engine::Instance* self, std::string_view field, double fallback) {
+  const std::string reading = "it reads as " + numberText(fallback);
+  if (!self) {
+    engine::logOnce("messages-noasker-" + std::string(field),
+                    "messages: no instance asks for its " + std::string(field) + "; " + reading);
+    return fallback;
+  }
+  if (const std::optional<double> value = engine::findField(*self, field).value()) return *value;
+  logNoField(self->objectName(), field, reading);
+  return fallback;
+}
+
+void destroyHeldInstance(std::string_view object, std::string_view field) {
+  const engine::ObjectId id = sceneObject(object, "removing what " + std::string(field) + " holds");
+  if (id == engine::kNoObject) return;
+  engine::World& world = engine::Game::current().world();
+  world.with(id, [&](engine::Instance& instance) {
+    const std::optional<double> held = engine::findField(instance, field).value();
+    if (!held) {
+      logNoField(std::string(object), field, "what it holds stays");
+      return;
+    }
+    if (engine::Instance* marker = world.find(static_cast<engine::InstanceId>(*held))) marker->destroy();
+  });
 }
 
 void sceneUserEvent(std::string_view object, int index) {
