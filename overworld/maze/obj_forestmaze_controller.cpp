@@ -6,6 +6,7 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
+#include "engine/trace/trace.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
@@ -178,6 +179,12 @@ void obj_forestmaze_controller::onUser(int index) {
   g.flag[flags::kMazeProgress] = out.state.progress;
   g.flag[flags::kMazeWrongExits] = out.state.wrong;
   g.plot = out.state.plot;
+  if (engine::Trace* t = engine::activeTrace())
+    t->emit("maze_exit", {{"exit", sidechoice},
+                          {"right", proper_choice},
+                          {"pass", out.state.progress},
+                          {"wrong", out.state.wrong},
+                          {"to", gm.roomOrder().entry(out.room).name}});
   gm.gotoRoom(out.room);
 }
 
