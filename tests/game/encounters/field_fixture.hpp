@@ -25,11 +25,15 @@ class FieldGame : public gametest::TestGame {
  public:
   FieldGame() : TestGame("field") {}
 
-  // The room `room` of the order, replaced by a dark-world room of `lines`.
-  void startMade(const std::string& room, const std::string& lines, int width = 640, int height = 480) {
+  // The room `room` of the order, replaced by a dark-world room of `lines`;
+  // `before` runs after the boot's globals are set and before the room
+  // begins.
+  void startMade(const std::string& room, const std::string& lines, int width = 640, int height = 480,
+                 const std::function<void()>& before = {}) {
     make();
     game().trace().open(trace_);
     global().darkzone = 1;
+    if (before) before();
     setRoom(room, gametest::testRoomText(room, width, height, 640, 480, lines));
     enter(room);
   }
