@@ -46,7 +46,7 @@ void obj_encounterbasic::onCreate() {
     leader->visible = false;
     makeMarker(0, leader->x, leader->y, game().sprites().get("spr_davar_dark"));
   }
-  const engine::SpriteIndex zaredRight = game().sprites().get("spr_zaredr_dark");
+  const engine::SpriteIndex zaredRight = game().sprites().get("spr_zaredr");
   for (std::size_t k = 0; k < kFollowerCount; ++k) {
     auto* f = world.find<obj_caterpillarchara>(caterpillarGlobals().cinstance[k]);
     if (!f) continue;
