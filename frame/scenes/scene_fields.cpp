@@ -57,9 +57,9 @@ void setSceneField(std::string_view object, std::string_view field, double value
     if (double* cell = numberField(instance, field)) {
       *cell = value;
     } else {
-      engine::logOnce("scenes-field-" + std::string(object) + "-" + std::string(field),
-                      "scenes: " + std::string(object) + " has no field " + std::string(field) + "; " + what +
-                          " is lost");
+      engine::logOnce(
+          "scenes-field-" + std::string(object) + "-" + std::string(field),
+          "scenes: " + std::string(object) + " has no field " + std::string(field) + "; " + what + " is lost");
     }
   });
 }

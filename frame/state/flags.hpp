@@ -74,8 +74,8 @@ inline constexpr std::size_t kDiamondAutoKills = 523;  // of those, killed by Za
 inline constexpr std::size_t kVisitorAnswered = 910;   // 1: the rare room was visited, 2: its visitor has answered
 
 // ---- the area music and the chests
-inline constexpr std::size_t kFieldLogoShown = 209;    // 1: the field's title logo has been shown
-inline constexpr std::size_t kChestsOpened = 939;      // chests emptied, counted for their trophy
+inline constexpr std::size_t kFieldLogoShown = 209;  // 1: the field's title logo has been shown
+inline constexpr std::size_t kChestsOpened = 939;    // chests emptied, counted for their trophy
 
 // ---- story switches that doors read
 inline constexpr std::size_t kElevatorStop = 239;    // where the castle's elevators stand: 0 .. 3

@@ -59,10 +59,9 @@ void FieldRows::load(const engine::TableFile& file, std::vector<std::string>& pr
 }
 
 bool FieldRows::registerAs(std::string file) {
-  return registerDataTable({std::move(file), [this] { clear(); },
-                            [this](const engine::TableFile& f, std::vector<std::string>& problems) {
-                              load(f, problems);
-                            }});
+  return registerDataTable(
+      {std::move(file), [this] { clear(); },
+       [this](const engine::TableFile& f, std::vector<std::string>& problems) { load(f, problems); }});
 }
 
 FieldValues FieldRows::at(const RowPlace& place, const GameState& g) const {

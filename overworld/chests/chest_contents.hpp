@@ -9,11 +9,11 @@
 namespace korvanith {
 
 struct ChestContents {
-  double itemflag = 104;         // the flag that is 1 once the chest is emptied
+  double itemflag = 104;           // the flag that is 1 once the chest is emptied
   std::string itemtype = "armor";  // armor, weapon, item, key or gold
-  double t_itemid = 4;           // the id within that kind, or the amount of gold
-  double extratext = 0;          // 1: the party may remark on the empty chest
-  bool removed = false;          // no chest stands here now
+  double t_itemid = 4;             // the id within that kind, or the amount of gold
+  double extratext = 0;            // 1: the party may remark on the empty chest
+  bool removed = false;            // no chest stands here now
 };
 
 // The contents of a chest standing at `place` now.

@@ -77,8 +77,8 @@ void obj_treasure_room::onAlarm(int index) {
     engine::logOnce("chest-cakesmoke", std::string("chest: ") + kCakeSmoke + " is not in this build; no smoke rises");
     return;
   }
-  engine::Instance* puff = game().world().create(smoke, x + 40 + game().random().random(10),
-                                                 y + 16 + game().random().random(4));
+  engine::Instance* puff =
+      game().world().create(smoke, x + 40 + game().random().random(10), y + 16 + game().random().random(4));
   puff->depth = depth;
   alarm[kSmokeAlarm] = kSmokeEvery;
 }

@@ -15,6 +15,7 @@ namespace korvanith {
 class obj_treasure_room : public obj_interactablesolid, public PartyCaller {
   ENGINE_OBJECT(obj_treasure_room, obj_interactablesolid)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onBeginStep() override;

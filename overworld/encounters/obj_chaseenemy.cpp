@@ -88,8 +88,8 @@ void obj_chaseenemy::takeRoomSetUp() {
   if (const auto s = v.text("sprite")) sprite_index = game().sprites().get(*s);
   if (const auto s = v.text("touchsprite")) touchsprite = game().sprites().get(*s);
   const std::pair<const char*, double*> numbers[] = {
-      {"myencounter", &myencounter}, {"pacetype", &pacetype},     {"chasetype", &chasetype},
-      {"radius", &radius},           {"alertcon", &alertcon},     {"touchflag", &touchflag},
+      {"myencounter", &myencounter}, {"pacetype", &pacetype},       {"chasetype", &chasetype},
+      {"radius", &radius},           {"alertcon", &alertcon},       {"touchflag", &touchflag},
       {"eraser", &eraser},           {"ignoresolid", &ignoresolid}, {"offscreen_frozen", &offscreen_frozen},
       {"moveradius", &moveradius}};
   for (const auto& [name, field] : numbers)
@@ -108,7 +108,8 @@ void obj_chaseenemy::onStep() {
   if (engine::req(alertcon, kWatching)) testAlert();
   if (engine::req(alertcon, kChasing)) chase();
   turn();
-  if (!engine::req(cancelwalk, 1)) walk_index = engine::req(speed(), 0) ? 0 : walk_index + speed() * kWalkFramesPerPixel;
+  if (!engine::req(cancelwalk, 1))
+    walk_index = engine::req(speed(), 0) ? 0 : walk_index + speed() * kWalkFramesPerPixel;
 }
 
 void obj_chaseenemy::pace() {

@@ -24,6 +24,7 @@ struct FreezeState {
 class obj_chaseenemy : public engine::Instance, public FreezeState {
   ENGINE_OBJECT(obj_chaseenemy, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onStep() override;

@@ -14,15 +14,16 @@ namespace korvanith {
 class obj_encounterbasic : public engine::Instance {
   ENGINE_OBJECT(obj_encounterbasic, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onStep() override;
   void onDraw() override {}
 
   std::array<engine::InstanceId, 3> c{engine::kNoone, engine::kNoone, engine::kNoone};  // by party slot
-  double count = 0;      // followers present
-  double fightcon = 0;   // 1 sliding, 2 posed, 3 done
-  double counttimer = 0; // steps since it was made
+  double count = 0;                                                                     // followers present
+  double fightcon = 0;                                                                  // 1 sliding, 2 posed, 3 done
+  double counttimer = 0;                                                                // steps since it was made
 
  private:
   void makeMarker(std::size_t slot, double fromX, double fromY, engine::SpriteIndex sprite);

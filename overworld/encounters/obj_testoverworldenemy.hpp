@@ -14,6 +14,7 @@ namespace korvanith {
 class obj_testoverworldenemy : public engine::Instance, public FreezeState {
   ENGINE_OBJECT(obj_testoverworldenemy, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onStep() override;

@@ -86,6 +86,7 @@ class obj_musicer_bird : public AreaMusicer {
 class obj_musicer_man : public AreaMusicer {
   ENGINE_OBJECT(obj_musicer_man, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onStep() override;

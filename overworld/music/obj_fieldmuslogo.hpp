@@ -11,6 +11,7 @@ namespace korvanith {
 class obj_fieldmuslogo : public obj_backgrounderparent {
   ENGINE_OBJECT(obj_fieldmuslogo, obj_backgrounderparent)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onStep() override;

@@ -40,8 +40,7 @@ class AreaSongs : public ::testing::TestWithParam<SongCase> {};
 TEST_P(AreaSongs, StartTheirSongAtItsVolumeAndPitch) {
   const SongCase& c = GetParam();
   FieldGame g;
-  g.startMade(c.room, std::string("inst ") + c.musicer + " 0 0\n" + kPlayer, 640, 480,
-              [&] { global().plot = c.plot; });
+  g.startMade(c.room, std::string("inst ") + c.musicer + " 0 0\n" + kPlayer, 640, 480, [&] { global().plot = c.plot; });
   std::vector<Json> plays;
   for (const Json& j : g.traced("sound"))
     if (j["action"] == "play" && j["music"] == true) plays.push_back(j);
@@ -58,18 +57,18 @@ TEST_P(AreaSongs, StartTheirSongAtItsVolumeAndPitch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Musicers, AreaSongs,
-    ::testing::Values(SongCase{"DarkCliff", "obj_musicer_darkcliff", "room_dark1", 0, "creepylandscape.ogg", 0.5, 0.95},
-                      SongCase{"TownBefore250", "obj_musicer_town", "room_town_mid", 249, "", 0, 0},
-                      SongCase{"TownFrom250", "obj_musicer_town", "room_town_mid", 250, "town.ogg", 0.8, 0.97},
-                      SongCase{"Field", "obj_musicer_field", "room_field1", 0, "meadow_of_wishes.ogg", 0.7, 1},
-                      SongCase{"ForestArea1Before70", "obj_musicer_forest", "room_forest_area1", 69, "", 0, 0},
-                      SongCase{"ForestArea1From70", "obj_musicer_forest", "room_forest_area1", 70, "forest.ogg", 0.7, 1},
-                      SongCase{"ForestElsewhere", "obj_musicer_forest", "room_forest_area2", 0, "forest.ogg", 0.7, 1},
-                      SongCase{"QuietForest", "obj_musicer_quietforest", "room_forest_area2", 0, "still_autumn.ogg", 0.7,
-                               1},
-                      SongCase{"CastleBefore30", "obj_musicer_darkcastle", "room_cc_1f", 29, "creepydoor.ogg", 1, 1},
-                      SongCase{"CastleFrom30", "obj_musicer_darkcastle", "room_cc_1f", 30, "castletown_empty.ogg", 1, 1},
-                      SongCase{"Bird", "obj_musicer_bird", "room_field_start", 0, "bird.ogg", 1, 1}),
+    ::testing::Values(
+        SongCase{"DarkCliff", "obj_musicer_darkcliff", "room_dark1", 0, "creepylandscape.ogg", 0.5, 0.95},
+        SongCase{"TownBefore250", "obj_musicer_town", "room_town_mid", 249, "", 0, 0},
+        SongCase{"TownFrom250", "obj_musicer_town", "room_town_mid", 250, "town.ogg", 0.8, 0.97},
+        SongCase{"Field", "obj_musicer_field", "room_field1", 0, "meadow_of_wishes.ogg", 0.7, 1},
+        SongCase{"ForestArea1Before70", "obj_musicer_forest", "room_forest_area1", 69, "", 0, 0},
+        SongCase{"ForestArea1From70", "obj_musicer_forest", "room_forest_area1", 70, "forest.ogg", 0.7, 1},
+        SongCase{"ForestElsewhere", "obj_musicer_forest", "room_forest_area2", 0, "forest.ogg", 0.7, 1},
+        SongCase{"QuietForest", "obj_musicer_quietforest", "room_forest_area2", 0, "still_autumn.ogg", 0.7, 1},
+        SongCase{"CastleBefore30", "obj_musicer_darkcastle", "room_cc_1f", 29, "creepydoor.ogg", 1, 1},
+        SongCase{"CastleFrom30", "obj_musicer_darkcastle", "room_cc_1f", 30, "castletown_empty.ogg", 1, 1},
+        SongCase{"Bird", "obj_musicer_bird", "room_field_start", 0, "bird.ogg", 1, 1}),
     test_names::byName);
 
 // The real first field room, entered as `--room` enters it.

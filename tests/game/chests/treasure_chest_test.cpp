@@ -149,13 +149,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EmptyChestCase{"PlainRoom", "room_forest_area2A", 108, {1, 0, 0}, {"obj_treasure_room_empty"}},
         EmptyChestCase{"MazeHasItsOwnLine", "room_field_maze", 104, {1, 3, 0}, {"obj_treasure_room_empty_maze"}},
-        EmptyChestCase{"ForestArea3AHasItsOwnLine", "room_forest_area3A", 109, {1, 3, 0},
-                       {"obj_treasure_room_empty_area3a"}},
-        EmptyChestCase{"DancersWithoutZiriruOneLine", "room_forest_dancers1", 107, {1, 2, 0},
-                       {"obj_treasure_room_empty"}},
-        EmptyChestCase{"DancersWithZiriru", "room_forest_dancers1", 107, {1, 3, 0},
+        EmptyChestCase{
+            "ForestArea3AHasItsOwnLine", "room_forest_area3A", 109, {1, 3, 0}, {"obj_treasure_room_empty_area3a"}},
+        EmptyChestCase{
+            "DancersWithoutZiriruOneLine", "room_forest_dancers1", 107, {1, 2, 0}, {"obj_treasure_room_empty"}},
+        EmptyChestCase{"DancersWithZiriru",
+                       "room_forest_dancers1",
+                       107,
+                       {1, 3, 0},
                        {"obj_treasure_room_empty_remark", "", "obj_treasure_room_empty_ziriru"}},
-        EmptyChestCase{"CastleFloorWithZaredToo", "room_cc_4f", 114, {1, 2, 3},
+        EmptyChestCase{"CastleFloorWithZaredToo",
+                       "room_cc_4f",
+                       114,
+                       {1, 2, 3},
                        {"obj_treasure_room_empty_remark_both", "", "obj_treasure_room_empty_ziriru_both", "",
                         "obj_treasure_room_empty_zared_both"}}),
     test_names::byName);

@@ -11,8 +11,8 @@
 
 #include "app/boot.hpp"
 #include "dialogue/text_styles.hpp"
-#include "frame/tables/data_tables.hpp"
 #include "frame/state/game_state.hpp"
+#include "frame/tables/data_tables.hpp"
 #include "overworld/chests/chest_contents.hpp"
 #include "overworld/doors/door_targets.hpp"
 #include "overworld/encounters/chase_table.hpp"
@@ -180,13 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadRowCase{"ChaserWithoutValue", "data/chase_enemies.txt", "myencounter=5 if room=room_good\nradius=\n",
                    "\"radius=\" is not FIELD=VALUE", 2},
         BadRowCase{"ChaserLookNotASprite", "data/chase_enemies.txt",
-                   "myencounter=5 if room=room_good\nsprite=diverav\n", "\"diverav\" is not a sprite name (sprite)",
-                   2},
+                   "myencounter=5 if room=room_good\nsprite=diverav\n", "\"diverav\" is not a sprite name (sprite)", 2},
         BadRowCase{"ChaserOnlyConditions", "data/chase_enemies.txt",
                    "myencounter=5 if room=room_good\nif room=room_b\n", "a row sets no field", 2},
         BadRowCase{"ChaserBadHalf", "data/chase_enemies.txt",
-                   "myencounter=5 if room=room_good\nradius=9 if x<depth/2\n", "\"x<depth/2\" is not a condition",
-                   2},
+                   "myencounter=5 if room=room_good\nradius=9 if x<depth/2\n", "\"x<depth/2\" is not a condition", 2},
         BadRowCase{"TrophyOutOfRange", "data/trophies.txt", "5 4 932 933\n30 4 932\n", "\"30\" is not a trophy id", 2},
         BadRowCase{"TrophyWithoutCounter", "data/trophies.txt", "5 4 932 933\n6 8\n", "a row is TROPHY THRESHOLD FLAG",
                    2},

@@ -14,9 +14,9 @@
 #include "frame/state/flags.hpp"
 #include "overworld/actor_scripts.hpp"
 #include "overworld/encounters/obj_chaseenemy.hpp"
-#include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/encounters/obj_encounterbasic.hpp"
 #include "overworld/encounters/obj_testoverworldenemy.hpp"
+#include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 #include "tests/game/encounters/field_fixture.hpp"
@@ -94,7 +94,8 @@ TEST(BattleEntry, FromTheTouchToTheControllerAndBackToTheRoom) {
   const auto pitches = traced(trace, "sound", "snd_enemy_touch");
   EXPECT_EQ(pitches.back()["action"], "pitch");
   EXPECT_NEAR(pitches.back()["pitch"].get<double>(), 1.1, 1e-9);
-  for (const auto& [sound, gain] : {std::pair{"snd_battle_intro_clash", 0.7}, std::pair{"snd_battle_intro_draw", 0.8}}) {
+  for (const auto& [sound, gain] :
+       {std::pair{"snd_battle_intro_clash", 0.7}, std::pair{"snd_battle_intro_draw", 0.8}}) {
     const auto lines = traced(trace, "sound", sound);
     ASSERT_EQ(lines.size(), 2u) << sound;
     EXPECT_EQ(lines[0]["frame"], touch + 31);
@@ -200,8 +201,7 @@ TEST(BattleEntry, AnErasersBattleRemovesEveryChaseEnemyOfTheRoom) {
   for (const char* room : {"room_forest_area4", "room_dark1"}) {
     SCOPED_TRACE(room);
     FieldGame g;
-    g.startMade(room,
-                "inst obj_chaseenemy 300 200\ninst obj_chaseenemy 500 300\ninst obj_mainchara 60 100\n");
+    g.startMade(room, "inst obj_chaseenemy 300 200\ninst obj_chaseenemy 500 300\ninst obj_mainchara 60 100\n");
     global().interact = 0;
     g.first<obj_chaseenemy>()->eventUser(0);
     ASSERT_TRUE([&] {

@@ -182,15 +182,16 @@ double swing(double period, double amplitude, int steps) {
   return sum;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Patterns, Pacing,
-    ::testing::Values(PaceCase{"StandsStill", 0, 40, 0, 0}, PaceCase{"BackAndForthOut", 1, 34, 48, 0},
-                      PaceCase{"BackAndForthHome", 1, 80, 0, 0}, PaceCase{"UnknownStands", 11, 40, 0, 0},
-                      PaceCase{"SwingsLeftFirst", 7, 20, -swing(30, 10, 20), 0},
-                      PaceCase{"SwingsRightFirst", 7.5, 20, swing(30, 10, 20), 0},
-                      PaceCase{"BobsUpFirst", 8, 10, 0, -swing(25, 12.5, 10)},
-                      PaceCase{"DivesAndComesBack", 5, 24, 0, 6 * 24}),
-    test_names::byName);
+INSTANTIATE_TEST_SUITE_P(Patterns, Pacing,
+                         ::testing::Values(PaceCase{"StandsStill", 0, 40, 0, 0},
+                                           PaceCase{"BackAndForthOut", 1, 34, 48, 0},
+                                           PaceCase{"BackAndForthHome", 1, 80, 0, 0},
+                                           PaceCase{"UnknownStands", 11, 40, 0, 0},
+                                           PaceCase{"SwingsLeftFirst", 7, 20, -swing(30, 10, 20), 0},
+                                           PaceCase{"SwingsRightFirst", 7.5, 20, swing(30, 10, 20), 0},
+                                           PaceCase{"BobsUpFirst", 8, 10, 0, -swing(25, 12.5, 10)},
+                                           PaceCase{"DivesAndComesBack", 5, 24, 0, 6 * 24}),
+                         test_names::byName);
 
 TEST(Pacing, SwingNineSlowsItsPeriodAfterTheFirstStep) {
   FieldGame g;

@@ -160,14 +160,16 @@ TEST_F(CommandLine, AChaseEnemyLeadsIntoBattleFrameByFrame) {
 // The chest of a forest nook, opened with room in the weapons and without:
 // walk up and right to it, confirm, and read both pages.
 TEST_F(CommandLine, AChestOpensWithRoomAndWithout) {
-  write("keys.txt", "1 up down\n94 up up\n95 right down\n170 right up\n172 z down\n173 z up\n"
-                    "250 z down\n251 z up\n330 z down\n331 z up\n");
+  write("keys.txt",
+        "1 up down\n94 up up\n95 right down\n170 right up\n172 z down\n173 z up\n"
+        "250 z down\n251 z up\n330 z down\n331 z up\n");
   for (const bool full : {false, true}) {
     SCOPED_TRACE(full ? "a full list" : "room in the list");
-    std::vector<std::string> args = {"--room", "room_forest_area2A", "--input", file("keys.txt").string(),
-                                     "--frames", "380", "--trace", file("trace.jsonl").string(), "--dump",
-                                     file("dump.json").string()};
-    for (int cell = 0; full && cell < 12; ++cell) args.insert(args.end(), {"--set", "weapon[" + std::to_string(cell) + "]=1"});
+    std::vector<std::string> args = {
+        "--room",  "room_forest_area2A",         "--input", file("keys.txt").string(), "--frames", "380",
+        "--trace", file("trace.jsonl").string(), "--dump",  file("dump.json").string()};
+    for (int cell = 0; full && cell < 12; ++cell)
+      args.insert(args.end(), {"--set", "weapon[" + std::to_string(cell) + "]=1"});
     ASSERT_EQ(run(args), 0) << errors;
     const std::string trace = read("trace.jsonl");
     std::vector<std::string> keys;
