@@ -13,6 +13,7 @@
 #include "overworld/camera/camera_view.hpp"
 #include "overworld/encounters/encounter_trace.hpp"
 #include "overworld/encounters/obj_encounterbasic.hpp"
+#include "overworld/player/obj_mainchara.hpp"
 
 namespace korvanith {
 
@@ -45,6 +46,12 @@ void obj_testoverworldenemy::onCreate() {
   image_speed = 0;
   image_xscale = image_yscale = 2;
   setVspeed(kBobSpeed);
+  listenCollision<obj_mainchara>();
+}
+
+// A copy standing by itself is touched as a chase enemy is.
+void obj_testoverworldenemy::onCollision(engine::Instance& other) {
+  if (engine::req(con, kStanding) && other.isA<obj_mainchara>()) eventUser(0);
 }
 
 void obj_testoverworldenemy::onUser(int index) {

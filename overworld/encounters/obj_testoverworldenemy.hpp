@@ -20,6 +20,7 @@ class obj_testoverworldenemy : public engine::Instance, public FreezeState {
   void onStep() override;
   void onAlarm(int index) override;
   void onUser(int index) override;  // 0: touched, when the player is free
+  void onCollision(engine::Instance& other) override;
 
   double con = 0;
   engine::SpriteIndex touchsprite = engine::kNoSprite, slidesprite = engine::kNoSprite;

@@ -213,6 +213,34 @@ TEST(BattleEntry, AnErasersBattleRemovesEveryChaseEnemyOfTheRoom) {
   }
 }
 
+TEST(BattleEntry, ACopyStandingByItselfBobsAndItsTouchStartsTheBattleOfTheMoment) {
+  FieldGame g;
+  g.startMade("room_dark1", "inst obj_testoverworldenemy 400 100\ninst obj_mainchara 60 100\n");
+  auto* copy = g.first<obj_testoverworldenemy>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->vspeed(), 12) << "downward first";
+  g.step(14);
+  EXPECT_NEAR(copy->y, 100 + 12 * 14, 1e-9);
+  g.step();
+  EXPECT_EQ(copy->vspeed(), -12) << "the first reversal on the 15th step";
+  g.step(30);
+  EXPECT_EQ(copy->vspeed(), 12);
+  global().interact = 1;
+  g.step();
+  EXPECT_EQ(copy->frozen, 1) << "it freezes while the player is held";
+  EXPECT_EQ(copy->vspeed(), 0);
+  global().interact = 0;
+  global().encounterno = 5;
+  g.player()->x = copy->x;
+  g.player()->y = copy->y;
+  g.step();
+  EXPECT_EQ(copy->con, 1) << "touched";
+  EXPECT_EQ(global().interact, 1);
+  for (int f = 0; f < 60 && !g.game().world().exists<obj_battlecontroller>(); ++f) g.step();
+  ASSERT_TRUE(g.game().world().exists<obj_battlecontroller>());
+  EXPECT_EQ(global().encounterno, 5);
+}
+
 TEST(BattleEntry, AStarterWithoutTheBattleSongLeavesTheAreaSongAlone) {
   FieldGame g;
   g.startMade("room_dark1", "inst obj_musicer_darkcliff 0 0\ninst obj_mainchara 60 100\n");
