@@ -1,6 +1,11 @@
 #include "dialogue/messages/message_patterns.hpp"
 
+#include <string>
+
 #include "engine/core/real.hpp"
+#include "engine/game.hpp"
+#include "frame/input/input_names.hpp"
+#include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
 #include "party/inventory/dark_lists.hpp"
 
@@ -31,10 +36,14 @@ bool paymentOfGold(double price) {
   return true;
 }
 
-bool giftOfItem(double id, PartyCaller& caller) {
+bool giftOfItem(double id, PartyCaller& caller, InventoryAdd add) {
   caller.noroom = 0;
-  scr_itemget(id, caller);
+  add(id, caller);
   return engine::req(caller.noroom, 0);
+}
+
+std::string withControlName(const std::string& text, double button) {
+  return scr_zq_get_subst_string(text, {scr_get_input_name(button)});
 }
 
 }  // namespace korvanith

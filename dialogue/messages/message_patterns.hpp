@@ -10,6 +10,7 @@
 
 #include "engine/object/instance.hpp"
 #include "frame/scenes/scene_fields.hpp"
+#include "party/inventory/dark_lists.hpp"
 #include "party/party_caller.hpp"
 
 namespace korvanith {
@@ -37,7 +38,12 @@ PartyCaller& callerOf(engine::Instance* self);
 // Payment of P gold: with enough gold, `gold` drops by P and the answer is
 // true; otherwise nothing changes and the answer is false.
 bool paymentOfGold(double price);
-// Gift of an item: `scr_itemget`, then true when there was room.
-bool giftOfItem(double id, PartyCaller& caller);
+// Gift of an item: the inventory add (`scr_itemget`, or `scr_keyitemget`
+// for a key item), then true when there was room.
+using InventoryAdd = void (*)(double id, PartyCaller& caller);
+bool giftOfItem(double id, PartyCaller& caller, InventoryAdd add = scr_itemget);
+
+// `text` with the name of logical button `button` put in for "~1".
+std::string withControlName(const std::string& text, double button);
 
 }  // namespace korvanith

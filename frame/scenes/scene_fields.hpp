@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/object/instance.hpp"
+
 namespace korvanith {
 
 // True when an instance of `object` is in the room; false also when this
@@ -18,6 +20,12 @@ bool sceneExists(std::string_view object);
 void setSceneField(std::string_view object, std::string_view field, double value);
 // The field of the first instance of `object`; nothing when there is none.
 std::optional<double> sceneField(std::string_view object, std::string_view field);
+// The number field `field` of the asking instance itself (the `read` of a
+// readable); `fallback`, logged once, when no instance asks or it has none.
+double askerField(engine::Instance* self, std::string_view field, double fallback);
+// Destroys, for every instance of `object`, the instance whose id it keeps
+// in `field` (a readable's glint `shine`), when that one is still there.
+void destroyHeldInstance(std::string_view object, std::string_view field);
 // Runs user event `index` in every instance of `object`.
 void sceneUserEvent(std::string_view object, int index);
 // Sets the drawn frame of every instance of `object`.

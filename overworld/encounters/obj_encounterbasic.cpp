@@ -1,6 +1,6 @@
 #include "overworld/encounters/obj_encounterbasic.hpp"
 
-#include "battle/display/obj_afterimage.hpp"
+#include "battle/display/effects.hpp"
 #include "battle/obj_battlecontroller.hpp"
 #include "battle/tables/encounter_table.hpp"
 #include "engine/core/geometry.hpp"
@@ -75,7 +75,7 @@ void obj_encounterbasic::onStep() {
     if (battleSong()) snd_pause(global().currentsong[1]);
     if (counttimer < kSlideSteps) {
       for (engine::InstanceId marker : c)
-        if (engine::Instance* m = game().world().find(marker)) scr_afterimage(*m)->image_alpha = kAfterimageAlpha;
+        if (engine::Instance* m = game().world().find(marker)) makeAfterimage(*m)->image_alpha = kAfterimageAlpha;
     }
     if (engine::req(counttimer, kPoseStep)) strikePoses();
   } else if (engine::req(fightcon, kPosed) && counttimer >= kControllerStep) {

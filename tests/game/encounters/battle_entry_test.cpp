@@ -122,7 +122,7 @@ TEST(BattleEntry, FromTheTouchToTheControllerAndBackToTheRoom) {
 
   // Encounter 4's enemy has no object yet: its slot stays empty, as logged.
   EXPECT_TRUE(b.logHas("names no enemy object"));
-  b.choose(battle_test::kDefend);
+  b.defend();
   ASSERT_TRUE(b.confirmTextsUntil([&] { return battleOver(b.game()); }));
   b.step(2);
   EXPECT_EQ(b.game().roomName(), "room_field1") << "the battle ran in the room";
