@@ -53,6 +53,10 @@ inline constexpr std::size_t kSecondContactName = 274; // 2 or more: the second 
 // (280 and 281 count the uses of key item 13 and light item 11: their
 // tables name them, data/tables/keyitems.txt and litems.txt.)
 
+// ---- what the dark-world menu reads and writes
+inline constexpr std::size_t kGiftTossed = 207;       // Ziriru's gift thrown away from the menu: 0 never, 1 once, 2 more
+inline constexpr std::size_t kDavaThirdDescription = 252;  // a story switch: 1 gives Dava's power page its third description
+
 // ---- story switches that doors read
 inline constexpr std::size_t kElevatorStop = 239;    // where the castle's elevators stand: 0 .. 3
 

@@ -180,14 +180,15 @@ TEST(PlayerMenu, OpensOnlyWhenFreeAndUnlockedAndBlocksTheProbe) {
     std::string menu;
     double menuDisabled, battlemode, threebuffer;
     bool opens;
+    bool standIn;  // the light world's stand-in gives the player back by itself
   };
   const Case cases[] = {
-      {"light world", "inst obj_overworldc 0 0\n", 0, 0, -1, true},
-      {"dark world", "inst obj_darkcontroller 0 0\n", 0, 0, -1, true},
-      {"menu disabled", "inst obj_overworldc 0 0\n", 1, 0, -1, false},
-      {"battle mode", "inst obj_overworldc 0 0\n", 0, 1, -1, false},
-      {"just closed", "inst obj_overworldc 0 0\n", 0, 0, 0, false},
-      {"no menu in the room", "", 0, 0, -1, false},
+      {"light world", "inst obj_overworldc 0 0\n", 0, 0, -1, true, true},
+      {"dark world", "inst obj_darkcontroller 0 0\n", 0, 0, -1, true, false},
+      {"menu disabled", "inst obj_overworldc 0 0\n", 1, 0, -1, false, true},
+      {"battle mode", "inst obj_overworldc 0 0\n", 0, 1, -1, false, true},
+      {"just closed", "inst obj_overworldc 0 0\n", 0, 0, 0, false, true},
+      {"no menu in the room", "", 0, 0, -1, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -206,9 +207,10 @@ TEST(PlayerMenu, OpensOnlyWhenFreeAndUnlockedAndBlocksTheProbe) {
       EXPECT_DOUBLE_EQ(global().interact, 5);
       EXPECT_EQ(talker->talks, 0);
       EXPECT_DOUBLE_EQ(g.player().threebuffer, 1);
-      // The stand-in menus give the player back once their lockout is over.
+      // The stand-in gives the player back once its lockout is over; the
+      // dark-world menu keeps the player until it is closed.
       g.step(3);
-      EXPECT_DOUBLE_EQ(global().interact, 0);
+      EXPECT_DOUBLE_EQ(global().interact, c.standIn ? 0 : 5);
     } else {
       EXPECT_EQ(talker->talks, 1);
     }

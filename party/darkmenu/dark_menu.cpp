@@ -1,0 +1,250 @@
+#include "party/darkmenu/dark_menu.hpp"
+
+#include "dialogue/dialogue_scripts.hpp"
+#include "engine/core/real.hpp"
+#include "engine/game.hpp"
+#include "frame/audio/sound_effects.hpp"
+#include "frame/input/input_queries.hpp"
+#include "frame/state/game_state.hpp"
+#include "overworld/player/obj_mainchara.hpp"
+#include "party/darkmenu/menu_sounds.hpp"
+#include "party/inventory/caches.hpp"
+#include "party/party_members.hpp"
+
+namespace korvanith {
+namespace {
+
+// In front of the field and its fades, behind the dialogue box.
+constexpr double kMenuDepth = -150000;
+constexpr double kTopBarHeight = 80, kPanelHeight = 60;
+constexpr double kSlideStep = 30, kSlideNear = 40, kSlideDivisor = 2.5;
+// The top row's positions: items, equipment, (talk, never reached), power, settings.
+constexpr double kFirstPage = 0, kTalkPlace = 2, kLastPage = 4;
+
+std::unique_ptr<DarkMenuBehind> makeDarkMenu(obj_darkcontroller& controller) {
+  return std::make_unique<DarkMenu>(controller);
+}
+
+// Every controller gets its menu: the overworld knows only the interface.
+const bool kInstalled = (installDarkMenu(&makeDarkMenu), true);
+
+// One frame of a bar growing toward `full`: by 30 while far, then by the
+// rest / 2.5 to the nearest whole number, and the last pixel at once.
+double grow(double h, double full) {
+  if (!engine::rlt(h, full - 1)) return full;
+  const double gap = full - h;
+  return h + (engine::rle(gap, kSlideNear) ? engine::round(gap / kSlideDivisor) : kSlideStep);
+}
+
+}  // namespace
+
+DarkMenu::DarkMenu(obj_darkcontroller& controller) : self(controller) { onCreate(); }
+
+DarkMenu* darkMenuOf(obj_darkcontroller& controller) { return dynamic_cast<DarkMenu*>(controller.behind()); }
+
+DarkMenu* darkMenu() {
+  if (!engine::Game::hasCurrent()) return nullptr;
+  obj_darkcontroller* controller = engine::Game::current().world().first<obj_darkcontroller>();
+  return controller ? darkMenuOf(*controller) : nullptr;
+}
+
+void DarkMenu::onCreate() {
+  (void)kInstalled;
+  GameState& g = global();
+  self.depth = kMenuDepth;
+  xx = self.game().room().view.x;
+  yy = self.game().room().view.y;
+  g.submenu = 0;
+  g.charselect = -1;
+  g.submenucoord.fill(0);
+  recountParty();
+  prepareBorder();
+  gamepad_controls = {32769, 32770, 32771, 32772, 32773, 32775, 32774, 32776,
+                      32777, 32778, 32779, 32780, 32781, 32782, 32783, 32784};
+}
+
+HeroBoxParty DarkMenu::party() const {
+  HeroBoxParty p;
+  p.chartotal = self.chartotal;
+  p.havechar = self.havechar;
+  p.charpos = self.charpos;
+  return p;
+}
+
+double& DarkMenu::coord(double i) {
+  return global().submenucoord[static_cast<std::size_t>(engine::clamp(i, 0, kSubmenuCells - 1))];
+}
+
+bool DarkMenu::in(double s) const { return engine::req(global().submenu, s); }
+
+void DarkMenu::step() {
+  GameState& g = global();
+  xx = self.game().room().view.x;
+  yy = self.game().room().view.y;
+  if (engine::req(g.interact, kMenuOpen)) {
+    self.charcon = 1;
+    handlers();
+  }
+  if (engine::req(g.interact, kMenuActionWaits) && !d_ex()) g.interact = 0;
+  slide();
+  playRequests();
+  lowerBuffers();
+}
+
+void DarkMenu::handlers() {
+  const GameState& g = global();
+  if (in(submenus::kItemTarget) || in(submenus::kSpellTarget)) chooser();
+  if (in(submenus::kItemWholeParty) || in(submenus::kTossQuestion)) wholeParty();
+  if (engine::req(g.menuno, menuno::kSettings)) settingsPage();
+  if (engine::req(g.menuno, menuno::kPower)) powerPage();
+  if (engine::req(g.menuno, menuno::kItems)) itemPage();
+  if (engine::req(g.menuno, menuno::kEquipment)) equipmentPage();
+  if (engine::req(g.menuno, menuno::kTopRow)) topRow();
+}
+
+void DarkMenu::topRow() {
+  GameState& g = global();
+  g.submenu = 0;
+  double& cursor = g.menucoord[0];
+  if (left_p() > 0.5) {
+    cursor = engine::req(cursor, kFirstPage) ? kLastPage : cursor - 1;
+    if (engine::req(cursor, kTalkPlace)) cursor -= 1;
+    movenoise = 1;
+  }
+  if (right_p() > 0.5) {
+    cursor = engine::req(cursor, kLastPage) ? kFirstPage : cursor + 1;
+    if (engine::req(cursor, kTalkPlace)) cursor += 1;
+    movenoise = 1;
+  }
+  if (button1_p() && engine::rlt(onebuffer, 0) && engine::rlt(self.twobuffer, 0)) {
+    selectnoise = 1;
+    onebuffer = 2;
+    g.menuno = cursor + 1;
+    if (engine::req(g.menuno, menuno::kItems)) {
+      g.submenu = submenus::kItemOptions;
+      for (double i = 1; i <= 4; i += 1) coord(i) = 0;
+    } else if (engine::req(g.menuno, menuno::kEquipment)) {
+      scr_weaponinfo_all(caller);
+      scr_armorinfo_all(caller);
+      scr_weaponinfo_mine(caller);
+      scr_armorinfo_mine(caller);
+      for (double i = submenus::kEquipHero; i <= submenus::kArmor2List; i += 1) coord(i) = 0;
+      pagemax = {0, 0};
+      g.submenu = submenus::kEquipHero;
+      g.charselect = 0;
+    } else if (engine::req(g.menuno, menuno::kPower)) {
+      g.submenu = submenus::kPowerHero;
+      scr_spellinfo_all();
+    } else if (engine::req(g.menuno, menuno::kSettings)) {
+      g.submenu = submenus::kSettingsList;
+      coord(submenus::kSettingsList) = 0;
+    }
+    return;
+  }
+  if ((button2_p() && engine::rlt(self.twobuffer, 0)) || (button3_p() && engine::rlt(self.threebuffer, 0))) {
+    g.menuno = menuno::kClosed;
+    g.interact = 0;
+    self.charcon = 0;
+    deschaver = 0;
+    self.game().world().with<obj_mainchara>([](obj_mainchara& p) {
+      p.threebuffer = 2;
+      p.twobuffer = 2;
+    });
+  }
+}
+
+void DarkMenu::chooser() {
+  GameState& g = global();
+  const bool forSpell = in(submenus::kSpellTarget);
+  double& cursor = coord(g.submenu);
+  const double total = std::max(1.0, self.chartotal);
+  g.charselect = cursor;
+  for (std::size_t s = 0; s < kPartySlots; ++s) g.faceaction[s] = engine::req(cursor, s) ? kFaceChosen : 0;
+  if (left_p() > 0.5) {
+    cursor = engine::rle(cursor, 0) ? total - 1 : cursor - 1;
+    movenoise = 1;
+  }
+  if (right_p() > 0.5) {
+    cursor = engine::rge(cursor, total - 1) ? 0 : cursor + 1;
+    movenoise = 1;
+  }
+  g.charselect = cursor;
+  if (button1_p() && engine::rlt(onebuffer, 0) && engine::rlt(self.twobuffer, 0)) {
+    onebuffer = 2;
+    if (forSpell) castChosenSpell();
+    else useChosenItem();
+  }
+  if (!in(submenus::kItemTarget) && !in(submenus::kSpellTarget)) return;
+  const bool cancel = button2_p() && engine::rlt(self.twobuffer, 0) && engine::rlt(onebuffer, 0);
+  if (cancel || (forSpell && spellTooDear())) closeChooser(forSpell ? submenus::kSpellList : submenus::kItemUseList);
+}
+
+void DarkMenu::closeChooser(double back) {
+  GameState& g = global();
+  cancelnoise = 1;
+  const double slot = g.charselect;
+  if (slot >= 0 && slot < static_cast<double>(kPartySlots)) g.faceaction[static_cast<std::size_t>(slot)] = 0;
+  g.charselect = -1;
+  self.twobuffer = 2;
+  g.submenu = back;
+}
+
+void DarkMenu::wholeParty() {
+  GameState& g = global();
+  const bool toss = in(submenus::kTossQuestion);
+  g.charselect = kWholePartySelected;
+  g.faceaction.fill(kFaceChosen);
+  if (button1_p() && engine::rlt(onebuffer, 0)) {
+    if (toss) tossChosenItem();
+    else {
+      onebuffer = 2;
+      g.faceaction.fill(0);
+      useChosenItem();
+    }
+    return;
+  }
+  if (button2_p() && engine::rlt(self.twobuffer, 0)) {
+    cancelnoise = 1;
+    self.twobuffer = 2;
+    g.faceaction.fill(0);
+    g.charselect = -1;
+    g.submenu = toss ? submenus::kItemTossList : submenus::kItemUseList;
+  }
+}
+
+void DarkMenu::slide() {
+  GameState& g = global();
+  if (engine::req(self.charcon, 1)) {
+    drawchar = 1;
+    if (engine::req(g.interact, kMenuOpen)) tp = grow(tp, kTopBarHeight);
+    bp = grow(bp, kPanelHeight);
+    return;
+  }
+  if (engine::req(self.charcon, 0)) {
+    if (tp > 0) tp -= engine::rge(tp, kTopBarHeight) ? engine::round(tp / kSlideDivisor) : kSlideStep;
+    else tp = 0;
+    if (bp > 0) {
+      bp -= engine::rge(bp, kSlideNear) ? engine::round(bp / kSlideDivisor) : kSlideStep;
+    } else {
+      bp = 0;
+      drawchar = 0;
+    }
+  }
+}
+
+void DarkMenu::playRequests() {
+  if (engine::truthy(movenoise)) snd_play(menu_sounds::kMove);
+  if (engine::truthy(selectnoise)) snd_play(menu_sounds::kSelect);
+  if (engine::truthy(cancelnoise)) snd_play(menu_sounds::kCancel);
+  movenoise = selectnoise = cancelnoise = 0;
+}
+
+void DarkMenu::lowerBuffers() {
+  onebuffer -= 1;
+  self.twobuffer -= 1;
+  self.threebuffer -= 1;
+  upbuffer -= 1;
+  downbuffer -= 1;
+}
+
+}  // namespace korvanith
