@@ -8,14 +8,13 @@
 #include "frame/state/game_state.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "party/darkmenu/menu_sounds.hpp"
+#include "party/heal/heal.hpp"
 #include "party/inventory/caches.hpp"
 #include "party/party_members.hpp"
 
 namespace korvanith {
 namespace {
 
-// In front of the field and its fades, behind the dialogue box.
-constexpr double kMenuDepth = -150000;
 constexpr double kTopBarHeight = 80, kPanelHeight = 60;
 constexpr double kSlideStep = 30, kSlideNear = 40, kSlideDivisor = 2.5;
 // The top row's positions: items, equipment, (talk, never reached), power, settings.
@@ -51,7 +50,7 @@ DarkMenu* darkMenu() {
 void DarkMenu::onCreate() {
   (void)kInstalled;
   GameState& g = global();
-  self.depth = kMenuDepth;
+  self.depth = kDarkMenuDepth;
   xx = self.game().room().view.x;
   yy = self.game().room().view.y;
   g.submenu = 0;

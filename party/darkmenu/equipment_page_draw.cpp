@@ -163,7 +163,7 @@ void DarkMenu::drawEquipmentPage() {
     if (s == 0 && preview.allowed && !armourList && !ja)
       value += scr_zq_get_subst_string(scr_zq_get_lang_string("obj_darkcontroller_equip_at_change"),
                                        {signedNumber(change[s])});
-    menuText(x0 + 200, y, value, colour);
+    menuText(x0 + 222, y, value, colour);
   }
   for (std::size_t p = 0; p < 3; ++p) {
     const double y = y0 + 252 + kStatGap * static_cast<double>(p + 3);

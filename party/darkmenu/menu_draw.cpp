@@ -38,12 +38,46 @@ void menuTextShadowed(double x, double y, const std::string& text, std::uint32_t
   menuText(x, y, text, colour);
 }
 
+std::string wrapToWidth(const engine::Graphics& gfx, const std::string& text, double width) {
+  std::string out, line;
+  std::size_t lastSpace = std::string::npos;  // in `line`
+  for (std::size_t i = 0; i < text.size();) {
+    // One character: a lead byte and its continuation bytes.
+    std::size_t n = 1;
+    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+    const std::string ch = text.substr(i, n);
+    i += n;
+    if (ch == "\n" || ch == "#") {
+      out += line + "\n";
+      line.clear();
+      lastSpace = std::string::npos;
+      continue;
+    }
+    if (!line.empty() && gfx.stringWidth(line + ch) > width) {
+      if (lastSpace != std::string::npos) {
+        out += line.substr(0, lastSpace) + "\n";
+        line = line.substr(lastSpace + 1);
+      } else {
+        out += line + "\n";
+        line.clear();
+      }
+      lastSpace = std::string::npos;
+      for (std::size_t k = 0; k < line.size(); ++k)
+        if (line[k] == ' ') lastSpace = k;
+      if (ch == " ") continue;
+    }
+    if (ch == " ") lastSpace = line.size();
+    line += ch;
+  }
+  return out + line;
+}
+
 void drawDescriptionLine(double xx, double yy, const std::string& text) {
   constexpr double kX = 20, kY = 8, kWidth = 600, kLine = 32;
   engine::Graphics* gfx = menuGraphics();
   if (!gfx) return;
   gfx->setColour(menu_colours::kWhite);
-  gfx->drawTextExt(xx + kX, yy + kY, text, kLine, kWidth);
+  gfx->drawTextExt(xx + kX, yy + kY, wrapToWidth(*gfx, text, kWidth), kLine, -1);
 }
 
 void menuHeart(double x, double y) { menuSprite("spr_heart", 0, x, y, 1); }

@@ -34,6 +34,10 @@ void menuTextScaled(double x, double y, const std::string& text, std::uint32_t c
 void menuTextShadowed(double x, double y, const std::string& text, std::uint32_t colour, std::uint32_t shadow);
 // The heart cursor with its top-left corner at (x, y).
 void menuHeart(double x, double y);
+// `text` with line breaks ("\n") where it would grow wider than `width` in
+// the current font: at the last space of the line, or between two letters
+// where the line has none (Japanese). Its own "\n" and "#" breaks stay.
+std::string wrapToWidth(const engine::Graphics& gfx, const std::string& text, double width);
 // A page's line over the top row (its description), white, wrapped within
 // the bar; (xx, yy) is the view's corner.
 void drawDescriptionLine(double xx, double yy, const std::string& text);

@@ -93,7 +93,7 @@ void DarkMenu::drawPowerPage() {
   const auto h = static_cast<std::size_t>(engine::clamp(hero, 0, kHeroCount - 1));
   if (engine::Graphics* gfx = menuGraphics()) {
     gfx->setColour(kWhite);
-    gfx->drawTextExt(x0 + 262, y0 + 112, heroDescription(hero), 32, 300);
+    gfx->drawTextExt(x0 + 262, y0 + 112, wrapToWidth(*gfx, heroDescription(hero), 300), 32, -1);
   }
 
   // Stats and traits.
@@ -108,14 +108,14 @@ void DarkMenu::drawPowerPage() {
   for (std::size_t s = 0; s < 3; ++s) {
     icon(x0 + 72, rowY(static_cast<double>(s)) + 6, statIcons[s]);
     menuText(x0 + 98, rowY(static_cast<double>(s)), labels[s], kWhite);
-    menuText(x0 + 230, rowY(static_cast<double>(s)), number(values[s]), kWhite);
+    menuText(x0 + 236, rowY(static_cast<double>(s)), number(values[s]), kWhite);
   }
   const bool rare = engine::rge(dograndom, kRareRoll);
   const double squeeze = ja ? 1 : 0.8;
   if (engine::req(hero, kDava)) {
     if (rare) {
       menuText(x0 + 98, rowY(3), scr_zq_get_lang_string("obj_darkcontroller_trait_dava_rare"), kWhite);
-      menuSprite("spr_dog_sleep", std::floor(-self.threebuffer / 30), x0 + 230, rowY(3) + 2, 1);
+      menuSprite("spr_dog_sleep", std::floor(-self.threebuffer / 30), x0 + 236, rowY(3) + 2, 1);
     } else {
       menuText(x0 + 98, rowY(3), scr_zq_get_lang_string("obj_darkcontroller_trait_dava_0"), kDarkGrey);
     }
@@ -123,25 +123,25 @@ void DarkMenu::drawPowerPage() {
   } else if (engine::req(hero, kZared)) {
     icon(x0 + 72, rowY(3) + 6, kNerveIcon);
     menuText(x0 + 98, rowY(3), scr_zq_get_lang_string("obj_darkcontroller_trait_zared_0"), kWhite);
-    menuText(x0 + 230, rowY(3), engine::rge(g.plot, 154) ? "99" : "100", kWhite);
+    menuText(x0 + 236, rowY(3), engine::rge(g.plot, 154) ? "99" : "100", kWhite);
     icon(x0 + 72, rowY(4) + 6, kNerveIcon);
     menuTextScaled(x0 + 98, rowY(4), scr_zq_get_lang_string("obj_darkcontroller_trait_zared_1"), kWhite, squeeze);
-    menuText(x0 + 230, rowY(4), engine::req(g.flag[flags::kPairName], 1) ? "101" : "100", kWhite);
+    menuText(x0 + 236, rowY(4), engine::req(g.flag[flags::kPairName], 1) ? "101" : "100", kWhite);
   } else if (engine::req(hero, kZiriru)) {
     icon(x0 + 72, rowY(3) + 6, rare ? kRareIcon : kKindIcon);
     menuText(x0 + 98, rowY(3),
              rare ? scr_zq_get_lang_string("obj_darkcontroller_trait_ziriru_rare")
                   : scr_zq_get_lang_string("obj_darkcontroller_trait_ziriru_0"),
              kWhite);
-    menuText(x0 + 230, rowY(3), rare ? "1" : "100", kWhite);
+    menuText(x0 + 236, rowY(3), rare ? "1" : "100", kWhite);
     icon(x0 + 72, rowY(4) + 6, kRibbonIcon);
     menuTextScaled(x0 + 98, rowY(4), scr_zq_get_lang_string("obj_darkcontroller_trait_ziriru_1"), kWhite, squeeze);
     const double ribbons = engine::req(g.charweapon[3], kStarScarf) ? 2 : 1;
-    for (double r = 0; r < ribbons; r += 1) icon(x0 + 230 + 20 * r, rowY(4) + 6, kRibbonIcon);
+    for (double r = 0; r < ribbons; r += 1) icon(x0 + 236 + 20 * r, rowY(4) + 6, kRibbonIcon);
   }
   icon(x0 + 72, rowY(5) + 6, kGutsIcon);
   menuText(x0 + 98, rowY(5), scr_zq_get_lang_string("obj_darkcontroller_trait_guts"), kWhite);
-  for (double k = 0; k < gutsOf(hero); k += 1) icon(x0 + 190 + 20 * k, rowY(5) + 6, kGutsIcon);
+  for (double k = 0; k < gutsOf(hero); k += 1) icon(x0 + 236 + 20 * k, rowY(5) + 6, kGutsIcon);
 
   // Spells.
   for (std::size_t r = 0; r <= static_cast<std::size_t>(kLastSpellRow); ++r) {
