@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/real.hpp"
+#include "frame/input/input_names.hpp"
+#include "frame/language/localization.hpp"
 
 namespace korvanith {
 namespace {
@@ -66,5 +68,10 @@ void bindKey(Reals<kButtons>& keys, std::size_t row, double key) {
 }
 
 void bindPadButton(Reals<kButtons>& pads, std::size_t row, double button) { exchange(pads, row, button); }
+
+std::string shownKeyName(double code) {
+  const std::string name = keyName(code);
+  return name.empty() ? scr_zq_get_lang_string("obj_darkcontroller_controls_unknown_key") : name;
+}
 
 }  // namespace korvanith

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "frame/state/game_state.hpp"
 
@@ -29,5 +30,9 @@ KeyCatch catchKeyPress(const std::function<bool(int)>& pressed);
 void bindKey(Reals<kButtons>& keys, std::size_t row, double key);
 // Binds pad button `button` to row `row`, with the same exchange.
 void bindPadButton(Reals<kButtons>& pads, std::size_t row, double button);
+
+// The name the screen shows for a key code: the key's name, or a visible
+// placeholder for a code without one.
+std::string shownKeyName(double code);
 
 }  // namespace korvanith

@@ -6,7 +6,6 @@
 #include "engine/core/real.hpp"
 #include "engine/core/value.hpp"
 #include "engine/game.hpp"
-#include "frame/input/input_names.hpp"
 #include "frame/input/obj_gamecontroller.hpp"
 #include "frame/input/pad_globals.hpp"
 #include "frame/input/pad_glyphs.hpp"
@@ -14,6 +13,7 @@
 #include "frame/startup/platform_queries.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
+#include "party/darkmenu/controls_rules.hpp"
 #include "party/darkmenu/dark_menu.hpp"
 #include "party/darkmenu/menu_draw.hpp"
 #include "party/darkmenu/settings_rows.hpp"
@@ -161,11 +161,7 @@ void DarkMenu::drawControlsScreen() {
     menuText(xx + 105, y, controlLabel(r), colour);
     if (r >= 7) continue;
     const auto i = static_cast<std::size_t>(r);
-    if (!console) {
-      const std::string name = keyName(g.input_k[i]);
-      menuText(xx + 325, y, name.empty() ? scr_zq_get_lang_string("obj_darkcontroller_controls_unknown_key") : name,
-               colour);
-    }
+    if (!console) menuText(xx + 325, y, shownKeyName(g.input_k[i]), colour);
     if (console || pad)
       menuSprite(static_cast<engine::SpriteIndex>(scr_getbuttonsprite(engine::Value(g.input_g[i]), false)), 0,
                  xx + (console ? 475 : glyphX), y + 8, 1);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/boot.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/game.hpp"
 #include "engine/input/input.hpp"
 #include "engine/runner/runner.hpp"
@@ -57,6 +58,23 @@ class MenuGame {
     return *game_;
   }
 
+  // A new game over the same save folder, from the start-up chain.
+  engine::Game& makeFromStart() {
+    game_.reset();
+    engine::RunOptions options;
+    options.headless = true;
+    options.dataDir = KORVANITH_DATA_DIR;
+    options.saveDir = session_.dir().string();
+    game_ = engine::makeGame(options, gameSetup(), false);
+    game_->start(0);
+    return *game_;
+  }
+  // Steps until `room` runs; false after `limit` frames.
+  bool runUntilRoom(const std::string& room, int limit = 600) {
+    for (int i = 0; i < limit && game_->roomName() != room; ++i) game_->step();
+    return game_->roomName() == room;
+  }
+
   // Zared and Ziriru join, with a few items, weapons and armours to use.
   void giveTheFullParty() {
     GameState& g = global();
@@ -88,6 +106,16 @@ class MenuGame {
   }
   // The menu button, with the frames it takes for the page to be open.
   void openMenu() { tap(kC, 3); }
+
+  // The voices of a sound that exist now (a sound plays for a few frames).
+  int voicesOf(const std::string& sound) {
+    engine::Audio& audio = *game_->audio();
+    const int id = audio.bank().find(sound);
+    int n = 0;
+    for (engine::VoiceId v : audio.voices()) n += audio.soundOf(v) == id ? 1 : 0;
+    return n;
+  }
+  void quiet() { game_->audio()->stopAll(); }
 
   engine::Game& game() { return *game_; }
   obj_darkcontroller& controller() { return *game_->world().first<obj_darkcontroller>(); }
