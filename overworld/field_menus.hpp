@@ -32,6 +32,7 @@ void installDarkMenu(DarkMenuMaker maker);
 // The dark-world field menu and party panel.
 class obj_darkcontroller : public engine::Instance {
   ENGINE_OBJECT(obj_darkcontroller, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   // The dark-world field controller makes the party's followers as its room begins.
   void onCreate() override;
@@ -58,6 +59,7 @@ class obj_darkcontroller : public engine::Instance {
 // The light-world field menu.
 class obj_overworldc : public engine::Instance {
   ENGINE_OBJECT(obj_overworldc, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onStep() override;
   void onDraw() override {}

@@ -9,6 +9,7 @@ PACKAGES=(
   libopenal-dev libvorbis-dev
   nlohmann-json3-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format
   xvfb libgl1-mesa-dri
   fonts-unifont fonts-dejavu-core fonts-vlgothic fonts-dotgothic16 fonts-misaki
   fonts-comic-neue fonts-motoya-l-maruberi

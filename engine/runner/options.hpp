@@ -17,6 +17,8 @@ struct RunOptions {
   uint64_t seed = 1;
   std::string platform = "desktop";
   std::string room;            // start here instead of the start-up chain
+  std::vector<std::string> sets;  // NAME=VALUE globals set before the first room
+  std::string traceFile;       // the event trace, "-" for standard output
   std::string dumpFile;        // "-" for standard output
   std::string screenshotFile;  // the last frame as PNG
   std::vector<std::string> launchParameters;  // words that are not options

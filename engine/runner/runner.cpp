@@ -18,6 +18,8 @@
 #include "engine/platform/platform.hpp"
 #include "engine/runner/data_folder.hpp"
 #include "engine/runner/log_file.hpp"
+#include "engine/state/globals.hpp"
+#include "engine/trace/trace.hpp"
 
 namespace engine {
 
@@ -86,6 +88,17 @@ bool writeDump(const Game& game, const std::string& target) {
   return writeFileAtomic(target, text);
 }
 
+// The --set overrides, in their order; the first bad one names itself.
+bool setGlobals(const std::vector<std::string>& assignments, std::string& error) {
+  for (const std::string& a : assignments) {
+    if (!setGlobalByName(a, error)) {
+      error = "--set " + a + ": " + error;
+      return false;
+    }
+  }
+  return true;
+}
+
 // Steps at the room speed, reading window events between frames.
 void runWindowed(Game& game, Window& window, long frames) {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -137,6 +150,13 @@ int runMain(int argc, char** argv, const GameSetup& given) {
       return 2;
     }
     if (options.headless && options.frames < 0) options.frames = script->lastFrame() + 2;
+  }
+  // Tried once before anything is made, so that a bad override stops the
+  // run before it begins; the boot resets the globals, and they are set
+  // again after it.
+  if (!setGlobals(options.sets, error)) {
+    std::cerr << program << ": " << error << "\n";
+    return 2;
   }
 
   const bool dataGiven = !options.dataDir.empty();
@@ -196,6 +216,14 @@ int runMain(int argc, char** argv, const GameSetup& given) {
       tell("unknown room " + options.room);
       return 2;
     }
+  }
+  if (!setGlobals(options.sets, error)) {
+    tell(error);
+    return 2;
+  }
+  if (!options.traceFile.empty() && !game->trace().open(options.traceFile, error)) {
+    tell(error);
+    return 1;
   }
   game->start(startRoom);
 

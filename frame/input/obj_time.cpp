@@ -11,6 +11,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/key_codes.hpp"
 #include "engine/input/pad_constants.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "engine/platform/platform.hpp"
 #include "frame/state/game_state.hpp"
 #include "frame/input/input_names.hpp"
@@ -249,6 +250,23 @@ void obj_time::onAlarm(int index) {
 
 void obj_time::onAsync(const engine::AsyncEvent& event) {
   if (event.kind == engine::AsyncKind::SaveLoad) ossafe_savedata_reply(event);
+}
+
+void obj_time::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, quit_timer);
+  ENGINE_FIELD(v, axis_value);
+  ENGINE_FIELD(v, fullscreen_toggle);
+  ENGINE_FIELD(v, window_center_toggle);
+  ENGINE_FIELD(v, window_size_multiplier);
+  ENGINE_FIELD(v, isfullscreen);
+  ENGINE_FIELD(v, border_fade_out);
+  ENGINE_FIELD(v, border_fade_in);
+  ENGINE_FIELD(v, border_alpha);
+  ENGINE_FIELD(v, border_fade_value);
+  ENGINE_FIELD(v, loaded);
+  ENGINE_FIELD(v, paused);
+  ENGINE_FIELD(v, pausing);
+  ENGINE_FIELD(v, screenshot);
 }
 
 ENGINE_REGISTER_OBJECT(obj_time);

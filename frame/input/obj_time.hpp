@@ -9,6 +9,7 @@ namespace korvanith {
 
 class obj_time : public engine::Instance {
   ENGINE_OBJECT(obj_time, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onBeginStep() override;

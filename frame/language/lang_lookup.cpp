@@ -1,5 +1,6 @@
 // Looking texts up by key, and the "~" substitution.
 #include "engine/core/log.hpp"
+#include "engine/trace/trace.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/language/localization_state.hpp"
 
@@ -16,10 +17,17 @@ void replaceAll(std::string& text, const std::string& marker, const std::string&
 std::string lookUp(const std::string& key) {
   ensureLocalization();
   const auto& map = localization().lang_map;
-  if (const auto it = map.find(key); it != map.end()) return it->second;
+  engine::Trace* trace = engine::activeTrace();
+  if (const auto it = map.find(key); it != map.end()) {
+    // The trace names the key of each page a writer shows.
+    if (trace) trace->noteTextKey(it->second, key);
+    return it->second;
+  }
   engine::logOnce("lang-missing-" + key, "language: \"" + key + "\" is missing from lang_" + localization().lang +
                                              ".json; showing a placeholder");
-  return missingTextPlaceholder(key);
+  std::string placeholder = missingTextPlaceholder(key);
+  if (trace) trace->noteTextKey(placeholder, key);
+  return placeholder;
 }
 
 }  // namespace
@@ -37,6 +45,7 @@ std::string langTextOfTable(const std::string& key) { return lookUp(key); }
 std::string scr_zq_get_subst_string(const std::string& text, const std::vector<std::string>& args) {
   std::string out = text;
   for (std::size_t k = 1; k <= args.size(); ++k) replaceAll(out, "~" + std::to_string(k), args[k - 1]);
+  if (engine::Trace* trace = engine::activeTrace()) trace->noteDerivedText(text, out);
   return out;
 }
 

@@ -28,6 +28,8 @@ std::string scr_zq_choose_language();
 // Chooses `lang` and, when it differs from the language already built,
 // rebuilds the language, font, sprite and sound maps and the key names.
 void scr_zq_init_localization();
+// The second half: builds the maps of `lang` when they are not built yet.
+void scr_zq_build_language();
 // Loads the language file of `lang` (or its newer override) into `lang_map`.
 void scr_zq_lang_load();
 

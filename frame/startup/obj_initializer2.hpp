@@ -5,6 +5,7 @@
 // initialisation and then picks the first room by which files exist. It is
 // not persistent: the room change ends it, so its choice runs only in the
 // first room.
+#include "engine/game.hpp"
 #include "engine/object/instance.hpp"
 
 namespace korvanith {
@@ -16,6 +17,7 @@ inline constexpr int kRoomFileSelect = 139;
 
 class obj_initializer2 : public engine::Instance {
   ENGINE_OBJECT(obj_initializer2, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;
@@ -27,10 +29,14 @@ class obj_initializer2 : public engine::Instance {
   double roomchoice = -1;
 
  private:
-  void openSwitchAccount();
   void sharedInitialisation(bool prefetch);
   bool waitingForContainer_ = false;
 };
+
+// What the start-up sets before any file is read, shared with the direct
+// start of --room: the platform and launcher globals, the Switch user, the
+// trophy manager (made once), the chapter number, the border and the version.
+void scr_initialize_run(engine::Game& game);
 
 // The first room by the files of the save area (through the file layer):
 // the logo when a completed chapter exists, else the file select when any

@@ -3,7 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/state/globals.hpp"
+#include "engine/game.hpp"
+#include "frame/language/localization_state.hpp"
 #include "frame/state/game_state.hpp"
+#include "frame/state/scr_gamestart.hpp"
 
 namespace korvanith {
 namespace {
@@ -171,7 +174,16 @@ void walkGameState(engine::GlobalsVisitor& v) {
 #undef KV_GLOBAL
 }
 
-const bool registered = engine::registerGlobals({kDumpOrder, "game state", resetGameState, walkGameState});
+// A list set by name before the first room (--set item[0]=3) is followed by
+// the tables a new game derives from the lists, once the new game's values
+// exist: the language is built by then, which the tables' names need.
+bool settleGameState(std::string_view /*name*/, std::string& /*error*/) {
+  if (engine::Game::hasCurrent() && !localization().lang_loaded.empty()) scr_gamestart_derived_tables();
+  return true;
+}
+
+const bool registered =
+    engine::registerGlobals({kDumpOrder, "game state", resetGameState, walkGameState, settleGameState});
 
 }  // namespace
 }  // namespace korvanith

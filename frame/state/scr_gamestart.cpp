@@ -52,10 +52,6 @@ void namesPartyAndMoney(GameState& g) {
   g.truename = "";
   fill(g.othername, std::string());
   g.charname[0] = " ";
-  g.charname[1] = scr_zq_get_lang_string("gamestart_charname_1");
-  g.charname[2] = scr_zq_get_lang_string("gamestart_charname_2");
-  g.charname[3] = scr_zq_get_lang_string("gamestart_charname_3");
-  g.lcharname = scr_zq_get_lang_string("gamestart_lcharname");
   g.char_ = {1, 0, 0};
   g.gold = 0;
   g.xp = 0;
@@ -71,7 +67,6 @@ void heroes(GameState& g) {
   fill(g.df, 2.0);
   fill(g.mag, 0.0);
   fill(g.guts, 0.0);
-  fill(g.weaponstyle, scr_zq_get_lang_string("gamestart_weaponstyle"));
   g.hp = {0, 90, 110, 70};
   g.maxhp = {0, 90, 110, 70};
   g.at = {10, 10, 14, 8};
@@ -106,7 +101,6 @@ void inventories(GameState& g) {
   fill(g.phone, 0.0);
   g.phone[0] = 201;
   fill(g.phonename, std::string());
-  g.phonename[0] = scr_zq_get_lang_string("gamestart_phonename_201");
 }
 
 void lightWorld(GameState& g) {
@@ -136,7 +130,6 @@ void battle(GameState& g) {
   fill(g.monstermakey, 240.0);
   fill(g.monsterinstancetype, kNoEnemyObject);
   fill(g.monster, 1.0);
-  fill(g.monstername, scr_zq_get_lang_string("gamestart_monstername"));
   fill(g.monstertype, 1.0);
   fill(g.monsterat, 3.0);
   fill(g.monsterdf, 2.0);
@@ -156,10 +149,6 @@ void dialogue(GameState& g) {
   g.msc = 0;
   fill(g.msg, std::string(" "));
   g.choice = -1;
-  g.choicemsg[0] = scr_zq_get_lang_string("gamestart_choicemsg_0");
-  g.choicemsg[1] = scr_zq_get_lang_string("gamestart_choicemsg_1");
-  g.choicemsg[2] = scr_zq_get_lang_string("gamestart_choicemsg_2");
-  g.choicemsg[3] = scr_zq_get_lang_string("gamestart_choicemsg_3");
   // The letter sound is the text styles' choice; the text engine sets it
   // with the style before a writer types.
   fill(g.writersnd, kNoSound);
@@ -206,6 +195,25 @@ bool registerGamestartTables(std::function<void()> fill) {
   return true;
 }
 
+void scr_gamestart_derived_tables() {
+  if (derivedTables()) derivedTables()();
+}
+
+void scr_gamestart_texts() {
+  GameState& g = global();
+  g.charname[1] = scr_zq_get_lang_string("gamestart_charname_1");
+  g.charname[2] = scr_zq_get_lang_string("gamestart_charname_2");
+  g.charname[3] = scr_zq_get_lang_string("gamestart_charname_3");
+  g.lcharname = scr_zq_get_lang_string("gamestart_lcharname");
+  g.phonename[0] = scr_zq_get_lang_string("gamestart_phonename_201");
+  fill(g.weaponstyle, scr_zq_get_lang_string("gamestart_weaponstyle"));
+  fill(g.monstername, scr_zq_get_lang_string("gamestart_monstername"));
+  g.choicemsg[0] = scr_zq_get_lang_string("gamestart_choicemsg_0");
+  g.choicemsg[1] = scr_zq_get_lang_string("gamestart_choicemsg_1");
+  g.choicemsg[2] = scr_zq_get_lang_string("gamestart_choicemsg_2");
+  g.choicemsg[3] = scr_zq_get_lang_string("gamestart_choicemsg_3");
+}
+
 void scr_gamestart() {
   GameState& g = global();
   engine::Game* game = engine::Game::hasCurrent() ? &engine::Game::current() : nullptr;
@@ -213,11 +221,12 @@ void scr_gamestart() {
   namesPartyAndMoney(g);
   heroes(g);
   inventories(g);
-  if (derivedTables()) derivedTables()();
+  scr_gamestart_derived_tables();
   lightWorld(g);
   battle(g);
   dialogue(g);
   musicMenusInput(g);
+  scr_gamestart_texts();
   if (game && game->graphics()) game->graphics()->setColour(0xFFFFFF);
   // At once, after the flags: the master volume of a new game.
   if (game && game->audio()) game->audio()->setMasterGain(g.flag[flags::kMasterVolume]);

@@ -7,6 +7,7 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/audio/sound_effects.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
@@ -178,6 +179,16 @@ void obj_menuwriter::onDraw() {
   gfx->setAlpha(std::min(image_alpha, 1.0));
   gfx->drawText(x, y, msg);
   gfx->setAlpha(saved);
+}
+
+void obj_healwriter::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, healamt);
+}
+
+void obj_menuwriter::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, msg);
+  ENGINE_FIELD(v, who);
+  ENGINE_FIELD(v, born);
 }
 
 ENGINE_REGISTER_OBJECT(obj_healwriter);

@@ -46,6 +46,7 @@ void scr_closemenu();
 // "+amount" in green, rising and fading out over 16 frames.
 class obj_healwriter : public engine::Instance {
   ENGINE_OBJECT(obj_healwriter, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;
@@ -59,6 +60,7 @@ class obj_healwriter : public engine::Instance {
 // frame the later stays.
 class obj_menuwriter : public engine::Instance {
   ENGINE_OBJECT(obj_menuwriter, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;

@@ -83,12 +83,13 @@ std::optional<std::string> parseCell(const Column& column, const std::string& te
       if (parseNumber(text, cell.number)) return std::nullopt;
       return "a number or one of " + wordsOf(column);
     case ColumnKind::Key:
+    case ColumnKind::Name:
       if (text == "-") return std::nullopt;
       if (isKey(text)) {
         cell.word = text;
         return std::nullopt;
       }
-      return "a language key (a-z, 0-9, _) or -";
+      return column.kind == ColumnKind::Key ? "a language key (a-z, 0-9, _) or -" : "a name (a-z, 0-9, _) or -";
     case ColumnKind::Keys: {
       cell.stages.resize(1);
       if (parsePages(text, cell.stages[0])) return std::nullopt;

@@ -20,6 +20,7 @@ enum class ColumnKind {
   Word,    // one of the column's words
   Amount,  // a number, or one of the column's words
   Key,     // a language key (lower case, digits, '_'), or "-" for none
+  Name,    // an object's name, of the same letters as a key, or "-" for none
   Keys,    // language keys separated by ',', or "-" for none: the pages of one text
   Stages,  // page lists separated by '|': one list for each use, the last repeats
 };
@@ -32,7 +33,7 @@ struct Column {
 
 struct Cell {
   double number = 0;                             // Number, Amount given as a number
-  std::string word;                              // Word, Amount given as a word, Key ("" for "-")
+  std::string word;                              // Word, Amount given as a word, Key and Name ("" for "-")
   std::vector<std::vector<std::string>> stages;  // Keys (one stage), Stages
 };
 

@@ -114,7 +114,7 @@ void ossafe_file_text_close(double handle) {
   auto it = handles.find(handle);
   if (it == handles.end()) return;
   if (auto* w = std::get_if<ConsoleWriteHandle>(&it->second)) {
-    detail::entriesForWrite()[w->filename] = std::move(w->data);
+    detail::writeEntry(w->filename, std::move(w->data));
   } else if (auto* d = std::get_if<DesktopWriteHandle>(&it->second)) {
     // The save area replaces the file atomically: the old file stays whole
     // until the new one is on the disk.

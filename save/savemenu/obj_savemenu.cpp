@@ -2,6 +2,7 @@
 
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/audio/sound_effects.hpp"
 #include "frame/input/input_queries.hpp"
 #include "frame/language/localization.hpp"
@@ -90,6 +91,21 @@ void obj_savemenu::onStep() {
   }
   if (button2_p() && engine::rlt(buffer, 0)) endme = 1;
   if (engine::truthy(endme)) close();
+}
+
+void obj_savemenu::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, coord);
+  ENGINE_FIELD(v, buffer);
+  ENGINE_FIELD(v, endme);
+  ENGINE_FIELD(v, name);
+  ENGINE_FIELD(v, level);
+  ENGINE_FIELD(v, love);
+  ENGINE_FIELD(v, roome);
+  ENGINE_FIELD(v, roomname);
+  ENGINE_FIELD(v, d);
+  ENGINE_SPRITE_FIELD(v, heartsprite);
+  ENGINE_FIELD(v, time_current);
+  ENGINE_FIELD(v, saved);
 }
 
 ENGINE_REGISTER_OBJECT(obj_savemenu);

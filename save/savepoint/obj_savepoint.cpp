@@ -2,6 +2,7 @@
 
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "engine/room/rooms.hpp"
 #include "frame/audio/sound_effects.hpp"
 #include "frame/state/game_state.hpp"
@@ -57,6 +58,11 @@ void obj_savepoint::onStep() {
   if (engine::rne(myinteract, 3) || game().world().find(mydialoguer)) return;
   game().world().create<obj_savemenu>(0, 0);
   myinteract = 0;
+}
+
+void obj_savepoint::walkFields(engine::GlobalsVisitor& v) {
+  obj_interactablesolid::walkFields(v);
+  ENGINE_FIELD(v, talked);
 }
 
 ENGINE_REGISTER_OBJECT(obj_savepoint);

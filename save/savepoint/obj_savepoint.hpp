@@ -8,6 +8,7 @@ namespace korvanith {
 
 class obj_savepoint : public obj_interactablesolid {
   ENGINE_OBJECT(obj_savepoint, obj_interactablesolid)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;

@@ -19,6 +19,7 @@ namespace korvanith {
 
 class DEVICE_MENU : public engine::Instance {
   ENGINE_OBJECT(DEVICE_MENU, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;

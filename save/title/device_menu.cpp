@@ -2,6 +2,7 @@
 // slot lists and the main screen, in that order within one step.
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/audio/music_streams.hpp"
 #include "frame/audio/sound_effects.hpp"
 #include "frame/input/input_queries.hpp"
@@ -324,6 +325,20 @@ void DEVICE_MENU::playRequestedSounds() {
   if (BACKNOISE) snd_play("snd_menu_back");
   if (DEATHNOISE) snd_play("snd_soul_shatter");
   MOVENOISE = SELNOISE = BACKNOISE = DEATHNOISE = false;
+}
+
+void DEVICE_MENU::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, TYPE);
+  ENGINE_FIELD(v, MENU_NO);
+  ENGINE_FIELD(v, MENUCOORD);
+  ENGINE_FIELD(v, ONEBUFFER);
+  ENGINE_FIELD(v, TWOBUFFER);
+  ENGINE_FIELD(v, THREAT);
+  ENGINE_FIELD(v, TEMPCOMMENT);
+  ENGINE_FIELD(v, MESSAGETIMER);
+  ENGINE_FIELD(v, input_enabled);
+  ENGINE_FIELD(v, HEARTX);
+  ENGINE_FIELD(v, HEARTY);
 }
 
 }  // namespace korvanith

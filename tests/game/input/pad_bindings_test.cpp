@@ -9,10 +9,11 @@
 
 #include "engine/input/input.hpp"
 #include "engine/input/pad_constants.hpp"
-#include "frame/state/game_state.hpp"
 #include "frame/input/input_names.hpp"
 #include "frame/input/input_queries.hpp"
 #include "frame/input/pad_bindings.hpp"
+#include "frame/state/game_state.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/input/pad_test_helpers.hpp"
 
 namespace korvanith {
@@ -31,6 +32,7 @@ struct ReloadCase {
   double shoulderReassign;
   const char* logPart;  // a line the case must log, or null
 };
+void PrintTo(const ReloadCase& c, std::ostream* os) { *os << c.name; }
 
 std::string bindings(double confirmKey, double confirmPad, double downPad, double reassign) {
   return "[KEYBOARD_CONTROLS]\n4=\"" + std::to_string(confirmKey) + "\"\n8=\"-1\"\n[GAMEPAD_CONTROLS]\n0=\"" +
@@ -94,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "[GAMEPAD_CONTROLS] 0 = \"32785\" is not a known pad control; using the default 32782"},
         ReloadCase{"BadShoulderValueKeepsIt", true, kBad.c_str(), nullptr, 90, 88, 16, 32769, 32782, 0,
                    "SHOULDERLB_REASSIGN = 7 is neither 0 nor 1"}),
-    [](const ::testing::TestParamInfo<ReloadCase>& p) { return std::string(p.param.name); });
+    test_names::byName);
 
 TEST(PadBindings, KnownCodes) {
   struct Code {

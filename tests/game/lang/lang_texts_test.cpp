@@ -2,6 +2,7 @@
 // substitution.
 #include <optional>
 
+#include "tests/case_names.hpp"
 #include "tests/game/lang/lang_fixture.hpp"
 
 namespace korvanith::lang_test {
@@ -18,6 +19,7 @@ struct EditionCase {
   bool onlyInBase;       // "only_in_base" is still there
   const char* complaint; // a log line holds this
 };
+void PrintTo(const EditionCase& c, std::ostream* os) { *os << c.name; }
 
 class LangEdition : public LangFixture, public ::testing::WithParamInterface<EditionCase> {};
 
@@ -41,25 +43,24 @@ TEST_P(LangEdition, ANewerEditionReplacesTheWholeMap) {
 using engine::PlatformKind;
 INSTANTIATE_TEST_SUITE_P(
     Cases, LangEdition,
-    ::testing::Values(
-        EditionCase{"NoOverride", PlatformKind::Desktop, kBase, nullptr, "base", true, nullptr},
-        EditionCase{"NewerOverride", PlatformKind::Desktop, kBase, R"({"date": 5, "greeting": "new"})", "new", false,
-                    nullptr},
-        EditionCase{"DateAsText", PlatformKind::Desktop, kBase, R"({"date": "5", "greeting": "new"})", "new", false,
-                    nullptr},
-        EditionCase{"SameDate", PlatformKind::Desktop, kBase, R"({"date": 4, "greeting": "new"})", "base", true,
-                    nullptr},
-        EditionCase{"OlderOverride", PlatformKind::Desktop, kBase, R"({"date": 3, "greeting": "new"})", "base", true,
-                    nullptr},
-        EditionCase{"BrokenOverride", PlatformKind::Desktop, kBase, R"({"date": 9, "greet)", "base", true,
-                    "lang-new/lang_en.json is not a JSON object"},
-        EditionCase{"OnlyDesktopLooks", PlatformKind::Android, kBase, R"({"date": 5, "greeting": "new"})", "base",
-                    true, nullptr},
-        EditionCase{"MissingBase", PlatformKind::Desktop, nullptr, nullptr, nullptr, false,
-                    "lang_en.json is missing"},
-        EditionCase{"BaseNotAnObject", PlatformKind::Desktop, "[1, 2]", nullptr, nullptr, false,
-                    "lang_en.json is not a JSON object"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    ::testing::Values(EditionCase{"NoOverride", PlatformKind::Desktop, kBase, nullptr, "base", true, nullptr},
+                      EditionCase{"NewerOverride", PlatformKind::Desktop, kBase, R"({"date": 5, "greeting": "new"})",
+                                  "new", false, nullptr},
+                      EditionCase{"DateAsText", PlatformKind::Desktop, kBase, R"({"date": "5", "greeting": "new"})",
+                                  "new", false, nullptr},
+                      EditionCase{"SameDate", PlatformKind::Desktop, kBase, R"({"date": 4, "greeting": "new"})", "base",
+                                  true, nullptr},
+                      EditionCase{"OlderOverride", PlatformKind::Desktop, kBase, R"({"date": 3, "greeting": "new"})",
+                                  "base", true, nullptr},
+                      EditionCase{"BrokenOverride", PlatformKind::Desktop, kBase, R"({"date": 9, "greet)", "base", true,
+                                  "lang-new/lang_en.json is not a JSON object"},
+                      EditionCase{"OnlyDesktopLooks", PlatformKind::Android, kBase, R"({"date": 5, "greeting": "new"})",
+                                  "base", true, nullptr},
+                      EditionCase{"MissingBase", PlatformKind::Desktop, nullptr, nullptr, nullptr, false,
+                                  "lang_en.json is missing"},
+                      EditionCase{"BaseNotAnObject", PlatformKind::Desktop, "[1, 2]", nullptr, nullptr, false,
+                                  "lang_en.json is not a JSON object"}),
+    test_names::byName);
 
 TEST_F(LangFixture, AMissingKeyShowsAPlaceholderThatClosesItsBox) {
   make("en");
