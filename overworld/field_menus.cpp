@@ -60,6 +60,8 @@ void obj_darkcontroller::walkFields(engine::GlobalsVisitor& v) {
   ENGINE_FIELD(v, chartotal);
   ENGINE_FIELD(v, havechar);
   ENGINE_FIELD(v, charpos);
+  ENGINE_FIELD(v, atalk);
+  if (behind_) behind_->walkFields(v);
 }
 
 void obj_overworldc::walkFields(engine::GlobalsVisitor& v) {

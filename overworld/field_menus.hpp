@@ -24,6 +24,8 @@ class DarkMenuBehind {
   virtual ~DarkMenuBehind() = default;
   virtual void step() = 0;
   virtual void draw() = 0;
+  // The menu's own fields, shown in the state dump with the controller's.
+  virtual void walkFields(engine::GlobalsVisitor& v) = 0;
 };
 using DarkMenuMaker = std::unique_ptr<DarkMenuBehind> (*)(obj_darkcontroller& controller);
 // Every controller created from now on gets its menu from `maker`.

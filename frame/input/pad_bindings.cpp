@@ -8,10 +8,10 @@
 #include "engine/core/value.hpp"
 #include "engine/game.hpp"
 #include "engine/input/pad_constants.hpp"
-#include "frame/state/game_state.hpp"
 #include "frame/input/buttons.hpp"
 #include "frame/input/input_queries.hpp"
 #include "frame/input/obj_gamecontroller.hpp"
+#include "frame/state/game_state.hpp"
 #include "save/files/ossafe.hpp"
 
 namespace korvanith {

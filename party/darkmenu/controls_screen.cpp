@@ -114,7 +114,8 @@ void DarkMenu::catchPadButton() {
 
 void DarkMenu::applyCaught() {
   GameState& g = global();
-  const auto row = static_cast<std::size_t>(engine::clamp(engine::round(coord(submenus::kControls)), 0, kBindableRows - 1));
+  const auto row =
+      static_cast<std::size_t>(engine::clamp(engine::round(coord(submenus::kControls)), 0, kBindableRows - 1));
   if (!engine::req(new_key, -1)) {
     bindKey(g.input_k, row, new_key);
   } else {

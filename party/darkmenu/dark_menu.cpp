@@ -3,6 +3,7 @@
 #include "dialogue/dialogue_scripts.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/audio/sound_effects.hpp"
 #include "frame/input/input_queries.hpp"
 #include "frame/state/game_state.hpp"
@@ -62,6 +63,39 @@ void DarkMenu::onCreate() {
                       32777, 32778, 32779, 32780, 32781, 32782, 32783, 32784};
 }
 
+void DarkMenu::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, xx);
+  ENGINE_FIELD(v, yy);
+  ENGINE_FIELD(v, tp);
+  ENGINE_FIELD(v, bp);
+  ENGINE_FIELD(v, drawchar);
+  v.visit("hpcolor", engine::fieldRef(boxes.hpcolor));
+  v.visit("bcolor", engine::fieldRef(boxes.bcolor));
+  v.visit("mmy", engine::fieldRef(boxes.mmy));
+  ENGINE_FIELD(v, onebuffer);
+  ENGINE_FIELD(v, upbuffer);
+  ENGINE_FIELD(v, downbuffer);
+  ENGINE_FIELD(v, deschaver);
+  ENGINE_FIELD(v, cur_jewel);
+  ENGINE_FIELD(v, menusiner);
+  ENGINE_FIELD(v, pagemax);
+  ENGINE_FIELD(v, hold_up);
+  ENGINE_FIELD(v, hold_down);
+  ENGINE_FIELD(v, dograndom);
+  ENGINE_FIELD(v, sndbuffer);
+  ENGINE_FIELD(v, volume_steps);
+  ENGINE_FIELD(v, border_text);
+  ENGINE_FIELD(v, selected_border);
+  ENGINE_FIELD(v, check_border);
+  ENGINE_FIELD(v, border_select);
+  ENGINE_FIELD(v, control_select_con);
+  ENGINE_FIELD(v, controls_quitmenu);
+  ENGINE_FIELD(v, control_flash_timer);
+  ENGINE_FIELD(v, new_key);
+  ENGINE_FIELD(v, new_gamepad_key);
+  v.visit("usable", engine::fieldRef(caller.usable));
+}
+
 HeroBoxParty DarkMenu::party() const {
   HeroBoxParty p;
   p.chartotal = self.chartotal;
@@ -72,6 +106,17 @@ HeroBoxParty DarkMenu::party() const {
 
 double& DarkMenu::coord(double i) {
   return global().submenucoord[static_cast<std::size_t>(engine::clamp(i, 0, kSubmenuCells - 1))];
+}
+
+bool DarkMenu::moveWrapped(double& cursor, double count, bool back, bool forward) {
+  if (back) cursor = engine::rle(cursor, 0) ? count - 1 : cursor - 1;
+  if (forward) cursor = engine::rge(cursor, count - 1) ? 0 : cursor + 1;
+  if (back || forward) movenoise = 1;
+  return back || forward;
+}
+
+bool DarkMenu::moveOverParty(double& slot, bool back, bool forward) {
+  return moveWrapped(slot, std::max(1.0, self.chartotal), back, forward);
 }
 
 bool DarkMenu::in(double s) const { return engine::req(global().submenu, s); }
@@ -156,26 +201,29 @@ void DarkMenu::chooser() {
   GameState& g = global();
   const bool forSpell = in(submenus::kSpellTarget);
   double& cursor = coord(g.submenu);
-  const double total = std::max(1.0, self.chartotal);
   g.charselect = cursor;
   for (std::size_t s = 0; s < kPartySlots; ++s) g.faceaction[s] = engine::req(cursor, s) ? kFaceChosen : 0;
-  if (left_p() > 0.5) {
-    cursor = engine::rle(cursor, 0) ? total - 1 : cursor - 1;
-    movenoise = 1;
-  }
-  if (right_p() > 0.5) {
-    cursor = engine::rge(cursor, total - 1) ? 0 : cursor + 1;
-    movenoise = 1;
-  }
+  moveOverParty(cursor, left_p() > 0.5, right_p() > 0.5);
   g.charselect = cursor;
   if (button1_p() && engine::rlt(onebuffer, 0) && engine::rlt(self.twobuffer, 0)) {
     onebuffer = 2;
-    if (forSpell) castChosenSpell();
-    else useChosenItem();
+    if (forSpell)
+      castChosenSpell();
+    else
+      useChosenItem();
   }
   if (!in(submenus::kItemTarget) && !in(submenus::kSpellTarget)) return;
   const bool cancel = button2_p() && engine::rlt(self.twobuffer, 0) && engine::rlt(onebuffer, 0);
   if (cancel || (forSpell && spellTooDear())) closeChooser(forSpell ? submenus::kSpellList : submenus::kItemUseList);
+}
+
+void DarkMenu::cancelToTopRow() {
+  GameState& g = global();
+  cancelnoise = 1;
+  self.twobuffer = 2;
+  g.menuno = menuno::kTopRow;
+  g.submenu = 0;
+  g.charselect = -1;
 }
 
 void DarkMenu::closeChooser(double back) {
@@ -194,7 +242,8 @@ void DarkMenu::wholeParty() {
   g.charselect = kWholePartySelected;
   g.faceaction.fill(kFaceChosen);
   if (button1_p() && engine::rlt(onebuffer, 0)) {
-    if (toss) tossChosenItem();
+    if (toss)
+      tossChosenItem();
     else {
       onebuffer = 2;
       g.faceaction.fill(0);
@@ -220,8 +269,10 @@ void DarkMenu::slide() {
     return;
   }
   if (engine::req(self.charcon, 0)) {
-    if (tp > 0) tp -= engine::rge(tp, kTopBarHeight) ? engine::round(tp / kSlideDivisor) : kSlideStep;
-    else tp = 0;
+    if (tp > 0)
+      tp -= engine::rge(tp, kTopBarHeight) ? engine::round(tp / kSlideDivisor) : kSlideStep;
+    else
+      tp = 0;
     if (bp > 0) {
       bp -= engine::rge(bp, kSlideNear) ? engine::round(bp / kSlideDivisor) : kSlideStep;
     } else {

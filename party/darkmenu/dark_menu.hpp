@@ -37,25 +37,26 @@ inline constexpr double kPowerHero = 20, kSpellList = 21, kSpellTarget = 22;
 inline constexpr double kSettingsList = 30, kVolume = 33, kReturnToTitle = 34, kControls = 35, kBorder = 36;
 }  // namespace submenus
 
-inline constexpr double kMenuOpen = 5;           // `interact`: a field menu is open
-inline constexpr double kMenuActionWaits = 6;    // `interact`: a menu action waits on its text box
+inline constexpr double kMenuOpen = 5;            // `interact`: a field menu is open
+inline constexpr double kMenuActionWaits = 6;     // `interact`: a menu action waits on its text box
 inline constexpr double kWholePartySelected = 3;  // `charselect`: every slot
-inline constexpr double kFaceChosen = 7;         // `faceaction`: the head shown as chosen
+inline constexpr double kFaceChosen = 7;          // `faceaction`: the head shown as chosen
 
 class DarkMenu final : public DarkMenuBehind {
  public:
   explicit DarkMenu(obj_darkcontroller& controller);
   void step() override;
   void draw() override;
+  void walkFields(engine::GlobalsVisitor& v) override;
 
   obj_darkcontroller& self;
   PartyCaller caller;  // what the party scripts hand back, and the menu's caches
 
   // ---- the frame
-  double xx = 0, yy = 0;  // the view's corner; all drawing is relative to it
-  double tp = 0, bp = 0;  // heights of the top bar and the bottom panel
-  double drawchar = 0;    // 1 while the bars and the panel are drawn
-  HeroBoxPanel boxes;     // hpcolor, bcolor, mmy
+  double xx = 0, yy = 0;                               // the view's corner; all drawing is relative to it
+  double tp = 0, bp = 0;                               // heights of the top bar and the bottom panel
+  double drawchar = 0;                                 // 1 while the bars and the panel are drawn
+  HeroBoxPanel boxes;                                  // hpcolor, bcolor, mmy
   double onebuffer = 0, upbuffer = 0, downbuffer = 0;  // the controller holds twobuffer and threebuffer
   double movenoise = 0, selectnoise = 0, cancelnoise = 0;
   double deschaver = 0;  // 1 while a page shows its description line over the top row
@@ -88,9 +89,17 @@ class DarkMenu final : public DarkMenuBehind {
   HeroBoxParty party() const;
   // The submenu cursor `submenucoord[i]`.
   double& coord(double i);
+  // One place back or forward over `count` places, wrapping around, with
+  // the move sound; true when it moved.
+  bool moveWrapped(double& cursor, double count, bool back, bool forward);
+  // The same over the party's slots.
+  bool moveOverParty(double& slot, bool back, bool forward);
   // True when the page's state is `s`.
   bool in(double s) const;
   void closeChooser(double back);
+  // A page's first state cancelled: the cancel sound, and the top row with
+  // no box chosen.
+  void cancelToTopRow();
   // scr_dmenu_armor_selection_match: in the armour lists, both cursors agree.
   void scr_dmenu_armor_selection_match();
 

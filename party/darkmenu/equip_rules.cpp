@@ -23,9 +23,12 @@ bool placeIndex(double place, std::size_t& p) {
 double* wornCell(std::size_t h, std::size_t p) {
   GameState& g = global();
   switch (p) {
-    case 0: return &g.charweapon[h];
-    case 1: return &g.chararmor1[h];
-    default: return &g.chararmor2[h];
+    case 0:
+      return &g.charweapon[h];
+    case 1:
+      return &g.chararmor1[h];
+    default:
+      return &g.chararmor2[h];
   }
 }
 
@@ -64,8 +67,10 @@ EquipPreview previewEntry(double hero, double place, const GearRecord& entry, co
   preview.shown.at += preview.change.at;
   preview.shown.df += preview.change.df;
   preview.shown.mag += preview.change.mag;
-  if (blank(entry.ability) && !blank(wornAbility)) preview.ability = AbilityChange::Lost;
-  else if (entry.ability != wornAbility) preview.ability = AbilityChange::Differs;
+  if (blank(entry.ability) && !blank(wornAbility))
+    preview.ability = AbilityChange::Lost;
+  else if (entry.ability != wornAbility)
+    preview.ability = AbilityChange::Differs;
   return preview;
 }
 

@@ -43,8 +43,10 @@ double heroInSlot(double slot) {
 }  // namespace
 
 void DarkMenu::scr_dmenu_armor_selection_match() {
-  if (in(submenus::kArmor1List)) coord(submenus::kArmor2List) = coord(submenus::kArmor1List);
-  else if (in(submenus::kArmor2List)) coord(submenus::kArmor1List) = coord(submenus::kArmor2List);
+  if (in(submenus::kArmor1List))
+    coord(submenus::kArmor2List) = coord(submenus::kArmor1List);
+  else if (in(submenus::kArmor2List))
+    coord(submenus::kArmor1List) = coord(submenus::kArmor2List);
 }
 
 void DarkMenu::equipmentPage() {
@@ -56,15 +58,7 @@ void DarkMenu::equipmentPage() {
 void DarkMenu::equipHero() {
   GameState& g = global();
   double& slot = coord(submenus::kEquipHero);
-  const double total = std::max(1.0, self.chartotal);
-  if (left_p() > 0.5) {
-    slot = engine::rle(slot, 0) ? total - 1 : slot - 1;
-    movenoise = 1;
-  }
-  if (right_p() > 0.5) {
-    slot = engine::rge(slot, total - 1) ? 0 : slot + 1;
-    movenoise = 1;
-  }
+  moveOverParty(slot, left_p() > 0.5, right_p() > 0.5);
   g.charselect = slot;
   if (button1_p() && engine::rlt(onebuffer, 0)) {
     selectnoise = 1;
@@ -74,26 +68,13 @@ void DarkMenu::equipHero() {
     onebuffer = 2;
     return;
   }
-  if (button2_p() && engine::rlt(self.twobuffer, 0)) {
-    cancelnoise = 1;
-    self.twobuffer = 2;
-    g.menuno = menuno::kTopRow;
-    g.submenu = 0;
-    g.charselect = -1;
-  }
+  if (button2_p() && engine::rlt(self.twobuffer, 0)) cancelToTopRow();
 }
 
 void DarkMenu::equipPiece() {
   GameState& g = global();
   double& place = coord(submenus::kEquipPiece);
-  if (up_p() > 0.5) {
-    place = engine::rle(place, 0) ? kPlaces - 1 : place - 1;
-    movenoise = 1;
-  }
-  if (down_p() > 0.5) {
-    place = engine::rge(place, kPlaces - 1) ? 0 : place + 1;
-    movenoise = 1;
-  }
+  moveWrapped(place, kPlaces, up_p() > 0.5, down_p() > 0.5);
   if (button1_p() && engine::rlt(onebuffer, 0)) {
     selectnoise = 1;
     onebuffer = 2;

@@ -19,10 +19,8 @@ using namespace menu_colours;
 
 constexpr double kJapaneseShift = -22;
 constexpr double kRowGap = 30, kListGap = 27, kStatGap = 25, kShownRows = 6;
-constexpr double kAtIcon = 1, kDfIcon = 4, kMagIcon = 5, kArmorKindIcon = 4;
 
-std::string number(double v) { return engine::asString(engine::Value(v)); }
-std::string signedNumber(double v) { return (v > 0 ? "+" : "") + number(v); }
+std::string signedNumber(double v) { return (v > 0 ? "+" : "") + menuNumber(v); }
 
 std::uint32_t changeColour(double change) {
   if (engine::rgt(change, 0)) return kYellow;
@@ -37,13 +35,6 @@ double heroInSlot(double slot) {
   return global().char_[s];
 }
 
-void whiteBar(double x1, double y1, double x2, double y2) {
-  engine::Graphics* gfx = menuGraphics();
-  if (!gfx) return;
-  gfx->setColour(kWhite);
-  gfx->drawRectangle(x1, y1, x2, y2, false);
-}
-
 }  // namespace
 
 void DarkMenu::drawEquipmentPage() {
@@ -53,9 +44,9 @@ void DarkMenu::drawEquipmentPage() {
   const double x0 = xx + dx, y0 = yy;
   menuBlack(xx + 60 + dx, yy + 90, xx + 580, yy + 410);
   scr_darkbox(cur_jewel, xx + 50 + dx, yy + 80, xx + 590, yy + 420);
-  whiteBar(x0 + 270, y0 + 90, x0 + 272, y0 + 226);
-  whiteBar(xx + 60 + dx, y0 + 221, xx + 580, y0 + 223);
-  whiteBar(x0 + 318, y0 + 221, x0 + 320, y0 + 410);
+  menuWhiteBar(x0 + 270, y0 + 90, x0 + 272, y0 + 226);
+  menuWhiteBar(xx + 60 + dx, y0 + 221, xx + 580, y0 + 223);
+  menuWhiteBar(x0 + 318, y0 + 221, x0 + 320, y0 + 410);
 
   const double place = g.submenucoord[static_cast<std::size_t>(submenus::kEquipPiece)];
   const bool armourList = !engine::req(place, kWeaponPlace);
@@ -83,15 +74,12 @@ void DarkMenu::drawEquipmentPage() {
     if (cursorHere) {
       menuHeart(x0 + 292, y + 8);
     } else {
-      engine::Graphics* gfx = menuGraphics();
-      if (gfx) gfx->setColour(kWhite);
-      draw_item_icon(x0 + 290, y + 6, p == 0 ? hero : kArmorKindIcon);
+      menuIcon(x0 + 290, y + 6, p == 0 ? hero : menu_icons::kArmour);
     }
     if (engine::req(wornAt(hero, static_cast<double>(p)), 0)) {
       menuText(x0 + 345, y, empty[p], kDarkGrey);
     } else {
-      if (engine::Graphics* gfx = menuGraphics()) gfx->setColour(kWhite);
-      draw_item_icon(x0 + 318, y + 6, worn[p]->icon[h]);
+      menuIcon(x0 + 318, y + 6, worn[p]->icon[h]);
       menuText(x0 + 345, y, worn[p]->name[h], kWhite);
     }
   }
@@ -111,8 +99,7 @@ void DarkMenu::drawEquipmentPage() {
       const Reals<kListCells>* takers[] = {&list.char1, &list.char2, &list.char3};
       const bool may = hero >= 1 && hero <= 3 && engine::req((*takers[h - 1])[i], 1);
       const std::uint32_t colour = may ? kWhite : kGrey;
-      if (engine::Graphics* gfx = menuGraphics()) gfx->setColour(colour);
-      draw_item_icon(x0 + 346, y + 6, list.icon[i]);
+      menuIcon(x0 + 346, y + 6, list.icon[i], colour);
       menuText(x0 + 372, y, list.name[i], colour);
     }
     if (inList && engine::req(cursor, first + r)) menuHeart(x0 + 326, y + 8);
@@ -122,8 +109,10 @@ void DarkMenu::drawEquipmentPage() {
     for (double e = 0; e < 12 && gfx; e += 1) {
       const double cy = y0 + 266 + 10 * e;
       double half = 2;
-      if (engine::req(e, cursor)) half = 5;
-      else if (engine::req(ids[static_cast<std::size_t>(e)], 0)) half = 1;
+      if (engine::req(e, cursor))
+        half = 5;
+      else if (engine::req(ids[static_cast<std::size_t>(e)], 0))
+        half = 1;
       gfx->setColour(kWhite);
       gfx->drawRectangle(x0 + 567 - half, cy - half, x0 + 567 + half - 1, cy + half - 1, false);
     }
@@ -134,7 +123,8 @@ void DarkMenu::drawEquipmentPage() {
 
   // The description over the top row.
   const auto c = static_cast<std::size_t>(engine::clamp(cursor, 0, 11));
-  if (in(submenus::kEquipPiece)) drawDescriptionLine(xx, yy, worn[static_cast<std::size_t>(engine::clamp(place, 0, 2))]->desc[h]);
+  if (in(submenus::kEquipPiece))
+    drawDescriptionLine(xx, yy, worn[static_cast<std::size_t>(engine::clamp(place, 0, 2))]->desc[h]);
   if (in(submenus::kWeaponList)) drawDescriptionLine(xx, yy, caller.weapons.desc[c]);
   if (in(submenus::kArmor1List) || in(submenus::kArmor2List)) drawDescriptionLine(xx, yy, caller.armors.desc[c]);
 
@@ -145,9 +135,10 @@ void DarkMenu::drawEquipmentPage() {
   const double listPlace = g.submenu - submenus::kWeaponList;
   if (inList) {
     const GearRecord entry = armourList ? scr_armorinfo(ids[c]) : scr_weaponinfo(ids[c]);
-    preview = previewEntry(hero, listPlace, entry, worn[static_cast<std::size_t>(engine::clamp(listPlace, 0, 2))]->ability[h]);
+    preview = previewEntry(hero, listPlace, entry,
+                           worn[static_cast<std::size_t>(engine::clamp(listPlace, 0, 2))]->ability[h]);
   }
-  const double icons[] = {kAtIcon, kDfIcon, kMagIcon};
+  const double icons[] = {menu_icons::kAt, menu_icons::kDf, menu_icons::kMag};
   const std::string labels[] = {scr_zq_get_lang_string("obj_darkcontroller_stat_at"),
                                 scr_zq_get_lang_string("obj_darkcontroller_stat_df"),
                                 scr_zq_get_lang_string("obj_darkcontroller_stat_mag")};
@@ -155,11 +146,10 @@ void DarkMenu::drawEquipmentPage() {
   const double change[] = {preview.change.at, preview.change.df, preview.change.mag};
   for (std::size_t s = 0; s < 3; ++s) {
     const double y = y0 + 252 + kStatGap * static_cast<double>(s);
-    if (engine::Graphics* gfx = menuGraphics()) gfx->setColour(kWhite);
-    draw_item_icon(x0 + 72, y + 6, icons[s]);
+    menuIcon(x0 + 72, y + 6, icons[s]);
     menuText(x0 + 98, y, labels[s], kWhite);
     const std::uint32_t colour = preview.allowed ? changeColour(change[s]) : kWhite;
-    std::string value = number(shown[s]);
+    std::string value = menuNumber(shown[s]);
     if (s == 0 && preview.allowed && !armourList && !ja)
       value += scr_zq_get_subst_string(scr_zq_get_lang_string("obj_darkcontroller_equip_at_change"),
                                        {signedNumber(change[s])});
@@ -175,9 +165,9 @@ void DarkMenu::drawEquipmentPage() {
       if (preview.allowed && engine::req(listPlace, static_cast<double>(p))) {
         ability = list.ability[c];
         icon = list.abilityicon[c];
-        colour = preview.ability == AbilityChange::Same ? kWhite
+        colour = preview.ability == AbilityChange::Same      ? kWhite
                  : preview.ability == AbilityChange::Differs ? kYellow
-                                                              : kRed;
+                                                             : kRed;
       }
     }
     if (blank(ability)) {
@@ -185,8 +175,7 @@ void DarkMenu::drawEquipmentPage() {
                colour == kRed ? kRed : kDarkGrey);
       continue;
     }
-    if (engine::Graphics* gfx = menuGraphics()) gfx->setColour(colour == kDarkGrey ? kDarkGrey : kOrange);
-    draw_item_icon(x0 + 72, y + 6, icon);
+    menuIcon(x0 + 72, y + 6, icon, colour == kDarkGrey ? kDarkGrey : kOrange);
     menuText(x0 + 98, y, ability, colour);
   }
 }

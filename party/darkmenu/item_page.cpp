@@ -23,11 +23,11 @@
 namespace korvanith {
 namespace {
 
-constexpr double kOptionUse = 0, kOptionToss = 1, kOptionKeyItems = 2, kOptions = 3;
+constexpr double kOptionKeyItems = 2, kOptions = 3;
 constexpr double kLastCell = 11, kLastRowFirstCell = 10;
 constexpr double kTargetOne = 1, kTargetParty = 2;
 constexpr double kTrophyItemUsedUp = 9;
-constexpr double kGiftItem = 4;          // Ziriru's gift
+constexpr double kGiftItem = 4;  // Ziriru's gift
 constexpr double kZiriru = 3;
 constexpr double kZiriruFace = 2, kZiriruStyle = 31, kDarkTextStyle = 6;
 
@@ -160,14 +160,7 @@ void DarkMenu::itemListConfirm(bool toss) {
 void DarkMenu::itemOptions() {
   GameState& g = global();
   double& option = coord(submenus::kItemOptions);
-  if (left_p() > 0.5) {
-    option = engine::rle(option, 0) ? kOptions - 1 : option - 1;
-    movenoise = 1;
-  }
-  if (right_p() > 0.5) {
-    option = engine::rge(option, kOptions - 1) ? 0 : option + 1;
-    movenoise = 1;
-  }
+  moveWrapped(option, kOptions, left_p() > 0.5, right_p() > 0.5);
   if (button1_p()) {
     g.submenu = option + 2;
     deschaver = 1;
@@ -184,12 +177,7 @@ void DarkMenu::itemOptions() {
     }
     return;
   }
-  if (button2_p() && engine::rlt(onebuffer, 0) && engine::rlt(self.twobuffer, 0)) {
-    cancelnoise = 1;
-    self.twobuffer = 2;
-    g.menuno = menuno::kTopRow;
-    g.submenu = 0;
-  }
+  if (button2_p() && engine::rlt(onebuffer, 0) && engine::rlt(self.twobuffer, 0)) cancelToTopRow();
 }
 
 void DarkMenu::keyItemConfirm() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/real.hpp"
+#include "engine/core/value.hpp"
 #include "engine/game.hpp"
 #include "frame/state/game_state.hpp"
 
@@ -14,6 +15,20 @@ void draw_item_icon(double x, double y, double frame) {
   engine::Graphics* gfx = menuGraphics();
   if (!gfx) return;
   menuSprite("spr_dmenu_icons", frame, x, y, 2, gfx->colour(), gfx->alpha());
+}
+
+std::string menuNumber(double v) { return engine::asString(engine::Value(v)); }
+
+void menuWhiteBar(double x1, double y1, double x2, double y2) {
+  engine::Graphics* gfx = menuGraphics();
+  if (!gfx) return;
+  gfx->setColour(menu_colours::kWhite);
+  gfx->drawRectangle(x1, y1, x2, y2, false);
+}
+
+void menuIcon(double x, double y, double frame, std::uint32_t colour) {
+  if (engine::Graphics* gfx = menuGraphics()) gfx->setColour(colour);
+  draw_item_icon(x, y, frame);
 }
 
 void menuText(double x, double y, const std::string& text, std::uint32_t colour, int halign) {
@@ -107,8 +122,8 @@ void drawHeroArea(double x0, double y0, double slot, bool choosing, double menus
   const GameState& g = global();
   for (std::size_t s = 0; s < kPartySlots; ++s) {
     const bool shown = engine::req(slot, static_cast<double>(s));
-    menuSprite("spr_dmenu_portraits", g.char_[s], x0 + 90 + 50 * static_cast<double>(s), y0 + 140, 2, menu_colours::kWhite,
-               shown ? 1 : 0.4);
+    menuSprite("spr_dmenu_portraits", g.char_[s], x0 + 90 + 50 * static_cast<double>(s), y0 + 140, 2,
+               menu_colours::kWhite, shown ? 1 : 0.4);
   }
   if (choosing) menuSprite("spr_heart_harrows", std::floor(menusiner / 20), x0 + 94 + 50 * slot, y0 + 122, 1);
   const double hero = global().char_[static_cast<std::size_t>(engine::clamp(engine::round(slot), 0, kPartySlots - 1))];

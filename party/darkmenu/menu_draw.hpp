@@ -13,12 +13,25 @@ inline constexpr std::uint32_t kWhite = 16777215;
 inline constexpr std::uint32_t kYellow = 65535;
 inline constexpr std::uint32_t kRed = 255;
 inline constexpr std::uint32_t kCyan = 16776960;
-inline constexpr std::uint32_t kOrange = 0x40A0FF;    // blue in the high byte
+inline constexpr std::uint32_t kOrange = 0x40A0FF;  // blue in the high byte
 inline constexpr std::uint32_t kGrey = 0x808080;
 inline constexpr std::uint32_t kLightGrey = 0xC0C0C0;
 inline constexpr std::uint32_t kDarkGrey = 0x404040;
 inline constexpr std::uint32_t kBlack = 0;
 }  // namespace menu_colours
+
+// Frames of the menu icon strip that the pages name.
+namespace menu_icons {
+inline constexpr double kAt = 1, kDf = 4, kMag = 5, kArmour = 4, kGuts = 9;
+inline constexpr double kKind = 10, kRare = 11, kRibbon = 12, kNerve = 13;
+}  // namespace menu_icons
+
+// A number as the menus show it.
+std::string menuNumber(double v);
+// A white bar (a page's divider), both corners included.
+void menuWhiteBar(double x1, double y1, double x2, double y2);
+// draw_item_icon in `colour`.
+void menuIcon(double x, double y, double frame, std::uint32_t colour = menu_colours::kWhite);
 
 // draw_item_icon: one frame of the menu icon strip at double size, tinted
 // with the current drawing colour, so that a greyed row's icon is greyed too.

@@ -19,16 +19,15 @@ constexpr double kTargetOne = 1;
 // The hero shown: the one in the power page's slot.
 std::size_t shownHero() {
   const GameState& g = global();
-  const double slot = engine::clamp(engine::round(g.submenucoord[static_cast<std::size_t>(submenus::kPowerHero)]), 0,
-                                    kPartySlots - 1);
+  const double slot =
+      engine::clamp(engine::round(g.submenucoord[static_cast<std::size_t>(submenus::kPowerHero)]), 0, kPartySlots - 1);
   const double hero = g.char_[static_cast<std::size_t>(slot)];
   return hero >= 1 && hero < static_cast<double>(kHeroCount) ? static_cast<std::size_t>(hero) : 0;
 }
 
 std::size_t spellRow() {
-  return static_cast<std::size_t>(
-      engine::clamp(engine::round(global().submenucoord[static_cast<std::size_t>(submenus::kSpellList)]), 0,
-                    kLastSpellRow));
+  return static_cast<std::size_t>(engine::clamp(
+      engine::round(global().submenucoord[static_cast<std::size_t>(submenus::kSpellList)]), 0, kLastSpellRow));
 }
 
 }  // namespace
@@ -74,15 +73,10 @@ void DarkMenu::powerPage() {
   }
   if (!in(submenus::kPowerHero)) return;
   double& slot = coord(submenus::kPowerHero);
-  const double total = std::max(1.0, self.chartotal);
-  const bool left = left_p() > 0.5, right = right_p() > 0.5;
-  if (left) slot = engine::rle(slot, 0) ? total - 1 : slot - 1;
-  if (right) slot = engine::rge(slot, total - 1) ? 0 : slot + 1;
-  if (left || right) {
-    movenoise = 1;
-    // A uniform real in 0 to 100, taken up to the next whole number.
-    if (engine::rge(self.chartotal, 2)) dograndom = std::ceil(self.game().random().random(100));
-  }
+  // With someone to move to, each move rolls the rare trait row anew: a
+  // uniform real in 0 to 100, taken up to the next whole number.
+  if (moveOverParty(slot, left_p() > 0.5, right_p() > 0.5) && engine::rge(self.chartotal, 2))
+    dograndom = std::ceil(self.game().random().random(100));
   if (button1_p() && engine::rlt(onebuffer, 0)) {
     selectnoise = 1;
     deschaver = 1;
@@ -90,13 +84,7 @@ void DarkMenu::powerPage() {
     onebuffer = 2;
     return;
   }
-  if (button2_p() && engine::rlt(self.twobuffer, 0)) {
-    cancelnoise = 1;
-    self.twobuffer = 2;
-    g.menuno = menuno::kTopRow;
-    g.submenu = 0;
-    g.charselect = -1;
-  }
+  if (button2_p() && engine::rlt(self.twobuffer, 0)) cancelToTopRow();
 }
 
 void DarkMenu::castChosenSpell() {

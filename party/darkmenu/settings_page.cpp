@@ -10,18 +10,18 @@
 #include "frame/audio/sound_effects.hpp"
 #include "frame/border/screen_border.hpp"
 #include "frame/input/input_queries.hpp"
-#include "frame/input/pad_bindings.hpp"
 #include "frame/input/obj_time.hpp"
+#include "frame/input/pad_bindings.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/startup/startup_scripts.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/doors/fades.hpp"
-#include "save/files/ossafe.hpp"
 #include "party/darkmenu/dark_menu.hpp"
 #include "party/darkmenu/menu_sounds.hpp"
 #include "party/darkmenu/settings_rows.hpp"
 #include "party/darkmenu/volume_steps.hpp"
+#include "save/files/ossafe.hpp"
 
 namespace korvanith {
 namespace {
@@ -45,7 +45,8 @@ void DarkMenu::prepareBorder() {
   GameState& g = global();
   const bool en = !japanese();
   border_text = scr_zq_get_lang_string("obj_darkcontroller_border");
-  for (std::size_t i = 0; i < border_options.size(); ++i) border_options[i] = en ? kBorderLabelsEn[i] : kBorderLabelsJa[i];
+  for (std::size_t i = 0; i < border_options.size(); ++i)
+    border_options[i] = en ? kBorderLabelsEn[i] : kBorderLabelsJa[i];
   // A label stored in the other language: the same place in this one.
   for (std::size_t i = 0; i < border_options.size(); ++i) {
     const std::string other = en ? kBorderLabelsJa[i] : kBorderLabelsEn[i];
@@ -91,8 +92,12 @@ void DarkMenu::settingsList() {
         control_flash_timer = 0;
         g.submenu = submenus::kControls;
         break;
-      case SettingsRow::ReducedEffects: flip(g.flag[flags::kStillBoxCorners]); break;
-      case SettingsRow::AutoRun: flip(g.flag[flags::kAutoRun]); break;
+      case SettingsRow::ReducedEffects:
+        flip(g.flag[flags::kStillBoxCorners]);
+        break;
+      case SettingsRow::AutoRun:
+        flip(g.flag[flags::kAutoRun]);
+        break;
       case SettingsRow::Fullscreen:
         if (obj_time* t = self.game().world().first<obj_time>()) t->fullscreen_toggle = 1;
         break;
@@ -105,8 +110,12 @@ void DarkMenu::settingsList() {
           g.submenu = submenus::kBorder;
         }
         break;
-      case SettingsRow::ReturnToTitle: g.submenu = submenus::kReturnToTitle; break;
-      case SettingsRow::Back: leave = true; break;
+      case SettingsRow::ReturnToTitle:
+        g.submenu = submenus::kReturnToTitle;
+        break;
+      case SettingsRow::Back:
+        leave = true;
+        break;
     }
   } else if (button2_p() && engine::rlt(self.twobuffer, 0)) {
     cancelnoise = 1;

@@ -34,37 +34,57 @@ std::string onOff(bool on) {
 // The shown text of a border label (the file keeps the label itself).
 std::string borderName(double index) {
   switch (static_cast<int>(index)) {
-    case 0: return scr_zq_get_lang_string("obj_darkcontroller_border_dynamic");
-    case 1: return scr_zq_get_lang_string("obj_darkcontroller_border_simple");
-    default: return scr_zq_get_lang_string("obj_darkcontroller_border_none");
+    case 0:
+      return scr_zq_get_lang_string("obj_darkcontroller_border_dynamic");
+    case 1:
+      return scr_zq_get_lang_string("obj_darkcontroller_border_simple");
+    default:
+      return scr_zq_get_lang_string("obj_darkcontroller_border_none");
   }
 }
 
 std::string settingsLabel(SettingsRow row, const std::string& borderText) {
   switch (row) {
-    case SettingsRow::Volume: return scr_zq_get_lang_string("obj_darkcontroller_settings_volume");
-    case SettingsRow::Controls: return scr_zq_get_lang_string("obj_darkcontroller_settings_controls");
-    case SettingsRow::ReducedEffects: return scr_zq_get_lang_string("obj_darkcontroller_settings_reduced_effects");
-    case SettingsRow::Fullscreen: return scr_zq_get_lang_string("obj_darkcontroller_settings_fullscreen");
-    case SettingsRow::AutoRun: return scr_zq_get_lang_string("obj_darkcontroller_settings_autorun");
-    case SettingsRow::Border: return borderText;
-    case SettingsRow::ReturnToTitle: return scr_zq_get_lang_string("obj_darkcontroller_settings_title_return");
-    case SettingsRow::Back: return scr_zq_get_lang_string("obj_darkcontroller_settings_back");
+    case SettingsRow::Volume:
+      return scr_zq_get_lang_string("obj_darkcontroller_settings_volume");
+    case SettingsRow::Controls:
+      return scr_zq_get_lang_string("obj_darkcontroller_settings_controls");
+    case SettingsRow::ReducedEffects:
+      return scr_zq_get_lang_string("obj_darkcontroller_settings_reduced_effects");
+    case SettingsRow::Fullscreen:
+      return scr_zq_get_lang_string("obj_darkcontroller_settings_fullscreen");
+    case SettingsRow::AutoRun:
+      return scr_zq_get_lang_string("obj_darkcontroller_settings_autorun");
+    case SettingsRow::Border:
+      return borderText;
+    case SettingsRow::ReturnToTitle:
+      return scr_zq_get_lang_string("obj_darkcontroller_settings_title_return");
+    case SettingsRow::Back:
+      return scr_zq_get_lang_string("obj_darkcontroller_settings_back");
   }
   return {};
 }
 
 std::string controlLabel(double row) {
   switch (static_cast<int>(row)) {
-    case 0: return scr_zq_get_lang_string("obj_darkcontroller_controls_down");
-    case 1: return scr_zq_get_lang_string("obj_darkcontroller_controls_right");
-    case 2: return scr_zq_get_lang_string("obj_darkcontroller_controls_up");
-    case 3: return scr_zq_get_lang_string("obj_darkcontroller_controls_left");
-    case 4: return scr_zq_get_lang_string("obj_darkcontroller_controls_confirm");
-    case 5: return scr_zq_get_lang_string("obj_darkcontroller_controls_cancel");
-    case 6: return scr_zq_get_lang_string("obj_darkcontroller_controls_menu");
-    case 7: return scr_zq_get_lang_string("obj_darkcontroller_controls_reset");
-    default: return scr_zq_get_lang_string("obj_darkcontroller_controls_finish");
+    case 0:
+      return scr_zq_get_lang_string("obj_darkcontroller_controls_down");
+    case 1:
+      return scr_zq_get_lang_string("obj_darkcontroller_controls_right");
+    case 2:
+      return scr_zq_get_lang_string("obj_darkcontroller_controls_up");
+    case 3:
+      return scr_zq_get_lang_string("obj_darkcontroller_controls_left");
+    case 4:
+      return scr_zq_get_lang_string("obj_darkcontroller_controls_confirm");
+    case 5:
+      return scr_zq_get_lang_string("obj_darkcontroller_controls_cancel");
+    case 6:
+      return scr_zq_get_lang_string("obj_darkcontroller_controls_menu");
+    case 7:
+      return scr_zq_get_lang_string("obj_darkcontroller_controls_reset");
+    default:
+      return scr_zq_get_lang_string("obj_darkcontroller_controls_finish");
   }
 }
 
@@ -119,14 +139,21 @@ void DarkMenu::drawSettingsPage() {
         if (in(submenus::kVolume)) colour = kYellow;
         value = engine::asString(engine::Value(volumePercent(g.flag[flags::kMasterVolume]))) + "%";
         break;
-      case SettingsRow::ReducedEffects: value = onOff(engine::req(g.flag[flags::kStillBoxCorners], 1)); break;
-      case SettingsRow::Fullscreen: value = onOff(self.game().display().fullscreen()); break;
-      case SettingsRow::AutoRun: value = onOff(engine::req(g.flag[flags::kAutoRun], 1)); break;
+      case SettingsRow::ReducedEffects:
+        value = onOff(engine::req(g.flag[flags::kStillBoxCorners], 1));
+        break;
+      case SettingsRow::Fullscreen:
+        value = onOff(self.game().display().fullscreen());
+        break;
+      case SettingsRow::AutoRun:
+        value = onOff(engine::req(g.flag[flags::kAutoRun], 1));
+        break;
       case SettingsRow::Border:
         colour = g.disable_border ? kGrey : in(submenus::kBorder) ? kYellow : kWhite;
         value = borderName(selected_border);
         break;
-      default: break;
+      default:
+        break;
     }
     menuText(xx + labelX, y, settingsLabel(row, border_text), colour);
     if (!value.empty()) menuText(xx + valueX, y, value, colour);
@@ -157,7 +184,8 @@ void DarkMenu::drawControlsScreen() {
     const double y = yy + top + gap * r;
     std::uint32_t colour = kWhite;
     if (engine::req(r, row)) colour = engine::req(control_select_con, kWaiting) ? kRed : kCyan;
-    if (engine::req(r, kResetRow) && control_flash_timer > 0) colour = mix(kCyan, kYellow, control_flash_timer / 10 - 0.1);
+    if (engine::req(r, kResetRow) && control_flash_timer > 0)
+      colour = mix(kCyan, kYellow, control_flash_timer / 10 - 0.1);
     menuText(xx + 105, y, controlLabel(r), colour);
     if (r >= 7) continue;
     const auto i = static_cast<std::size_t>(r);

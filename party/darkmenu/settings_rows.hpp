@@ -7,13 +7,20 @@ enum class SettingsRow { Volume, Controls, ReducedEffects, Fullscreen, AutoRun, 
 
 inline SettingsRow settingsRow(double row, bool console) {
   switch (static_cast<int>(row)) {
-    case 0: return SettingsRow::Volume;
-    case 1: return SettingsRow::Controls;
-    case 2: return SettingsRow::ReducedEffects;
-    case 3: return console ? SettingsRow::AutoRun : SettingsRow::Fullscreen;
-    case 4: return console ? SettingsRow::Border : SettingsRow::AutoRun;
-    case 5: return SettingsRow::ReturnToTitle;
-    default: return SettingsRow::Back;
+    case 0:
+      return SettingsRow::Volume;
+    case 1:
+      return SettingsRow::Controls;
+    case 2:
+      return SettingsRow::ReducedEffects;
+    case 3:
+      return console ? SettingsRow::AutoRun : SettingsRow::Fullscreen;
+    case 4:
+      return console ? SettingsRow::Border : SettingsRow::AutoRun;
+    case 5:
+      return SettingsRow::ReturnToTitle;
+    default:
+      return SettingsRow::Back;
   }
 }
 

@@ -31,9 +31,12 @@ std::uint32_t colour(double c) { return static_cast<std::uint32_t>(c); }
 
 engine::SpriteIndex nameSprite(std::size_t hero) {
   switch (hero) {
-    case 0: return scr_zq_get_sprite("spr_bnamedava");
-    case 1: return scr_zq_get_sprite("spr_bnamezared");
-    default: return scr_zq_get_sprite("spr_bnameziriru");
+    case 0:
+      return scr_zq_get_sprite("spr_bnamedava");
+    case 1:
+      return scr_zq_get_sprite("spr_bnamezared");
+    default:
+      return scr_zq_get_sprite("spr_bnameziriru");
   }
 }
 

@@ -12,6 +12,7 @@
 #include "frame/state/game_state.hpp"
 #include "party/darkmenu/controls_rules.hpp"
 #include "party/darkmenu/menu_sounds.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/party/darkmenu/dark_menu_fixture.hpp"
 
 namespace korvanith::darkmenu_test {
@@ -29,6 +30,7 @@ struct BindCase {
   double key;
   Reals<kButtons> after;
 };
+void PrintTo(const BindCase& c, std::ostream* os) { *os << c.name; }
 
 class BindKey : public ::testing::TestWithParam<BindCase> {};
 
@@ -45,10 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
         BindCase{"AKeyNoRowHolds", kDefaultKeys, 5, 65, {40, 39, 38, 37, 90, 65, 67, 13, 16, 17}},
         BindCase{"TheSameKeyAgain", kDefaultKeys, 4, 90, kDefaultKeys},
         BindCase{"ARowHoldingEnterSwitchesItsAlternateOff",
-                 {13, 39, 38, 37, 90, 88, 67, 13, 16, 17}, 1, 68, {13, 68, 38, 37, 90, 88, 67, -1, 16, 17}},
-        BindCase{"TheAlternateComesBackWhenNoRowHoldsIt",
-                 {13, 39, 38, 37, 90, 88, 67, -1, 16, 17}, 0, 40, kDefaultKeys}),
-    [](const ::testing::TestParamInfo<BindCase>& p) { return std::string(p.param.name); });
+                 {13, 39, 38, 37, 90, 88, 67, 13, 16, 17},
+                 1,
+                 68,
+                 {13, 68, 38, 37, 90, 88, 67, -1, 16, 17}},
+        BindCase{
+            "TheAlternateComesBackWhenNoRowHoldsIt", {13, 39, 38, 37, 90, 88, 67, -1, 16, 17}, 0, 40, kDefaultKeys}),
+    test_names::byName);
 
 TEST(CatchKey, TheLastBindableKeyWinsAndTheReservedKeysEndTheWait) {
   auto pressed = [](std::initializer_list<int> keys) {
@@ -152,8 +157,8 @@ TEST(ControlsScreen, AFileThatCannotBeWrittenIsLoggedAndNotTakenForWritten) {
   std::filesystem::create_directories(g.path("keyconfig_0.ini"));  // a folder in the file's place
   EXPECT_FALSE(scr_write_slot_bindings(0));
   EXPECT_FALSE(scr_write_slot_border(0, "None"));
-  EXPECT_GE(g.linesMentioning("keyconfig_0.ini"), 1);
-  EXPECT_GE(g.linesMentioning("its changes are lost"), 1);
+  EXPECT_GE(g.logged("keyconfig_0.ini"), 1);
+  EXPECT_GE(g.logged("its changes are lost"), 1);
   std::filesystem::remove(g.path("keyconfig_0.ini"));
   EXPECT_TRUE(scr_write_slot_bindings(0));
 }
@@ -221,6 +226,7 @@ struct ReadCase {
   double expected;  // the binding read back
   bool logged;
 };
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadBack : public ::testing::TestWithParam<ReadCase> {};
 
@@ -228,35 +234,34 @@ TEST_P(ReadBack, OnlyKnownCodesAreTakenAndAnythingElseGivesTheRowsDefault) {
   const ReadCase& c = GetParam();
   MenuGame g;
   g.make();
-  g.writeFile("keyconfig_0.ini", std::string("[") + c.section + "]\n" + std::to_string(c.row) + "=\"" + c.value + "\"\n");
+  g.writeFile("keyconfig_0.ini",
+              std::string("[") + c.section + "]\n" + std::to_string(c.row) + "=\"" + c.value + "\"\n");
   GameState& s = global();
   s.input_k[static_cast<std::size_t>(c.row)] = 75;  // the binding of the moment, which a bad value does not keep
   s.input_g[static_cast<std::size_t>(c.row)] = 32772;
   EXPECT_EQ(scr_read_slot_bindings(0), "keyconfig_0.ini");
   const bool keys = std::string(c.section) == "KEYBOARD_CONTROLS";
   EXPECT_EQ((keys ? s.input_k : s.input_g)[static_cast<std::size_t>(c.row)], c.expected);
-  EXPECT_EQ(g.linesMentioning("keyconfig_0.ini: [" + std::string(c.section) + "] " + std::to_string(c.row)),
-            c.logged ? 1 : 0);
+  EXPECT_EQ(g.logged("keyconfig_0.ini: [" + std::string(c.section) + "] " + std::to_string(c.row)), c.logged ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, ReadBack,
-    ::testing::Values(ReadCase{"ALetter", "KEYBOARD_CONTROLS", 4, "65", 65, false},
-                      ReadCase{"TheLowestKey", "KEYBOARD_CONTROLS", 0, "8", 8, false},
-                      ReadCase{"TheHighestKey", "KEYBOARD_CONTROLS", 0, "222", 222, false},
-                      ReadCase{"ASwitchedOffAlternate", "KEYBOARD_CONTROLS", 8, "-1", -1, false},
-                      ReadCase{"ASwitchedOffFunction", "KEYBOARD_CONTROLS", 4, "-1", 90, true},
-                      ReadCase{"AboveTheKeys", "KEYBOARD_CONTROLS", 1, "223", 39, true},
-                      ReadCase{"BelowTheKeys", "KEYBOARD_CONTROLS", 1, "7", 39, true},
-                      ReadCase{"AFraction", "KEYBOARD_CONTROLS", 1, "65.5", 39, true},
-                      ReadCase{"NotANumber", "KEYBOARD_CONTROLS", 6, "C", 67, true},
-                      ReadCase{"AFaceButton", "GAMEPAD_CONTROLS", 4, "32771", 32771, false},
-                      ReadCase{"TheLastDpad", "GAMEPAD_CONTROLS", 0, "32784", 32784, false},
-                      ReadCase{"NoButton", "GAMEPAD_CONTROLS", 7, "999", 999, false},
-                      ReadCase{"AnAxis", "GAMEPAD_CONTROLS", 0, "32785", 32782, true},
-                      ReadCase{"BelowTheButtons", "GAMEPAD_CONTROLS", 5, "32768", 32770, true},
-                      ReadCase{"AKeyCodeInThePadRow", "GAMEPAD_CONTROLS", 2, "38", 32781, true}),
-    [](const ::testing::TestParamInfo<ReadCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, ReadBack,
+                         ::testing::Values(ReadCase{"ALetter", "KEYBOARD_CONTROLS", 4, "65", 65, false},
+                                           ReadCase{"TheLowestKey", "KEYBOARD_CONTROLS", 0, "8", 8, false},
+                                           ReadCase{"TheHighestKey", "KEYBOARD_CONTROLS", 0, "222", 222, false},
+                                           ReadCase{"ASwitchedOffAlternate", "KEYBOARD_CONTROLS", 8, "-1", -1, false},
+                                           ReadCase{"ASwitchedOffFunction", "KEYBOARD_CONTROLS", 4, "-1", 90, true},
+                                           ReadCase{"AboveTheKeys", "KEYBOARD_CONTROLS", 1, "223", 39, true},
+                                           ReadCase{"BelowTheKeys", "KEYBOARD_CONTROLS", 1, "7", 39, true},
+                                           ReadCase{"AFraction", "KEYBOARD_CONTROLS", 1, "65.5", 39, true},
+                                           ReadCase{"NotANumber", "KEYBOARD_CONTROLS", 6, "C", 67, true},
+                                           ReadCase{"AFaceButton", "GAMEPAD_CONTROLS", 4, "32771", 32771, false},
+                                           ReadCase{"TheLastDpad", "GAMEPAD_CONTROLS", 0, "32784", 32784, false},
+                                           ReadCase{"NoButton", "GAMEPAD_CONTROLS", 7, "999", 999, false},
+                                           ReadCase{"AnAxis", "GAMEPAD_CONTROLS", 0, "32785", 32782, true},
+                                           ReadCase{"BelowTheButtons", "GAMEPAD_CONTROLS", 5, "32768", 32770, true},
+                                           ReadCase{"AKeyCodeInThePadRow", "GAMEPAD_CONTROLS", 2, "38", 32781, true}),
+                         test_names::byName);
 
 }  // namespace
 }  // namespace korvanith::darkmenu_test

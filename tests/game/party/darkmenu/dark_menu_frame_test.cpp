@@ -61,10 +61,10 @@ TEST(DarkMenuFrame, BarAndPanelSlideInAndOutByTheirFrames) {
   MenuGame g;
   g.make();
   std::vector<double> top, panel;
-  g.game().input()->setKey(kC, true);
+  g.hold(kC);
   for (int i = 0; i < 9; ++i) {
     g.step();
-    g.game().input()->setKey(kC, false);
+    g.release(kC);
     top.push_back(g.menu().tp);
     panel.push_back(g.menu().bp);
   }
@@ -102,8 +102,8 @@ TEST(DarkMenuFrame, TheChooserOfOneMemberHasOnePlace) {
   g.make();
   global().item[0] = 1;
   g.openMenu();
-  g.tap(kZ);  // items
-  g.tap(kZ);  // use
+  g.tap(kZ);     // items
+  g.tap(kZ);     // use
   g.tap(kZ, 4);  // the candy: one member
   ASSERT_EQ(global().submenu, submenus::kItemTarget);
   for (int key : {kLeft, kRight, kRight}) {

@@ -10,6 +10,7 @@
 #include "party/heal/heal.hpp"
 #include "party/inventory/caches.hpp"
 #include "party/tables/records.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/party/darkmenu/dark_menu_fixture.hpp"
 
 namespace korvanith::darkmenu_test {
@@ -36,6 +37,7 @@ struct PreviewCase {
   double dat, ddf, dmag;
   AbilityChange ability;
 };
+void PrintTo(const PreviewCase& c, std::ostream* os) { *os << c.name; }
 
 class EquipPreviewCases : public ::testing::TestWithParam<PreviewCase> {};
 
@@ -67,15 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PreviewCase{"AWeaponWithAnAbility", 1, 1, 0, 0, 0, 5, true, 12, 2, 0, 2, 0, 0, AbilityChange::Differs},
         PreviewCase{"AttackAndMagicTogether", 2, 2, 0, 0, 0, 7, true, 19, 2, 5, 5, 0, 4, AbilityChange::Differs},
-        PreviewCase{"TheWornPieceComesOffFirst", 1, 4, 0, 0, 0, 1, true, 10, 2, 0, -12, -6, -8,
-                    AbilityChange::Same},
+        PreviewCase{"TheWornPieceComesOffFirst", 1, 4, 0, 0, 0, 1, true, 10, 2, 0, -12, -6, -8, AbilityChange::Same},
         PreviewCase{"LosingAnAbility", 1, 5, 0, 0, 0, 1, true, 10, 2, 0, -2, 0, 0, AbilityChange::Lost},
         PreviewCase{"AWeaponTheHeroMayNotTake", 2, 2, 0, 0, 0, 5, false, 14, 2, 1, 0, 0, 0, AbilityChange::Same},
         PreviewCase{"TakingAnArmourOff", 3, 3, 4, 0, 1, 0, true, 8, 2, 7, 0, -2, 0, AbilityChange::Lost},
         PreviewCase{"ZaredKeepsHerArmourOn", 2, 2, 1, 0, 1, 0, false, 14, 3, 1, 0, 0, 0, AbilityChange::Same},
         PreviewCase{"TheSecondArmourPlace", 1, 1, 1, 0, 2, 3, true, 10, 4, 0, 0, 1, 0, AbilityChange::Differs},
         PreviewCase{"TheSameAbility", 3, 3, 3, 0, 1, 3, true, 8, 3, 7, 0, 0, 0, AbilityChange::Same}),
-    [](const ::testing::TestParamInfo<PreviewCase>& p) { return std::string(p.param.name); });
+    test_names::byName);
 
 TEST(EquipRules, TheExchangeSwapsTheListEntryAndTheWornPiece) {
   MenuGame g;
@@ -93,7 +94,7 @@ TEST(EquipRules, TheExchangeSwapsTheListEntryAndTheWornPiece) {
   for (const auto& bad : std::vector<std::array<double, 3>>{{0, 0, 0}, {4, 0, 0}, {1, 3, 0}, {1, 0, 12}, {1, 0, 0.5}}) {
     EXPECT_EQ(exchangeWithList(bad[0], bad[1], bad[2]), 0);
   }
-  EXPECT_EQ(g.linesMentioning("equipment: no exchange"), 5);
+  EXPECT_EQ(g.logged("equipment: no exchange"), 5);
   EXPECT_EQ(s.charweapon[1], 5);
 }
 
@@ -111,9 +112,7 @@ void toList(MenuGame& g, int slot, int place) {
 TEST(EquipmentPage, TakingAnEntryEquipsItRefreshesTheTotalsAndReportsTheTrophy) {
   MenuGame g;
   g.make();
-  auto* trophies = g.game().world().create<obj_event_manager>(0, 0);
-  trophies->init();
-  trophies->enable_trophies();
+  obj_event_manager* trophies = g.trophies();
   GameState& s = global();
   s.weapon = {5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   toList(g, 0, 0);
@@ -176,14 +175,14 @@ TEST(EquipmentPage, AHeldDirectionRepeatsAndTheListScrollsUpToItsLastPage) {
   toList(g, 0, 0);
   GameState& s = global();
   std::vector<double> cursor;
-  g.game().input()->setKey(kDown, true);
+  g.hold(kDown);
   for (int i = 0; i < 30; ++i) {
     g.step();
     cursor.push_back(s.submenucoord[12]);
   }
-  g.game().input()->setKey(kDown, false);
+  g.release(kDown);
   // At once, 7 frames later, then every second frame, up to the last entry.
-  const std::vector<double> expected = {1, 1, 1, 1, 1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5,
+  const std::vector<double> expected = {1, 1, 1, 1, 1, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,
                                         6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 11, 11, 11};
   EXPECT_EQ(cursor, expected);
   EXPECT_EQ(g.menu().pagemax[0], 6);

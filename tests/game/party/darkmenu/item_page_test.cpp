@@ -6,6 +6,7 @@
 #include "frame/state/game_state.hpp"
 #include "frame/trophies/obj_event_manager.hpp"
 #include "party/darkmenu/menu_sounds.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/party/darkmenu/dark_menu_fixture.hpp"
 
 namespace korvanith::darkmenu_test {
@@ -49,10 +50,10 @@ TEST(ItemPage, UsingTheLastOfThreeMovesTheCursorBackAndTheOnlyOneLeavesTheList) 
   s.item = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   toOption(g, 0);
   g.tap(kZ);
-  g.tap(kDown);   // cell 2
+  g.tap(kDown);  // cell 2
   ASSERT_EQ(s.submenucoord[2], 2);
-  g.tap(kZ, 4);   // the candy: one member
-  g.tap(kZ, 4);   // on Dava
+  g.tap(kZ, 4);  // the candy: one member
+  g.tap(kZ, 4);  // on Dava
   EXPECT_EQ(s.hp[1], 50);
   EXPECT_EQ(s.item[2], 0);
   EXPECT_EQ(s.submenucoord[2], 1);
@@ -98,9 +99,7 @@ TEST(ItemPage, DownFromTheRightColumnFallsBackToTheNextRowsLeftCell) {
 TEST(ItemPage, UsingOnTheWholePartyHealsEveryoneAndReportsTheTrophy) {
   MenuGame g;
   g.make();
-  auto* trophies = g.game().world().create<obj_event_manager>(0, 0);
-  trophies->init();
-  trophies->enable_trophies();
+  obj_event_manager* trophies = g.trophies();
   g.giveTheFullParty();
   GameState& s = global();
   s.item = {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // heals the party by 80
@@ -125,6 +124,7 @@ struct GiftCase {
   bool givenBack;
   double timesAfter;
 };
+void PrintTo(const GiftCase& c, std::ostream* os) { *os << c.name; }
 
 class TossingTheGift : public ::testing::TestWithParam<GiftCase> {};
 
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Gift, TossingTheGift,
                                            GiftCase{"SecondTime", true, 1, false, 2},
                                            GiftCase{"AfterThat", true, 2, false, 2},
                                            GiftCase{"WithoutZiriru", false, 0, false, 0}),
-                         [](const ::testing::TestParamInfo<GiftCase>& p) { return std::string(p.param.name); });
+                         test_names::byName);
 
 TEST(ItemPage, AKeyItemUsedClosesTheMenuAndLeavesNoBoxChosen) {
   MenuGame g;

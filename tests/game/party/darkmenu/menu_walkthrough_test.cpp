@@ -42,7 +42,8 @@ void play(MenuGame& g, const Script& script) {
   const auto parsed = engine::InputScript::parse(script.text(), error);
   ASSERT_TRUE(parsed) << error;
   const long start = static_cast<long>(g.game().frame());
-  g.game().setBeforeFrame([&](engine::Game& game) { parsed->apply(static_cast<long>(game.frame()) - start, *game.input()); });
+  g.game().setBeforeFrame(
+      [&](engine::Game& game) { parsed->apply(static_cast<long>(game.frame()) - start, *game.input()); });
   while (static_cast<long>(g.game().frame()) - start <= parsed->lastFrame() + 2) g.step();
   g.game().setBeforeFrame(nullptr);
 }

@@ -13,6 +13,7 @@
 #include "party/darkmenu/settings_rows.hpp"
 #include "party/darkmenu/volume_steps.hpp"
 #include "save/files/save_container.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/party/darkmenu/dark_menu_fixture.hpp"
 
 namespace korvanith::darkmenu_test {
@@ -22,6 +23,7 @@ struct StepsCase {
   const char* name;
   double stored, steps;
 };
+void PrintTo(const StepsCase& c, std::ostream* os) { *os << c.name; }
 
 class VolumeStepsOf : public ::testing::TestWithParam<StepsCase> {};
 
@@ -34,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Stored, VolumeStepsOf,
                                            StepsCase{"Full", 1, 50}, StepsCase{"DriftedBelow", 0.5999999, 30},
                                            StepsCase{"DriftedAbove", 0.0200001, 1}, StepsCase{"TooLoud", 1.5, 50},
                                            StepsCase{"BelowSilent", -0.2, 0}, StepsCase{"NotANumber", std::nan(""), 0}),
-                         [](const ::testing::TestParamInfo<StepsCase>& p) { return std::string(p.param.name); });
+                         test_names::byName);
 
 TEST(VolumeSteps, EveryStepIsShownAsItsOwnPercentageAndReadsBackAsItself) {
   for (double s = 0; s <= kVolumeSteps; s += 1) {
@@ -75,18 +77,18 @@ TEST(SettingsPage, HoldingTheVolumeReachesZeroAndFullExactlyAndTheGainFollows) {
   toSettings(g);
   g.tap(kZ);
   ASSERT_EQ(s.submenu, submenus::kVolume);
-  g.hold(kRight, 20);
+  g.holdFor(kRight, 20);
   EXPECT_EQ(s.flag[flags::kMasterVolume], 1);
-  g.hold(kRight, 10);
+  g.holdFor(kRight, 10);
   EXPECT_EQ(s.flag[flags::kMasterVolume], 1);
-  g.hold(kLeft, 25);
+  g.holdFor(kLeft, 25);
   EXPECT_NEAR(s.flag[flags::kMasterVolume], 0.5, 1e-12);
-  g.hold(kLeft, 30);
+  g.holdFor(kLeft, 30);
   EXPECT_EQ(s.flag[flags::kMasterVolume], 0);
   EXPECT_EQ(volumePercent(s.flag[flags::kMasterVolume]), 0);
   g.step();
   EXPECT_EQ(g.game().audio()->masterGain(), 0);
-  g.hold(kRight, 30);
+  g.holdFor(kRight, 30);
   EXPECT_NEAR(s.flag[flags::kMasterVolume], 0.6, 1e-12);
   EXPECT_NEAR(g.game().audio()->masterGain(), 0.6, 0.021);
   // Cancel leaves the volume row only.
@@ -101,7 +103,7 @@ TEST(SettingsPage, TheTestSoundAndTheGainFollowEveryThirdFrame) {
   toSettings(g);
   g.tap(kZ);
   int plays = 0;
-  g.game().input()->setKey(kLeft, true);
+  g.hold(kLeft);
   for (int i = 0; i < 9; ++i) {
     g.quiet();
     g.step();
@@ -141,9 +143,9 @@ TEST(SettingsPage, ReturningToTheTitleStopsTheMusicAtOnceAndRestartsOnTheFiftiet
   g.make();
   toSettings(g);
   for (int i = 0; i < 5; ++i) g.tap(kDown);
-  g.game().input()->setKey(kZ, true);
+  g.hold(kZ);
   g.step();
-  g.game().input()->setKey(kZ, false);
+  g.release(kZ);
   EXPECT_EQ(global().submenu, submenus::kReturnToTitle);
   EXPECT_EQ(global().submenucoord[34], 1);
   auto* fade = g.game().world().first<obj_fadeout>();
@@ -169,7 +171,10 @@ TEST(SettingsPage, OnAConsoleTheBorderChoiceShowsAtOnceAndIsWrittenWhenLeft) {
     }
     GameState& s = global();
     s.is_console = true;
-    s.disable_border = false;
+    // The border fully shown: it may be chosen.
+    obj_time* t = g.game().world().first<obj_time>();
+    t->loaded = true;
+    t->border_alpha = 1;
     toSettings(g);
     for (int i = 0; i < 4; ++i) g.tap(kDown);
     g.tap(kZ);
