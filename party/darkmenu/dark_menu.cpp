@@ -54,6 +54,7 @@ void DarkMenu::onCreate() {
   self.depth = kDarkMenuDepth;
   xx = self.game().room().view.x;
   yy = self.game().room().view.y;
+  g.fighting = 0;
   g.submenu = 0;
   g.charselect = -1;
   g.submenucoord.fill(0);

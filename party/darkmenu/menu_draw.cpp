@@ -69,6 +69,13 @@ std::string wrapToWidth(const engine::Graphics& gfx, const std::string& text, do
       continue;
     }
     if (!line.empty() && gfx.stringWidth(line + ch) > width) {
+      if (ch == " ") {
+        // The space that overflows is the break itself.
+        out += line + "\n";
+        line.clear();
+        lastSpace = std::string::npos;
+        continue;
+      }
       if (lastSpace != std::string::npos) {
         out += line.substr(0, lastSpace) + "\n";
         line = line.substr(lastSpace + 1);
@@ -76,10 +83,7 @@ std::string wrapToWidth(const engine::Graphics& gfx, const std::string& text, do
         out += line + "\n";
         line.clear();
       }
-      lastSpace = std::string::npos;
-      for (std::size_t k = 0; k < line.size(); ++k)
-        if (line[k] == ' ') lastSpace = k;
-      if (ch == " ") continue;
+      lastSpace = line.rfind(' ');
     }
     if (ch == " ") lastSpace = line.size();
     line += ch;

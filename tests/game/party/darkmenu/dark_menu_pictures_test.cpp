@@ -6,9 +6,12 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/graphics.hpp"
+#include "frame/language/localization.hpp"
 #include "frame/language/localization_state.hpp"
+#include "party/darkmenu/menu_draw.hpp"
 #include "tests/game/party/darkmenu/dark_menu_fixture.hpp"
 
 namespace korvanith::darkmenu_test {
@@ -82,6 +85,47 @@ void everyPage(bool japanese) {
 
 TEST(DarkMenuPictures, EveryPageDrawsItsOwnPictureInEnglish) { everyPage(false); }
 TEST(DarkMenuPictures, EveryPageDrawsItsOwnPictureInJapanese) { everyPage(true); }
+
+}  // namespace
+}  // namespace korvanith::darkmenu_test
+
+namespace korvanith::darkmenu_test {
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (char c : text) {
+    if (c == '\n')
+      lines.emplace_back();
+    else
+      lines.back() += c;
+  }
+  return lines;
+}
+
+TEST(DescriptionLine, WrapsAtSpacesOrBetweenLettersWithinTheWidth) {
+  MenuGame g;
+  g.make();
+  engine::Graphics& gfx = *g.game().graphics();
+  scr_zq_set_draw_font("mainbig");
+  struct Case {
+    std::string text;
+    std::string joiner;  // what a break stands for
+  };
+  const Case cases[] = {{"A gentle prince of the forest, who loves every stray cat he meets.", " "},
+                        {"たおれた仲間をおこす、きらめくこな。HPを半分回復。たおれた仲間をおこす。", ""}};
+  for (const Case& c : cases) {
+    const std::vector<std::string> lines = linesOf(wrapToWidth(gfx, c.text, 300));
+    EXPECT_GT(lines.size(), 1u) << c.text;
+    std::string joined;
+    for (const std::string& line : lines) {
+      EXPECT_LE(gfx.stringWidth(line), 300) << line;
+      joined += (joined.empty() ? "" : c.joiner) + line;
+    }
+    EXPECT_EQ(joined, c.text);
+  }
+  EXPECT_EQ(wrapToWidth(gfx, "One#two", 600), "One\ntwo");
+}
 
 }  // namespace
 }  // namespace korvanith::darkmenu_test
