@@ -5,6 +5,7 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/pad_constants.hpp"
 #include "frame/audio/sound_effects.hpp"
 #include "frame/input/input_queries.hpp"
 #include "frame/input/obj_gamecontroller.hpp"
@@ -22,8 +23,8 @@ namespace {
 constexpr double kBrowsing = 0, kWaiting = 1, kApplying = 2;
 constexpr double kResetRow = 7, kFinishRow = 8;
 constexpr double kFlashFrames = 10;
-constexpr double kLeftTrigger = 32775;
-constexpr double kDpad[] = {32781, 32782, 32783, 32784};
+constexpr double kLeftTrigger = engine::gp::shoulderlb;
+constexpr double kDpad[] = {engine::gp::padu, engine::gp::padd, engine::gp::padl, engine::gp::padr};
 constexpr const char* kDualSense = "DualSense Wireless Controller";
 
 obj_gamecontroller* pads(engine::Game& game) { return game.world().first<obj_gamecontroller>(); }

@@ -3,6 +3,7 @@
 #include "dialogue/dialogue_scripts.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/input/pad_constants.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/sound_effects.hpp"
 #include "frame/input/input_queries.hpp"
@@ -15,6 +16,8 @@
 
 namespace korvanith {
 namespace {
+
+namespace gp = engine::gp;
 
 constexpr double kTopBarHeight = 80, kPanelHeight = 60;
 constexpr double kSlideStep = 30, kSlideNear = 40, kSlideDivisor = 2.5;
@@ -42,12 +45,6 @@ DarkMenu::DarkMenu(obj_darkcontroller& controller) : self(controller) { onCreate
 
 DarkMenu* darkMenuOf(obj_darkcontroller& controller) { return dynamic_cast<DarkMenu*>(controller.behind()); }
 
-DarkMenu* darkMenu() {
-  if (!engine::Game::hasCurrent()) return nullptr;
-  obj_darkcontroller* controller = engine::Game::current().world().first<obj_darkcontroller>();
-  return controller ? darkMenuOf(*controller) : nullptr;
-}
-
 void DarkMenu::onCreate() {
   (void)kInstalled;
   GameState& g = global();
@@ -60,8 +57,11 @@ void DarkMenu::onCreate() {
   g.submenucoord.fill(0);
   recountParty();
   prepareBorder();
-  gamepad_controls = {32769, 32770, 32771, 32772, 32773, 32775, 32774, 32776,
-                      32777, 32778, 32779, 32780, 32781, 32782, 32783, 32784};
+  // The pad buttons that can be bound, in the order the controls screen
+  // catches them (the last pressed in a frame wins).
+  gamepad_controls = {gp::face1,     gp::face2,      gp::face3,  gp::face4, gp::shoulderl, gp::shoulderlb,
+                      gp::shoulderr, gp::shoulderrb, gp::select, gp::start, gp::stickl,    gp::stickr,
+                      gp::padu,      gp::padd,       gp::padl,   gp::padr};
 }
 
 void DarkMenu::walkFields(engine::GlobalsVisitor& v) {
@@ -167,7 +167,7 @@ void DarkMenu::topRow() {
     g.menuno = cursor + 1;
     if (engine::req(g.menuno, menuno::kItems)) {
       g.submenu = submenus::kItemOptions;
-      for (double i = 1; i <= 4; i += 1) coord(i) = 0;
+      for (double i = submenus::kItemOptions; i <= submenus::kKeyItemList; i += 1) coord(i) = 0;
     } else if (engine::req(g.menuno, menuno::kEquipment)) {
       scr_weaponinfo_all(caller);
       scr_armorinfo_all(caller);
@@ -208,10 +208,11 @@ void DarkMenu::chooser() {
   g.charselect = cursor;
   if (button1_p() && engine::rlt(onebuffer, 0) && engine::rlt(self.twobuffer, 0)) {
     onebuffer = 2;
-    if (forSpell)
+    if (forSpell) {
       castChosenSpell();
-    else
+    } else {
       useChosenItem();
+    }
   }
   if (!in(submenus::kItemTarget) && !in(submenus::kSpellTarget)) return;
   const bool cancel = button2_p() && engine::rlt(self.twobuffer, 0) && engine::rlt(onebuffer, 0);
@@ -243,9 +244,9 @@ void DarkMenu::wholeParty() {
   g.charselect = kWholePartySelected;
   g.faceaction.fill(kFaceChosen);
   if (button1_p() && engine::rlt(onebuffer, 0)) {
-    if (toss)
+    if (toss) {
       tossChosenItem();
-    else {
+    } else {
       onebuffer = 2;
       g.faceaction.fill(0);
       useChosenItem();

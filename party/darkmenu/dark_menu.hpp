@@ -152,7 +152,5 @@ class DarkMenu final : public DarkMenuBehind {
 
 // The menu behind a controller; null when none is installed.
 DarkMenu* darkMenuOf(obj_darkcontroller& controller);
-// The menu of the room's first controller; null without one.
-DarkMenu* darkMenu();
 
 }  // namespace korvanith
