@@ -48,11 +48,6 @@ void obj_darkcontroller::onDraw() {
   if (behind_) behind_->draw();
 }
 
-void obj_overworldc::onStep() {
-  threebuffer -= 1;
-  if (engine::req(global().interact, 5) && engine::rlt(threebuffer, 0)) closeMenu(game());
-}
-
 void obj_darkcontroller::walkFields(engine::GlobalsVisitor& v) {
   ENGINE_FIELD(v, threebuffer);
   ENGINE_FIELD(v, twobuffer);
@@ -64,12 +59,6 @@ void obj_darkcontroller::walkFields(engine::GlobalsVisitor& v) {
   if (behind_) behind_->walkFields(v);
 }
 
-void obj_overworldc::walkFields(engine::GlobalsVisitor& v) {
-  ENGINE_FIELD(v, threebuffer);
-  ENGINE_FIELD(v, movenoise);
-}
-
 ENGINE_REGISTER_OBJECT(obj_darkcontroller);
-ENGINE_REGISTER_OBJECT(obj_overworldc);
 
 }  // namespace korvanith

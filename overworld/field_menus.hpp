@@ -1,13 +1,14 @@
 #pragma once
-// The two field menus as the player sees them: rooms hold one, the player
-// opens it by setting `menuno` 0 and `interact` 5 and locks its menu button
-// for two frames.
+// The dark-world field controller as the player sees it: dark rooms hold
+// one, the player opens its menu by setting `menuno` 0 and `interact` 5 and
+// locks its menu button for two frames. (The light world's menu,
+// obj_overworldc, is the party's: party/lightmenu.)
 //
-// The dark-world controller is the overworld's; the menu that runs behind it
-// belongs to the party layer above (party/darkmenu), which installs itself
-// here. Without an installed menu, and for the light world until its menu
-// is built, a stand-in gives the player back as soon as its own lockout has
-// run out, so a press never leaves the player standing for good.
+// The controller is the overworld's; the menu that runs behind it belongs
+// to the party layer above (party/darkmenu), which installs itself here.
+// Without an installed menu a stand-in gives the player back as soon as its
+// own lockout has run out, so a press never leaves the player standing for
+// good.
 #include <array>
 #include <memory>
 
@@ -56,18 +57,6 @@ class obj_darkcontroller : public engine::Instance {
 
  private:
   std::unique_ptr<DarkMenuBehind> behind_;
-};
-
-// The light-world field menu.
-class obj_overworldc : public engine::Instance {
-  ENGINE_OBJECT(obj_overworldc, engine::Instance)
-  void walkFields(engine::GlobalsVisitor& v) override;
- public:
-  void onStep() override;
-  void onDraw() override {}
-
-  double threebuffer = -1;
-  double movenoise = 0;
 };
 
 }  // namespace korvanith

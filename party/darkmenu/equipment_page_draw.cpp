@@ -117,8 +117,11 @@ void DarkMenu::drawEquipmentPage() {
       gfx->drawRectangle(x0 + 567 - half, cy - half, x0 + 567 + half - 1, cy + half - 1, false);
     }
     const double bob = 3 * std::sin(cur_jewel / 12);
-    if (engine::rgt(first, 0)) menuSprite("spr_morearrow", 0, x0 + 561, y0 + 244 - bob, 1);
-    if (engine::rlt(first, 6)) menuSprite("spr_morearrow", 1, x0 + 561, y0 + 384 + bob, 1);
+    // The arrow points down; drawn upside down above the bar.
+    engine::Game& game = self.game();
+    const engine::SpriteIndex arrow = game.sprites().get("spr_morearrow");
+    if (engine::rgt(first, 0)) game.drawSpriteExt(arrow, 0, x0 + 559, y0 + 254 - bob, 1, -1, 0, kWhite, 1);
+    if (engine::rlt(first, 6)) game.drawSpriteExt(arrow, 0, x0 + 559, y0 + 384 + bob, 1, 1, 0, kWhite, 1);
   }
 
   // The description over the top row.

@@ -180,15 +180,14 @@ TEST(PlayerMenu, OpensOnlyWhenFreeAndUnlockedAndBlocksTheProbe) {
     std::string menu;
     double menuDisabled, battlemode, threebuffer;
     bool opens;
-    bool standIn;  // the light world's stand-in gives the player back by itself
   };
   const Case cases[] = {
-      {"light world", "inst obj_overworldc 0 0\n", 0, 0, -1, true, true},
-      {"dark world", "inst obj_darkcontroller 0 0\n", 0, 0, -1, true, false},
-      {"menu disabled", "inst obj_overworldc 0 0\n", 1, 0, -1, false, true},
-      {"battle mode", "inst obj_overworldc 0 0\n", 0, 1, -1, false, true},
-      {"just closed", "inst obj_overworldc 0 0\n", 0, 0, 0, false, true},
-      {"no menu in the room", "", 0, 0, -1, false, true},
+      {"light world", "inst obj_overworldc 0 0\n", 0, 0, -1, true},
+      {"dark world", "inst obj_darkcontroller 0 0\n", 0, 0, -1, true},
+      {"menu disabled", "inst obj_overworldc 0 0\n", 1, 0, -1, false},
+      {"battle mode", "inst obj_overworldc 0 0\n", 0, 1, -1, false},
+      {"just closed", "inst obj_overworldc 0 0\n", 0, 0, 0, false},
+      {"no menu in the room", "", 0, 0, -1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -207,10 +206,14 @@ TEST(PlayerMenu, OpensOnlyWhenFreeAndUnlockedAndBlocksTheProbe) {
       EXPECT_DOUBLE_EQ(global().interact, 5);
       EXPECT_EQ(talker->talks, 0);
       EXPECT_DOUBLE_EQ(g.player().threebuffer, 1);
-      // The stand-in gives the player back once its lockout is over; the
-      // dark-world menu keeps the player until it is closed.
+      // Cancel gives the player back, page by page (the confirm press may
+      // have opened the dark-world menu's first page).
       g.step(3);
-      EXPECT_DOUBLE_EQ(global().interact, c.standIn ? 0 : 5);
+      for (int i = 0; i < 3 && global().interact != 0; ++i) {
+        g.press(kCancel);
+        g.step(3);
+      }
+      EXPECT_DOUBLE_EQ(global().interact, 0);
     } else {
       EXPECT_EQ(talker->talks, 1);
     }
