@@ -87,8 +87,9 @@ double hpDigitsColour(double hp, double maxhp) {
 }
 
 double hpBarFill(double hp, double maxhp) {
-  if (!(hp > 0 && maxhp > 0)) return 0;
-  return std::min(kBarWidth, std::ceil(hp / maxhp * kBarWidth));
+  if (maxhp <= 0) return 0;
+  // A share that reals made a hair more than whole pixels does not round up.
+  return std::ceil(engine::clamp(hp / maxhp, 0, 1) * kBarWidth - engine::kEpsilon);
 }
 
 void scr_charbox(const HeroBoxParty& party, HeroBoxPanel& panel, double bp, double xx, double yy, double charturn,
@@ -98,6 +99,8 @@ void scr_charbox(const HeroBoxParty& party, HeroBoxPanel& panel, double bp, doub
   const GameState& g = global();
   const double contentDrop = engine::truthy(g.fighting) ? 0 : kFieldDrop;
   const std::uint32_t oldColour = gfx ? gfx->colour() : kWhite;
+  const double oldAlpha = gfx ? gfx->alpha() : 1;
+  if (gfx) gfx->setAlpha(1);
   for (std::size_t c = 0; c < party.havechar.size(); ++c) {
     if (!engine::req(party.havechar[c], 1)) continue;
     const double slot = party.charpos[c];
@@ -132,7 +135,10 @@ void scr_charbox(const HeroBoxParty& party, HeroBoxPanel& panel, double bp, doub
     drawHp(*gfx, place.left, top, heroNumber);
     drawHpBar(*gfx, place.left, top, panel.hpcolor[c], heroNumber);
   }
-  if (gfx) gfx->setColour(oldColour);
+  if (gfx) {
+    gfx->setColour(oldColour);
+    gfx->setAlpha(oldAlpha);
+  }
 }
 
 }  // namespace korvanith

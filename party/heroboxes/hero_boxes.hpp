@@ -63,8 +63,8 @@ double raisedBy(double mmy, bool turn);
 // The HP digits' colour: white, yellow at a quarter of the maximum or less,
 // red at 0 or less.
 double hpDigitsColour(double hp, double maxhp);
-// The HP bar's fill in pixels of its 75: ceil(hp / maxhp x 75), 0 unless
-// both are above 0.
+// The HP bar's fill in pixels of its 75: the share of HP, held within 0 to
+// 1, times 75 and taken up; 0 while the maximum is 0 or less.
 double hpBarFill(double hp, double maxhp);
 
 }  // namespace korvanith
