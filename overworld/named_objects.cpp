@@ -39,14 +39,6 @@ bool setNamedField(engine::Instance& instance, std::string_view field, double va
   return false;
 }
 
-std::optional<double> firstNamedField(std::string_view object, std::string_view field) {
-  const engine::ObjectId id = objectNamed(object);
-  if (id == engine::kNoObject) return std::nullopt;
-  engine::Instance* first = engine::Game::current().world().first(id);
-  if (!first) return std::nullopt;
-  return namedField(*first, field);
-}
-
 void withNamed(std::string_view object, const std::function<void(engine::Instance&)>& fn) {
   const engine::ObjectId id = objectNamed(object);
   if (id != engine::kNoObject) engine::Game::current().world().with(id, fn);

@@ -1,8 +1,9 @@
 #pragma once
 // Objects of the layers above the field (the chase enemies, the hazards,
-// the dark menu, the room content) that field code makes or reads: found
-// by name at run time, their fields through the fields they show. An object
-// this build lacks is logged once, and what was asked of it is skipped.
+// the room content) that field code makes and sets up: found by name at run
+// time, their fields through the fields they show. An object this build
+// lacks is logged once, and what was asked of it is skipped. (Reading and
+// writing the fields of scenes already in the room: frame/scenes.)
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,8 +20,6 @@ std::optional<double> namedField(engine::Instance& instance, std::string_view fi
 // Writes the number field `field` of `instance`; false (logged once) when it
 // shows none such.
 bool setNamedField(engine::Instance& instance, std::string_view field, double value);
-// The field of the first instance of `object`; nothing without one.
-std::optional<double> firstNamedField(std::string_view object, std::string_view field);
 // Every instance of `object` (none when the build lacks it).
 void withNamed(std::string_view object, const std::function<void(engine::Instance&)>& fn);
 

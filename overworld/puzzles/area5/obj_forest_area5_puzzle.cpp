@@ -7,6 +7,7 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/sound_effects.hpp"
 #include "frame/state/flags.hpp"
+#include "frame/scenes/scene_fields.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
 #include "overworld/effects/effects_blocktree.hpp"
@@ -71,7 +72,7 @@ void obj_forest_area5_puzzle::qualify() {
   game().world().with<obj_forest_area5_puzzle>([](obj_forest_area5_puzzle& t) {
     if (engine::req(t.last_touched, area5::kDisarmed)) t.last_touched = area5::kArmed;
   });
-  const double now = firstNamedField(kRedoze, "max_battlealpha").value_or(area5::kDarkestAlpha);
+  const double now = sceneField(kRedoze, "max_battlealpha").value_or(area5::kDarkestAlpha);
   if (!engine::rlt(now, area5::kDarkestAlpha)) return;
   snd_play(kPuzzleFlapSound);
   withNamed(kRedoze, [](engine::Instance& r) {

@@ -12,6 +12,7 @@
 #include "frame/audio/sound_effects.hpp"
 #include "frame/input/input_names.hpp"
 #include "frame/language/localization.hpp"
+#include "frame/scenes/scene_fields.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
 #include "overworld/camera/obj_shake.hpp"
@@ -212,7 +213,7 @@ void obj_glowtilepuzz::maybeHint() {
   const bool first = inRoom(kFirstRoom);
   if (!first && !inRoom(kSecondRoom)) return;
   // The dark menu's talk count; without the menu in this build it is 0.
-  const double atalk = firstNamedField("obj_darkcontroller", "atalk").value_or(0);
+  const double atalk = sceneField("obj_darkcontroller", "atalk").value_or(0);
   if (first && !engine::req(atalk, 0)) return;
   const std::string runButton = scr_get_input_name(kRunButton);
   g.msc = 0;

@@ -9,6 +9,7 @@
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
+#include "overworld/encounters/obj_chaseenemy.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
 #include "overworld/named_objects.hpp"
 #include "overworld/player/interaction.hpp"
@@ -155,16 +156,13 @@ void obj_trefoilpuzzle_event::startBattle() {
   const double cx = vadudu ? vadudu->x : x, cy = vadudu ? vadudu->y : y;
   if (vadudu) vadudu->destroy();
   cmarker = engine::kNoone;
-  // The chase enemies are a layer above the field; the battle starts through
-  // one's touch. Without them in the build the player is freed instead.
+  // The battle starts through a chase enemy's touch, as in the field.
   s.interact = 0;
-  engine::Instance* chaser = createNamed("obj_chaseenemy", cx, cy);
-  if (!chaser) return;
+  auto* chaser = g.world().create<obj_chaseenemy>(cx, cy);
   cencounter = chaser->id;
-  setNamedField(*chaser, "myencounter", kVadudusEncounter);
+  chaser->myencounter = kVadudusEncounter;
   chaser->sprite_index = g.sprites().get("spr_clubs_idle");
-  if (double* touch = engine::numberField(*chaser, "touchsprite"))
-    *touch = static_cast<double>(g.sprites().get("spr_clubs_overworld"));
+  chaser->touchsprite = g.sprites().get("spr_clubs_overworld");
   chaser->eventUser(0);
 }
 
