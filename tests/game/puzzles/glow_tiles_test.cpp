@@ -56,6 +56,7 @@ void solveFirstPuzzle(PuzzleGame& g) {
 TEST(GlowTilesFirstRoom, ThreePatternsOpenTheGatesAndRaiseThePlot) {
   PuzzleGame g;
   g.start("room_field_puzzle1", [](GameState& s) { s.plot = 33; });
+  g.sendAwayChaseEnemies();
   EXPECT_EQ(gateWalls(g), 3);
   EXPECT_EQ(hourglass(g).tiletotal, 3);
   solveFirstPuzzle(g);
@@ -78,6 +79,7 @@ TEST(GlowTilesFirstRoom, ThreePatternsOpenTheGatesAndRaiseThePlot) {
 TEST(GlowTilesFirstRoom, TheShippedScriptSolvesIt) {
   PuzzleGame g;
   g.start("room_field_puzzle1");
+  g.sendAwayChaseEnemies();
   g.play("glow_tiles_1.input");
   g.step(static_cast<int>(g.scriptEnd()) + 10);
   EXPECT_EQ(global().plot, 35);
@@ -87,6 +89,7 @@ TEST(GlowTilesFirstRoom, TheShippedScriptSolvesIt) {
 TEST(GlowTilesFirstRoom, ATimeOutKeepsOpenGatesUntilTheNextStart) {
   PuzzleGame g;
   g.start("room_field_puzzle1");
+  g.sendAwayChaseEnemies();
   pressFirstHourglass(g);
   ASSERT_TRUE(g.walkTo(620, 420));
   g.step(12);
@@ -106,6 +109,7 @@ TEST(GlowTilesFirstRoom, ATimeOutKeepsOpenGatesUntilTheNextStart) {
 TEST(GlowTilesFirstRoom, ZiriruHintsOnceAfterTheThirdTimeOut) {
   PuzzleGame g;
   g.start("room_field_puzzle1");
+  g.sendAwayChaseEnemies();
   for (int run = 1; run <= 4; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     pressFirstHourglass(g);
@@ -240,12 +244,12 @@ TEST(GlowTileScripts, DISABLED_Write) {
   {
     PuzzleGame g;
     g.start("room_field_puzzle1");
+    g.sendAwayChaseEnemies();
     g.recording = true;
     solveFirstPuzzle(g);
     g.writeScript(std::string(KORVANITH_DATA_DIR) + "/tests/data/puzzles/glow_tiles_1.input",
                   "# Solves the first glow-tile puzzle: the hourglass, then tile 2, tiles 0 and 1, tiles 1 and 2.\n"
-                  "# korvanith --headless --room room_field_puzzle1 --input tests/data/puzzles/glow_tiles_1.input "
-                  "--frames 300 --dump -\n");
+                  "# The room's chase enemy must be out of the way (the test removes it, as its battle would).\n");
   }
   {
     PuzzleGame g;

@@ -14,6 +14,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/input_script.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/encounters/obj_chaseenemy.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "tests/game/test_game.hpp"
 
@@ -33,6 +34,11 @@ class PuzzleGame : public gametest::TestGame {
     if (story) story(global());
     enter(room);
     step();
+  }
+  // Removes the room's chase enemies, as their battles do, so that a walk
+  // through the room is not cut short by one.
+  void sendAwayChaseEnemies() {
+    game().world().with<obj_chaseenemy>([](obj_chaseenemy& e) { e.destroy(); });
   }
   // Plays an input script of tests/data/puzzles from the next frame on.
   void play(const std::string& name) {

@@ -81,8 +81,10 @@ TEST(Trefoil, VaduduRisesAtTheTopOnceAndTheFightBegins) {
   g.step(2);
   EXPECT_EQ(scene(g).con, 4);
   EXPECT_EQ(global().plot, 75);
-  EXPECT_EQ(g.logged("obj_chaseenemy is not in this build"), 1) << "the fight is the chase enemies' to start";
-  EXPECT_EQ(global().interact, 0);
+  EXPECT_EQ(g.game().world().find(scene(g).cmarker), nullptr) << "Vadudu's marker gives way to the chase enemy";
+  // The chase enemy's touch leads into encounter 8.
+  for (int f = 0; f < 90 && global().encounterno != 8; ++f) g.step();
+  EXPECT_EQ(global().encounterno, 8);
 }
 
 TEST(Trefoil, ALaterVisitFindsTheSpikesDownAndNoAmbush) {
