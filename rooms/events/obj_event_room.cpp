@@ -2,13 +2,17 @@
 
 #include <string_view>
 
+#include "dialogue/box/face_prefix.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/sound_effects.hpp"
+#include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/interaction.hpp"
+#include "overworld/player/obj_mainchara.hpp"
 #include "overworld/puzzles/puzzle_common.hpp"
 #include "overworld/puzzles/suits/obj_suitspuzz.hpp"
 #include "overworld/walls.hpp"
@@ -33,6 +37,14 @@ constexpr double kHoldFrames = 20;
 constexpr double kHintY = 680, kHintDepth = 800000;
 constexpr double kHintX[3] = {320, 840, 1400};
 constexpr double kNever = suits::kNeverMatches;
+constexpr const char* kMazeZaredRoom = "room_forest_maze_zared";
+constexpr double kSecondMazePart = 5;
+constexpr double kZaredTalkedPlot = 100;
+constexpr double kZaredReach = 120;  // the player this far below her, or higher, starts the talk
+constexpr double kWalkOffSpeed = 10, kWalkOffAnimation = 0.25, kWalkOffFrames = 30;
+constexpr double kZaredStyle = 30, kZiriruStyle = 31;
+constexpr double kZaredFace = 1, kZiriruFace = 2;
+constexpr int kStepAlarm = 4;
 
 }  // namespace
 
@@ -50,6 +62,77 @@ const obj_event_room::SuitLockRoom* obj_event_room::suitLock() const {
 void obj_event_room::onCreate() {
   visible = false;
   if (const SuitLockRoom* r = suitLock()) makeSuitLock(*r);
+  if (game().roomName() == kMazeZaredRoom) makeMazeZared();
+}
+
+void obj_event_room::makeMazeZared() {
+  GameState& s = global();
+  s.flag[flags::kMazeProgress] = kSecondMazePart;
+  if (engine::rge(s.plot, kZaredTalkedPlot)) {
+    destroy();
+    return;
+  }
+  // The instance itself is Zared, downcast, until she walks off.
+  sprite_index = game().sprites().get("spr_zaredd_dark");
+  image_xscale = image_yscale = 2;
+  image_index = 0;
+  image_speed = 0;
+  visible = true;
+  scr_depth(*this);
+  con = 1;
+}
+
+void obj_event_room::stepMazeZared() {
+  engine::Game& g = game();
+  GameState& s = global();
+  const obj_mainchara* player = g.world().first<obj_mainchara>();
+  if (engine::req(con, 1) && player && player->y <= y + kZaredReach && engine::req(s.interact, 0)) {
+    s.msc = 0;
+    s.fc = kZaredFace;
+    s.fe = 2;
+    s.typer = kZaredStyle;
+    s.msg[0] = scr_zq_get_lang_string("obj_event_room_maze_zared_0");
+    s.msg[1] = scr_zq_get_lang_string("obj_event_room_maze_zared_1");
+    scr_zirface(2, 8);
+    s.msg[3] = scr_zq_get_lang_string("obj_event_room_maze_zared_3");
+    scr_zarface(4, 9);
+    s.msg[5] = scr_zq_get_lang_string("obj_event_room_maze_zared_5");
+    s.msg[6] = scr_zq_get_lang_string("obj_event_room_maze_zared_6");
+    s.msg[7] = scr_zq_get_lang_string("obj_event_room_maze_zared_7");
+    scr_dadface(8, 3);
+    s.msg[9] = scr_zq_get_lang_string("obj_event_room_maze_zared_9");
+    scr_zirface(10, 1);
+    s.msg[11] = scr_zq_get_lang_string("obj_event_room_maze_zared_11");
+    scr_zarface(12, 6);
+    s.msg[13] = scr_zq_get_lang_string("obj_event_room_maze_zared_13");
+    s.msg[14] = scr_zq_get_lang_string("obj_event_room_maze_zared_14");
+    s.msg[15] = scr_zq_get_lang_string("obj_event_room_maze_zared_15");
+    if (engine::rlt(s.plot, kZaredTalkedPlot)) s.plot = kZaredTalkedPlot;
+    s.interact = 1;
+    con = 2;
+    box_ = openDialogueBox();
+  } else if (engine::req(con, 2) && !g.world().find(box_)) {
+    sprite_index = g.sprites().get("spr_zaredu_dark");
+    image_speed = kWalkOffAnimation;
+    setVspeed(-kWalkOffSpeed);
+    con = 3;
+    alarm[kStepAlarm] = kWalkOffFrames;
+  } else if (engine::req(con, 4)) {
+    s.fc = kZiriruFace;
+    s.fe = 6;
+    s.typer = kZiriruStyle;
+    s.msg[0] = scr_zq_get_lang_string("obj_event_room_maze_zared_ziriru");
+    box_ = openDialogueBox();
+    con = 5;
+  } else if (engine::req(con, 5) && !g.world().find(box_)) {
+    s.interact = 0;
+    s.facing = 0;
+    con = 6;
+  }
+}
+
+void obj_event_room::onAlarm(int index) {
+  if (index == kStepAlarm) con += 1;
 }
 
 void obj_event_room::makeSuitLock(const SuitLockRoom& r) {
@@ -115,6 +198,7 @@ void obj_event_room::stepSuitLock(const SuitLockRoom& r) {
 
 void obj_event_room::onStep() {
   if (const SuitLockRoom* r = suitLock()) stepSuitLock(*r);
+  if (game().roomName() == kMazeZaredRoom) stepMazeZared();
 }
 
 void obj_event_room::walkFields(engine::GlobalsVisitor& v) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/game.hpp"
+#include "engine/object/object_registry.hpp"
+#include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
@@ -157,6 +159,11 @@ std::string leaveBy(PuzzleGame& g, double exit) {
 std::string leaveOther(PuzzleGame& g) {
   const std::string from = g.game().roomName();
   const int arrow = from == "room_forest_maze_zared" ? kUp : kDown;
+  // Zared's talk, the first time, and her walk off north.
+  for (int i = 0; i < 6 && global().interact > 0; ++i) {
+    g.closeBoxes();
+    g.step(20);
+  }
   EXPECT_TRUE(g.walkTo(320, g.feetY()));
   g.key(arrow, true);
   for (int f = 0; f < 300 && g.game().roomName() == from; ++f) g.step();
@@ -204,6 +211,7 @@ TEST(ForestMazeRooms, TheRightWayLeadsThroughBothRoomsToTheEnd) {
   walkRightWay(g);
   EXPECT_EQ(global().plot, 120);
   EXPECT_EQ(global().flag[flags::kMazeProgress], 9);
+  EXPECT_EQ(g.logged("is no pass of"), 0) << "Zared's room starts the second part";
 }
 
 TEST(ForestMazeRooms, WrongTurnsLeadBackAndIntoTheDeadEnds) {
@@ -223,6 +231,33 @@ TEST(ForestMazeRooms, TheShippedScriptsWalkTheMaze) {
     EXPECT_EQ(g.game().roomName(), "room_forest_savepoint3");
     EXPECT_EQ(global().plot, 120);
   }
+}
+
+TEST(ForestMazeRooms, ZaredTalksOnceInHerRoomAndWalksOff) {
+  PuzzleGame g;
+  g.start("room_forest_maze_zared", [](GameState& s) {
+    s.plot = 90;
+    s.flag[flags::kMazeProgress] = 4;
+  });
+  EXPECT_EQ(global().flag[flags::kMazeProgress], 5);
+  g.step();
+  EXPECT_EQ(global().plot, 100);
+  EXPECT_EQ(global().interact, 1);
+  EXPECT_EQ(global().msg[0], scr_zq_get_lang_string("obj_event_room_maze_zared_0"));
+  g.closeBoxes(40);
+  g.step(32);
+  EXPECT_EQ(global().msg[0], scr_zq_get_lang_string("obj_event_room_maze_zared_ziriru"));
+  g.closeBoxes();
+  g.step(2);
+  EXPECT_EQ(global().interact, 0);
+  // From plot 100 on she is gone, and the room still starts the second part.
+  PuzzleGame later;
+  later.start("room_forest_maze_zared", [](GameState& s) {
+    s.plot = 100;
+    s.flag[flags::kMazeProgress] = 0;
+  });
+  EXPECT_EQ(global().flag[flags::kMazeProgress], 5);
+  EXPECT_FALSE(later.game().world().exists(engine::ObjectRegistry::get().find("obj_event_room")));
 }
 
 TEST(ForestMazeRooms, ThePassShowsItsGuidesAndTheyRunOffNorth) {

@@ -79,8 +79,9 @@ class PuzzleGame : public gametest::TestGame {
     key(kConfirm, false);
     step(after);
   }
-  // Confirms through every dialogue box until none is left (at most `limit` presses).
-  void closeBoxes(int limit = 20) {
+  // Confirms through every dialogue box until none is left (at most `limit`
+  // presses, each after the page has had time to type out).
+  void closeBoxes(int limit = 40) {
     for (int i = 0; i < limit && d_ex(); ++i) {
       step(20);  // let the page type out
       confirm(3);
