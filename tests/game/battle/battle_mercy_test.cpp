@@ -6,8 +6,8 @@
 #include "battle/mercy/departure_anims.hpp"
 #include "battle/mercy/flash_effects.hpp"
 #include "battle/mercy/mercy_rules.hpp"
-#include "overworld/actor_scripts.hpp"
 #include "frame/state/flags.hpp"
+#include "overworld/actor_scripts.hpp"
 #include "tests/case_names.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 
