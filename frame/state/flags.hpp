@@ -59,6 +59,11 @@ inline constexpr std::size_t kDroppedShell = 263;      // 1: light item 8 has be
 // (280 and 281 count the uses of key item 13 and light item 11: their
 // tables name them, data/tables/keyitems.txt and litems.txt.)
 
+// ---- what the dark-world menu reads and writes
+inline constexpr std::size_t kGiftTossed = 207;  // Ziriru's gift thrown away from the menu: 0 never, 1 once, 2 more
+inline constexpr std::size_t kDavaThirdDescription =
+    252;  // a story switch: 1 gives Dava's power page its third description
+
 // ---- what the numbered messages 285 to 601 read and write
 inline constexpr std::size_t kShackleTaken = 105;      // 1: the prison shackle was taken
 inline constexpr std::size_t kPrisonBedUsed = 106;     // 1: Dava rested on the prison bed
@@ -72,7 +77,11 @@ inline constexpr std::size_t kSecondContactAnswer = 275;  // the answer on the f
 inline constexpr std::size_t kNorthStreetTalked = 276;    // Riduvo in the north street: 1 talked, 2 asked about
 inline constexpr std::size_t kDiamondKills = 520;      // diamond enemies killed
 inline constexpr std::size_t kDiamondAutoKills = 523;  // of those, killed by Zared fighting on her own
-inline constexpr std::size_t kVisitorAnswered = 910;   // 2: the visitor of the rare room has answered
+inline constexpr std::size_t kVisitorAnswered = 910;   // 1: the rare room was visited, 2: its visitor has answered
+
+// ---- the area music and the chests
+inline constexpr std::size_t kFieldLogoShown = 209;  // 1: the field's title logo has been shown
+inline constexpr std::size_t kChestsOpened = 939;    // chests emptied, counted for their trophy
 
 // ---- story switches that doors read
 inline constexpr std::size_t kElevatorStop = 239;    // where the castle's elevators stand: 0 .. 3
