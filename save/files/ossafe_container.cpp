@@ -5,6 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/files/json_text.hpp"
 #include "save/files/ossafe.hpp"
 #include "save/files/ossafe_detail.hpp"
 #include "save/files/save_container.hpp"
@@ -30,7 +31,7 @@ std::string encode(const std::map<std::string, std::string>& entries) {
 
 // The entries of a container text; nothing when it is not a JSON object.
 std::optional<std::map<std::string, std::string>> decode(const std::string& text) {
-  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json j = engine::parseJsonDocument(text, kContainerName);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   std::map<std::string, std::string> out;
   int skipped = 0;

@@ -97,6 +97,7 @@ TEST_F(SaveContainer, LoadOutcomes) {
       {"an empty container", std::string(), "", "", {}, true, false, "load failed: invalid_json"},
       {"only a zero byte", std::string(1, '\0'), "", "", {}, true, false, "load failed: invalid_json"},
       {"read error", good, "", "read_failed", {}, true, false, "load failed: read_failed"},
+      {"nested too deep", std::string(100000, '[') + '\0', "", "", {}, true, true, "load failed: invalid_json"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
