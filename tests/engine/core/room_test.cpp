@@ -84,6 +84,15 @@ TEST_F(RoomTest, BadLinesAreReportedWithFileAndLine) {
       {"room r\nwobble 1\n", "f.room:2: unknown statement wobble"},
       {"room r\ninst obj_x 1 2 colour=3\n", "f.room:2: unknown field colour"},
       {"size 1 2\n", "f.room: no room line"},
+      // Colours are whole numbers that fit 24 bits; anything else is refused.
+      {"room r\ncolour -1\n", "f.room:2: bad colour for colour: -1"},
+      {"room r\ncolour nan\n", "f.room:2: bad colour for colour: nan"},
+      {"room r\ncolour 1e300\n", "f.room:2: bad colour for colour: 1e300"},
+      {"room r\ncolour 0x1000000\n", "f.room:2: bad colour for colour: 0x1000000"},
+      {"room r\ncolour 2.5\n", "f.room:2: bad colour for colour: 2.5"},
+      {"room r\nbackground sprite=s blend=-3\n", "f.room:2: bad colour for blend: -3"},
+      {"room r\nbackground sprite=s blend=inf\n", "f.room:2: bad colour for blend: inf"},
+      {"room r\nbackground sprite=s blend=99999999999\n", "f.room:2: bad colour for blend: 99999999999"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> errors;
