@@ -47,19 +47,36 @@ int scr_first_room_choice() {
   return choice;
 }
 
-void obj_initializer2::onCreate() {
+namespace {
+
+void openSwitchAccount(engine::Game& game) {
   GameState& g = global();
-  engine::Platform* platform = game().platform();
+  engine::Platform& p = *game.platform();
+  double user = -1;
+  if (g.launcher) {
+    user = g.launch_parameters.switch_id;
+    if (user >= 0) p.userAccountFromLaunch(user);
+  }
+  for (int tries = 0; user < 0 && tries < kAccountTries; ++tries) user = p.openUserAccount();
+  if (user < 0) engine::logLine("start-up: no Switch user was chosen; going on without one");
+  else if (p.currentUserId() != user) p.userAccountFromLaunch(user);
+  g.switchlogin = user;
+}
+
+}  // namespace
+
+void scr_startup_setup(engine::Game& game) {
+  GameState& g = global();
   g.is_console = platform_is_console();
   // Borderless fullscreen on desktop is the runtime window's business; it
   // has no such mode, so the plain fullscreen is what F4 switches.
   g.debug = 0;
   g.launch_parameters = scr_init_launch_parameters();
   g.launcher = g.launch_parameters.is_launcher;
-  if (scr_is_switch_os() && !g.switchlogin && platform) openSwitchAccount();
+  if (scr_is_switch_os() && !g.switchlogin && game.platform()) openSwitchAccount(game);
 
-  if (!game().world().exists<obj_event_manager>()) {
-    obj_event_manager* trophies = game().world().create<obj_event_manager>(0, 0);
+  if (!game.world().exists<obj_event_manager>()) {
+    obj_event_manager* trophies = game.world().create<obj_event_manager>(0, 0);
     trophies->init();
     if (is_playstation()) trophies->enable_trophies();
   }
@@ -75,32 +92,26 @@ void obj_initializer2::onCreate() {
   files.savedata_error = false;
   files.savedata_debuginfo = "";
   g.version = (scr_is_switch_os() || is_playstation()) ? "1.24" : "1.36";
-  old_savedata_check = false;
+}
 
-  if (g.is_console) {
-    ossafe_init();
-    ossafe_savedata_load();
-    if (is_playstation()) game().display().showCursor(false);
-    waitingForContainer_ = containerLoading();
+bool scr_startup_load_container(engine::Game& game) {
+  if (!global().is_console) return false;
+  ossafe_init();
+  ossafe_savedata_load();
+  if (is_playstation()) game.display().showCursor(false);
+  return containerLoading();
+}
+
+void obj_initializer2::onCreate() {
+  scr_startup_setup(game());
+  old_savedata_check = false;
+  if (global().is_console) {
+    waitingForContainer_ = scr_startup_load_container(game());
     // A console that refuses the load starts as on a fresh machine.
     if (!waitingForContainer_) sharedInitialisation(false);
     return;
   }
   sharedInitialisation(true);
-}
-
-void obj_initializer2::openSwitchAccount() {
-  GameState& g = global();
-  engine::Platform& p = *game().platform();
-  double user = -1;
-  if (g.launcher) {
-    user = g.launch_parameters.switch_id;
-    if (user >= 0) p.userAccountFromLaunch(user);
-  }
-  for (int tries = 0; user < 0 && tries < kAccountTries; ++tries) user = p.openUserAccount();
-  if (user < 0) engine::logLine("start-up: no Switch user was chosen; going on without one");
-  else if (p.currentUserId() != user) p.userAccountFromLaunch(user);
-  g.switchlogin = user;
 }
 
 void obj_initializer2::onAsync(const engine::AsyncEvent& event) {

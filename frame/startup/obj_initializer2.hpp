@@ -5,6 +5,7 @@
 // initialisation and then picks the first room by which files exist. It is
 // not persistent: the room change ends it, so its choice runs only in the
 // first room.
+#include "engine/game.hpp"
 #include "engine/object/instance.hpp"
 
 namespace korvanith {
@@ -27,10 +28,19 @@ class obj_initializer2 : public engine::Instance {
   double roomchoice = -1;
 
  private:
-  void openSwitchAccount();
   void sharedInitialisation(bool prefetch);
   bool waitingForContainer_ = false;
 };
+
+// The start-up object's set-up of the run, before its container load: the
+// platform class, the launch parameters, the Switch user (once per run),
+// the trophy manager, the chapter, the border, a fresh container request
+// state and the version text.
+void scr_startup_setup(engine::Game& game);
+
+// On a console: starts the container load (with ossafe_init before it and
+// the cursor hidden on PlayStation). False when no load is under way.
+bool scr_startup_load_container(engine::Game& game);
 
 // The first room by the files of the save area (through the file layer):
 // the logo when a completed chapter exists, else the file select when any

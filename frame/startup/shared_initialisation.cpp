@@ -7,6 +7,11 @@
 #include "frame/state/scr_gamestart.hpp"
 #include "frame/startup/service_objects.hpp"
 #include "frame/startup/startup_scripts.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/platform.hpp"
+#include "frame/startup/obj_initializer2.hpp"
+#include "frame/startup/obj_support_vesk.hpp"
+#include "save/files/ossafe.hpp"
 #include "save/files/slot_summary.hpp"
 
 namespace korvanith {
@@ -27,13 +32,45 @@ void scr_shared_initialisation(bool prefetch) {
   if (!world.exists<obj_time>()) world.create<obj_time>(0, 0);
 }
 
+namespace {
+
+// Frames of the platform that the direct start waits for the container.
+constexpr int kContainerWaitFrames = 600;
+
+// The room of a direct start is entered at once, so the container's reply
+// (with its fallback) is waited for here, frame by frame of the platform.
+// Every other reply stays queued for the game's first frame.
+void awaitContainerLoad(engine::Game& game) {
+  engine::Platform* platform = game.platform();
+  std::vector<engine::AsyncEvent> others;
+  for (int f = 0; platform && f < kContainerWaitFrames && !ossafe_savedata_idle(); ++f) {
+    platform->update();
+    for (engine::AsyncEvent& e : game.async().drain())
+      if (!ossafe_savedata_reply(e)) others.push_back(std::move(e));
+  }
+  for (engine::AsyncEvent& e : others) game.async().post(std::move(e));
+  if (!ossafe_savedata_idle()) engine::logLine("start-up: the save container did not answer; nothing is saved");
+}
+
+}  // namespace
+
 void startInRoomDirectly(engine::Game& game, int roomIndex) {
   engine::World& world = game.world();
-  world.create<obj_mobilecontrols>(0, 0);
+  // What the first object and the start-up object would have set up, in
+  // their order; the start-up object itself is not made, since it would
+  // choose a room of its own.
+  scr_first_object_setup(game);
   if (!world.exists<obj_gamecontroller>()) world.create<obj_gamecontroller>(0, 0);
+  scr_startup_setup(game);
+  const bool console = global().is_console;
+  if (scr_startup_load_container(game)) awaitContainerLoad(game);
   world.create<obj_debugcontroller>(0, 0);
   world.create<obj_roomcontroller>(0, 0);
-  scr_shared_initialisation(false);
+  scr_shared_initialisation(!console);
+  if (console && !global().init_prefetch) {
+    global().init_prefetch = true;
+    scr_prefetch_textures();
+  }
   const engine::RoomOrder& order = game.roomOrder();
   if (order.valid(roomIndex)) {
     const auto& columns = order.entry(roomIndex).columns;

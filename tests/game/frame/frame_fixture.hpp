@@ -44,6 +44,13 @@ class FrameGame {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
+  // A run started in a named room (--room), as the executable starts one.
+  void startIn(const std::string& room) {
+    options_.room = room;
+    make();
+    game_->start(game_->roomOrder().find(room));
+  }
+
   // Makes the game and runs its boot; the first room is not entered yet.
   engine::Game& make() {
     game_ = engine::makeGame(options_, gameSetup(), false);
