@@ -40,11 +40,16 @@ class TrophyGame {
     resetTrophyGlobals();
   }
 
-  // The manager as the start-up makes it, then the first room.
+  // The manager as the start-up makes it (the boot of a named room makes
+  // it), then the first room.
   obj_event_manager& start() {
-    manager_ = game_->world().create<obj_event_manager>(0, 0)->id;
-    manager().init();
-    if (is_playstation()) manager().enable_trophies();
+    obj_event_manager* m = game_->world().first<obj_event_manager>();
+    if (!m) {
+      m = game_->world().create<obj_event_manager>(0, 0);
+      m->init();
+      if (is_playstation()) m->enable_trophies();
+    }
+    manager_ = m->id;
     game_->start(game_->roomOrder().find(options_.room));
     return manager();
   }
