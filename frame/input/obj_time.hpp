@@ -39,6 +39,7 @@ class obj_time : public engine::Instance {
   void fadeBorder();
   void debugKeys();
   void followConsolePause();
+  void drawQuitMessage();
   void recordFullscreenChange();
 };
 
