@@ -2,60 +2,19 @@
 // pause, and the quit message while Escape is held.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/boot.hpp"
-#include "engine/game.hpp"
-#include "engine/gfx/graphics.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/key_codes.hpp"
 #include "engine/platform/platform.hpp"
-#include "engine/runner/runner.hpp"
 #include "frame/input/obj_time.hpp"
-#include "tests/game/test_session.hpp"
+#include "tests/game/frame/drawn_game.hpp"
 
 namespace korvanith {
 namespace {
 
-// A room run with the software renderer, so its pictures can be read.
-class DrawnGame {
- public:
-  explicit DrawnGame(const std::string& platform) {
-    engine::RunOptions o;
-    o.headless = true;
-    o.dataDir = KORVANITH_DATA_DIR;
-    o.saveDir = session_.dir().string();
-    o.platform = platform;
-    o.room = "room_davaroom";
-    game_ = engine::makeGame(o, gameSetup(), true);
-    game_->start(game_->roomOrder().find(o.room));
-  }
-  void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) game_->step();
-  }
-  // The last finished picture's pixels, RGBA.
-  std::vector<uint32_t> picture() {
-    SDL_Surface* s = game_->graphics()->copyPicture();
-    EXPECT_NE(s, nullptr);
-    if (!s) return {};
-    std::vector<uint32_t> out;
-    for (int y = 0; y < s->h; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-      out.insert(out.end(), row, row + s->w);
-    }
-    SDL_FreeSurface(s);
-    return out;
-  }
-  engine::Game& game() { return *game_; }
-
- private:
-  TestSession session_{"pause-picture"};
-  std::unique_ptr<engine::Game> game_;
-};
+using frame_test::DrawnGame;
 
 int differingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int x0, int y0, int x1, int y1) {
   int n = 0;
@@ -65,7 +24,7 @@ int differingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>&
 }
 
 TEST(PausePicture, AConsolePauseShowsThePictureItKeeps) {
-  DrawnGame g("ps4");
+  DrawnGame g("ps4", "room_davaroom");
   g.step(5);
   const std::vector<uint32_t> before = g.picture();
   ASSERT_EQ(before.size(), 640u * 480u);
@@ -83,7 +42,7 @@ TEST(PausePicture, AConsolePauseShowsThePictureItKeeps) {
 }
 
 TEST(PausePicture, HoldingEscapeShowsTheQuitMessageInTheTopLeftCorner) {
-  DrawnGame g("desktop");
+  DrawnGame g("desktop", "room_davaroom");
   g.step(3);
   const std::vector<uint32_t> before = g.picture();
   g.game().input()->setKey(engine::vk::kEscape, true);
