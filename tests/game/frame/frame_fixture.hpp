@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -45,9 +46,11 @@ class FrameGame {
   }
 
   // A run started in a named room (--room), as the executable starts one.
-  void startIn(const std::string& room) {
+  // `beforeRoom` runs after the boot, before the room's instances are made.
+  void startIn(const std::string& room, const std::function<void()>& beforeRoom = {}) {
     options_.room = room;
     make();
+    if (beforeRoom) beforeRoom();
     game_->start(game_->roomOrder().find(room));
   }
 
