@@ -10,6 +10,7 @@ PACKAGES=(
   nlohmann-json3-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb libgl1-mesa-dri
+  clang-19 libclang-rt-19-dev
   fonts-unifont fonts-dejavu-core fonts-vlgothic fonts-dotgothic16 fonts-misaki
   fonts-comic-neue fonts-motoya-l-maruberi
 )
