@@ -1,9 +1,12 @@
 #include "app/boot.hpp"
 
+#include "battle/tables/battle_tables.hpp"
 #include "engine/state/globals.hpp"
-#include "frame/language/localization.hpp"
+#include "engine/trace/trace.hpp"
+#include "frame/state/game_state.hpp"
 #include "frame/startup/shared_initialisation.hpp"
-#include "save/files/slot_summary.hpp"
+#include "party/tables/party_tables.hpp"
+#include "save/save_services.hpp"
 
 namespace korvanith {
 
@@ -13,9 +16,20 @@ engine::GameSetup gameSetup() {
   setup.saveFolder = "korvanith";
   // Every new game starts from a fresh state, so one run (or one test)
   // never sees another's globals.
+  // A faulty table would give wrong prices, stats or texts all game long:
+  // the executable refuses to start and names each fault.
+  setup.checkData = [](const std::string& dataDir) {
+    std::vector<std::string> faults = loadPartyTables(dataDir);
+    for (std::string& fault : checkBattleTables(dataDir)) faults.push_back(std::move(fault));
+    return faults;
+  };
   setup.boot = [](engine::Game& game, const engine::RunOptions& options) {
     engine::resetAllGlobals();
-    setSlotSummaryTexts({scr_zq_get_lang_string, nullptr});
+    loadPartyTables(game.config().dataDir);
+    loadBattleTables(game.config().dataDir);
+    installSaveServices();
+    // A room change in the trace names the entrance the player arrives by.
+    game.trace().setRoomDetails([](engine::Trace::Json& fields) { fields["entrance"] = global().entrance; });
     // A run started in a named room skips the start-up chain; what it would
     // have made is made here, so the room plays as it would after a door.
     if (!options.room.empty()) {

@@ -1,15 +1,56 @@
 // The cost of one frame with 1,000 moving, animated instances that collide
-// with one object and draw, without pixels and with the software renderer.
+// with one object and draw, without pixels and with the software renderer;
+// and the headless frame again with the event trace on, over globals of the
+// game state's size.
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/object/instance.hpp"
+#include "engine/state/globals.hpp"
+#include "engine/trace/trace.hpp"
 
 namespace {
 
+// Globals as many and as large as the game's: the flags, a few hundred
+// numbers, the inventories and the message buffer. The play-time counter
+// changes every frame, as the game's does.
+struct BenchGlobals {
+  double time = 0;
+  std::vector<double> flag = std::vector<double>(9999, 0.0);
+  std::array<double, 300> numbers{};
+  std::array<std::array<double, 13>, 8> lists{};
+  std::array<std::string, 100> msg;
+  std::vector<std::string> names;
+};
+
+BenchGlobals& benchGlobals() {
+  static BenchGlobals g;
+  return g;
+}
+
+void walkBenchGlobals(engine::GlobalsVisitor& v) {
+  BenchGlobals& g = benchGlobals();
+  if (g.names.empty())
+    for (std::size_t i = 0; i < g.numbers.size(); ++i) g.names.push_back("number" + std::to_string(i));
+  v.visit("time", engine::globalRef(g.time));
+  v.visit("flag", engine::RealCells{g.flag, 0, true});
+  for (std::size_t i = 0; i < g.numbers.size(); ++i) v.visit(g.names[i], engine::globalRef(g.numbers[i]));
+  v.visit("lists", engine::globalRef(g.lists));
+  v.visit("msg", engine::globalRef(g.msg));
+}
+
+const bool registered = engine::registerGlobals({0, "bench", [] {}, walkBenchGlobals});
+
 class obj_bench_target : public engine::Instance {
   ENGINE_OBJECT(obj_bench_target, engine::Instance)
+ public:
+  void onStep() override { benchGlobals().time += 1; }
 };
 ENGINE_REGISTER_OBJECT(obj_bench_target);
 
@@ -63,6 +104,15 @@ void BM_HeadlessFrame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_HeadlessFrameTraced(benchmark::State& state) {
+  auto game = makeBenchGame(false);
+  std::ofstream sink("/dev/null");
+  game->trace().open(sink);
+  for (auto _ : state) game->step();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_HeadlessFrameTraced)->Unit(benchmark::kMicrosecond);
 
 void BM_SoftwareRenderedFrame(benchmark::State& state) {
   auto game = makeBenchGame(true);

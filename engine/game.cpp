@@ -15,6 +15,7 @@
 #include "engine/gfx/graphics.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/trace/trace.hpp"
 
 namespace engine {
 
@@ -35,9 +36,16 @@ Game& Game::current() { return *g_current; }
 bool Game::hasCurrent() { return g_current != nullptr; }
 
 Game::Game(GameConfig config)
-    : config_(std::move(config)), world_(*this), collision_(world_, sprites_), random_(config_.seed) {
+    : config_(std::move(config)),
+      world_(*this),
+      collision_(world_, sprites_),
+      random_(config_.seed),
+      trace_(std::make_unique<Trace>(&frame_)) {
   previousCurrent_ = g_current;
   g_current = this;
+  // The trace hooks follow the running game, which traces nothing yet.
+  previousTrace_ = detail::g_activeTrace;
+  detail::g_activeTrace = nullptr;
   if (config_.loadAssets) {
     sprites_.setGeneratedDir(config_.artDir);
     sprites_.loadManifest(config_.dataDir + "/data/sprites.json", config_.dataDir);
@@ -55,9 +63,16 @@ Game::Game(GameConfig config)
 }
 
 Game::~Game() {
+  trace_->close();
   world_.clear();
   keptRooms_.clear();
-  if (g_current == this) g_current = previousCurrent_;
+  // Stopping the voices would tell another game's trace once ours is no
+  // longer the running one.
+  audio_.reset();
+  if (g_current == this) {
+    g_current = previousCurrent_;
+    detail::g_activeTrace = previousTrace_;
+  }
 }
 
 void Game::setGraphics(std::unique_ptr<Graphics> g) { graphics_ = std::move(g); }
@@ -118,7 +133,12 @@ void Game::start(int roomIndex) {
     order_.add("room_empty");
   }
   if (!order_.valid(roomIndex)) roomIndex = 0;
+  traceRoomChange("", roomIndex);
   enterRoom(roomIndex);
+}
+
+void Game::traceRoomChange(const std::string& from, int to) {
+  if (Trace* t = activeTrace()) t->roomChange(from, order_.entry(to).name);
 }
 
 // Builds the room from its data, or brings back a kept persistent room.
@@ -185,6 +205,7 @@ void Game::enterRoom(int index) {
 void Game::changeRoom(int index) {
   runPhase([](Instance& i) { i.onRoomEnd(); });
   world_.sweep();
+  traceRoomChange(currentRoom_.name, index);
   const bool keep = currentRoom_.persistent;
   auto leaving = world_.takeRoomInstances(keep);
   if (keep) {
@@ -201,6 +222,7 @@ void Game::doRestart() {
   restartPending_ = false;
   pendingRoom_ = -1;
   runPhase([](Instance& i) { i.onRoomEnd(); });
+  traceRoomChange(currentRoom_.name, 0);
   world_.clear();
   keptRooms_.clear();
   currentRoom_ = RoomState{};
@@ -329,9 +351,15 @@ void Game::runDraw() {
     }
     const TileLayer& l = *it.layer;
     if (!g || !l.visible) continue;
-    for (const Tile& t : l.tiles)
-      g->drawSpritePart(t.sprite, 0, t.spec.left, t.spec.top, t.spec.width, t.spec.height, t.spec.x + l.xoffset,
-                        t.spec.y + l.yoffset, t.spec.xscale, t.spec.yscale, t.spec.blend, t.spec.alpha * l.alpha);
+    for (const Tile& t : l.tiles) {
+      // A repeated tile is laid side by side at its own size, never stretched.
+      const double stepX = t.spec.width * t.spec.xscale, stepY = t.spec.height * t.spec.yscale;
+      for (int row = 0; row < t.spec.vrepeat; ++row)
+        for (int col = 0; col < t.spec.hrepeat; ++col)
+          g->drawSpritePart(t.sprite, 0, t.spec.left, t.spec.top, t.spec.width, t.spec.height,
+                            t.spec.x + l.xoffset + col * stepX, t.spec.y + l.yoffset + row * stepY, t.spec.xscale,
+                            t.spec.yscale, t.spec.blend, t.spec.alpha * l.alpha);
+    }
   }
   drawBackgrounds(true);
   if (g) g->resetView();
@@ -344,6 +372,7 @@ void Game::runDraw() {
 
 void Game::step() {
   if (!started()) start(0);
+  if (Trace* t = activeTrace()) t->beginFrame(frame_, currentRoom_.speed);
   if (beforeFrame_) beforeFrame_(*this);
   if (input_) input_->beginFrame();
   if (platform_) platform_->update();
@@ -372,6 +401,7 @@ void Game::step() {
     changeRoom(next);
   }
   world_.sweep();
+  if (Trace* t = activeTrace()) t->endFrame();
 }
 
 std::string Game::dumpJson() const {
@@ -380,16 +410,24 @@ std::string Game::dumpJson() const {
   out["room"] = {{"index", currentRoom_.index}, {"name", currentRoom_.name}};
   out["globals"] = dumpAllGlobals();
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
-  for (const Instance* i : world_.all()) {
+  for (Instance* i : world_.all()) {
     if (!i->alive()) continue;
-    list.push_back({{"object", i->objectName()},
-                    {"id", i->id},
-                    {"x", i->x},
-                    {"y", i->y},
-                    {"depth", i->depth},
-                    {"visible", i->visible},
-                    {"sprite", sprites_.valid(i->sprite_index) ? sprites_.info(i->sprite_index).name : ""},
-                    {"image_index", i->image_index}});
+    nlohmann::ordered_json entry{{"object", i->objectName()},
+                                 {"id", i->id},
+                                 {"x", i->x},
+                                 {"y", i->y},
+                                 {"depth", i->depth},
+                                 {"visible", i->visible},
+                                 {"sprite", sprites_.valid(i->sprite_index) ? sprites_.info(i->sprite_index).name : ""},
+                                 {"image_index", i->image_index}};
+    if (!i->active()) entry["active"] = false;
+    nlohmann::ordered_json alarms = nlohmann::ordered_json::object();
+    for (std::size_t a = 0; a < i->alarm.size(); ++a)
+      if (i->alarm[a] > 0) alarms[std::to_string(a)] = i->alarm[a];
+    if (!alarms.empty()) entry["alarm"] = std::move(alarms);
+    nlohmann::ordered_json fields = dumpWalk([i](GlobalsVisitor& v) { i->walkFields(v); });
+    if (!fields.empty()) entry["fields"] = std::move(fields);
+    list.push_back(std::move(entry));
   }
   out["instances"] = list;
   return out.dump(2);

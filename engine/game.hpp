@@ -25,6 +25,7 @@ class Input;
 class Platform;
 class SaveArea;
 class AsyncFiles;
+class Trace;
 
 struct GameConfig {
   std::string dataDir = ".";   // the game's shipped files (data/, lang/)
@@ -66,6 +67,8 @@ class Game {
   SaveArea* files() { return files_.get(); }
   AsyncFiles* asyncFiles() { return asyncFiles_.get(); }
   Display& display() { return display_; }
+  // The event trace; it writes nothing until opened (see trace.hpp).
+  Trace& trace() { return *trace_; }
   void setGraphics(std::unique_ptr<Graphics> g);
   void setAudio(std::unique_ptr<Audio> a);
   void setInput(std::unique_ptr<Input> i);
@@ -109,8 +112,8 @@ class Game {
   void drawSpriteExt(SpriteIndex s, double frame, double x, double y, double xs, double ys, double angle,
                      uint32_t colour, double alpha);
 
-  // Extra globals for the state dump: the game fills them.
-  // The state as JSON: frame, room, globals and instances.
+  // The state as JSON: frame, room, globals and instances (with the fields
+  // each object's class shows, see Instance::walkFields).
   std::string dumpJson() const;
 
  private:
@@ -123,6 +126,7 @@ class Game {
   void runViewFollow();
   void runDraw();
   void changeRoom(int index);
+  void traceRoomChange(const std::string& from, int to);
   void enterRoom(int index);
   void doRestart();
 
@@ -140,6 +144,7 @@ class Game {
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<SaveArea> files_;
   std::unique_ptr<AsyncFiles> asyncFiles_;
+  std::unique_ptr<Trace> trace_;
 
   RoomState currentRoom_;
   struct KeptRoom {
@@ -154,6 +159,7 @@ class Game {
   uint64_t frame_ = 0;
   std::function<void(Game&)> beforeFrame_;
   Game* previousCurrent_ = nullptr;
+  Trace* previousTrace_ = nullptr;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ class obj_backgrounderparent : public engine::Instance {
 // Field bullets: a touch of the player's heart runs their user event 5.
 class obj_overworldbulletparent : public engine::Instance {
   ENGINE_OBJECT(obj_overworldbulletparent, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   double active = 1;
   double damage = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/player/obj_mainchara.hpp"
@@ -12,6 +13,7 @@ namespace {
 // Closing a menu: the player is free again and its menu and cancel buttons
 // wait two frames, so the closing press does not reopen the menu.
 void closeMenu(engine::Game& game) {
+  global().menuno = -1;
   global().interact = 0;
   game.world().with<obj_mainchara>([](obj_mainchara& p) {
     p.threebuffer = 2;
@@ -34,6 +36,20 @@ void obj_darkcontroller::onStep() {
 void obj_overworldc::onStep() {
   threebuffer -= 1;
   if (engine::req(global().interact, 5) && engine::rlt(threebuffer, 0)) closeMenu(game());
+}
+
+void obj_darkcontroller::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, threebuffer);
+  ENGINE_FIELD(v, twobuffer);
+  ENGINE_FIELD(v, charcon);
+  ENGINE_FIELD(v, chartotal);
+  ENGINE_FIELD(v, havechar);
+  ENGINE_FIELD(v, charpos);
+}
+
+void obj_overworldc::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, threebuffer);
+  ENGINE_FIELD(v, movenoise);
 }
 
 ENGINE_REGISTER_OBJECT(obj_darkcontroller);

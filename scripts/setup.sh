@@ -13,6 +13,9 @@ PACKAGES=(
   clang-19 libclang-rt-19-dev
   fonts-unifont fonts-dejavu-core fonts-vlgothic fonts-dotgothic16 fonts-misaki
   fonts-comic-neue fonts-motoya-l-maruberi
+  # the window tests: a window manager on the virtual display, and the tools
+  # that measure its windows; the checker of the menu entry
+  openbox x11-utils desktop-file-utils
 )
 
 missing=()

@@ -27,7 +27,7 @@ void answerChoiceInBox(double restoredFc) {
   GameState& g = global();
   if (restoredFc >= 0) g.fc = restoredFc;
   g.msc += 1;
-  scr_text(g.msc);
+  scr_text(g.msc, box);
   box->eventUser(0);
 }
 

@@ -12,6 +12,7 @@ namespace korvanith {
 
 class obj_choicer_old : public engine::Instance {
   ENGINE_OBJECT(obj_choicer_old, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;
@@ -32,6 +33,7 @@ class obj_choicer_old : public engine::Instance {
 
 class obj_choicer_neo : public engine::Instance {
   ENGINE_OBJECT(obj_choicer_neo, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;

@@ -5,11 +5,25 @@
 #include "dialogue/box/obj_choicer.hpp"
 #include "engine/core/real.hpp"
 #include "engine/gfx/graphics.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/audio/audio_wrappers.hpp"
 #include "frame/input/input_queries.hpp"
 #include "frame/language/localization.hpp"
 
 namespace korvanith {
+
+void obj_choicer_neo::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, mychoice);
+  ENGINE_FIELD(v, canchoose);
+  ENGINE_FIELD(v, choiced);
+  ENGINE_FIELD(v, choicetotal);
+  ENGINE_FIELD(v, dar);
+  ENGINE_FIELD(v, remfc);
+  ENGINE_FIELD(v, d_add);
+  ENGINE_FIELD(v, hx);
+  ENGINE_FIELD(v, hy);
+  ENGINE_FIELD(v, candraw);
+}
 
 ENGINE_REGISTER_OBJECT(obj_choicer_neo);
 

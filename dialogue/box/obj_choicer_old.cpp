@@ -1,9 +1,20 @@
 #include "dialogue/dialogue_common.hpp"
 #include "dialogue/box/obj_choicer.hpp"
 #include "engine/core/real.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/input/input_queries.hpp"
 
 namespace korvanith {
+
+void obj_choicer_old::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, mychoice);
+  ENGINE_FIELD(v, canchoose);
+  ENGINE_FIELD(v, choiced);
+  ENGINE_FIELD(v, dar);
+  ENGINE_FIELD(v, hx);
+  ENGINE_FIELD(v, hy);
+  ENGINE_FIELD(v, top);
+}
 
 ENGINE_REGISTER_OBJECT(obj_choicer_old);
 

@@ -6,8 +6,20 @@
 #include "dialogue/box/obj_face.hpp"
 #include "dialogue/writer/obj_writer.hpp"
 #include "engine/core/real.hpp"
+#include "engine/object/instance_fields.hpp"
 
 namespace korvanith {
+
+void obj_dialoguer::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, side);
+  ENGINE_FIELD(v, skippable);
+  ENGINE_FIELD(v, free);
+  ENGINE_FIELD(v, active);
+  ENGINE_FIELD(v, writer);
+  ENGINE_FIELD(v, myface);
+  ENGINE_FIELD(v, f);
+  ENGINE_FIELD(v, cur_jewel);
+}
 
 ENGINE_REGISTER_OBJECT(obj_dialoguer);
 

@@ -10,6 +10,7 @@ namespace korvanith {
 
 class obj_dialoguer : public engine::Instance {
   ENGINE_OBJECT(obj_dialoguer, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onAlarm(int index) override;

@@ -6,6 +6,7 @@
 
 #include "dialogue/dialogue_common.hpp"
 #include "engine/core/real.hpp"
+#include "engine/object/instance_fields.hpp"
 
 namespace korvanith {
 namespace {
@@ -83,6 +84,21 @@ bool portraitSet(double fc, PortraitSet& out) {
 }
 
 }  // namespace
+
+void obj_face_parent::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, mouthmove);
+}
+
+void obj_face::walkFields(engine::GlobalsVisitor& v) {
+  obj_face_parent::walkFields(v);
+  ENGINE_FIELD(v, mouthtimer);
+  ENGINE_FIELD(v, face_index);
+  ENGINE_FIELD(v, nowface);
+  ENGINE_FIELD(v, facechange);
+  ENGINE_FIELD(v, buffer);
+  ENGINE_FIELD(v, rate);
+  ENGINE_FIELD(v, f);
+}
 
 ENGINE_REGISTER_OBJECT(obj_face_parent);
 ENGINE_REGISTER_OBJECT(obj_face);

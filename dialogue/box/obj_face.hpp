@@ -9,6 +9,7 @@ namespace korvanith {
 // The group of talking portraits: the writer moves every mouth of it.
 class obj_face_parent : public engine::Instance {
   ENGINE_OBJECT(obj_face_parent, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onDraw() override {}
   double mouthmove = 0;  // 1: a letter was sounded
@@ -16,6 +17,7 @@ class obj_face_parent : public engine::Instance {
 
 class obj_face : public obj_face_parent {
   ENGINE_OBJECT(obj_face, obj_face_parent)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;

@@ -8,6 +8,7 @@
 #include "engine/core/real.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/core/utf8.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/language/localization.hpp"
 
 namespace korvanith {
@@ -16,6 +17,19 @@ namespace {
 bool typedCaption(double type) { return engine::req(type, 2) || engine::req(type, 4); }
 
 }  // namespace
+
+void obj_smallface::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, type);
+  ENGINE_FIELD(v, mystring);
+  ENGINE_FIELD(v, part);
+  ENGINE_FIELD(v, mycolor);
+  ENGINE_FIELD(v, active);
+  ENGINE_FIELD(v, finished);
+  ENGINE_FIELD(v, getrid);
+  ENGINE_FIELD(v, writergod);
+  ENGINE_FIELD(v, nowdir);
+  ENGINE_FIELD(v, facealpha);
+}
 
 ENGINE_REGISTER_OBJECT(obj_smallface);
 

@@ -10,6 +10,7 @@ namespace korvanith {
 
 class obj_smallface : public engine::Instance {
   ENGINE_OBJECT(obj_smallface, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;

@@ -14,6 +14,10 @@
 #include "engine/object/instance.hpp"
 #include "frame/state/game_state.hpp"
 
+namespace engine {
+class Trace;
+}
+
 namespace korvanith {
 
 class obj_writer : public engine::Instance {
@@ -22,6 +26,7 @@ class obj_writer : public engine::Instance {
   void onCreate() override;
   void onAlarm(int index) override;
   void onDraw() override;
+  void walkFields(engine::GlobalsVisitor& v) override;
 
   // ---- the pages
   double msgno = 0;
@@ -79,6 +84,8 @@ class obj_writer : public engine::Instance {
   void typingStep();
   void setUpPage();
   void wrapPage();
+  // The page being shown, with the key of its text, once it is wrapped.
+  void tracePage(engine::Trace& trace) const;
   // Runs the walk over the revealed part; false when the writer is gone.
   bool walk();
   bool runCode(char32_t code, char32_t arg, double& penx, double& peny);

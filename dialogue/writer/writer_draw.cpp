@@ -16,6 +16,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/gfx/graphics.hpp"
+#include "engine/trace/trace.hpp"
 #include "frame/audio/audio_wrappers.hpp"
 #include "frame/input/input_queries.hpp"
 #include "frame/input/pad_glyphs.hpp"
@@ -36,6 +37,7 @@ void obj_writer::onDraw() {
   if (!engine::truthy(formatted)) {
     setUpPage();
     wrapPage();
+    if (engine::Trace* t = engine::activeTrace()) tracePage(*t);
   }
   if (engine::req(halt, 0) && cancel && pos < length && engine::truthy(skippable)) skipme = 1;
   if (engine::truthy(skipme)) {
@@ -114,8 +116,10 @@ bool obj_writer::walk() {
     penx += advanceOf(c);
   }
   // A box page must end somewhere: one that runs out without a page end
-  // waits for confirm and then closes, so that no box hangs.
-  if (!ended && boxWriter() && engine::req(halt, 0) && pos > length && !game().world().exists<obj_smallface>()) {
+  // waits for confirm and then closes, so that no box hangs. The battle
+  // panel's line is the exception: it stays until the battle removes it.
+  if (!ended && boxWriter() && engine::req(halt, 0) && pos > length && !game().world().exists<obj_smallface>() &&
+      !engine::truthy(global().fighting)) {
     engine::logOnce("writer-no-end-" + mystringUtf8(),
                     "obj_writer: page \"" + mystringUtf8() + "\" has no page end; closing the box after confirm");
     halt = 2;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/log.hpp"
+#include "engine/trace/trace.hpp"
 
 namespace engine {
 namespace {
@@ -114,7 +116,9 @@ bool Audio::makeRoom(double priority) {
   return voiceCount() < voiceLimit_;
 }
 
-void Audio::endVoice(std::size_t index) {
+void Audio::endVoice(std::size_t index, bool stopped) {
+  if (stopped)
+    if (Trace* t = activeTrace()) traceVoice(*t, "stop", voices_[index]);
   backend_->stop(voices_[index].id);
   voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(index));
 }
@@ -150,6 +154,7 @@ VoiceId Audio::startVoice(bool isStream, std::int64_t source, double priority, b
   v.sentGain = start.gain;
   v.sentPitch = start.pitch;
   voices_.push_back(v);
+  if (Trace* t = activeTrace()) traceVoice(*t, "play", voices_.back());
   backend_->start(start);
   return v.id;
 }
@@ -207,6 +212,7 @@ bool Audio::isPlaying(StreamId stream) const {
 void Audio::setGain(VoiceId voice, double gain, double fadeMs) {
   Voice* v = findVoice(voice);
   if (!v || !usable(gain, "gain")) return;
+  if (Trace* t = activeTrace()) traceGain(*t, v->isStream, v->source, v->gain, effectivePitchOf(*v), gain, fadeMs);
   v->gain.fadeTo(nonNegative(gain), fadeSeconds(fadeMs));
   sync(*v);
 }
@@ -214,6 +220,7 @@ void Audio::setGain(VoiceId voice, double gain, double fadeMs) {
 void Audio::setGain(int sound, double gain, double fadeMs) {
   SourceSettings* s = soundSettings(sound);
   if (!s || !usable(gain, "gain")) return;
+  if (Trace* t = activeTrace()) traceGain(*t, false, sound, s->gain, s->pitch, gain, fadeMs);
   s->gain.fadeTo(nonNegative(gain), fadeSeconds(fadeMs));
   forVoicesOf(false, sound, [this](Voice& v) { sync(v); });
 }
@@ -221,6 +228,7 @@ void Audio::setGain(int sound, double gain, double fadeMs) {
 void Audio::setGain(StreamId stream, double gain, double fadeMs) {
   SourceSettings* s = streamSettings(stream);
   if (!s || !usable(gain, "gain")) return;
+  if (Trace* t = activeTrace()) traceGain(*t, true, stream.value, s->gain, s->pitch, gain, fadeMs);
   s->gain.fadeTo(nonNegative(gain), fadeSeconds(fadeMs));
   forVoicesOf(true, stream.value, [this](Voice& v) { sync(v); });
 }
@@ -248,6 +256,7 @@ double Audio::effectiveGain(VoiceId voice) const {
 void Audio::setPitch(VoiceId voice, double pitch) {
   Voice* v = findVoice(voice);
   if (!v || !usable(pitch, "pitch")) return;
+  if (Trace* t = activeTrace()) tracePitch(*t, v->isStream, v->source, v->pitch, pitch, v->gain.target());
   v->pitch = nonNegative(pitch);
   sync(*v);
 }
@@ -255,6 +264,7 @@ void Audio::setPitch(VoiceId voice, double pitch) {
 void Audio::setPitch(int sound, double pitch) {
   SourceSettings* s = soundSettings(sound);
   if (!s || !usable(pitch, "pitch")) return;
+  if (Trace* t = activeTrace()) tracePitch(*t, false, sound, s->pitch, pitch, s->gain.target());
   s->pitch = nonNegative(pitch);
   forVoicesOf(false, sound, [this](Voice& v) { sync(v); });
 }
@@ -262,6 +272,7 @@ void Audio::setPitch(int sound, double pitch) {
 void Audio::setPitch(StreamId stream, double pitch) {
   SourceSettings* s = streamSettings(stream);
   if (!s || !usable(pitch, "pitch")) return;
+  if (Trace* t = activeTrace()) tracePitch(*t, true, stream.value, s->pitch, pitch, s->gain.target());
   s->pitch = nonNegative(pitch);
   forVoicesOf(true, stream.value, [this](Voice& v) { sync(v); });
 }
@@ -416,6 +427,7 @@ double Audio::groupGain(int group) const {
 
 StreamId Audio::openStream(const std::string& path) {
   Stream s;
+  s.name = std::filesystem::path(path).filename().string();
   std::string error;
   if (auto length = probeOggLength(path, &error)) {
     s.path = path;
@@ -464,7 +476,7 @@ void Audio::update(double seconds) {
         ended = true;
       }
       if (ended) {
-        endVoice(i);
+        endVoice(i, false);
         continue;
       }
     }

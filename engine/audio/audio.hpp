@@ -35,6 +35,8 @@
 
 namespace engine {
 
+class Trace;
+
 class Audio {
  public:
   static constexpr int kDefaultVoiceLimit = 128;
@@ -136,6 +138,7 @@ class Audio {
     double pitch = 1.0;
   };
   struct Stream {
+    std::string name;  // the file's name, for the trace
     std::string path;  // empty when the file could not be read
     double length = 0.0;
     SourceSettings settings;
@@ -163,7 +166,8 @@ class Audio {
 
   VoiceId startVoice(bool isStream, std::int64_t source, double priority, bool loop);
   bool makeRoom(double priority);
-  void endVoice(std::size_t index);
+  // `stopped`: ended by the game rather than by reaching its end.
+  void endVoice(std::size_t index, bool stopped = true);
   Voice* findVoice(VoiceId id);
   const Voice* findVoice(VoiceId id) const;
   const SourceSettings* settingsOf(const Voice& v) const;
@@ -175,6 +179,15 @@ class Audio {
   void sync(Voice& v);
   void syncAll();
   template <class Fn> void forVoicesOf(bool isStream, std::int64_t source, Fn fn);
+
+  // The trace's lines (audio_trace.cpp); callers test the trace first.
+  std::string sourceName(bool isStream, std::int64_t source) const;
+  void traceVoice(Trace& trace, const char* action, const Voice& v) const;
+  // A gain set on a voice (`v`) or on a sound or stream (`s`), before it
+  // takes effect: told when it fades or changes the target.
+  void traceGain(Trace& trace, bool isStream, std::int64_t source, const GainFade& now, double pitch, double gain,
+                 double fadeMs) const;
+  void tracePitch(Trace& trace, bool isStream, std::int64_t source, double before, double pitch, double gain) const;
 
   SoundBank bank_;
   std::unique_ptr<AudioBackend> backend_;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.hpp"
+#include "engine/trace/trace.hpp"
 
 namespace engine {
 
@@ -118,6 +119,9 @@ std::string AsyncFiles::carryOut(const Request& r) {
   bool written = true;
   for (StagedFile& s : staged) written = s.commit() && written;
   if (!written) return "write_failed";
+  if (Trace* t = activeTrace())
+    for (const Op& op : r.ops)
+      if (op.save) t->fileWritten(path(op));
   for (std::size_t i = 0; i < r.ops.size(); ++i) {
     const Op& op = r.ops[i];
     if (!op.save && !op.target->writeAt(op.offset, loaded[i])) return "read_failed";

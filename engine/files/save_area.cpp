@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/log.hpp"
+#include "engine/trace/trace.hpp"
 
 namespace engine {
 namespace {
@@ -167,7 +168,9 @@ std::optional<StagedFile> SaveArea::stage(std::string_view name, std::string_vie
 
 bool SaveArea::writeFile(std::string_view name, std::string_view bytes) {
   std::optional<StagedFile> staged = stage(name, bytes);
-  return staged && staged->commit();
+  if (!staged || !staged->commit()) return false;
+  if (Trace* t = activeTrace()) t->fileWritten(std::string(name));
+  return true;
 }
 
 }  // namespace engine

@@ -32,7 +32,7 @@ void Display::center() {
   if (window_) window_->center();
 }
 
-WindowSize Display::displaySize() const { return window_ ? window_->displaySize() : WindowSize{1920, 1080}; }
+WindowSize Display::usableSize() const { return window_ ? window_->usableSize() : standInUsable_; }
 
 void Display::showCursor(bool on) {
   cursor_ = on;

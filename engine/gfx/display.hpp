@@ -21,8 +21,11 @@ class Display {
   WindowSize size() const;
   void center();
   int centreCount() const { return centred_; }
-  // Without a window, a 1920 x 1080 display.
-  WindowSize displaySize() const;
+  // The room the window's inside may take (Window::usableSize); without a
+  // window, that of a stand-in 1920 x 1080 screen, all of it usable.
+  WindowSize usableSize() const;
+  // Tests give headless runs another screen.
+  void setStandInScreen(WindowSize usable) { standInUsable_ = usable; }
   void showCursor(bool on);
   bool cursorShown() const { return cursor_; }
 
@@ -32,6 +35,7 @@ class Display {
   bool fullscreen_ = false;
   bool cursor_ = true;
   WindowSize size_{640, 480};
+  WindowSize standInUsable_{1920, 1080};
   int centred_ = 0;
 };
 

@@ -10,6 +10,12 @@ struct PixelRect {
   int x = 0, y = 0, w = 0, h = 0;
 };
 
+// The largest whole factor at which the picture fits in an area, at least 1.
+inline int largestFittingScale(int areaW, int areaH, int picW, int picH) {
+  if (picW <= 0 || picH <= 0) return 1;
+  return std::max(1, std::min(areaW / picW, areaH / picH));
+}
+
 inline PixelRect letterbox(int outW, int outH, int picW, int picH) {
   if (outW <= 0 || outH <= 0 || picW <= 0 || picH <= 0) return {};
   PixelRect r;

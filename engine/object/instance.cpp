@@ -5,6 +5,7 @@
 #include "engine/core/geometry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/game.hpp"
+#include "engine/trace/trace.hpp"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ bool Instance::isA(ObjectId object) const { return ObjectRegistry::get().isA(obj
 
 void Instance::destroy() {
   if (!alive_) return;
+  if (Trace* t = activeTrace()) t->instanceDestroyed(*this);
   alive_ = false;
   onDestroy();
 }

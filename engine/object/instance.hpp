@@ -12,6 +12,7 @@
 namespace engine {
 
 class Game;
+class GlobalsVisitor;
 using InstanceId = int64_t;
 inline constexpr InstanceId kNoone = -4;
 inline constexpr int kAlarmCount = 12;
@@ -46,6 +47,11 @@ class Instance {
   virtual void onAnimationEnd() {}
   virtual void onCollision(Instance& /*other*/) {}
   virtual void onAsync(const AsyncEvent& /*event*/) {}
+
+  // The fields the game keeps on this object, by name, for the state dump
+  // (see engine/object/instance_fields.hpp). A class visits its own fields
+  // after calling its base class's walk.
+  virtual void walkFields(GlobalsVisitor& /*visitor*/) {}
 
   // ---- actions
   void destroy();                // runs Destroy now; the instance is swept after the phase

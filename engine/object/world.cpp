@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/trace/trace.hpp"
+
 namespace engine {
 
 World::~World() { clear(); }
@@ -39,6 +41,7 @@ Instance* World::enlist(std::unique_ptr<Instance> inst, double x, double y) {
   raw->order_ = nextOrder_++;
   raw->x = raw->xprevious = raw->xstart = x;
   raw->y = raw->yprevious = raw->ystart = y;
+  if (Trace* t = activeTrace()) t->instanceCreated(*raw);
   return insert(std::move(inst), false);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/files/atomic_write.hpp"
+#include "engine/trace/trace.hpp"
 
 namespace engine {
 
@@ -43,6 +44,7 @@ bool writeContainer(const std::filesystem::path& folder, const std::string& name
     logLine("save container: cannot write " + (folder / name).string() + (ec ? ": " + ec.message() : ""));
     return false;
   }
+  if (Trace* t = activeTrace()) t->fileWritten(name);
   return true;
 }
 

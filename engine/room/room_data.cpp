@@ -59,6 +59,16 @@ struct LineParser {
     return true;
   }
 
+  // A count from 1 to kMaxRepeat; a bad one is reported and `out` keeps its
+  // value. The bound keeps a mistyped count from drawing for ever.
+  static constexpr int kMaxRepeat = 1000;
+  void count(const std::string& s, int& out, const char* what) {
+    int v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec == std::errc() && r.ptr == s.data() + s.size() && v >= 1 && v <= kMaxRepeat) out = v;
+    else error(std::string(what) + " needs a whole number from 1 to " + std::to_string(kMaxRepeat) + ", not " + s);
+  }
+
   // key=value pairs after the positional words.
   std::map<std::string, std::string> pairs(const std::vector<std::string>& words, size_t from) {
     std::map<std::string, std::string> out;
@@ -171,6 +181,8 @@ RoomData parseRoom(const std::string& text, const std::string& fileName, std::ve
         if (k == "xscale") return p.number(v, t.xscale, "xscale"), true;
         if (k == "yscale") return p.number(v, t.yscale, "yscale"), true;
         if (k == "alpha") return p.number(v, t.alpha, "alpha"), true;
+        if (k == "hrepeat") return p.count(v, t.hrepeat, "hrepeat"), true;
+        if (k == "vrepeat") return p.count(v, t.vrepeat, "vrepeat"), true;
         return false;
       });
       if (t.sprite.empty()) {
@@ -274,6 +286,8 @@ std::string formatRoom(const RoomData& r) {
       if (t.xscale != 1) out << " xscale=" << num(t.xscale);
       if (t.yscale != 1) out << " yscale=" << num(t.yscale);
       if (t.alpha != 1) out << " alpha=" << num(t.alpha);
+      if (t.hrepeat != 1) out << " hrepeat=" << t.hrepeat;
+      if (t.vrepeat != 1) out << " vrepeat=" << t.vrepeat;
       out << "\n";
     }
   if (!r.creationCode.empty()) out << "code " << r.creationCode << "\n";

@@ -10,7 +10,9 @@
 //   persistent false
 //   view 0 0 320 240 port 0 0 640 480 [follow=obj_name hborder=160 vborder=120]
 //   background sprite=bg_sky depth=10000 x=0 y=0 htile=1 vtile=0 hspeed=0 vspeed=0 foreground=0 alpha=1
-//   tile sprite=tiles depth=1000000 left=0 top=0 w=20 h=20 x=40 y=60 xscale=1 yscale=1 alpha=1
+//   tile sprite=tiles depth=1000000 left=0 top=0 w=20 h=20 x=40 y=60 xscale=1 yscale=1 alpha=1 hrepeat=1 vrepeat=1
+//                              (hrepeat and vrepeat lay the tile that many times
+//                              across and down, side by side: a wall of tiles)
 //   code hook_name             (room creation code, a function the game registers)
 //   inst obj_name X Y xscale=1 yscale=1 angle=0 depth=D code=hook_name
 //   meta key value...          (data for the game: world, area)
@@ -53,6 +55,7 @@ struct TileSpec {
   double xscale = 1, yscale = 1;
   double alpha = 1;
   uint32_t blend = 0xFFFFFF;
+  int hrepeat = 1, vrepeat = 1;  // copies across and down, each one tile further on
 };
 
 struct TileLayerSpec {

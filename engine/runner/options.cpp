@@ -29,6 +29,10 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
       o.headless = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
       if (!parseWhole(v, n) || n < 0) {
@@ -58,6 +62,15 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--room") {
       if (!value(o.room)) return std::nullopt;
+    } else if (a == "--set") {
+      if (!value(v)) return std::nullopt;
+      if (v.find('=') == std::string::npos) {
+        error = "--set needs NAME=VALUE, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.sets.push_back(v);
+    } else if (a == "--trace") {
+      if (!value(o.traceFile)) return std::nullopt;
     } else if (a == "--dump") {
       if (!value(o.dumpFile)) return std::nullopt;
     } else if (a == "--screenshot") {
@@ -88,8 +101,13 @@ std::string runOptionsUsage(const std::string& program) {
          "  --seed N            seed of the random numbers\n"
          "  --platform NAME     desktop, switch, ps4, ps5 or android\n"
          "  --room NAME         start in this room instead of the start-up\n"
+         "  --set NAME=VALUE    set a global before the first room begins (repeatable;\n"
+         "                      NAME[INDEX] for a list's cell)\n"
+         "  --trace FILE        write what happens, one JSON object a line ('-' for standard output)\n"
          "  --dump FILE         write the state as JSON on exit ('-' for standard output)\n"
-         "  --screenshot FILE   write the last frame as PNG\n";
+         "  --screenshot FILE   write the last frame as PNG\n"
+         "  --verbose           show the log here instead of writing it to log.txt in the save folder\n"
+         "  --version           print the name and version\n";
 }
 
 }  // namespace engine

@@ -17,10 +17,14 @@ struct RunOptions {
   uint64_t seed = 1;
   std::string platform = "desktop";
   std::string room;            // start here instead of the start-up chain
+  std::vector<std::string> sets;  // NAME=VALUE globals set before the first room
+  std::string traceFile;       // the event trace, "-" for standard output
   std::string dumpFile;        // "-" for standard output
   std::string screenshotFile;  // the last frame as PNG
   std::vector<std::string> launchParameters;  // words that are not options
   bool help = false;
+  bool version = false;
+  bool verbose = false;        // the log on standard error instead of the log file
 };
 
 // Parses arguments (without the program name). On a bad option, nothing

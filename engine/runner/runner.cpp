@@ -16,8 +16,22 @@
 #include "engine/input/input.hpp"
 #include "engine/input/input_script.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/runner/data_folder.hpp"
+#include "engine/runner/log_file.hpp"
+#include "engine/state/globals.hpp"
+#include "engine/trace/trace.hpp"
 
 namespace engine {
+
+namespace {
+std::filesystem::path saveRootOf(const RunOptions& options, const GameSetup& setup) {
+  return options.saveDir.empty() ? SaveArea::defaultSaveRoot(setup.saveFolder) : std::filesystem::path(options.saveDir);
+}
+
+std::string nameAndVersion(const GameSetup& setup) {
+  return setup.version.empty() ? setup.title : setup.title + " " + setup.version;
+}
+}  // namespace
 
 std::unique_ptr<Game> makeGame(const RunOptions& options, const GameSetup& setup, bool software) {
   GameConfig config;
@@ -31,9 +45,7 @@ std::unique_ptr<Game> makeGame(const RunOptions& options, const GameSetup& setup
   config.launchParameters = options.launchParameters;
   auto game = std::make_unique<Game>(config);
 
-  auto files = std::make_unique<SaveArea>(options.saveDir.empty() ? SaveArea::defaultSaveRoot(setup.saveFolder)
-                                                                  : std::filesystem::path(options.saveDir),
-                                          std::filesystem::path(config.dataDir));
+  auto files = std::make_unique<SaveArea>(saveRootOf(options, setup), std::filesystem::path(config.dataDir));
 
   // Writes that a crash or a kill cut short leave their temporary files.
   removeStaleTemporaryFiles(files->saveRoot());
@@ -76,9 +88,16 @@ bool writeDump(const Game& game, const std::string& target) {
     std::fflush(stdout);
     return true;
   }
-  if (!writeFileAtomic(target, text)) {
-    logLine("dump: could not write " + target);
-    return false;
+  return writeFileAtomic(target, text);
+}
+
+// The --set overrides, in their order; the first bad one names itself.
+bool setGlobals(const std::vector<std::string>& assignments, std::string& error) {
+  for (const std::string& a : assignments) {
+    if (!setGlobalByName(a, error)) {
+      error = "--set " + a + ": " + error;
+      return false;
+    }
   }
   return true;
 }
@@ -106,7 +125,9 @@ void runWindowed(Game& game, Window& window, long frames) {
 
 }  // namespace
 
-int runMain(int argc, char** argv, const GameSetup& setup) {
+int runMain(int argc, char** argv, const GameSetup& given) {
+  GameSetup setup = given;
+  setup.defaultArtDir = installedOrBuiltFolder(given.installedArtDir, given.defaultArtDir);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   std::optional<RunOptions> parsed = parseRunOptions(args, error);
@@ -120,6 +141,10 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
     std::cout << runOptionsUsage(program);
     return 0;
   }
+  if (options.version) {
+    std::cout << nameAndVersion(setup) << "\n";
+    return 0;
+  }
   std::optional<InputScript> script;
   if (!options.inputFile.empty()) {
     script = InputScript::load(options.inputFile, error);
@@ -129,6 +154,39 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
     }
     if (options.headless && options.frames < 0) options.frames = script->lastFrame() + 2;
   }
+  // Tried once before anything is made, so that a bad override stops the
+  // run before it begins; the boot resets the globals, and they are set
+  // again after it.
+  if (!setGlobals(options.sets, error)) {
+    std::cerr << program << ": " << error << "\n";
+    return 2;
+  }
+
+  const bool dataGiven = !options.dataDir.empty();
+  if (!dataGiven) options.dataDir = installedOrBuiltFolder(setup.installedDataDir, setup.defaultDataDir);
+  if (const std::string problem = dataFolderProblem(options.dataDir); !problem.empty()) {
+    std::cerr << program << ": " << problem << (dataGiven ? "" : "; give the game's folder with --data-dir") << "\n";
+    return dataGiven ? 2 : 1;
+  }
+
+  LogFile logFile;
+  if (!options.verbose) logFile.open(saveRootOf(options, setup) / "log.txt");
+  // What stops the run goes to the terminal, and to the log as well.
+  auto tell = [&](const std::string& line) {
+    if (logFile.terminal() != stderr) logLine(line);
+    std::fprintf(logFile.terminal(), "%s: %s\n", program.c_str(), line.c_str());
+    std::fflush(logFile.terminal());
+  };
+  logLine(nameAndVersion(setup) + ", data from " + options.dataDir +
+          (setup.defaultArtDir.empty() ? "" : ", placeholder art from " + setup.defaultArtDir));
+  if (setup.checkData) {
+    const std::vector<std::string> faults = setup.checkData(options.dataDir);
+    for (const std::string& fault : faults) tell(fault);
+    if (!faults.empty()) {
+      tell("the game's data has faults; not starting");
+      return 1;
+    }
+  }
 
   const bool software = options.headless && !options.screenshotFile.empty();
   std::unique_ptr<Window> window;
@@ -136,16 +194,15 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
     window = std::make_unique<Window>();
     // Controllers already plugged in arrive as added-device events.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-    if (!window->open(setup.title, 2)) {
-      std::cerr << program << ": no window could be opened (" << SDL_GetError()
-                << "); use --headless to run without one\n";
+    if (!window->open(setup.title)) {
+      tell(window->error() + "; use --headless to run without a window");
       return 1;
     }
   }
   std::unique_ptr<Game> game = makeGame(options, setup, software);
   if (window) {
     if (!game->graphics()->useWindow(window->sdl())) {
-      std::cerr << program << ": no renderer for the window\n";
+      tell("no renderer for the window");
       return 1;
     }
     game->display().attach(window.get());
@@ -159,9 +216,17 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
   if (!options.room.empty()) {
     startRoom = game->roomOrder().find(options.room);
     if (startRoom < 0) {
-      std::cerr << program << ": unknown room " << options.room << "\n";
+      tell("unknown room " + options.room);
       return 2;
     }
+  }
+  if (!setGlobals(options.sets, error)) {
+    tell(error);
+    return 2;
+  }
+  if (!options.traceFile.empty() && !game->trace().open(options.traceFile, error)) {
+    tell(error);
+    return 1;
   }
   game->start(startRoom);
 
@@ -172,9 +237,12 @@ int runMain(int argc, char** argv, const GameSetup& setup) {
   }
 
   int code = 0;
-  if (!options.dumpFile.empty() && !writeDump(*game, options.dumpFile)) code = 1;
+  if (!options.dumpFile.empty() && !writeDump(*game, options.dumpFile)) {
+    tell("could not write the dump " + options.dumpFile);
+    code = 1;
+  }
   if (!options.screenshotFile.empty() && !game->graphics()->screenshot(options.screenshotFile)) {
-    std::cerr << program << ": could not write the screenshot " << options.screenshotFile << "\n";
+    tell("could not write the screenshot " + options.screenshotFile);
     code = 1;
   }
   return code;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/game.hpp"
 #include "engine/runner/options.hpp"
@@ -13,13 +14,23 @@ namespace engine {
 
 struct GameSetup {
   std::string title = "Game";
+  std::string version;  // printed by --version after the title
+  // The data folder without --data-dir: `installedDataDir`, relative to the
+  // running program's folder, when it exists (runMain); else `defaultDataDir`.
+  std::string installedDataDir;
   std::string defaultDataDir = ".";
-  std::string defaultArtDir;  // generated placeholder sheets; empty: boxes
+  // The same for the generated placeholder sheets (empty: boxes), which
+  // makeGame takes from `defaultArtDir`.
+  std::string installedArtDir;
+  std::string defaultArtDir;
   // The folder of the player's files under the user's data folder.
   std::string saveFolder = "game";
   // Called once the services exist, before the first frame: the game
   // registers its state dump and makes its first objects.
   std::function<void(Game&, const RunOptions&)> boot;
+  // Checks the game's shipped data in `dataDir` before anything is made;
+  // each message names what is wrong, and any message refuses the start.
+  std::function<std::vector<std::string>(const std::string& dataDir)> checkData;
 };
 
 // Makes a game with every service, as the executable and the tests use it.
@@ -27,7 +38,9 @@ struct GameSetup {
 // audio backend and scripted input only. The setup's boot hook has run.
 std::unique_ptr<Game> makeGame(const RunOptions& options, const GameSetup& setup, bool software);
 
-// The whole program: returns the process exit code (2 for bad options).
+// The whole program: returns the process exit code (2 for bad options or a
+// bad --data-dir, 1 when the run cannot start or its output is not
+// written). Unless --verbose, the log goes to log.txt in the save folder.
 int runMain(int argc, char** argv, const GameSetup& setup);
 
 }  // namespace engine

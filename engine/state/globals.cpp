@@ -113,12 +113,14 @@ void walkAllGlobals(GlobalsVisitor& visitor) {
     if (layer.walk) layer.walk(visitor);
 }
 
-Json dumpAllGlobals() {
+Json dumpWalk(const std::function<void(GlobalsVisitor&)>& walk) {
   Json out = Json::object();
   FnVisitor v([&](std::string_view name, const GlobalRef& ref) { out[std::string(name)] = refJson(ref); });
-  walkAllGlobals(v);
+  walk(v);
   return out;
 }
+
+Json dumpAllGlobals() { return dumpWalk([](GlobalsVisitor& v) { walkAllGlobals(v); }); }
 
 bool setGlobalByName(std::string_view assignment, std::string& error) {
   const std::size_t eq = assignment.find('=');
@@ -243,9 +245,15 @@ bool setGlobalByName(std::string_view assignment, std::string& error) {
     } setter{wantIndices, real, truth, indices, value, error, ok, shown};
     std::visit(setter, ref);
   });
-  walkAllGlobals(v);
-  if (!found) error = "no global is named '" + global + "'";
-  return found && ok;
+  for (const GlobalsLayer& layer : layers()) {
+    if (!layer.walk) continue;
+    layer.walk(v);
+    if (!found) continue;
+    if (ok && layer.settle) ok = layer.settle(name, error);
+    return ok;
+  }
+  error = "no global is named '" + global + "'";
+  return false;
 }
 
 }  // namespace engine

@@ -56,6 +56,12 @@ GlobalRef globalRef(std::array<std::array<double, C>, R>& v) {
   static_assert(sizeof(v) == R * C * sizeof(double), "a grid's rows lie end to end");
   return RealCells{std::span<double>(v[0].data(), R * C), C, false};
 }
+// Anything else JSON can hold (ids, whole numbers, lists of ids) is shown as
+// it is, read when the dump asks for it.
+template <typename T>
+GlobalRef shownRef(const T& v) {
+  return ShownValue{[&v] { return nlohmann::ordered_json(v); }};
+}
 
 class GlobalsVisitor {
  public:
@@ -68,6 +74,11 @@ struct GlobalsLayer {
   std::string name;   // for messages
   std::function<void()> reset;
   std::function<void(GlobalsVisitor&)> walk;
+  // Optional: called after `setGlobalByName` wrote the global `name` of this
+  // layer. It checks the new value and brings up to date what the layer
+  // builds from it (the language's maps from `lang`); false, with a message,
+  // refuses a value the layer cannot take.
+  std::function<bool(std::string_view name, std::string& error)> settle = nullptr;
 };
 
 // Registers a layer (from a static initialiser of the layer's own file).
@@ -80,11 +91,15 @@ void resetAllGlobals();
 void walkAllGlobals(GlobalsVisitor& visitor);
 // The dump: an object of every global by name.
 nlohmann::ordered_json dumpAllGlobals();
+// An object of what one walk visits, by name, as the dump shows it (the
+// fields of an instance use the same walk).
+nlohmann::ordered_json dumpWalk(const std::function<void(GlobalsVisitor&)>& walk);
 
 // Sets one global from `NAME=VALUE` or `NAME[INDEX]=VALUE` (`NAME[R][C]`
 // for grids). VALUE is read as the global's kind: a number, a truth
 // (true/false/1/0) or a text. Gives false and a message naming what is wrong
-// for an unknown name, a bad index, a malformed value or a shown-only value.
+// for an unknown name, a bad index, a malformed value, a shown-only value or
+// a value that the global's layer refuses (see GlobalsLayer::settle).
 bool setGlobalByName(std::string_view assignment, std::string& error);
 
 }  // namespace engine

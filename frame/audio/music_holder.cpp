@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/audio/sound_ref.hpp"
 
 namespace korvanith {
@@ -13,6 +14,11 @@ void obj_astream::onDestroy() {
   const SoundRef owned(mystream);
   engine::Audio* audio = game().audio();
   if (audio && owned.kind() == SoundRef::Kind::Stream) audio->closeStream(owned.stream());
+}
+
+void obj_astream::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, mystream);
+  ENGINE_FIELD(v, bstream);
 }
 
 ENGINE_REGISTER_OBJECT(obj_astream);

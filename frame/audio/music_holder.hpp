@@ -12,6 +12,7 @@ namespace korvanith {
 
 class obj_astream : public engine::Instance {
   ENGINE_OBJECT(obj_astream, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onDestroy() override;

@@ -4,6 +4,7 @@
 
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/audio/audio_wrappers.hpp"
 #include "frame/chapter/chapter_loading.hpp"
 #include "frame/chapter/chapter_switch.hpp"
@@ -108,6 +109,15 @@ void obj_chapter_continue::onDraw() {
     gfx->setHalign(0);
   }
   gfx->setAlpha(1);
+}
+
+void obj_chapter_continue::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, choice);
+  ENGINE_FIELD(v, text_alpha);
+  ENGINE_FIELD(v, text_offset);
+  ENGINE_FIELD(v, timer);
+  ENGINE_FIELD(v, confirmed);
+  ENGINE_FIELD(v, message);
 }
 
 ENGINE_REGISTER_OBJECT(obj_chapter_continue);

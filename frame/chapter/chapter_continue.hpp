@@ -12,6 +12,7 @@ std::string chapterContinueText(int choice, const std::string& lang);
 
 class obj_chapter_continue : public engine::Instance {
   ENGINE_OBJECT(obj_chapter_continue, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;

@@ -3,6 +3,7 @@
 #include "engine/core/value.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/language/localization_state.hpp"
 #include "frame/trophies/obj_event_manager.hpp"
@@ -72,6 +73,13 @@ void obj_screen_loading::onDraw() {
   for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
   gfx->drawText(vx + vw / 2, vy + vh / 2 - kTextAboveMiddle, text);
   gfx->setHalign(0);
+}
+
+void obj_screen_loading::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, shown);
+  ENGINE_FIELD(v, chapter);
+  ENGINE_FIELD(v, lines);
+  ENGINE_FIELD(v, font);
 }
 
 ENGINE_REGISTER_OBJECT(obj_screen_loading);

@@ -17,6 +17,7 @@ std::vector<std::string> loadingScreenLines(double chapter, const std::string& l
 
 class obj_screen_loading : public engine::Instance {
   ENGINE_OBJECT(obj_screen_loading, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onAlarm(int index) override;

@@ -6,6 +6,7 @@
 #include "engine/core/value.hpp"
 #include "engine/game.hpp"
 #include "engine/input/input.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "engine/platform/platform.hpp"
 #include "frame/state/game_state.hpp"
 #include "frame/input/input_queries.hpp"
@@ -158,6 +159,15 @@ void obj_gamecontroller::padTypeChanged(const std::string& description) {
   padGlobals().gamepad_type = description;
   scr_controls_default();
   if (_load_enabled) scr_read_slot_bindings(global().filechoice);
+}
+
+void obj_gamecontroller::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, gamepad_active);
+  ENGINE_FIELD(v, gamepad_id);
+  ENGINE_FIELD(v, gamepad_shoulderlb_reassign);
+  ENGINE_FIELD(v, gamepad_type);
+  ENGINE_FIELD(v, is_connecting_controller);
+  ENGINE_FIELD(v, _load_enabled);
 }
 
 ENGINE_REGISTER_OBJECT(obj_gamecontroller);

@@ -12,6 +12,7 @@ namespace korvanith {
 
 class obj_gamecontroller : public engine::Instance {
   ENGINE_OBJECT(obj_gamecontroller, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onAsync(const engine::AsyncEvent& event) override;

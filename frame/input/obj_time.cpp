@@ -12,6 +12,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/key_codes.hpp"
 #include "engine/input/pad_constants.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "engine/platform/platform.hpp"
 #include "frame/state/game_state.hpp"
 #include "frame/input/input_names.hpp"
@@ -29,6 +30,7 @@ constexpr const char* kConfigFile = "true_config.ini";
 constexpr double kQuitFrames = 30;
 constexpr int kPictureWidth = 640;
 constexpr int kPictureHeight = 480;
+constexpr int kLargestMultiplier = 11;
 // The sprite that holds the picture over a console pause.
 constexpr const char* kPauseScreenshot = "obj_time_pause_picture";
 
@@ -63,9 +65,9 @@ void writeFullscreenSetting(engine::Game& game, double on) {
 
 }  // namespace
 
-double windowSizeMultiplier(double displayWidth, double displayHeight) {
-  for (int m = 11; m >= 2; --m)
-    if (displayWidth > kPictureWidth * m && displayHeight > kPictureHeight * m) return m;
+double windowSizeMultiplier(double usableWidth, double usableHeight) {
+  for (int m = kLargestMultiplier; m >= 2; --m)
+    if (usableWidth >= kPictureWidth * m && usableHeight >= kPictureHeight * m) return m;
   return 1;
 }
 
@@ -82,7 +84,9 @@ void obj_time::onCreate() {
     fullscreenSetting = readFullscreenSetting(game());
     if (fullscreenSetting > 0.5) display.setFullscreen(true);
   }
-  const engine::WindowSize screen = display.displaySize();
+  // The usable area leaves out the desktop's panels and the window's frame,
+  // so the whole window, title bar included, stays on screen.
+  const engine::WindowSize screen = display.usableSize();
   window_size_multiplier = windowSizeMultiplier(screen.w, screen.h);
   if (!g.is_console && window_size_multiplier > 1 && fullscreenSetting <= 0.5 && !g.launcher) {
     display.setSize(static_cast<int>(kPictureWidth * window_size_multiplier),
@@ -244,8 +248,15 @@ void obj_time::recordFullscreenChange() {
   writeFullscreenSetting(game(), now);
   engine::logLine("fullscreen switched:" + std::to_string(static_cast<int>(now)));
   if (now == 0) {
-    game().display().setSize(static_cast<int>(kPictureWidth * window_size_multiplier),
-                             static_cast<int>(kPictureHeight * window_size_multiplier));
+    // Measured again: the window may have gone full screen on another
+    // screen, and the size it had before may not fit this one. Back at its
+    // old place it could hang off the screen, so it is centred as at start.
+    engine::Display& display = game().display();
+    const engine::WindowSize screen = display.usableSize();
+    window_size_multiplier = windowSizeMultiplier(screen.w, screen.h);
+    display.setSize(static_cast<int>(kPictureWidth * window_size_multiplier),
+                    static_cast<int>(kPictureHeight * window_size_multiplier));
+    window_center_toggle = 1;
   }
   isfullscreen = now;
 }
@@ -257,6 +268,23 @@ void obj_time::onAlarm(int index) {
 
 void obj_time::onAsync(const engine::AsyncEvent& event) {
   if (event.kind == engine::AsyncKind::SaveLoad) ossafe_savedata_reply(event);
+}
+
+void obj_time::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, quit_timer);
+  ENGINE_FIELD(v, axis_value);
+  ENGINE_FIELD(v, fullscreen_toggle);
+  ENGINE_FIELD(v, window_center_toggle);
+  ENGINE_FIELD(v, window_size_multiplier);
+  ENGINE_FIELD(v, isfullscreen);
+  ENGINE_FIELD(v, border_fade_out);
+  ENGINE_FIELD(v, border_fade_in);
+  ENGINE_FIELD(v, border_alpha);
+  ENGINE_FIELD(v, border_fade_value);
+  ENGINE_FIELD(v, loaded);
+  ENGINE_FIELD(v, paused);
+  ENGINE_FIELD(v, pausing);
+  ENGINE_FIELD(v, screenshot);
 }
 
 ENGINE_REGISTER_OBJECT(obj_time);

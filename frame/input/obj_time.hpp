@@ -9,6 +9,7 @@ namespace korvanith {
 
 class obj_time : public engine::Instance {
   ENGINE_OBJECT(obj_time, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onBeginStep() override;
@@ -43,8 +44,8 @@ class obj_time : public engine::Instance {
   void recordFullscreenChange();
 };
 
-// The largest whole factor m of 2..11 for which the display is wider than
-// 640 m and taller than 480 m, else 1.
-double windowSizeMultiplier(double displayWidth, double displayHeight);
+// The largest whole factor m of 2..11 at which a 640 m x 480 m window fits
+// the usable area, else 1.
+double windowSizeMultiplier(double usableWidth, double usableHeight);
 
 }  // namespace korvanith

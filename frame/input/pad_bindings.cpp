@@ -49,6 +49,7 @@ void readShoulderReassign(const std::string& file) {
 }
 
 std::string slotText(double slot) { return whole(slot) ? text(slot) : text(std::floor(slot)); }
+std::string keyBindingFile(double slot) { return "keyconfig_" + slotText(slot) + ".ini"; }
 
 }  // namespace
 
@@ -59,7 +60,7 @@ bool isKnownPadCode(double code) {
 }
 
 std::string scr_read_slot_bindings(double slot) {
-  const std::string newer = "keyconfig_" + slotText(slot) + ".ini";
+  const std::string newer = keyBindingFile(slot);
   const std::string older = "config_" + slotText(slot) + ".ini";
   std::string file;
   if (ossafe_file_exists(newer)) file = newer;
@@ -84,6 +85,20 @@ std::string scr_read_slot_bindings(double slot) {
   g.button2 = g.input_g[6];
   ossafe_ini_close();
   return file;
+}
+
+void scr_write_slot_bindings(double slot) {
+  const GameState& g = global();
+  ossafe_ini_open(keyBindingFile(slot));
+  for (std::size_t i = 0; i < kButtons; ++i) ini_write_real("KEYBOARD_CONTROLS", std::to_string(i), g.input_k[i]);
+  for (std::size_t i = 0; i < kButtons; ++i) ini_write_real("GAMEPAD_CONTROLS", std::to_string(i), g.input_g[i]);
+  double shoulder = 0;
+  if (engine::Game::hasCurrent()) {
+    if (const auto* pads = engine::Game::current().world().first<obj_gamecontroller>())
+      shoulder = pads->gamepad_shoulderlb_reassign;
+  }
+  ini_write_real("SHOULDERLB_REASSIGN", "SHOULDERLB_REASSIGN", shoulder);
+  ossafe_ini_close();
 }
 
 }  // namespace korvanith

@@ -20,4 +20,9 @@ bool isKnownPadCode(double code);
 // is saved. Returns the name of the file read, "" when neither exists.
 std::string scr_read_slot_bindings(double slot);
 
+// Writes the current bindings to "keyconfig_" + slot + ".ini": the keyboard
+// and pad rows and the shoulder setting, 21 keys in three sections. The
+// console container is not saved here; the caller asks for that.
+void scr_write_slot_bindings(double slot);
+
 }  // namespace korvanith

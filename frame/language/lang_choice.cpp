@@ -43,8 +43,12 @@ std::string scr_zq_choose_language() {
 }
 
 void scr_zq_init_localization() {
+  localization().lang = scr_zq_choose_language();
+  scr_zq_build_language();
+}
+
+void scr_zq_build_language() {
   LocalizationState& l = localization();
-  l.lang = scr_zq_choose_language();
   if (l.lang_loaded == l.lang) return;
   l.lang_loaded = l.lang;
   l.font_map.clear();

@@ -1,5 +1,6 @@
 // Looking texts up by key, and the "~" substitution.
 #include "engine/core/log.hpp"
+#include "engine/trace/trace.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/language/localization_state.hpp"
 
@@ -13,6 +14,22 @@ void replaceAll(std::string& text, const std::string& marker, const std::string&
     text.replace(at, marker.size(), by);
 }
 
+std::string lookUp(const std::string& key) {
+  ensureLocalization();
+  const auto& map = localization().lang_map;
+  engine::Trace* trace = engine::activeTrace();
+  if (const auto it = map.find(key); it != map.end()) {
+    // The trace names the key of each page a writer shows.
+    if (trace) trace->noteTextKey(it->second, key);
+    return it->second;
+  }
+  engine::logOnce("lang-missing-" + key, "language: \"" + key + "\" is missing from lang_" + localization().lang +
+                                             ".json; showing a placeholder");
+  std::string placeholder = missingTextPlaceholder(key);
+  if (trace) trace->noteTextKey(placeholder, key);
+  return placeholder;
+}
+
 }  // namespace
 
 std::string missingTextPlaceholder(const std::string& key) {
@@ -21,18 +38,14 @@ std::string missingTextPlaceholder(const std::string& key) {
   return "[" + key + "]/%%";
 }
 
-std::string scr_zq_get_lang_string(const std::string& key) {
-  ensureLocalization();
-  const auto& map = localization().lang_map;
-  if (const auto it = map.find(key); it != map.end()) return it->second;
-  engine::logOnce("lang-missing-" + key, "language: \"" + key + "\" is missing from lang_" + localization().lang +
-                                             ".json; showing a placeholder");
-  return missingTextPlaceholder(key);
-}
+std::string scr_zq_get_lang_string(const std::string& key) { return lookUp(key); }
+
+std::string langTextOfTable(const std::string& key) { return lookUp(key); }
 
 std::string scr_zq_get_subst_string(const std::string& text, const std::vector<std::string>& args) {
   std::string out = text;
   for (std::size_t k = 1; k <= args.size(); ++k) replaceAll(out, "~" + std::to_string(k), args[k - 1]);
+  if (engine::Trace* trace = engine::activeTrace()) trace->noteDerivedText(text, out);
   return out;
 }
 

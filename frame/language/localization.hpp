@@ -28,6 +28,8 @@ std::string scr_zq_choose_language();
 // Chooses `lang` and, when it differs from the language already built,
 // rebuilds the language, font, sprite and sound maps and the key names.
 void scr_zq_init_localization();
+// The second half: builds the maps of `lang` when they are not built yet.
+void scr_zq_build_language();
 // Loads the language file of `lang` (or its newer override) into `lang_map`.
 void scr_zq_lang_load();
 
@@ -47,6 +49,9 @@ std::optional<LangFile> scr_zq_load_map_json(const std::string& path);
 // and one log line, so that the gap shows and the box it is in still closes.
 std::string scr_zq_get_lang_string(const std::string& key);
 std::string missingTextPlaceholder(const std::string& key);
+// The same lookup for a key that a data table names (the party's tables):
+// the content tests read those keys from the tables themselves.
+std::string langTextOfTable(const std::string& key);
 
 // `text` with "~k" replaced by argument k, for k = 1 up to the number of
 // arguments, one whole-text pass each in that order: a later marker inside

@@ -4,6 +4,7 @@
 #include "engine/game.hpp"
 #include "engine/state/globals.hpp"
 #include "frame/language/localization.hpp"
+#include "frame/state/scr_gamestart.hpp"
 
 namespace korvanith {
 
@@ -31,7 +32,31 @@ void walkLocalization(engine::GlobalsVisitor& v) {
   v.visit("plimt_last_get_font", engine::globalRef(loc.plimt_last_get_font));
 }
 
-const bool registered = engine::registerGlobals({kDumpOrder, "localization", resetLocalization, walkLocalization});
+// A language set by name (the command line's --set lang=ja) is switched to
+// as a start in that language would have it: the maps, the number fonts, the
+// game state's texts from the language file and the tables derived from them. Before anything was built
+// there is nothing to switch; the set-up will build the language chosen.
+bool settleLocalization(std::string_view name, std::string& error) {
+  LocalizationState& loc = localization();
+  if (name == "lang_loaded") {
+    error = "lang_loaded follows lang; set lang instead";
+    return false;
+  }
+  if (name != "lang") return true;
+  if (loc.lang != "en" && loc.lang != "ja") {
+    error = "lang must be en or ja, not '" + loc.lang + "'";
+    return false;
+  }
+  if (!engine::Game::hasCurrent() || loc.lang_loaded.empty() || loc.lang_loaded == loc.lang) return true;
+  scr_zq_build_language();
+  scr_zq_build_number_fonts();
+  scr_gamestart_texts();
+  scr_gamestart_derived_tables();
+  return true;
+}
+
+const bool registered = engine::registerGlobals(
+    {kDumpOrder, "localization", resetLocalization, walkLocalization, settleLocalization});
 
 }  // namespace
 

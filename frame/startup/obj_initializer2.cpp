@@ -4,6 +4,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "engine/platform/platform.hpp"
 #include "frame/state/game_state.hpp"
 #include "frame/startup/launch_parameters.hpp"
@@ -38,20 +39,10 @@ bool containerLoading() {
   return p == ContainerRequest::Load || p == ContainerRequest::LoadOld || p == ContainerRequest::Backup;
 }
 
-}  // namespace
-
-int scr_first_room_choice() {
-  int choice = kRoomFirstRun;
-  if (anyExists({"filech1_0", "filech1_1", "filech1_2", "filech1_3", "kv.ini"})) choice = kRoomFileSelect;
-  if (anyExists({"filech1_3", "filech1_4", "filech1_5"})) choice = kRoomLogo;
-  return choice;
-}
-
-namespace {
-
-void openSwitchAccount(engine::Game& game) {
+// The Switch user: the one the launcher handed on, else the one the
+// system's account picker gives.
+void openSwitchAccount(engine::Platform& p) {
   GameState& g = global();
-  engine::Platform& p = *game.platform();
   double user = -1;
   if (g.launcher) {
     user = g.launch_parameters.switch_id;
@@ -65,15 +56,23 @@ void openSwitchAccount(engine::Game& game) {
 
 }  // namespace
 
-void scr_startup_setup(engine::Game& game) {
+int scr_first_room_choice() {
+  int choice = kRoomFirstRun;
+  if (anyExists({"filech1_0", "filech1_1", "filech1_2", "filech1_3", "kv.ini"})) choice = kRoomFileSelect;
+  if (anyExists({"filech1_3", "filech1_4", "filech1_5"})) choice = kRoomLogo;
+  return choice;
+}
+
+void scr_initialize_run(engine::Game& game) {
   GameState& g = global();
+  engine::Platform* platform = game.platform();
   g.is_console = platform_is_console();
   // Borderless fullscreen on desktop is the runtime window's business; it
   // has no such mode, so the plain fullscreen is what F4 switches.
   g.debug = 0;
   g.launch_parameters = scr_init_launch_parameters();
   g.launcher = g.launch_parameters.is_launcher;
-  if (scr_is_switch_os() && !g.switchlogin && game.platform()) openSwitchAccount(game);
+  if (scr_is_switch_os() && !g.switchlogin && platform) openSwitchAccount(*platform);
 
   if (!game.world().exists<obj_event_manager>()) {
     obj_event_manager* trophies = game.world().create<obj_event_manager>(0, 0);
@@ -84,6 +83,11 @@ void scr_startup_setup(engine::Game& game) {
   g.chapter = 1;
   g.screen_border_id = "Dynamic";
   g.screen_border_active = true;
+  g.version = (scr_is_switch_os() || is_playstation()) ? "1.24" : "1.36";
+}
+
+bool scr_startup_load_container(engine::Game& game) {
+  if (!global().is_console) return false;
   SaveContainerState& files = saveContainer();
   // A fresh request state, so that the load below always starts.
   files.savedata_async_id = -1;
@@ -91,11 +95,6 @@ void scr_startup_setup(engine::Game& game) {
   files.pending = ContainerRequest::None;
   files.savedata_error = false;
   files.savedata_debuginfo = "";
-  g.version = (scr_is_switch_os() || is_playstation()) ? "1.24" : "1.36";
-}
-
-bool scr_startup_load_container(engine::Game& game) {
-  if (!global().is_console) return false;
   ossafe_init();
   ossafe_savedata_load();
   if (is_playstation()) game.display().showCursor(false);
@@ -103,7 +102,7 @@ bool scr_startup_load_container(engine::Game& game) {
 }
 
 void obj_initializer2::onCreate() {
-  scr_startup_setup(game());
+  scr_initialize_run(game());
   old_savedata_check = false;
   if (global().is_console) {
     waitingForContainer_ = scr_startup_load_container(game());
@@ -149,6 +148,12 @@ void obj_initializer2::onStep() {
   roomchoice = choice;
   menu_go = true;
   game().gotoRoom(choice);
+}
+
+void obj_initializer2::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, old_savedata_check);
+  ENGINE_FIELD(v, menu_go);
+  ENGINE_FIELD(v, roomchoice);
 }
 
 ENGINE_REGISTER_OBJECT(obj_initializer2);

@@ -17,6 +17,7 @@ inline constexpr int kRoomFileSelect = 139;
 
 class obj_initializer2 : public engine::Instance {
   ENGINE_OBJECT(obj_initializer2, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;
@@ -32,14 +33,14 @@ class obj_initializer2 : public engine::Instance {
   bool waitingForContainer_ = false;
 };
 
-// The start-up object's set-up of the run, before its container load: the
-// platform class, the launch parameters, the Switch user (once per run),
-// the trophy manager, the chapter, the border, a fresh container request
-// state and the version text.
-void scr_startup_setup(engine::Game& game);
+// What the start-up sets before any file is read, shared with the direct
+// start of --room: the platform and launcher globals, the Switch user, the
+// trophy manager (made once), the chapter number, the border and the version.
+void scr_initialize_run(engine::Game& game);
 
-// On a console: starts the container load (with ossafe_init before it and
-// the cursor hidden on PlayStation). False when no load is under way.
+// On a console: a fresh container request state, then the container load
+// (ossafe_init before it, the cursor hidden on PlayStation). True while the
+// load is under way.
 bool scr_startup_load_container(engine::Game& game);
 
 // The first room by the files of the save area (through the file layer):

@@ -5,6 +5,7 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "engine/platform/platform.hpp"
 #include "frame/audio/audio_wrappers.hpp"
 #include "frame/state/game_state.hpp"
@@ -172,6 +173,17 @@ void obj_splashscreen::onDraw() {
   }
   gfx->setHalign(0);
   gfx->setAlpha(1);
+}
+
+void obj_splashscreen::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, state);
+  ENGINE_FIELD(v, statement_alpha);
+  ENGINE_FIELD(v, choice_alpha);
+  ENGINE_FIELD(v, cursor);
+  ENGINE_FIELD(v, prompt_cursor);
+  ENGINE_FIELD(v, prompt_frames);
+  ENGINE_FIELD(v, anchor_x);
+  ENGINE_FIELD(v, anchor_y);
 }
 
 ENGINE_REGISTER_OBJECT(obj_splashscreen);

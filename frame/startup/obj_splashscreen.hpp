@@ -24,6 +24,7 @@ SplashTexts splashTexts(const std::string& lang, bool playstation);
 
 class obj_splashscreen : public engine::Instance {
   ENGINE_OBJECT(obj_splashscreen, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   static constexpr double FadingIn = 0, MainChoice = 1, StorePrompt = 2;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "engine/platform/platform.hpp"
 #include "frame/state/game_state.hpp"
 #include "frame/startup/obj_initializer2.hpp"
@@ -72,6 +73,10 @@ void obj_support_vesk::createServices() {
   world.create<obj_debugcontroller>(0, 0);
   world.create<obj_roomcontroller>(0, 0);
   destroy();
+}
+
+void obj_support_vesk::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, con);
 }
 
 ENGINE_REGISTER_OBJECT(obj_support_vesk);

@@ -9,6 +9,7 @@ namespace korvanith {
 
 class obj_support_vesk : public engine::Instance {
   ENGINE_OBJECT(obj_support_vesk, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;

@@ -8,6 +8,7 @@ namespace korvanith {
 
 class obj_switchAsyncHelper : public engine::Instance {
   ENGINE_OBJECT(obj_switchAsyncHelper, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onAsync(const engine::AsyncEvent& event) override;
   void onDraw() override {}

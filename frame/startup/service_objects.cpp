@@ -1,6 +1,7 @@
 #include "frame/startup/service_objects.hpp"
 
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 
 namespace korvanith {
 namespace {
@@ -18,6 +19,11 @@ bool keepSingle(T& self) {
 
 }  // namespace
 
+
+void obj_debugcontroller::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, debug);
+  ENGINE_FIELD(v, god);
+}
 
 ENGINE_REGISTER_OBJECT(obj_debugcontroller);
 ENGINE_REGISTER_OBJECT(obj_debug_gui);

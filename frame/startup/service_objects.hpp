@@ -12,6 +12,7 @@ namespace korvanith {
 // Does nothing; kept so that debug code has somewhere to live.
 class obj_debugcontroller : public engine::Instance {
   ENGINE_OBJECT(obj_debugcontroller, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onDraw() override {}
   bool debug = false;

@@ -2,6 +2,7 @@
 
 #include "frame/state/game_state.hpp"
 #include "frame/language/localization.hpp"
+#include "frame/startup/obj_initializer2.hpp"
 #include "frame/startup/obj_roomcontroller.hpp"
 #include "frame/input/obj_time.hpp"
 #include "frame/state/scr_gamestart.hpp"
@@ -9,7 +10,6 @@
 #include "frame/startup/startup_scripts.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/platform.hpp"
-#include "frame/startup/obj_initializer2.hpp"
 #include "frame/startup/obj_support_vesk.hpp"
 #include "save/files/ossafe.hpp"
 #include "save/files/slot_summary.hpp"
@@ -54,23 +54,26 @@ void awaitContainerLoad(engine::Game& game) {
 
 }  // namespace
 
+// The run-long services in the order the start-up chain makes them, so that
+// a room entered here holds what it holds after a door: the chain's
+// obj_initializer2 and obj_debugcontroller are not persistent and end with
+// the chain's own room, so no later room has them.
 void startInRoomDirectly(engine::Game& game, int roomIndex) {
   engine::World& world = game.world();
   // What the first object and the start-up object would have set up, in
-  // their order; the start-up object itself is not made, since it would
-  // choose a room of its own.
+  // their order, the console's container load included; the start-up
+  // object itself is not made, since it would choose a room of its own.
   scr_first_object_setup(game);
   if (!world.exists<obj_gamecontroller>()) world.create<obj_gamecontroller>(0, 0);
-  scr_startup_setup(game);
+  scr_initialize_run(game);
   const bool console = global().is_console;
   if (scr_startup_load_container(game)) awaitContainerLoad(game);
-  world.create<obj_debugcontroller>(0, 0);
-  world.create<obj_roomcontroller>(0, 0);
   scr_shared_initialisation(!console);
   if (console && !global().init_prefetch) {
     global().init_prefetch = true;
     scr_prefetch_textures();
   }
+  world.create<obj_roomcontroller>(0, 0);
   const engine::RoomOrder& order = game.roomOrder();
   if (order.valid(roomIndex)) {
     const auto& columns = order.entry(roomIndex).columns;

@@ -9,9 +9,11 @@ namespace korvanith {
 // run's switches, the audio groups and obj_time.
 void scr_shared_initialisation(bool prefetch);
 
-// Makes what the start-up chain would have made before the room at `roomIndex`:
-// the service objects and the shared initialisation; the world (light or dark)
-// follows the room order's entry.
+// Makes what the start-up chain would have left for the room at `roomIndex`:
+// the persistent services in the chain's order (the trophy manager among
+// them), the run's globals and the shared initialisation; the world (light
+// or dark) follows the room order's entry. The room itself is then entered
+// by the runtime's own room start, as after a door.
 void startInRoomDirectly(engine::Game& game, int roomIndex);
 
 }  // namespace korvanith

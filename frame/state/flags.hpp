@@ -29,11 +29,17 @@ inline constexpr std::size_t kTextMood = 20;         // the digit of the writer'
 inline constexpr std::size_t kPortraitSet1 = 29;     // 1: character 1's second portrait set
 inline constexpr std::size_t kPortraitSet2 = 30;     // character 2's portrait set (0, 1 hooded, 2 third)
 inline constexpr std::size_t kFootstepsMuted = 31;   // 1: no footstep sounds
+inline constexpr std::size_t kNoItemComments = 32;   // 1: the heroes make no remarks on items in the menu
 inline constexpr std::size_t kChoiceFrames = 33;     // frames the last many-way choice box was open
 
 // ---- battles
 inline constexpr std::size_t kLastBattleOutcome = 50;  // 1 violent, 2 spared, 3 pacified
 inline constexpr std::size_t kEnemyFateBase = 51;      // 51 + slot: 1 killed, 2 spared, 3 pacified, 4 scripted, 5 auto
+inline constexpr std::size_t kKills = 40;              // enemies killed, counted by their departures
+inline constexpr std::size_t kSpares = 41;             // enemies spared
+inline constexpr std::size_t kPacifies = 42;           // enemies pacified
+inline constexpr std::size_t kAutoKills = 43;          // enemies killed by the automatic hero
+inline constexpr std::size_t kFieldEnemiesBeaten = 500;  // enemies beaten in the first field room
 
 // ---- ranges
 inline constexpr std::size_t kTreasureFirst = 100;   // treasure taken: 100 .. 117
@@ -45,8 +51,21 @@ inline constexpr std::size_t kIntroLast = 912;
 inline constexpr std::size_t kTrophyFirst = 932;     // trophy counters: 932 .. 939
 inline constexpr std::size_t kTrophyLast = 939;
 
+// ---- the party's uses that count up
+inline constexpr std::size_t kPhoneHomeCalled = 268;   // 1: home was called from the house
+inline constexpr std::size_t kLateHomeCalls = 272;     // calls home that reached the late-story branch
+inline constexpr std::size_t kSecondContactName = 274; // 2 or more: the second contact has told its other name
+// (280 and 281 count the uses of key item 13 and light item 11: their
+// tables name them, data/tables/keyitems.txt and litems.txt.)
+
 // ---- story switches that doors read
 inline constexpr std::size_t kElevatorStop = 239;    // where the castle's elevators stand: 0 .. 3
+
+// ---- what the saves and the save points read
+inline constexpr std::size_t kPairName = 214;          // the pair's name chosen in the field: 0 default, 1 .. 3
+inline constexpr std::size_t kUraBossOutcome = 241;    // the optional boss: 6 brought to 0 HP, 7 ended another way
+inline constexpr std::size_t kRoomIdsConverted = 279;  // 1: a save's old-format room no longer gets 281 added
+inline constexpr std::size_t kIntroInJapanese = 912;   // 1: the intro was played in Japanese
 
 }  // namespace flags
 

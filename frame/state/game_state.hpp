@@ -32,6 +32,7 @@ inline constexpr std::size_t kEquipCells = 4;
 inline constexpr std::size_t kMessagePages = 100;
 inline constexpr std::size_t kButtons = 10;
 inline constexpr std::size_t kSmallFaces = 10;
+inline constexpr std::size_t kSubmenuCells = 36;
 
 // What the command line of this chapter says (scr_init_launch_parameters).
 struct LaunchParameters {
@@ -89,7 +90,7 @@ struct GameState {
   Reals<kHeroCount> charweapon{}, chararmor1{}, chararmor2{};
   Texts<kHeroCount> weaponstyle;
   RealGrid<kHeroCount, kSpellCells> spell{};
-  Reals<kHeroCount> charauto{};
+  Reals<kHeroCount> charauto{};  // 1: the hero acts by itself in battle
   RealGrid<kHeroCount, kEquipCells> itemat{}, itemdf{}, itemmag{}, itembolts{}, itemgrazeamt{}, itemgrazesize{},
       itemboltspeed{}, itemspecial{};
   double boltspeed = 100, grazeamt = 100, grazesize = 100;
@@ -110,6 +111,7 @@ struct GameState {
   double tension = 0, maxtension = 250;
   Reals<kPartySlots> heromakex{}, heromakey{};
   Reals<kPartySlots> charmove{}, charcantarget{}, chardead{}, charaction{}, faceaction{}, charcond{};
+  Reals<kPartySlots> battledf{};  // each slot's defence with its hero's equipment (the field hazards read it)
   Reals<kPartySlots> monstermakex{}, monstermakey{};
   Reals<kPartySlots> monsterinstancetype{};
   Reals<kPartySlots> monster{};
@@ -131,6 +133,11 @@ struct GameState {
   // ---- music, menus and input
   Reals<2> currentsong{}, batmusic{};
   Reals<20> menucoord{};
+  // The dark-world menu: `menuno` -1 closed, 0 the top row, 1 items, 2
+  // equipment, 4 power, 5 settings; `submenu` the state inside a page, with
+  // one cursor each in `submenucoord`.
+  double menuno = 0, submenu = 0;
+  Reals<kSubmenuCells> submenucoord{};
   Reals<kButtons> input_pressed{}, input_held{}, input_released{};
   Reals<kButtons> input_k{}, input_g{};
   double button0 = 32769, button1 = 32770, button2 = 32772;

@@ -3,7 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/state/globals.hpp"
+#include "engine/game.hpp"
+#include "frame/language/localization_state.hpp"
 #include "frame/state/game_state.hpp"
+#include "frame/state/scr_gamestart.hpp"
 
 namespace korvanith {
 namespace {
@@ -117,6 +120,7 @@ void walkGameState(engine::GlobalsVisitor& v) {
   KV_GLOBAL(charaction);
   KV_GLOBAL(faceaction);
   KV_GLOBAL(charcond);
+  KV_GLOBAL(battledf);
   KV_GLOBAL(monstermakex);
   KV_GLOBAL(monstermakey);
   KV_GLOBAL(monsterinstancetype);
@@ -155,6 +159,9 @@ void walkGameState(engine::GlobalsVisitor& v) {
   KV_GLOBAL(currentsong);
   KV_GLOBAL(batmusic);
   KV_GLOBAL(menucoord);
+  KV_GLOBAL(menuno);
+  KV_GLOBAL(submenu);
+  KV_GLOBAL(submenucoord);
   KV_GLOBAL(input_pressed);
   KV_GLOBAL(input_held);
   KV_GLOBAL(input_released);
@@ -167,7 +174,16 @@ void walkGameState(engine::GlobalsVisitor& v) {
 #undef KV_GLOBAL
 }
 
-const bool registered = engine::registerGlobals({kDumpOrder, "game state", resetGameState, walkGameState});
+// A list set by name before the first room (--set item[0]=3) is followed by
+// the tables a new game derives from the lists, once the new game's values
+// exist: the language is built by then, which the tables' names need.
+bool settleGameState(std::string_view /*name*/, std::string& /*error*/) {
+  if (engine::Game::hasCurrent() && !localization().lang_loaded.empty()) scr_gamestart_derived_tables();
+  return true;
+}
+
+const bool registered =
+    engine::registerGlobals({kDumpOrder, "game state", resetGameState, walkGameState, settleGameState});
 
 }  // namespace
 }  // namespace korvanith

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/audio/audio.hpp"
 #include "engine/game.hpp"
@@ -51,10 +52,6 @@ void namesPartyAndMoney(GameState& g) {
   g.truename = "";
   fill(g.othername, std::string());
   g.charname[0] = " ";
-  g.charname[1] = scr_zq_get_lang_string("gamestart_charname_1");
-  g.charname[2] = scr_zq_get_lang_string("gamestart_charname_2");
-  g.charname[3] = scr_zq_get_lang_string("gamestart_charname_3");
-  g.lcharname = scr_zq_get_lang_string("gamestart_lcharname");
   g.char_ = {1, 0, 0};
   g.gold = 0;
   g.xp = 0;
@@ -70,7 +67,6 @@ void heroes(GameState& g) {
   fill(g.df, 2.0);
   fill(g.mag, 0.0);
   fill(g.guts, 0.0);
-  fill(g.weaponstyle, scr_zq_get_lang_string("gamestart_weaponstyle"));
   g.hp = {0, 90, 110, 70};
   g.maxhp = {0, 90, 110, 70};
   g.at = {10, 10, 14, 8};
@@ -84,7 +80,7 @@ void heroes(GameState& g) {
   g.spell[2][0] = 4;
   g.spell[3][0] = 3;
   g.spell[3][1] = 2;
-  g.charauto = {0, 0, 1, 0};  // hero 2 acts by himself in battle
+  g.charauto = {0, 0, 1, 0};  // hero 2 acts by herself in battle
   for (auto* bonus : {&g.itemat, &g.itemdf, &g.itemmag, &g.itembolts, &g.itemgrazeamt, &g.itemgrazesize,
                       &g.itemboltspeed, &g.itemspecial})
     fillGrid(*bonus, 0);
@@ -105,7 +101,6 @@ void inventories(GameState& g) {
   fill(g.phone, 0.0);
   g.phone[0] = 201;
   fill(g.phonename, std::string());
-  g.phonename[0] = scr_zq_get_lang_string("gamestart_phonename_201");
 }
 
 void lightWorld(GameState& g) {
@@ -135,7 +130,6 @@ void battle(GameState& g) {
   fill(g.monstermakey, 240.0);
   fill(g.monsterinstancetype, kNoEnemyObject);
   fill(g.monster, 1.0);
-  fill(g.monstername, scr_zq_get_lang_string("gamestart_monstername"));
   fill(g.monstertype, 1.0);
   fill(g.monsterat, 3.0);
   fill(g.monsterdf, 2.0);
@@ -155,10 +149,6 @@ void dialogue(GameState& g) {
   g.msc = 0;
   fill(g.msg, std::string(" "));
   g.choice = -1;
-  g.choicemsg[0] = scr_zq_get_lang_string("gamestart_choicemsg_0");
-  g.choicemsg[1] = scr_zq_get_lang_string("gamestart_choicemsg_1");
-  g.choicemsg[2] = scr_zq_get_lang_string("gamestart_choicemsg_2");
-  g.choicemsg[3] = scr_zq_get_lang_string("gamestart_choicemsg_3");
   // The letter sound is the text styles' choice; the text engine sets it
   // with the style before a writer types.
   fill(g.writersnd, kNoSound);
@@ -193,7 +183,36 @@ void musicMenusInput(GameState& g) {
   fill(g.input_released, 0.0);
 }
 
+std::function<void()>& derivedTables() {
+  static std::function<void()> fill;
+  return fill;
+}
+
 }  // namespace
+
+bool registerGamestartTables(std::function<void()> fill) {
+  derivedTables() = std::move(fill);
+  return true;
+}
+
+void scr_gamestart_derived_tables() {
+  if (derivedTables()) derivedTables()();
+}
+
+void scr_gamestart_texts() {
+  GameState& g = global();
+  g.charname[1] = scr_zq_get_lang_string("gamestart_charname_1");
+  g.charname[2] = scr_zq_get_lang_string("gamestart_charname_2");
+  g.charname[3] = scr_zq_get_lang_string("gamestart_charname_3");
+  g.lcharname = scr_zq_get_lang_string("gamestart_lcharname");
+  g.phonename[0] = scr_zq_get_lang_string("gamestart_phonename_201");
+  fill(g.weaponstyle, scr_zq_get_lang_string("gamestart_weaponstyle"));
+  fill(g.monstername, scr_zq_get_lang_string("gamestart_monstername"));
+  g.choicemsg[0] = scr_zq_get_lang_string("gamestart_choicemsg_0");
+  g.choicemsg[1] = scr_zq_get_lang_string("gamestart_choicemsg_1");
+  g.choicemsg[2] = scr_zq_get_lang_string("gamestart_choicemsg_2");
+  g.choicemsg[3] = scr_zq_get_lang_string("gamestart_choicemsg_3");
+}
 
 void scr_gamestart() {
   GameState& g = global();
@@ -202,10 +221,12 @@ void scr_gamestart() {
   namesPartyAndMoney(g);
   heroes(g);
   inventories(g);
+  scr_gamestart_derived_tables();
   lightWorld(g);
   battle(g);
   dialogue(g);
   musicMenusInput(g);
+  scr_gamestart_texts();
   if (game && game->graphics()) game->graphics()->setColour(0xFFFFFF);
   // At once, after the flags: the master volume of a new game.
   if (game && game->audio()) game->audio()->setMasterGain(g.flag[flags::kMasterVolume]);

@@ -7,6 +7,7 @@
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/input/input.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/language/fonts_map.hpp"
 #include "frame/startup/platform_queries.hpp"
 
@@ -265,6 +266,19 @@ void obj_mobilecontrols::drawControls() {
   // The settings button stays visible while the controls are hidden.
   game().drawSpriteExt(sprites.get("spr_mobilecontrols_settings"), down(touch_key::kSettings), settingsx, settingsy,
                        button_scale, button_scale, 0, 0xFFFFFF, controls_opacity);
+}
+
+void obj_mobilecontrols::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, settingsx);
+  ENGINE_FIELD(v, settingsy);
+  ENGINE_FIELD(v, analog_center_x);
+  ENGINE_FIELD(v, analog_center_y);
+  ENGINE_FIELD(v, show);
+  ENGINE_FIELD(v, edit);
+  ENGINE_FIELD(v, timer);
+  ENGINE_FIELD(v, opacity);
+  ENGINE_FIELD(v, black_fade);
+  ENGINE_FIELD(v, text_black_fade);
 }
 
 ENGINE_REGISTER_OBJECT(obj_mobilecontrols);

@@ -18,6 +18,7 @@ namespace korvanith {
 
 class obj_mobilecontrols : public engine::Instance, public TouchLayout {
   ENGINE_OBJECT(obj_mobilecontrols, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   ~obj_mobilecontrols() override;
   void onCreate() override;

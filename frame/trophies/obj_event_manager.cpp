@@ -7,7 +7,9 @@
 #include "engine/core/real.hpp"
 #include "engine/core/value.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/trace/trace.hpp"
 #include "frame/startup/platform_queries.hpp"
 #include "frame/startup/startup_scripts.hpp"
 
@@ -96,6 +98,7 @@ void obj_event_manager::load_trophies(double pad) {
 }
 
 void obj_event_manager::trigger_event(double kind, double argument, std::optional<double> counter) {
+  if (engine::Trace* t = engine::activeTrace()) t->trophyReport(kind, argument, counter);
   if (engine::req(kind, kEventTrophy)) {
     if (trophies_enabled) validate_trophy(argument, counter);
   } else if (engine::req(kind, kEventHpLost)) {
@@ -168,11 +171,13 @@ TrophyRecord obj_event_manager::get_trophy_by_id(double trophy) const {
 }
 
 void obj_event_manager::queue_trophy(double trophy) {
+  if (engine::Trace* t = engine::activeTrace()) t->trophy("queue", trophy);
   trophies_queue.push_back(trophy);
   debugMessage("*** queued trophy: " + idText(trophy));
 }
 
 void obj_event_manager::unlock_trophy(double trophy) {
+  if (engine::Trace* t = engine::activeTrace()) t->trophy("unlock", trophy);
   unlockedList().push_back(trophy);
   engine::Platform* platform = game().platform();
   if (is_playstation() && platform) platform->trophyUnlock(trophy);
@@ -220,7 +225,9 @@ double obj_event_manager::get_consumer_trophy() const {
 
 void obj_event_manager::post_activity(double phase) {
   engine::Platform* platform = game().platform();
-  if (!is_ps5() || !platform) return;
+  const bool posted = is_ps5() && platform;
+  if (engine::Trace* t = engine::activeTrace()) t->activity(phase, posted);
+  if (!posted) return;
   const std::string activity = "activity_ch" + idText(global().chapter) + "_end";
   std::string type;
   if (engine::req(phase, 0)) type = "activityStart";
@@ -255,6 +262,19 @@ void obj_event_manager::debugMessage(const std::string& text) {
   debug_object->trophy_show_debug_message(text);
 }
 
+void obj_event_manager::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, pad_index);
+  ENGINE_FIELD(v, trophies_enabled);
+  ENGINE_FIELD(v, trophies_queue);
+  ENGINE_FIELD(v, event_cooldown);
+}
+
 ENGINE_REGISTER_OBJECT(obj_event_manager);
+
+void reportTrophy(double trophy) {
+  if (!engine::Game::hasCurrent()) return;
+  if (auto* manager = engine::Game::current().world().first<obj_event_manager>())
+    manager->trigger_event(kEventTrophy, trophy);
+}
 
 }  // namespace korvanith

@@ -42,6 +42,7 @@ struct obj_event_manager_debug {
 
 class obj_event_manager : public engine::Instance {
   ENGINE_OBJECT(obj_event_manager, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;
@@ -83,5 +84,9 @@ class obj_event_manager : public engine::Instance {
   void debugMessage(const std::string& text);
   void resetCounters(double trophy);
 };
+
+// Reports trophy progress (kind 0, no counter) to the run's trophy manager;
+// nothing happens without one.
+void reportTrophy(double trophy);
 
 }  // namespace korvanith

@@ -6,6 +6,7 @@
 
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 
 namespace korvanith {
 
@@ -45,6 +46,10 @@ void obj_backgrounder_standard::onUser(int index) {
 void obj_backgrounder_sprite::onUser(int index) {
   if (index != 0) return;
   x = game().room().view.x * ss + xstart;
+}
+
+void obj_backgrounder_sprite::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, ss);
 }
 
 ENGINE_REGISTER_OBJECT(obj_backgrounder_standard);

@@ -26,6 +26,7 @@ std::optional<double> standardParallaxOffset(int layer, double viewX, double roo
 // overlay).
 class obj_backgrounder_sprite : public obj_backgrounderparent {
   ENGINE_OBJECT(obj_backgrounder_sprite, obj_backgrounderparent)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onUser(int index) override;
 

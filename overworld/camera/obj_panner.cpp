@@ -2,6 +2,7 @@
 
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/state/game_state.hpp"
 
 namespace korvanith {
@@ -21,6 +22,13 @@ void obj_panner::onStep() {
   view.y += pany;
   pantimer += 1;
   if (engine::rge(pantimer, panmax)) destroy();
+}
+
+void obj_panner::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, panx);
+  ENGINE_FIELD(v, pany);
+  ENGINE_FIELD(v, panmax);
+  ENGINE_FIELD(v, pantimer);
 }
 
 ENGINE_REGISTER_OBJECT(obj_panner);

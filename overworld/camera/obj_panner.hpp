@@ -9,6 +9,7 @@ namespace korvanith {
 
 class obj_panner : public engine::Instance {
   ENGINE_OBJECT(obj_panner, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;

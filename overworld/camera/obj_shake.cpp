@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/state/game_state.hpp"
 
 namespace korvanith {
@@ -63,6 +64,18 @@ void obj_shake::onDestroy() {
   engine::ViewSpec& view = game().room().view;
   view.x = camerax;
   view.y = cameray;
+}
+
+void obj_shake::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, camera);
+  ENGINE_FIELD(v, shakex);
+  ENGINE_FIELD(v, shakey);
+  ENGINE_FIELD(v, shakespeed);
+  ENGINE_FIELD(v, shakesign);
+  ENGINE_FIELD(v, permashake);
+  ENGINE_FIELD(v, active);
+  ENGINE_FIELD(v, camerax);
+  ENGINE_FIELD(v, cameray);
 }
 
 ENGINE_REGISTER_OBJECT(obj_shake);

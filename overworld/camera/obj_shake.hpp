@@ -12,6 +12,7 @@ namespace korvanith {
 
 class obj_shake : public engine::Instance {
   ENGINE_OBJECT(obj_shake, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;

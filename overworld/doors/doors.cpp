@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/audio/audio_wrappers.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/doors/door_maze_handover.hpp"
@@ -104,6 +105,12 @@ void obj_doorparent::giveUp(const DoorKind& kind, const std::string& why) {
   global().interact = 0;
   shut = 1;
   engine::logLine(std::string(kind.object) + " in " + game().roomName() + ": " + why + "; the door stays shut");
+}
+
+void obj_doorparent::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, touched);
+  ENGINE_FIELD(v, shut);
+  ENGINE_FIELD(v, overlays_);
 }
 
 ENGINE_REGISTER_OBJECT(obj_doorparent);

@@ -24,6 +24,7 @@ struct DoorKind;
 // The kind of every door; the player looks for touches against it.
 class obj_doorparent : public engine::Instance {
   ENGINE_OBJECT(obj_doorparent, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onUser(int index) override;

@@ -3,6 +3,7 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "engine/platform/platform.hpp"
 
 namespace korvanith {
@@ -26,6 +27,12 @@ void FadeOverlay::onCreate() {
 void FadeOverlay::fitToRoom() {
   length = 10 + game().room().width / 4;
   height = 10 + game().room().height / 4;
+}
+
+void FadeOverlay::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, fadespeed);
+  ENGINE_FIELD(v, length);
+  ENGINE_FIELD(v, height);
 }
 
 void FadeOverlay::onDraw() {

@@ -23,6 +23,7 @@ class FadeOverlay : public engine::Instance {
  public:
   void onCreate() override;
   void onDraw() override;
+  void walkFields(engine::GlobalsVisitor& v) override;
   // Covers the room with 20 pixels to spare on each side.
   void fitToRoom();
 

@@ -4,6 +4,7 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "overworld/doors/fades.hpp"
 
 namespace korvanith {
@@ -67,6 +68,16 @@ void obj_loadscreen::onDrawGui() {
     g->setAlpha(oldAlpha);
   }
   if (engine::req(image_alpha, 0) && engine::req(save_ready, 3)) destroy();
+}
+
+void obj_loadscreen::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, loaded);
+  ENGINE_FIELD(v, save_ready);
+  ENGINE_FIELD(v, alpha_set);
+  ENGINE_FIELD(v, save_loaded);
+  ENGINE_FIELD(v, fadespeed);
+  ENGINE_FIELD(v, length);
+  ENGINE_FIELD(v, height);
 }
 
 ENGINE_REGISTER_OBJECT(obj_loadscreen);

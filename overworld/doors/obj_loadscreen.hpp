@@ -13,6 +13,7 @@ namespace korvanith {
 // Covers the window whatever the view, from (-20, -20).
 class obj_loadscreen : public engine::Instance {
   ENGINE_OBJECT(obj_loadscreen, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;

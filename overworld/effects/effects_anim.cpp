@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 
 namespace korvanith {
 
@@ -87,6 +88,25 @@ void obj_shakeobj::onStep() {
 }
 
 void obj_animation::onAnimationEnd() { destroy(); }
+
+void obj_anim::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, target);
+  ENGINE_FIELD(v, framespeed);
+  ENGINE_FIELD(v, frame);
+  ENGINE_FIELD(v, maxframe);
+  ENGINE_FIELD(v, done);
+  ENGINE_FIELD(v, active);
+}
+
+void obj_shakeobj::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, target);
+  ENGINE_FIELD(v, shakeamt);
+  ENGINE_FIELD(v, shakereduct);
+  ENGINE_FIELD(v, nowx);
+  ENGINE_FIELD(v, nowy);
+  ENGINE_FIELD(v, on);
+  ENGINE_FIELD(v, active);
+}
 
 ENGINE_REGISTER_OBJECT(obj_anim);
 ENGINE_REGISTER_OBJECT(obj_shakeobj);

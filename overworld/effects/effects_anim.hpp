@@ -12,6 +12,7 @@ namespace korvanith {
 // on its first step, and it stops at once when the target is gone.
 class obj_anim : public engine::Instance {
   ENGINE_OBJECT(obj_anim, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;
@@ -30,6 +31,7 @@ class obj_anim : public engine::Instance {
 // it is 0, which leaves the target where it began. Started by user event 0.
 class obj_shakeobj : public engine::Instance {
   ENGINE_OBJECT(obj_shakeobj, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;

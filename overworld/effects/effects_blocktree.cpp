@@ -4,6 +4,7 @@
 
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "overworld/actor_scripts.hpp"
 
 namespace korvanith {
@@ -99,6 +100,14 @@ void obj_blocktree_bg::onDraw() {
 
 void obj_blocktree_bg::onDestroy() {
   if (engine::Instance* p = game().world().find(piece)) p->destroy();
+}
+
+void obj_blocktree_bg::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, spec);
+  ENGINE_FIELD(v, siner);
+  ENGINE_FIELD(v, blocktimer);
+  ENGINE_FIELD(v, shade);
+  ENGINE_FIELD(v, piece);
 }
 
 ENGINE_REGISTER_OBJECT(obj_blocktree_bg);

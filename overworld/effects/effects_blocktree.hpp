@@ -8,6 +8,7 @@ namespace korvanith {
 
 class obj_blocktree_bg : public engine::Instance {
   ENGINE_OBJECT(obj_blocktree_bg, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;

@@ -4,6 +4,7 @@
 
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/audio/audio_wrappers.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/camera/obj_shake.hpp"
@@ -114,6 +115,20 @@ void obj_dustpile::onDraw() {
   part(2, x - std::sin(a), y + std::sin(a));
   part(1, x + std::cos(a), y + std::sin(a) + 1);
   part(0, x + std::sin(a), y + std::sin(a));
+}
+
+void obj_dustpile::walkFields(engine::GlobalsVisitor& v) {
+  obj_interactablesolid::walkFields(v);
+  ENGINE_FIELD(v, broken);
+  ENGINE_FIELD(v, s);
+}
+
+void obj_dustball::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, t);
+}
+
+void obj_dustball_pilebreak::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, t);
 }
 
 ENGINE_REGISTER_OBJECT(obj_slidedust);

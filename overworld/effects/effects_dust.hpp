@@ -18,6 +18,7 @@ class obj_slidedust : public engine::Instance {
 // A dust ball that wavers up and to the right for 55 steps.
 class obj_dustball : public engine::Instance {
   ENGINE_OBJECT(obj_dustball, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;
@@ -29,6 +30,7 @@ class obj_dustball : public engine::Instance {
 // faster, fading from step 30, gone at 40.
 class obj_dustball_pilebreak : public engine::Instance {
   ENGINE_OBJECT(obj_dustball_pilebreak, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;
@@ -41,6 +43,7 @@ class obj_dustball_pilebreak : public engine::Instance {
 // held for 6 frames). It is whole again when the room is entered again.
 class obj_dustpile : public obj_interactablesolid {
   ENGINE_OBJECT(obj_dustpile, obj_interactablesolid)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;

@@ -5,6 +5,7 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/audio/audio_wrappers.hpp"
 #include "overworld/actor_scripts.hpp"
 #include "overworld/player/obj_mainchara.hpp"
@@ -124,6 +125,31 @@ void obj_wobblything::onStep() {
   const double voice = snd_play("snd_wobble");
   snd_pitch(voice, 0.8 + game().random().random(0.3));
   image_speed = 0.2;
+}
+
+void obj_bluhpainting::walkFields(engine::GlobalsVisitor& v) {
+  obj_interactablesolid::walkFields(v);
+  ENGINE_FIELD(v, bluh);
+}
+
+void obj_lightfairy::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, factor);
+  ENGINE_FIELD(v, siner);
+  ENGINE_FIELD(v, sinx);
+  ENGINE_FIELD(v, siny);
+  ENGINE_FIELD(v, period);
+}
+
+void obj_purplegrass::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, f);
+}
+
+void obj_wave_fx::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, w);
+}
+
+void obj_wobblything::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, wobbling);
 }
 
 ENGINE_REGISTER_OBJECT(obj_castle_torch);

@@ -27,6 +27,7 @@ class obj_castle_house : public engine::Instance {
 // scene reads and sets the mark.
 class obj_bluhpainting : public obj_interactablesolid {
   ENGINE_OBJECT(obj_bluhpainting, obj_interactablesolid)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override {}
@@ -39,6 +40,7 @@ class obj_bluhpainting : public obj_interactablesolid {
 // every step, which scales the fairy's brightness.
 class obj_lightfairy : public engine::Instance {
   ENGINE_OBJECT(obj_lightfairy, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;
@@ -52,6 +54,7 @@ class obj_lightfairy : public engine::Instance {
 // across and down, drawn unscaled, with a wave running across the patch.
 class obj_purplegrass : public engine::Instance {
   ENGINE_OBJECT(obj_purplegrass, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onDraw() override;
@@ -66,6 +69,7 @@ double purpleGrassFrame(double f, double x, double y, int i, int j);
 // first frame redrawn unscaled with a small sideways sway.
 class obj_wave_fx : public engine::Instance {
   ENGINE_OBJECT(obj_wave_fx, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onDraw() override;
@@ -80,6 +84,7 @@ double waveColumnX(double x, double w, int i);
 // strictly between x - 10 and x + 50; it wobbles until the room is left.
 class obj_wobblything : public engine::Instance {
   ENGINE_OBJECT(obj_wobblything, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;

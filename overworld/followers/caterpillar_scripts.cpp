@@ -73,10 +73,4 @@ void scr_caterpillar_facing(double facing) {
   });
 }
 
-double scr_havechar(double hero) {
-  for (double member : global().char_)
-    if (engine::req(member, hero)) return 1;
-  return 0;
-}
-
 }  // namespace korvanith

@@ -28,7 +28,4 @@ void scr_caterpillar_interpolate(obj_caterpillarchara& self);
 // Turns every follower's trail (entries 0 to 24) to one facing.
 void scr_caterpillar_facing(double facing);
 
-// 1 when the hero (by number) is in any party slot, the leader's included; else 0.
-double scr_havechar(double hero);
-
 }  // namespace korvanith

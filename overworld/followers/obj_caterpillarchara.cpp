@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
 #include "overworld/player/obj_mainchara.hpp"
@@ -168,6 +169,20 @@ void obj_caterpillarchara::blush(const obj_mainchara& leader) {
   } else if (sprite_index == lsprite) {
     sprite_index = lsprite_blush;
   }
+}
+
+void obj_caterpillarchara::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, target);
+  ENGINE_FIELD(v, remx);
+  ENGINE_FIELD(v, remy);
+  ENGINE_FIELD(v, facing);
+  ENGINE_FIELD(v, blushtimer);
+  ENGINE_FIELD(v, fun);
+  ENGINE_FIELD(v, walk);
+  ENGINE_FIELD(v, walkbuffer);
+  ENGINE_FIELD(v, walktimer);
+  ENGINE_FIELD(v, runmove);
+  ENGINE_FIELD(v, darkmode);
 }
 
 ENGINE_REGISTER_OBJECT(obj_caterpillarchara);

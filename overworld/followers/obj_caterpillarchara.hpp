@@ -28,6 +28,7 @@ inline constexpr double kFollowerSpacing = 12;  // frames of trail between follo
 
 class obj_caterpillarchara : public engine::Instance, public CaterpillarSprites {
   ENGINE_OBJECT(obj_caterpillarchara, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onEndStep() override;

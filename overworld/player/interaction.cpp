@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/state/game_state.hpp"
 #include "frame/language/localization.hpp"
 #include "overworld/actor_scripts.hpp"
@@ -58,6 +59,20 @@ void obj_interactablesolid::onUser(int index) {
   g.interact = 1;
   myinteract = 3;
   mydialoguer = openDialogueBox();
+}
+
+void Interactable::walkInteractableFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, myinteract);
+  ENGINE_FIELD(v, mydialoguer);
+  ENGINE_FIELD(v, facing);
+}
+
+void obj_interactable::walkFields(engine::GlobalsVisitor& v) {
+  walkInteractableFields(v);
+}
+
+void obj_interactablesolid::walkFields(engine::GlobalsVisitor& v) {
+  walkInteractableFields(v);
 }
 
 ENGINE_REGISTER_OBJECT(obj_interactable);

@@ -17,17 +17,22 @@ struct Interactable {
   double myinteract = 0;  // 0 idle, 1 just triggered, 3 talking; other values are the object's own
   engine::InstanceId mydialoguer = engine::kNoone;
   double facing = 0;  // written by the player's probe so the thing faces the player
+
+  // Its fields for the dump, visited by the objects that carry it.
+  void walkInteractableFields(engine::GlobalsVisitor& v);
 };
 
 // The kind of everything the player can talk to or examine (walk-through).
 class obj_interactable : public engine::Instance, public Interactable {
   ENGINE_OBJECT(obj_interactable, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
 };
 
 // The solid interactable: a wall that can be talked to. Objects of this kind
 // that have no step of their own inherit the standard release.
 class obj_interactablesolid : public obj_solidblock, public Interactable {
   ENGINE_OBJECT(obj_interactablesolid, obj_solidblock)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;

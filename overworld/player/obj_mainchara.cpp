@@ -8,6 +8,7 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/state/game_state.hpp"
 #include "frame/input/input_queries.hpp"
 #include "frame/language/localization.hpp"
@@ -94,12 +95,21 @@ void obj_mainchara::onCreate() {
   lsprite = sprites.get(on(darkmode) ? "spr_daval_dark" : "spr_daval");
   sprite_index = spriteFor(g.facing);
 
+  g.menuno = 0;
   for (std::size_t i = 0; i < 10; ++i) g.menucoord[i] = 0;
 
   landOnArrivalMarker(*this);
 
   initwd = spriteWidth();
   initht = spriteHeight();
+
+  // Each slot's defence with its hero's equipment, for the field's hazards.
+  for (std::size_t slot = 0; slot < kPartySlots; ++slot) {
+    const double hero = g.char_[slot];
+    if (!(hero >= 0 && hero < static_cast<double>(kHeroCount))) continue;
+    const auto h = static_cast<std::size_t>(hero);
+    g.battledf[slot] = g.df[h] + g.itemdf[h][0] + g.itemdf[h][1] + g.itemdf[h][2];
+  }
 }
 
 void obj_mainchara::onAlarm(int index) {
@@ -204,6 +214,7 @@ void obj_mainchara::openFieldMenu() {
     m.threebuffer = 2;
   });
   GameState& g = global();
+  g.menuno = 0;
   g.interact = 5;
   threebuffer = 2;
   twobuffer = 2;
@@ -276,6 +287,42 @@ void obj_mainchara::drawHeartOverlay() {
 }
 
 void obj_mainchara::onEndStep() { followPlayerCamera(*this); }
+
+void obj_mainchara::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, darkmode);
+  ENGINE_FIELD(v, bwspeed);
+  ENGINE_FIELD(v, wspeed);
+  ENGINE_FIELD(v, run);
+  ENGINE_FIELD(v, runtimer);
+  ENGINE_FIELD(v, autorun);
+  ENGINE_FIELD(v, press_l);
+  ENGINE_FIELD(v, press_r);
+  ENGINE_FIELD(v, press_u);
+  ENGINE_FIELD(v, press_d);
+  ENGINE_FIELD(v, px);
+  ENGINE_FIELD(v, py);
+  ENGINE_FIELD(v, runmove);
+  ENGINE_FIELD(v, walkbuffer);
+  ENGINE_FIELD(v, walktimer);
+  ENGINE_SPRITE_FIELD(v, dsprite);
+  ENGINE_SPRITE_FIELD(v, rsprite);
+  ENGINE_SPRITE_FIELD(v, usprite);
+  ENGINE_SPRITE_FIELD(v, lsprite);
+  ENGINE_FIELD(v, fun);
+  ENGINE_FIELD(v, stepping);
+  ENGINE_FIELD(v, stepped);
+  ENGINE_FIELD(v, onebuffer);
+  ENGINE_FIELD(v, twobuffer);
+  ENGINE_FIELD(v, threebuffer);
+  ENGINE_FIELD(v, cutscene);
+  ENGINE_FIELD(v, bg);
+  ENGINE_FIELD(v, battlemode);
+  ENGINE_FIELD(v, battleheart);
+  ENGINE_FIELD(v, battlealpha);
+  ENGINE_FIELD(v, becamebattle);
+  ENGINE_FIELD(v, interactedobject);
+  ENGINE_FIELD(v, footsteps);
+}
 
 ENGINE_REGISTER_OBJECT(obj_mainchara);
 

@@ -15,6 +15,7 @@ namespace korvanith {
 
 class obj_mainchara : public engine::Instance {
   ENGINE_OBJECT(obj_mainchara, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
  public:
   void onCreate() override;
   void onStep() override;

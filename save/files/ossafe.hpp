@@ -21,6 +21,9 @@ bool ossafe_is_console();
 // ---- files
 bool ossafe_file_exists(const std::string& name);
 void ossafe_file_delete(const std::string& name);
+// Copies a file (a container entry on consoles) whole; false when `from` is
+// missing or the copy failed. The old `to` stays whole until the new one is in.
+bool ossafe_file_copy(const std::string& from, const std::string& to);
 
 double ossafe_file_text_open_read(const std::string& name);
 double ossafe_file_text_open_write(const std::string& name);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/log.hpp"
+#include "engine/trace/trace.hpp"
 #include "engine/files/save_area.hpp"
 #include "engine/game.hpp"
 #include "engine/platform/platform.hpp"
@@ -57,6 +58,11 @@ std::map<std::string, std::string>& entriesForWrite() {
     s.savedata.emplace();
   }
   return *s.savedata;
+}
+
+void writeEntry(const std::string& name, std::string text) {
+  entriesForWrite()[name] = std::move(text);
+  if (engine::Trace* t = engine::activeTrace()) t->fileWritten(name, true);
 }
 
 std::optional<double> parseNumber(const std::string& text) {

@@ -23,6 +23,8 @@ std::string lower(const std::string& name);
 
 // The console map, made empty (logged once) when a write comes before any load.
 std::map<std::string, std::string>& entriesForWrite();
+// Puts one file into the container map (the consoles' write of a file).
+void writeEntry(const std::string& name, std::string text);
 
 // Reads a number spelled at the start of `text` (after blanks).
 std::optional<double> parseNumber(const std::string& text);

@@ -114,7 +114,7 @@ void ossafe_file_text_close(double handle) {
   auto it = handles.find(handle);
   if (it == handles.end()) return;
   if (auto* w = std::get_if<ConsoleWriteHandle>(&it->second)) {
-    detail::entriesForWrite()[w->filename] = std::move(w->data);
+    detail::writeEntry(w->filename, std::move(w->data));
   } else if (auto* d = std::get_if<DesktopWriteHandle>(&it->second)) {
     // The save area replaces the file atomically: the old file stays whole
     // until the new one is on the disk.
@@ -206,9 +206,24 @@ void ossafe_file_text_writeln(double handle) {
   if (auto* c = std::get_if<ConsoleWriteHandle>(h)) {
     c->data += "\r\n";
   } else if (auto* d = std::get_if<DesktopWriteHandle>(h)) {
-    d->text += '\n';  // as the runtime's own text files end their lines
+    d->text += "\r\n";  // the saves' line end on every system
     d->afterReal = false;
   }
+}
+
+bool ossafe_file_copy(const std::string& from, const std::string& to) {
+  if (ossafe_is_console()) {
+    const auto& data = saveContainer().savedata;
+    auto it = data ? data->find(from) : decltype(data->end()){};
+    if (!data || it == data->end()) return false;
+    // Through a write handle, as every change of an entry goes.
+    const double w = ossafe_file_text_open_write(to);
+    ossafe_file_text_set_data(w, it->second);
+    ossafe_file_text_close(w);
+    return true;
+  }
+  engine::SaveArea* a = detail::area();
+  return a && a->copy(detail::desktopName(from), detail::desktopName(to));
 }
 
 void ossafe_file_text_set_data(double handle, const std::string& text) {

@@ -63,7 +63,7 @@ void ossafe_ini_close() {
     const bool changed = s.ini.changed();
     std::string text = s.ini.close();
     const bool there = s.savedata && s.current_ini && s.savedata->count(*s.current_ini) > 0;
-    if (s.current_ini && (there || changed)) detail::entriesForWrite()[*s.current_ini] = std::move(text);
+    if (s.current_ini && (there || changed)) detail::writeEntry(*s.current_ini, std::move(text));
     s.current_ini.reset();
     return;
   }

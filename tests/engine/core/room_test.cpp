@@ -50,6 +50,7 @@ speed 20
 colour 0x00FF00
 view 0 0 320 240 port 0 0 640 480
 tile sprite=spr_tiles depth=500 left=0 top=0 w=20 h=20 x=40 y=60
+tile sprite=spr_tiles depth=500 left=20 top=0 w=20 h=20 x=0 y=0 hrepeat=32 vrepeat=3
 code test_room_code
 inst obj_roomprobe 10 20 code=test_inst_code
 inst obj_roomprobe 30 40 xscale=-1
@@ -67,6 +68,11 @@ TEST_F(RoomTest, RoomFileParsesAndRoundTrips) {
   ASSERT_EQ(d.instances.size(), 2u);
   EXPECT_EQ(d.instances[1].xscale, -1);
   EXPECT_EQ(d.instances[0].code, "test_inst_code");
+  ASSERT_EQ(d.tileLayers.size(), 1u);
+  ASSERT_EQ(d.tileLayers[0].tiles.size(), 2u);
+  EXPECT_EQ(d.tileLayers[0].tiles[0].hrepeat, 1);
+  EXPECT_EQ(d.tileLayers[0].tiles[1].hrepeat, 32);
+  EXPECT_EQ(d.tileLayers[0].tiles[1].vrepeat, 3);
   std::vector<std::string> errors2;
   engine::RoomData again = engine::parseRoom(engine::formatRoom(d), "again", errors2);
   EXPECT_TRUE(errors2.empty());
@@ -93,6 +99,9 @@ TEST_F(RoomTest, BadLinesAreReportedWithFileAndLine) {
       {"room r\nbackground sprite=s blend=-3\n", "f.room:2: bad colour for blend: -3"},
       {"room r\nbackground sprite=s blend=inf\n", "f.room:2: bad colour for blend: inf"},
       {"room r\nbackground sprite=s blend=99999999999\n", "f.room:2: bad colour for blend: 99999999999"},
+      {"room r\ntile sprite=s hrepeat=0\n", "f.room:2: hrepeat needs a whole number from 1 to 1000, not 0"},
+      {"room r\ntile sprite=s vrepeat=1.5\n", "f.room:2: vrepeat needs a whole number from 1 to 1000, not 1.5"},
+      {"room r\ntile sprite=s hrepeat=1001\n", "f.room:2: hrepeat needs a whole number from 1 to 1000, not 1001"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> errors;

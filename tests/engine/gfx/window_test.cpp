@@ -53,5 +53,49 @@ TEST(GfxWindow, PlacementFollowsTheWindowSizeAndFramesPresent) {
   setLogQuiet(false);
 }
 
+// The dummy driver's one display is 1024 x 768, all of it usable: the
+// doubled picture does not fit, so the window opens at the picture's size.
+TEST(GfxWindow, OpensAtTheLargestFactorThatFitsTheUsableArea) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  setLogQuiet(true);
+  {
+    Window window;
+    ASSERT_TRUE(window.open("test"));
+    EXPECT_EQ(window.size().w, 640);
+    EXPECT_EQ(window.size().h, 480);
+    EXPECT_EQ(window.usableSize().w, 1024);
+    EXPECT_EQ(window.usableSize().h, 768);
+    EXPECT_DOUBLE_EQ(window.placement().scale, 1.0);
+  }
+  setLogQuiet(false);
+}
+
+// SDL falls back to an invisible driver when it finds no display; the
+// window takes one only when SDL_VIDEODRIVER names it, here last of a list.
+TEST(GfxWindow, AnInvisibleDriverIsTakenOnlyWhenAskedFor) {
+  // Over SDL_VIDEODRIVER as the test suite's environment sets it.
+  auto ask = [](const char* drivers) { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE); };
+  setLogQuiet(true);
+  {
+    ask("nosuchdriver,offscreen");
+    Window asked;
+    EXPECT_TRUE(asked.open("test")) << asked.error();
+    EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "offscreen");
+  }
+  {
+    // With SDL's video running on the dummy driver that nobody asked for.
+    ask("dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    ask("x11");
+    Window unasked;
+    EXPECT_FALSE(unasked.open("test"));
+    EXPECT_FALSE(unasked.isOpen());
+    EXPECT_EQ(unasked.error(), "no display to show a window on (SDL found only its invisible 'dummy' video driver)");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  setLogQuiet(false);
+}
+
 }  // namespace
 }  // namespace engine

@@ -8,8 +8,9 @@ namespace {
 TEST(RunOptionsTest, ParsesEveryOption) {
   std::string error;
   auto o = engine::parseRunOptions({"--headless", "--frames", "12", "--input", "in.txt", "--save-dir", "s", "--seed",
-                                    "7", "--platform", "ps5", "--room", "room_x", "--dump", "-", "--screenshot",
-                                    "a.png", "launcher", "switch_42"},
+                                    "7", "--platform", "ps5", "--room", "room_x", "--set", "plot=74", "--set",
+                                    "flag[239]=3", "--trace", "t.jsonl", "--dump", "-", "--screenshot", "a.png",
+                                    "--verbose", "launcher", "switch_42"},
                                    error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -19,8 +20,13 @@ TEST(RunOptionsTest, ParsesEveryOption) {
   EXPECT_EQ(o->seed, 7u);
   EXPECT_EQ(o->platform, "ps5");
   EXPECT_EQ(o->room, "room_x");
+  EXPECT_EQ(o->sets, (std::vector<std::string>{"plot=74", "flag[239]=3"}));
+  EXPECT_EQ(o->traceFile, "t.jsonl");
   EXPECT_EQ(o->dumpFile, "-");
   EXPECT_EQ(o->screenshotFile, "a.png");
+  EXPECT_TRUE(o->verbose);
+  EXPECT_FALSE(o->version);
+  EXPECT_TRUE(engine::parseRunOptions({"--version"}, error)->version);
   EXPECT_EQ(o->launchParameters, (std::vector<std::string>{"launcher", "switch_42"}));
 }
 
@@ -34,6 +40,9 @@ TEST(RunOptionsTest, BadValuesAreRefusedWithAMessage) {
       {{"--seed", "x"}, "--seed needs a whole number from 0, not 'x'"},
       {{"--platform", "dreamcast"}, "--platform must be desktop, switch, ps4, ps5 or android, not 'dreamcast'"},
       {{"--dump"}, "--dump needs a value"},
+      {{"--set", "plot"}, "--set needs NAME=VALUE, not 'plot'"},
+      {{"--set"}, "--set needs a value"},
+      {{"--trace"}, "--trace needs a value"},
       {{"--fullscreen"}, "unknown option --fullscreen"},
   };
   for (const auto& c : cases) {

@@ -58,7 +58,7 @@ TEST(SpriteManifest, CoversEverySpriteTheGameNamesAndNoMore) {
   const auto sprites = loadManifest(error);
   ASSERT_TRUE(error.empty()) << error;
   const auto names = manifestNames(sprites);
-  const auto inSources = namesInSources("spr_[A-Za-z0-9_]+");
+  const auto inSources = namesInSources("(?:spr_|IMAGE_)[A-Za-z0-9_]+");
   const auto inRooms = spritesInRooms();
   for (const auto& [sprite, place] : inSources)
     EXPECT_TRUE(names.count(sprite)) << place << ": " << sprite << " is not in data/sprites.json";

@@ -66,6 +66,7 @@ TEST_F(LoadCurtain, WithoutALoadRoutineItFadesBackInPlace) {
   DoorGame g;
   g.room("PLACE_MENU", "inst obj_loadscreen 0 0\n");
   g.start("PLACE_MENU");
+  setLoadRoutine({});  // the boot plugs in the save system's
   const engine::InstanceId id = g.game().world().first<obj_loadscreen>()->id;
   g.game().world().first<obj_loadscreen>()->loaded = true;
   g.step(40);

@@ -1,4 +1,4 @@
-// Making followers and the party test: the sprite sets by hero and story,
+// Making followers: the sprite sets by hero and story,
 // the trail depth by index, bad indices, Ziriru's blush after ten seconds
 // faced from beside, and the state dump.
 #include <gtest/gtest.h>
@@ -15,17 +15,6 @@ namespace korvanith {
 namespace {
 
 using namespace follower_test;
-
-TEST(FollowerParty, HavecharLooksAtEverySlot) {
-  FollowerGame g(3);
-  struct Case {
-    double hero, expected;
-  };
-  for (const Case c : {Case{1, 1}, Case{2, 0}, Case{3, 1}}) {
-    SCOPED_TRACE(c.hero);
-    EXPECT_DOUBLE_EQ(scr_havechar(c.hero), c.expected);
-  }
-}
 
 TEST(FollowerParty, MakecaterpillarSetsTheTrailDepthAndTheSprites) {
   struct Case {

@@ -169,11 +169,14 @@ TEST(ObjTime, StartsFullscreenWhenTheSettingSaysSo) {
 }
 
 TEST(ObjTime, WindowIsEnlargedByTheLargestFactorThatFitsAndCentredTwoFramesLater) {
+  // The area is the screen's usable area less the window's frame: a window
+  // that fits exactly, fits.
   struct Case {
     double w, h, m;
   };
-  for (const Case c : {Case{1280, 960, 1}, Case{1281, 961, 2}, Case{1920, 1080, 2}, Case{3840, 2160, 4},
-                       Case{640, 480, 1}, Case{100000, 100000, 11}})
+  for (const Case c : {Case{1280, 960, 2}, Case{1279, 960, 1}, Case{1280, 959, 1}, Case{1366, 741, 1},
+                       Case{1280, 994, 2}, Case{1920, 1080, 2}, Case{3840, 2160, 4}, Case{640, 480, 1},
+                       Case{100000, 100000, 11}})
     EXPECT_EQ(windowSizeMultiplier(c.w, c.h), c.m) << c.w << " x " << c.h;
 
   {
@@ -192,6 +195,50 @@ TEST(ObjTime, WindowIsEnlargedByTheLargestFactorThatFitsAndCentredTwoFramesLater
   launched.runToFirstRoom();
   EXPECT_EQ(launched.game().display().size().w, 640);
 }
+
+// Leaving full screen, the window takes the largest size that fits the
+// screen it is on then, and is centred again, as at start.
+struct ScreenCase {
+  const char* name;
+  engine::WindowSize usable;  // at start
+  int startWidth;
+  engine::WindowSize usableWhenLeaving;
+  int leftWidth;
+};
+
+class LeavingFullscreen : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(LeavingFullscreen, FitsTheUsableAreaAndCentresAgain) {
+  const ScreenCase& c = GetParam();
+  FrameGame f;
+  engine::Game& game = f.make();
+  game.display().setStandInScreen(c.usable);
+  f.runToFirstRoom();
+  EXPECT_EQ(game.display().size().w, c.startWidth);
+  game.display().setStandInScreen(c.usableWhenLeaving);
+  for (int press = 0; press < 2; ++press) {
+    f.key(vk::function(4), true);
+    f.step();
+    f.key(vk::function(4), false);
+    f.step();
+  }
+  EXPECT_FALSE(game.display().fullscreen());
+  EXPECT_EQ(game.display().size().w, c.leftWidth);
+  EXPECT_EQ(game.display().size().h, c.leftWidth * 3 / 4);
+  const int centred = game.display().centreCount();
+  f.step(2);
+  EXPECT_EQ(game.display().centreCount(), centred + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LeavingFullscreen,
+    ::testing::Values(
+        // 1366 x 768 less a 27-pixel panel: the doubled window's title bar would be off screen.
+        ScreenCase{"Laptop1366x768", {1366, 741}, 640, {1366, 741}, 640},
+        // 1280 x 1024 less a panel and a title bar still holds the doubled window.
+        ScreenCase{"Square1280x1024", {1280, 994}, 1280, {1280, 994}, 1280},
+        ScreenCase{"MovedToALargerScreen", {1366, 741}, 640, {3840, 2100}, 2560}),
+    [](const ::testing::TestParamInfo<ScreenCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace korvanith

@@ -40,16 +40,12 @@ class TrophyGame {
     resetTrophyGlobals();
   }
 
-  // The manager as the start-up makes it (the boot of a named room makes
-  // it), then the first room.
+  // The manager the direct start made, as the start-up chain makes it, then
+  // the first room.
   obj_event_manager& start() {
-    obj_event_manager* m = game_->world().first<obj_event_manager>();
-    if (!m) {
-      m = game_->world().create<obj_event_manager>(0, 0);
-      m->init();
-      if (is_playstation()) m->enable_trophies();
-    }
-    manager_ = m->id;
+    auto* made = game_->world().first<obj_event_manager>();
+    EXPECT_NE(made, nullptr);
+    if (made) manager_ = made->id;
     game_->start(game_->roomOrder().find(options_.room));
     return manager();
   }

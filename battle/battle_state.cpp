@@ -1,0 +1,65 @@
+#include "battle/battle_state.hpp"
+
+#include "engine/state/globals.hpp"
+
+namespace korvanith {
+
+BattleState& battle() {
+  static BattleState state;
+  return state;
+}
+
+namespace {
+
+constexpr int kDumpOrder = 900;  // after the dialogue
+
+// A grid of texts is walked as one text list, rows end to end.
+template <std::size_t R, std::size_t C>
+engine::GlobalRef textGridRef(TextGrid<R, C>& grid) {
+  static_assert(sizeof(grid) == R * C * sizeof(std::string), "a grid's rows lie end to end");
+  return engine::TextCells{std::span<std::string>(grid[0].data(), R * C)};
+}
+
+#define BATTLE_GLOBAL(name) v.visit(#name, engine::globalRef(b.name))
+
+void walkBattleState(engine::GlobalsVisitor& v) {
+  BattleState& b = battle();
+  BATTLE_GLOBAL(charturn);
+  BATTLE_GLOBAL(charspecial);
+  BATTLE_GLOBAL(chartarget);
+  BATTLE_GLOBAL(acting);
+  BATTLE_GLOBAL(targeted);
+  BATTLE_GLOBAL(battleat);
+  BATTLE_GLOBAL(battlemag);
+  BATTLE_GLOBAL(charinstance);
+  BATTLE_GLOBAL(temptension);
+  BATTLE_GLOBAL(tensionselect);
+  BATTLE_GLOBAL(spelldelay);
+  BATTLE_GLOBAL(battletyper);
+  BATTLE_GLOBAL(turntimer);
+  BATTLE_GLOBAL(battlemsg);
+  BATTLE_GLOBAL(monsterinstance);
+  BATTLE_GLOBAL(monsterx);
+  BATTLE_GLOBAL(monstery);
+  BATTLE_GLOBAL(monstergold);
+  BATTLE_GLOBAL(monsterexp);
+  BATTLE_GLOBAL(mercymod);
+  BATTLE_GLOBAL(mercymax);
+  BATTLE_GLOBAL(monsterstatus);
+  BATTLE_GLOBAL(automiss);
+  BATTLE_GLOBAL(hittarget);
+  BATTLE_GLOBAL(monstercomment);
+  BATTLE_GLOBAL(canact);
+  BATTLE_GLOBAL(actactor);
+  BATTLE_GLOBAL(actcost);
+  v.visit("actname", textGridRef(b.actname));
+  v.visit("actdesc", textGridRef(b.actdesc));
+}
+
+#undef BATTLE_GLOBAL
+
+const bool registered =
+    engine::registerGlobals({kDumpOrder, "battle", [] { battle() = BattleState{}; }, walkBattleState});
+
+}  // namespace
+}  // namespace korvanith

@@ -1,0 +1,20 @@
+#pragma once
+// What the battle tells the trace (`--trace`): its start, each change of the
+// turn's phase in the frame it happens, the victory with its rewards, and
+// its end. Nothing is written while the trace is off.
+namespace korvanith {
+
+class obj_battlecontroller;
+
+// The phase's name from the two phase numbers: "menus", "act", "spells",
+// "fight_bars", "talk", "bullets", "victory", "held", or "other".
+const char* phaseName(double myfight, double mnfight);
+
+void traceBattleStart();
+// Written from the controller's end step, after every object's step, so a
+// change made by any object is told in its own frame.
+void tracePhaseChange(double myfight, double mnfight);
+void traceVictory(double gold, double xp, bool rewards);
+void traceBattleEnd();
+
+}  // namespace korvanith

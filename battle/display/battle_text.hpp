@@ -1,0 +1,40 @@
+#pragma once
+// Texts in the battle panel and in enemy bubbles.
+#include "engine/object/instance.hpp"
+
+namespace korvanith {
+
+class obj_writer;
+
+// The message buffer as a panel text: a writer at the view's (30, 376) laid
+// out as a box writer, and a portrait of `fc` at (26, 380); both are kept in
+// the controller's `battlewriter` and `myface`. Gives the writer.
+obj_writer* scr_battletext();
+// The same with no portrait (`fc` 0) in the panel style (`typer` 4).
+obj_writer* scr_battletext_default();
+
+// An enemy's speech bubble: its frame at (x, y) and a writer at (x + 5, y + 5)
+// 5 depth units in front, typing the message buffer in the current style;
+// the bubble goes once its writer is gone.
+class obj_battleblcon : public engine::Instance {
+  ENGINE_OBJECT(obj_battleblcon, engine::Instance)
+ public:
+  void onCreate() override;
+  void onStep() override;
+
+  engine::InstanceId mywriter = engine::kNoone;
+};
+
+// Opens a bubble of `kind` (3 the long bubble) at (x, y); gives it.
+obj_battleblcon* scr_enemyblcon(double x, double y, double kind);
+
+// Closes every text writer and every portrait (the panel's and the bubbles').
+void closeBattleTexts();
+// Closes every portrait.
+void closePortraits();
+// Closes every text writer (and so every bubble).
+void closeWriters();
+// True while any text writer exists.
+bool anyWriter();
+
+}  // namespace korvanith

@@ -1,0 +1,65 @@
+#include "battle/display/monster_departure.hpp"
+
+#include <algorithm>
+
+#include "battle/battle_codes.hpp"
+#include "battle/battle_state.hpp"
+#include "battle/enemy_contract.hpp"
+#include "engine/core/real.hpp"
+#include "frame/state/flags.hpp"
+#include "frame/state/game_state.hpp"
+
+namespace korvanith {
+namespace {
+
+constexpr double kFateKilled = 1, kFateSpared = 2, kFatePacified = 3, kFateAutoKill = 5;
+
+bool validSlot(double s) { return s >= 0 && s < kPartySlots && engine::req(s, std::round(s)); }
+
+}  // namespace
+
+double scr_monsterpop() {
+  const GameState& g = global();
+  return g.monster[0] + g.monster[1] + g.monster[2];
+}
+
+void scr_mercyadd(double slot, double amount) {
+  if (!validSlot(slot)) return;
+  double& mercy = battle().mercymod[static_cast<std::size_t>(slot)];
+  mercy = std::max(0.0, mercy + amount);
+}
+
+void scr_monsterdefeat(obj_monsterparent& self) {
+  GameState& g = global();
+  BattleState& b = battle();
+  if (!validSlot(self.myself)) return;
+  const auto s = static_cast<std::size_t>(self.myself);
+  if (!engine::req(g.monster[s], 1)) return;
+  b.monstergold[kTotalSlot] += b.monstergold[s];
+  b.monsterexp[kTotalSlot] += b.monsterexp[s];
+  g.monster[s] = 0;
+  double& fate = g.flag[flags::kEnemyFateBase + s];
+  if (engine::req(fate, 0)) fate = g.monsterhp[s] <= 0 ? kFateKilled : kFateSpared;
+  if (engine::req(fate, kFateKilled)) g.flag[flags::kKills] += 1;
+  if (engine::req(fate, kFateSpared)) g.flag[flags::kSpares] += 1;
+  if (engine::req(fate, kFatePacified)) g.flag[flags::kPacifies] += 1;
+  if (engine::req(fate, kFateAutoKill)) g.flag[flags::kAutoKills] += 1;
+  if (engine::req(scr_monsterpop(), 0)) {
+    auto any = [&](double f) {
+      for (std::size_t i = 0; i < kPartySlots; ++i)
+        if (engine::req(g.flag[flags::kEnemyFateBase + i], f)) return true;
+      return false;
+    };
+    if (any(kFateKilled))
+      g.flag[flags::kLastBattleOutcome] = kFateKilled;
+    else if (any(kFateSpared))
+      g.flag[flags::kLastBattleOutcome] = kFateSpared;
+    else if (any(kFatePacified))
+      g.flag[flags::kLastBattleOutcome] = kFatePacified;
+  }
+  self.eventUser(enemyevent::kAfterDefeat);
+}
+
+void scr_spareanim(obj_monsterparent&) {}
+
+}  // namespace korvanith

@@ -1,0 +1,30 @@
+#pragma once
+// Sends standard error, where the runtime's log and the libraries' own
+// messages (audio and video probing) go, to a log file for the length of a
+// run, so that the terminal shows only what the player must read.
+#include <cstdio>
+#include <filesystem>
+
+namespace engine {
+
+class LogFile {
+ public:
+  LogFile() = default;
+  ~LogFile();
+  LogFile(const LogFile&) = delete;
+  LogFile& operator=(const LogFile&) = delete;
+
+  // Starts a fresh file (making its folder) and points standard error at
+  // it; false, with standard error left as it was, when it cannot.
+  bool open(const std::filesystem::path& file);
+  // Gives standard error back.
+  void close();
+  // Where the player's messages go: the standard error the run began with.
+  std::FILE* terminal() const { return terminal_ ? terminal_ : stderr; }
+
+ private:
+  int savedStderr_ = -1;
+  std::FILE* terminal_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+// The executable's whole run as a player starts it: --version, the data
+// folder's checks and where the log goes.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/runner/data_folder.hpp"
+#include "engine/runner/runner.hpp"
+#include "tests/engine/platform/temp_folder.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kTestData = std::string(KORVANITH_DATA_DIR) + "/tests/data";
+
+struct Outcome {
+  int code = 0;
+  std::string out, err;
+};
+
+Outcome run(std::vector<std::string> args, const GameSetup& setup) {
+  args.insert(args.begin(), "korvanith");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  Outcome o;
+  o.code = runMain(static_cast<int>(argv.size()), argv.data(), setup);
+  o.err = ::testing::internal::GetCapturedStderr();
+  o.out = ::testing::internal::GetCapturedStdout();
+  return o;
+}
+
+GameSetup testSetup() {
+  GameSetup s;
+  s.title = "korvanith";
+  s.version = "1.2.3";
+  s.defaultDataDir = kTestData;
+  return s;
+}
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(RunMain, VersionPrintsTheNameAndVersion) {
+  const Outcome o = run({"--version"}, testSetup());
+  EXPECT_EQ(o.code, 0);
+  EXPECT_EQ(o.out, "korvanith 1.2.3\n");
+  EXPECT_EQ(o.err, "");
+}
+
+struct DataCase {
+  const char* name;
+  bool given;          // by --data-dir, or the built-in folder
+  const char* layout;  // "none": no folder; "file": a plain file; else the files made in it, ';' apart
+  int code;
+  const char* message;  // after "korvanith: the data folder '<dir>' "
+};
+
+class BadDataFolder : public ::testing::TestWithParam<DataCase> {};
+
+TEST_P(BadDataFolder, StopsBeforeTheGameWithAMessageNamingWhatIsMissing) {
+  const DataCase& c = GetParam();
+  testing::TempFolder temp;
+  const fs::path dir = temp.path() / "game";
+  const std::string layout = c.layout;
+  if (layout == "file") {
+    std::ofstream(dir) << "not a folder";
+  } else if (layout != "none") {
+    fs::create_directories(dir);
+    std::size_t start = 0;
+    while (start < layout.size()) {
+      const std::size_t end = std::min(layout.find(';', start), layout.size());
+      const fs::path file = dir / layout.substr(start, end - start);
+      fs::create_directories(file.parent_path());
+      std::ofstream(file) << "{}";
+      start = end + 1;
+    }
+  }
+  GameSetup setup = testSetup();
+  std::vector<std::string> args = {"--headless", "--save-dir", (temp.path() / "save").string()};
+  if (c.given) {
+    args.push_back("--data-dir");
+    args.push_back(dir.string());
+  } else {
+    setup.defaultDataDir = dir.string();
+  }
+  const Outcome o = run(args, setup);
+  EXPECT_EQ(o.code, c.code);
+  EXPECT_EQ(o.err, "korvanith: the data folder '" + dir.string() + "' " + c.message + "\n");
+  EXPECT_FALSE(fs::exists(temp.path() / "save" / "log.txt"));  // no run began
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, BadDataFolder,
+    ::testing::Values(
+        DataCase{"GivenMissing", true, "none", 2, "does not exist"},
+        DataCase{"GivenAFile", true, "file", 2, "is not a folder"},
+        DataCase{"GivenEmpty", true, "", 2, "lacks data/rooms/order.txt, data/sprites.json and data/sounds.json"},
+        DataCase{"GivenWithoutSounds", true, "data/rooms/order.txt;data/sprites.json", 2, "lacks data/sounds.json"},
+        DataCase{"BuiltInMissing", false, "none", 1, "does not exist; give the game's folder with --data-dir"}),
+    [](const ::testing::TestParamInfo<DataCase>& p) { return std::string(p.param.name); });
+
+TEST(RunMain, TheLogGoesToTheSaveFolderUnlessVerbose) {
+  testing::TempFolder temp;
+  const fs::path save = temp.path() / "save";
+  // The test rooms' objects belong to the game, so this runtime logs each
+  // as unknown: lines enough to see where the log goes.
+  const std::vector<std::string> args = {"--headless", "--frames", "2", "--data-dir", kTestData, "--save-dir",
+                                         save.string()};
+  const Outcome quiet = run(args, testSetup());
+  EXPECT_EQ(quiet.code, 0);
+  EXPECT_EQ(quiet.err, "");
+  const std::string log = readFile(save / "log.txt");
+  EXPECT_NE(log.find("korvanith 1.2.3, data from " + kTestData), std::string::npos) << log;
+  EXPECT_NE(log.find("unknown object"), std::string::npos) << log;
+
+  fs::remove(save / "log.txt");
+  std::vector<std::string> verboseArgs = args;
+  verboseArgs.push_back("--verbose");
+  const Outcome verbose = run(verboseArgs, testSetup());
+  EXPECT_EQ(verbose.code, 0);
+  EXPECT_NE(verbose.err.find("korvanith 1.2.3, data from " + kTestData), std::string::npos) << verbose.err;
+  EXPECT_NE(verbose.err.find("unknown object"), std::string::npos) << verbose.err;
+  EXPECT_FALSE(fs::exists(save / "log.txt"));
+}
+
+TEST(RunMain, WhatStopsARunIsToldOnTheTerminalAndLogged) {
+  testing::TempFolder temp;
+  const fs::path save = temp.path() / "save";
+  const Outcome o = run({"--headless", "--data-dir", kTestData, "--save-dir", save.string(), "--room", "room_nowhere"},
+                        testSetup());
+  EXPECT_EQ(o.code, 2);
+  EXPECT_EQ(o.err, "korvanith: unknown room room_nowhere\n");
+  EXPECT_NE(readFile(save / "log.txt").find("unknown room room_nowhere"), std::string::npos);
+}
+
+TEST(DataFolder, AnInstalledFolderBesideTheProgramComesFirst) {
+  char* base = SDL_GetBasePath();
+  ASSERT_NE(base, nullptr);
+  const fs::path programFolder = base;
+  SDL_free(base);
+  testing::TempFolder temp;
+  const fs::path installed = temp.path() / "share" / "korvanith";
+  fs::create_directories(installed);
+  const std::string relative = fs::relative(installed, programFolder).string();
+  EXPECT_EQ(installedOrBuiltFolder(relative, "/built"), installed.string());
+  EXPECT_EQ(installedOrBuiltFolder(relative + "-not-there", "/built"), "/built");
+  EXPECT_EQ(installedOrBuiltFolder("", "/built"), "/built");
+}
+
+}  // namespace
+}  // namespace engine

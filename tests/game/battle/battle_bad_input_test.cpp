@@ -1,0 +1,86 @@
+// Battles given what their tables do not hold, and a battle held with no one
+// to release it: each is logged and, where it can be, the battle goes on.
+#include <algorithm>
+
+#include "battle/battle_end.hpp"
+#include "battle/tables/battle_tables.hpp"
+#include "battle/tables/encounter_table.hpp"
+#include "battle/turn_scripts.hpp"
+#include "tests/game/battle/battle_fixture.hpp"
+
+namespace korvanith::battle_test {
+namespace {
+
+bool battleOver(engine::Game& game) {
+  return !game.world().exists<obj_battlecontroller>() && !game.world().exists<obj_endbattle>();
+}
+
+TEST(BattleBadInput, AnEncounterOutsideTheTableIsLoggedAndCanBeLeft) {
+  BattleGame b;
+  global().encounterno = 41;
+  b.start();
+  EXPECT_TRUE(b.logHas("encounter 41.000000 has no row")) << ::testing::PrintToString(b.log());
+  // Encounter 0's enemy object is not in the game yet: its slots stay empty.
+  EXPECT_TRUE(b.logHas("names no enemy object"));
+  EXPECT_EQ(global().monster[0] + global().monster[1] + global().monster[2], 0);
+  b.choose(kDefend);
+  EXPECT_TRUE(b.confirmTextsUntil([&] { return battleOver(b.game()); }));
+}
+
+TEST(BattleBadInput, AnEnemyTypeOutsideTheTableIsLoggedAndTheTurnsGoOn) {
+  BattleGame b;  // its boot reads the shipped tables
+  EncounterTable table = encounterTable();
+  EncounterRow row;
+  row.number = 60;
+  row.slots[0] = {"obj_placeholderenemy", 24, {540, 160}};
+  table.rows[60] = row;
+  setEncounterTable(table);
+  global().encounterno = 60;
+  b.start();
+  EXPECT_TRUE(b.logHas("enemy type 24 (slot 0) has no row")) << ::testing::PrintToString(b.log());
+  b.choose(kDefend);
+  EXPECT_TRUE(b.confirmTextsUntil([&] { return engine::req(global().mnfight, mnfight::kBullets); }));
+  EXPECT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); })) << "the next turn starts";
+  loadBattleTables(KORVANITH_DATA_DIR);
+}
+
+TEST(BattleBadInput, AnActOutsideTheEnemysActsIsLoggedAndTheTurnGoesOn) {
+  BattleGame b;
+  b.start();
+  b.step(2);
+  auto* enemy = b.game().world().first<obj_monsterparent>();
+  enemy->acting = 9;
+  battle().acting[0] = 1;
+  scr_endturn();
+  ASSERT_EQ(global().myfight, myfight::kAct);
+  b.step();
+  EXPECT_TRUE(b.logHas("has no act 8")) << ::testing::PrintToString(b.log());
+  EXPECT_EQ(global().myfight, myfight::kFightBars);
+}
+
+TEST(BattleBadInput, AHeldTurnIsLoggedOnceAfterTenSeconds) {
+  BattleGame b;
+  b.start();
+  b.choose(kDefend);
+  ASSERT_TRUE(b.confirmTextsUntil([&] { return engine::req(global().mnfight, mnfight::kBullets); }));
+  b.controller()->noreturn = 1;  // and nobody arms alarm 2
+  ASSERT_TRUE(b.stepUntil([&] { return engine::req(b.controller()->reset, 1); }));
+  auto stalls = [&] {
+    return std::count_if(b.log().begin(), b.log().end(), [](const std::string& l) {
+      return l.find("no progress for 10 seconds") != std::string::npos;
+    });
+  };
+  b.step(299);
+  EXPECT_EQ(stalls(), 0);
+  b.step(2);
+  EXPECT_EQ(stalls(), 1);
+  b.step(600);
+  EXPECT_EQ(stalls(), 1) << "one line for one hold";
+  EXPECT_FALSE(b.inMenus()) << "the hold itself is kept";
+  b.controller()->noreturn = 0;
+  b.controller()->alarm[2] = 3;
+  EXPECT_TRUE(b.stepUntil([&] { return b.inMenus(); }, 10));
+}
+
+}  // namespace
+}  // namespace korvanith::battle_test

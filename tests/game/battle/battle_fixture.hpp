@@ -1,0 +1,131 @@
+#pragma once
+// A whole game started in the battle-test room, as `--room room_battletest`
+// starts it: the test set-up, then encounter 1 (two placeholder enemies)
+// against Dava and the automatic Zared. Keys are the default keyboard
+// bindings, held across frames until released; the log is captured.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/boot.hpp"
+#include "battle/battle_codes.hpp"
+#include "battle/battle_state.hpp"
+#include "battle/display/battle_text.hpp"
+#include "battle/enemy_contract.hpp"
+#include "battle/obj_battlecontroller.hpp"
+#include "battle/soul/soul_objects.hpp"
+#include "engine/core/real.hpp"
+#include "engine/game.hpp"
+#include "engine/input/input.hpp"
+#include "engine/runner/runner.hpp"
+#include "frame/state/game_state.hpp"
+#include "tests/game/test_session.hpp"
+
+namespace korvanith::battle_test {
+
+inline constexpr int kRight = 39, kLeft = 37, kUp = 38, kDown = 40;
+inline constexpr int kConfirm = 'Z';
+
+class BattleGame {
+ public:
+  explicit BattleGame(const std::string& room = "room_battletest") {
+    options_.headless = true;
+    options_.dataDir = KORVANITH_DATA_DIR;
+    options_.saveDir = session_.dir().string();
+    options_.room = room;
+    game_ = engine::makeGame(options_, gameSetup(), false);
+  }
+
+  void start() { game_->start(game_->roomOrder().find(options_.room)); }
+
+  // While `dodge` is set, the soul is steered up through every bullet phase,
+  // out of the way of the stand-in bullets, which fly at its height.
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      const bool soul = game_->world().exists<obj_heart>();
+      if (dodge && soul != dodging_) setKey(kUp, soul);
+      dodging_ = dodge && soul;
+      game_->step();
+      if (onFrame) onFrame();
+    }
+  }
+  void setKey(int key, bool down) {
+    if (record) record->push_back({static_cast<long>(game_->frame()), key, down});
+    game_->input()->setKey(key, down);
+  }
+  // Down for one frame, then up for one.
+  void tap(int key) {
+    setKey(key, true);
+    step();
+    setKey(key, false);
+    step();
+  }
+  // Taps confirm while a text is up, until `done` holds, but never while the
+  // command menus are open (confirm there gives a command); false when it
+  // never holds.
+  bool confirmTextsUntil(const std::function<bool()>& done, int maxFrames = 2000) {
+    for (int f = 0; f < maxFrames; f += 2) {
+      if (done()) return true;
+      if (!inMenus() && anyWriter())
+        tap(kConfirm);
+      else
+        step(2);
+    }
+    return done();
+  }
+  // Steps until `done` holds; false when it never does.
+  bool stepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
+    for (int f = 0; f < maxFrames; ++f) {
+      if (done()) return true;
+      step();
+    }
+    return done();
+  }
+  bool inMenus() const {
+    return engine::req(global().myfight, myfight::kMenus) && engine::req(global().mnfight, mnfight::kPartySide) &&
+           engine::Game::current().world().exists<obj_battlecontroller>();
+  }
+  // Through the texts into the menus, then steps the stand-in's command
+  // cursor `steps` to the right (negative: left) and confirms.
+  void choose(int steps) {
+    ASSERT_TRUE(confirmTextsUntil([&] { return inMenus(); })) << "the command menus never opened";
+    for (int i = 0; i < std::abs(steps); ++i) tap(steps > 0 ? kRight : kLeft);
+    tap(kConfirm);
+  }
+
+  obj_battlecontroller* controller() { return game_->world().first<obj_battlecontroller>(); }
+  engine::Game& game() { return *game_; }
+  const std::vector<std::string>& log() const { return session_.log(); }
+  bool logHas(const std::string& part) const {
+    for (const auto& line : session_.log())
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  std::function<void()> onFrame;
+  bool dodge = true;
+  // When set, every key change is noted with its frame (to write input scripts).
+  struct KeyEvent {
+    long frame;
+    int key;
+    bool down;
+  };
+  std::vector<KeyEvent>* record = nullptr;
+
+ private:
+  TestSession session_{"battle"};
+  engine::RunOptions options_;
+  std::unique_ptr<engine::Game> game_;
+  bool dodging_ = false;
+};
+
+// The stand-in menu's commands, as cursor steps to the right from FIGHT.
+inline constexpr int kAct2 = 3;    // the placeholder's act 2: mercy + 200
+inline constexpr int kAct4 = 5;    // act 4: it leaves after its bullets
+inline constexpr int kSpare = -2;  // two steps to the left: SPARE
+inline constexpr int kDefend = -1;
+
+}  // namespace korvanith::battle_test

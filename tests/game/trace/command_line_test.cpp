@@ -1,0 +1,156 @@
+// The test-play options of the executable, run as the executable runs:
+// --set before the first room, --trace as JSON lines, --room as the way into
+// any scene, and the dump of what a scene left.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/boot.hpp"
+#include "engine/runner/runner.hpp"
+#include "tests/game/test_session.hpp"
+#include "tests/game/trace/trace_lines.hpp"
+
+namespace korvanith {
+namespace {
+
+using namespace trace_test;
+
+class CommandLine : public ::testing::Test {
+ protected:
+  std::filesystem::path file(const std::string& name) const { return session_.dir() / name; }
+  void write(const std::string& name, const std::string& text) const { std::ofstream(file(name)) << text; }
+  std::string read(const std::string& name) const {
+    std::ifstream in(file(name));
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  Json json(const std::string& name) const { return Json::parse(read(name)); }
+
+  // Runs the game headless over this tree's data and a save area of its
+  // own; the exit code, with standard error kept in `errors`.
+  int run(std::vector<std::string> args) {
+    std::vector<std::string> all = {"korvanith", "--headless", "--save-dir", file("save").string()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    ::testing::internal::CaptureStderr();
+    engine::GameSetup setup = gameSetup();
+    setup.defaultDataDir = KORVANITH_DATA_DIR;
+    const int code = engine::runMain(static_cast<int>(argv.size()), argv.data(), setup);
+    errors = ::testing::internal::GetCapturedStderr();
+    return code;
+  }
+
+  TestSession session_{"cli"};
+  std::string errors;
+};
+
+// The player lands on the yard door's marker of Dava's house, as after
+// coming in from the yard, and walks right into that door.
+TEST_F(CommandLine, SetTraceAndDumpOfOneDoor) {
+  write("keys.txt", "1 right down\n");
+  ASSERT_EQ(run({"--room", "room_dorhouse", "--set", "entrance=24", "--set", "interact=3", "--set", "plot=74",
+                 "--set", "flag[239]=3", "--set", "gold=49", "--set", "char[1]=2", "--set", "hp[1]=40", "--set",
+                 "item[0]=3", "--input", file("keys.txt").string(), "--frames", "40", "--trace", file("trace.jsonl").string(),
+                 "--dump", file("dump.json").string()}),
+            0)
+      << errors;
+  const std::string trace = read("trace.jsonl");
+  const std::vector<Json> rooms = traced(trace, "room");
+  ASSERT_EQ(rooms.size(), 2u) << trace;
+  EXPECT_EQ(rooms[0], Json::parse(R"({"frame":0,"event":"room","from":"","to":"room_dorhouse","entrance":24})"));
+  EXPECT_EQ(rooms[1]["to"], "room_town_davayard");
+  EXPECT_EQ(rooms[1]["entrance"], 24);
+  // The set values are the start, not changes: only what the run did shows.
+  for (const Json& g : traced(trace, "global")) {
+    EXPECT_NE(g["name"], "plot");
+    EXPECT_NE(g["name"], "gold");
+  }
+  // Landed on the marker, so the player was freed in the first frame.
+  const std::vector<Json> interact = traced(trace, "global", "interact");
+  ASSERT_FALSE(interact.empty());
+  EXPECT_EQ(interact[0], Json::parse(R"({"frame":0,"event":"global","name":"interact","old":3,"new":0})"));
+
+  const Json dump = json("dump.json");
+  const Json& g = dump["globals"];
+  EXPECT_EQ(g["plot"], 74);
+  EXPECT_EQ(g["flag"]["239"], 3);
+  EXPECT_EQ(g["gold"], 49);
+  EXPECT_EQ(g["char"], Json::parse("[1, 2, 0]"));
+  EXPECT_EQ(g["hp"][1], 40);
+  EXPECT_EQ(g["item"][0], 3);
+  // The tables a new game derives from the lists follow the list set.
+  std::ifstream en(std::filesystem::path(KORVANITH_DATA_DIR) / "lang" / "lang_en.json");
+  EXPECT_EQ(g["itemnameb"][0], Json::parse(en)["item_name_3"]);
+  EXPECT_EQ(dump["room"]["name"], "room_town_davayard");
+  bool player = false;
+  for (const Json& i : dump["instances"]) {
+    if (i["object"] != "obj_mainchara") continue;
+    player = true;
+    EXPECT_EQ(i["sprite"], "spr_davar");
+    EXPECT_EQ(i["fields"]["rsprite"], "spr_davar");
+    EXPECT_TRUE(i["fields"].contains("walktimer"));
+  }
+  EXPECT_TRUE(player);
+}
+
+TEST_F(CommandLine, TheTraceGoesToStandardOutput) {
+  ::testing::internal::CaptureStdout();
+  const int code = run({"--room", "room_dorhouse", "--frames", "2", "--trace", "-"});
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  ASSERT_EQ(code, 0) << errors;
+  const std::vector<Json> lines = traceLines(out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0]["event"], "room");
+}
+
+TEST_F(CommandLine, LangSwitchesTheLanguageTheGameShows) {
+  ASSERT_EQ(run({"--room", "room_dorhouse", "--set", "lang=ja", "--set", "item[0]=3", "--frames", "1", "--dump",
+                 file("dump.json").string()}),
+            0)
+      << errors;
+  std::ifstream ja(std::filesystem::path(KORVANITH_DATA_DIR) / "lang" / "lang_ja.json");
+  const Json japanese = Json::parse(ja);
+  const Json g = json("dump.json")["globals"];
+  EXPECT_EQ(g["lang"], "ja");
+  EXPECT_EQ(g["lang_loaded"], "ja");
+  EXPECT_EQ(g["charname"][1], japanese["gamestart_charname_1"]);
+  EXPECT_EQ(g["choicemsg"][0], japanese["gamestart_choicemsg_0"]);
+  EXPECT_EQ(g["itemnameb"][0], japanese["item_name_3"]);
+}
+
+struct BadSet {
+  const char* label;
+  const char* assignment;
+  const char* message;  // a part of what standard error says
+};
+
+class BadSetForms : public CommandLine, public ::testing::WithParamInterface<BadSet> {};
+
+TEST_P(BadSetForms, AreAUsageErrorAndNothingRuns) {
+  EXPECT_EQ(run({"--room", "room_dorhouse", "--set", GetParam().assignment, "--trace",
+                 file("trace.jsonl").string(), "--dump", file("dump.json").string()}),
+            2);
+  EXPECT_NE(errors.find(GetParam().message), std::string::npos) << errors;
+  EXPECT_FALSE(std::filesystem::exists(file("trace.jsonl")));
+  EXPECT_FALSE(std::filesystem::exists(file("dump.json")));
+  EXPECT_FALSE(std::filesystem::exists(file("save")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadSetForms,
+    ::testing::Values(BadSet{"UnknownName", "plto=74", "--set plto=74: no global is named 'plto'"},
+                      BadSet{"NoValue", "plot", "--set needs NAME=VALUE, not 'plot'"},
+                      BadSet{"NotANumber", "gold=lots", "--set gold=lots: gold: 'lots' is not a number"},
+                      BadSet{"IndexOutOfRange", "flag[9999]=1", "flag[9999]: index out of range"},
+                      BadSet{"IndexOnAScalar", "plot[1]=2", "plot is not a list"},
+                      BadSet{"MissingIndex", "hp=40", "hp needs 1 index"},
+                      BadSet{"MalformedIndex", "char[x]=2", "'char[x]' is not NAME"},
+                      BadSet{"UnknownLanguage", "lang=fr", "lang must be en or ja, not 'fr'"},
+                      BadSet{"ShownOnly", "font_map=1", "font_map cannot be set by name"}),
+    [](const ::testing::TestParamInfo<BadSet>& i) { return std::string(i.param.label); });
+
+}  // namespace
+}  // namespace korvanith
