@@ -17,6 +17,8 @@
 #include "frame/startup/platform_queries.hpp"
 #include "frame/startup/service_objects.hpp"
 #include "save/files/save_container.hpp"
+#include "save/files/slot_summary.hpp"
+#include "frame/language/localization.hpp"
 #include "tests/game/frame/frame_fixture.hpp"
 
 namespace korvanith {
@@ -265,6 +267,17 @@ TEST(StartupDirect, ARoomStartMakesTheSetUpOfTheNormalStart) {
     EXPECT_NE(stored.find("filech1_0"), std::string::npos) << stored;
     EXPECT_EQ(stored.find("true_config.ini") != std::string::npos, c.console) << stored;
   }
+}
+
+// The summaries that the start-up reads show the place of each saved slot.
+TEST(StartupSummaries, ASavedSlotShowsItsPlaceName) {
+  FrameGame f;
+  f.writeFile("filech1_0", "x\n");
+  f.writeFile("kv.ini", "[G0]\nName=\"Dava\"\nRoom=\"10326\"\n");  // room index 45
+  f.runToFirstRoom();
+  EXPECT_EQ(f.game().roomIndex(), kRoomFileSelect);
+  EXPECT_EQ(slotSummaries().PLACE[0], scr_zq_get_lang_string("scr_roomname_45"));
+  EXPECT_NE(slotSummaries().PLACE[0], " ");
 }
 
 }  // namespace
