@@ -3,8 +3,9 @@
 #include "battle/tables/battle_tables.hpp"
 #include "engine/state/globals.hpp"
 #include "engine/trace/trace.hpp"
-#include "frame/state/game_state.hpp"
 #include "frame/startup/shared_initialisation.hpp"
+#include "frame/state/game_state.hpp"
+#include "frame/tables/data_tables.hpp"
 #include "party/tables/party_tables.hpp"
 #include "save/save_services.hpp"
 
@@ -14,19 +15,23 @@ engine::GameSetup gameSetup() {
   engine::GameSetup setup;
   setup.title = "korvanith";
   setup.saveFolder = "korvanith";
-  // Every new game starts from a fresh state, so one run (or one test)
-  // never sees another's globals.
-  // A faulty table would give wrong prices, stats or texts all game long:
-  // the executable refuses to start and names each fault.
+  // A faulty table would give wrong prices, stats, doors or texts all game
+  // long: the executable refuses to start and names each fault.
   setup.checkData = [](const std::string& dataDir) {
     std::vector<std::string> faults = loadPartyTables(dataDir);
     for (std::string& fault : checkBattleTables(dataDir)) faults.push_back(std::move(fault));
+    for (std::string& fault : reloadDataTables(dataDir)) faults.push_back(std::move(fault));
     return faults;
   };
+  // Every new game starts from a fresh state, so one run (or one test)
+  // never sees another's globals.
   setup.boot = [](engine::Game& game, const engine::RunOptions& options) {
     engine::resetAllGlobals();
     loadPartyTables(game.config().dataDir);
     loadBattleTables(game.config().dataDir);
+    // The tables of data/, read once for the data folder (the check above
+    // has read them already in the executable).
+    loadDataTables(game.config().dataDir);
     installSaveServices();
     // A room change in the trace names the entrance the player arrives by.
     game.trace().setRoomDetails([](engine::Trace::Json& fields) { fields["entrance"] = global().entrance; });

@@ -5,9 +5,10 @@
 #
 #   bash scripts/contact_sheet.sh OUT.png [ROOM...]
 #
-# Without rooms it takes every room that is laid out (whose file places the
-# player), in the room order. FRAMES (default 10) and COLUMNS (default 4)
-# change the run length and the layout; BUILD names the build folder.
+# Without rooms it takes every room of the room order, in order (with
+# LAID_OUT=1 only the rooms whose file places the player). FRAMES (default
+# 10) and COLUMNS (default 4) change the run length and the layout; BUILD
+# names the build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,7 +26,9 @@ rooms=("$@")
 if [ ${#rooms[@]} -eq 0 ]; then
   while read -r index name _; do
     case "$index" in ''|\#*) continue ;; esac
-    if grep -q '^inst obj_mainchara ' "data/rooms/$name.room" 2>/dev/null; then rooms+=("$name"); fi
+    if [ "${LAID_OUT:-0}" != 1 ] || grep -q '^inst obj_mainchara ' "data/rooms/$name.room" 2>/dev/null; then
+      rooms+=("$name")
+    fi
   done < data/rooms/order.txt
 fi
 

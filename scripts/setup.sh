@@ -9,6 +9,7 @@ PACKAGES=(
   libopenal-dev libvorbis-dev
   nlohmann-json3-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format
   xvfb libgl1-mesa-dri
   clang-19 libclang-rt-19-dev
   fonts-unifont fonts-dejavu-core fonts-vlgothic fonts-dotgothic16 fonts-misaki

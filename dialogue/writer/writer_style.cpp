@@ -43,7 +43,7 @@ void obj_writer::scr_texttype() {
     return;
   }
   const bool ja = japanese();
-  const double sound = style->sound ? snd_asset(style->sound) : 0;
+  const double sound = style->sound.empty() ? 0 : snd_asset(style->sound);
   scr_textsetup(style->font, style->colour, x, y + style->yoffset, 33, 0, ja ? style->rateJa : style->rate, sound,
                 style->hspace, style->vspace, static_cast<double>(style->look));
   if (!ja) return;

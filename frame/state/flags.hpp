@@ -58,12 +58,29 @@ inline constexpr std::size_t kSecondContactName = 274; // 2 or more: the second 
 // (280 and 281 count the uses of key item 13 and light item 11: their
 // tables name them, data/tables/keyitems.txt and litems.txt.)
 
+// ---- what the numbered messages 285 to 601 read and write
+inline constexpr std::size_t kShackleTaken = 105;      // 1: the prison shackle was taken
+inline constexpr std::size_t kPrisonBedUsed = 106;     // 1: Dava rested on the prison bed
+inline constexpr std::size_t kRazaraTalk = 243;        // 1 forgiven, 2 given Honey Milk, 3 nothing to forgive
+inline constexpr std::size_t kTopChefTraded = 253;     // 1: the top chef's trade is done
+inline constexpr std::size_t kFlowerStory = 262;       // the flower shop's gift: 3 handed to Dorodo
+inline constexpr std::size_t kTownSouthTalked = 270;   // 1: the south street's character talked
+inline constexpr std::size_t kMascotTalked = 271;      // 2: the mascot talked without the costume's head
+inline constexpr std::size_t kSquareTalked = 273;      // the square's character: 1 talked, 2 called after
+inline constexpr std::size_t kSecondContactAnswer = 275;  // the answer on the first call to the second contact
+inline constexpr std::size_t kNorthStreetTalked = 276;    // Riduvo in the north street: 1 talked, 2 asked about
+inline constexpr std::size_t kDiamondKills = 520;      // diamond enemies killed
+inline constexpr std::size_t kDiamondAutoKills = 523;  // of those, killed by Zared fighting on her own
+inline constexpr std::size_t kVisitorAnswered = 910;   // 2: the visitor of the rare room has answered
+
 // ---- story switches that doors read
 inline constexpr std::size_t kElevatorStop = 239;    // where the castle's elevators stand: 0 .. 3
+inline constexpr std::size_t kDarkEyesOpen = 201;    // 1: the dark-eye puzzle of the cliffs is solved
 
 // ---- what the saves and the save points read
 inline constexpr std::size_t kPairName = 214;          // the pair's name chosen in the field: 0 default, 1 .. 3
-inline constexpr std::size_t kUraBossOutcome = 241;    // the optional boss: 6 brought to 0 HP, 7 ended another way
+inline constexpr std::size_t kOptionalBoss = 241;      // the optional boss behind the locked prison door: 1 door asked at,
+                                                       // 5 door opened, 6 boss brought to 0 HP, 7 ended another way
 inline constexpr std::size_t kRoomIdsConverted = 279;  // 1: a save's old-format room no longer gets 281 added
 inline constexpr std::size_t kIntroInJapanese = 912;   // 1: the intro was played in Japanese
 

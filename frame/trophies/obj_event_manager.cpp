@@ -12,20 +12,10 @@
 #include "engine/trace/trace.hpp"
 #include "frame/startup/platform_queries.hpp"
 #include "frame/startup/startup_scripts.hpp"
+#include "frame/tables/data_tables.hpp"
 
 namespace korvanith {
 namespace {
-
-// The trophies of this chapter that count progress before they unlock.
-struct CountedTrophy {
-  double trophy, threshold;
-  std::vector<double> flags;
-};
-const std::vector<CountedTrophy>& countedTrophies() {
-  static const std::vector<CountedTrophy> table = {
-      {5, 4, {932, 933}}, {6, 8, {934, 935}}, {7, 14, {936}}, {8, 22, {937, 938}}, {23, 110, {939}}};
-  return table;
-}
 
 constexpr double kTrophyGameOver = 13;
 constexpr double kTrophyHurt = 5;
@@ -42,6 +32,44 @@ bool validFlag(double index) {
   return index >= 0 && index < static_cast<double>(kFlagCount) && index == std::trunc(index);
 }
 
+// The trophies of this chapter that count progress before they unlock, from
+// data/trophies.txt (its format is written at its top).
+std::vector<TrophyRecord>& countedTrophies() {
+  static std::vector<TrophyRecord> rows;
+  return rows;
+}
+
+// TROPHY THRESHOLD FLAG ...
+bool readCountedTrophy(const std::vector<std::string>& f, TrophyRecord& out, std::string& problem) {
+  if (f.size() < 3) {
+    problem = "a row is TROPHY THRESHOLD FLAG ...";
+    return false;
+  }
+  const auto trophy = engine::tableNumber(f[0]);
+  if (!trophy || !validTrophyId(*trophy)) {
+    problem = "\"" + f[0] + "\" is not a trophy id (a whole number from 0 to " + std::to_string(kTrophyCount - 1) + ")";
+    return false;
+  }
+  const auto threshold = engine::tableNumber(f[1]);
+  if (!threshold) {
+    problem = "THRESHOLD \"" + f[1] + "\" is not a number";
+    return false;
+  }
+  out = TrophyRecord{*trophy, *threshold, {}};
+  for (std::size_t i = 2; i < f.size(); ++i) {
+    const auto flag = engine::tableNumber(f[i]);
+    if (!flag || !validFlag(*flag)) {
+      problem = "\"" + f[i] + "\" is not a flag index (0 to " + std::to_string(kFlagCount - 1) + ")";
+      return false;
+    }
+    out.flags.push_back(*flag);
+  }
+  return true;
+}
+
+const bool registered =
+    registerDataTable({"data/trophies.txt", [] { countedTrophies().clear(); }, loadCountedTrophies});
+
 std::vector<double>& unlockedList() {
   auto& t = trophyGlobals().trophies;
   if (!t) t.emplace();
@@ -55,6 +83,21 @@ bool contains(const std::vector<double>& list, double trophy) {
 bool desktopDebug() { return global().debug != 0 && !platform_is_console() && !is_android(); }
 
 }  // namespace
+
+void loadCountedTrophies(const engine::TableFile& file, std::vector<std::string>& problems) {
+  for (const engine::TableRow& row : file.rows) {
+    TrophyRecord record;
+    std::string problem;
+    if (!readCountedTrophy(row.fields, record, problem)) {
+      problems.push_back(file.problem(row, problem));
+    } else if (std::any_of(countedTrophies().begin(), countedTrophies().end(),
+                           [&](const TrophyRecord& r) { return engine::req(r.index, record.index); })) {
+      problems.push_back(file.problem(row, "trophy " + row.fields[0] + " has a row already"));
+    } else {
+      countedTrophies().push_back(std::move(record));
+    }
+  }
+}
 
 void obj_event_manager::onCreate() {
   persistent = true;
@@ -75,8 +118,8 @@ void obj_event_manager::init_trophies() {
     if (present) continue;
     TrophyRecord record;
     record.index = trophy;
-    for (const CountedTrophy& c : countedTrophies()) {
-      if (c.trophy == trophy) {
+    for (const TrophyRecord& c : countedTrophies()) {
+      if (c.index == trophy) {
         record.threshold = c.threshold;
         record.flags = c.flags;
       }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/table_file.hpp"
 #include "engine/object/instance.hpp"
 #include "frame/trophies/trophies_state.hpp"
 
@@ -18,6 +19,10 @@ namespace korvanith {
 inline constexpr double kEventTrophy = 0;    // argument: trophy trophy, with an optional counter flag
 inline constexpr double kEventHpLost = 1;    // a party member lost HP
 inline constexpr double kEventActivity = 2;  // argument: 0 start, 1 end
+
+// The counted trophies of data/trophies.txt; problems name the file and the
+// line, and a bad row is left out.
+void loadCountedTrophies(const engine::TableFile& file, std::vector<std::string>& problems);
 
 // Frames before another loss of HP counts.
 inline constexpr double kHpLossCooldown = 10;

@@ -1,116 +1,70 @@
 #include "overworld/doors/door_targets.hpp"
-#include "frame/state/flags.hpp"
-
-#include <algorithm>
 
 #include "engine/core/real.hpp"
+#include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
+#include "frame/tables/data_tables.hpp"
 
 namespace korvanith {
 namespace {
 
-using Cond = std::function<bool(const DoorPlace&, const GameState&)>;
+// The rows of the four table doors, filled from data/doors.txt. They stay
+// where they are between loads, so a door kind can point at its own.
+DoorTable kX, kXMusic, kW, kWMusic;
 
-Cond plotBelow(double n) {
-  return [n](const DoorPlace&, const GameState& g) { return engine::rlt(g.plot, n); };
-}
-Cond flagIs(int index, double value) {
-  return [index, value](const DoorPlace&, const GameState& g) {
-    return engine::req(g.flag[static_cast<size_t>(index)], value);
-  };
-}
-// Zared's room splits at half its height; the two maze rooms compare the
-// door's y with half their width, as the maze was laid out.
-Cond lowerHalfOfHeight() {
-  return [](const DoorPlace& p, const GameState&) { return engine::rge(p.y, p.roomHeight / 2); };
-}
-Cond yPastHalfWidth() {
-  return [](const DoorPlace& p, const GameState&) { return engine::rge(p.y, p.roomWidth / 2); };
-}
-
-DoorBranch to(std::string room) { return DoorBranch{{}, std::move(room), {}, false, false}; }
-DoorBranch when(Cond c, std::string room, std::vector<std::pair<int, double>> flags = {}) {
-  return DoorBranch{std::move(c), std::move(room), std::move(flags), false, false};
-}
-DoorBranch withFlags(std::string room, std::vector<std::pair<int, double>> flags) {
-  return DoorBranch{{}, std::move(room), std::move(flags), false, false};
-}
-const std::string kMaze;  // the maze controller chooses
-
-const DoorTable kX = {
-    {"room_castle_town", {to("room_castle_tutorial")}},
-    {"room_castle_tutorial", {to("room_castle_town")}},
-    {"room_town_south", {to("room_library")}},
-    {"room_library", {to("room_town_south")}},
-    {"room_town_church", {to("room_townhall")}},
-    {"room_townhall", {to("room_town_church")}},
-    {"room_schoollobby", {to("room_town_school")}},
-    {"room_town_school", {to("room_schoollobby")}},
-    {"room_town_mid", {to("room_diner")}},
-    {"room_diner", {to("room_town_mid")}},
-    {"room_town_north", {to("room_flowershop_1f")}},
-    {"room_flowershop_1f", {to("room_town_north")}},
-    {"room_cc_prisondadodi", {to("room_cc_prison_cells")}},
-    {"room_cc_prison_cells", {to("room_cc_prisondadodi")}},
-    {"room_forest_secret1", {to("room_forest_dancers1")}},
-    {"room_forest_dancers1", {to("room_forest_secret1")}},
-    {"room_forest_savepoint3", {to("room_forest_savepoint_relax")}},
-    {"room_forest_savepoint_relax", {when(plotBelow(120), "room_forest_maze1"), to("room_forest_savepoint3")}},
-    {"room_forest_maze_zared",
-     {when(lowerHalfOfHeight(), "room_forest_savepoint_relax", {{292, 0}, {291, 0}}), to("room_forest_maze2")}},
-    {"room_forest_castlefront", {when(plotBelow(150), "-1"), to("room_forest_fightzared")}},
-    {"room_forest_fightzared", {when(plotBelow(150), "+1"), to("room_forest_castlefront")}},
-    {"room_forest_maze1", {when(yPastHalfWidth(), "room_forest_savepoint_relax", {{292, 0}, {291, 0}}), to(kMaze)}},
-    {"room_forest_maze2", {when(yPastHalfWidth(), "room_forest_maze_zared", {{292, 0}, {291, 5}}), to(kMaze)}},
+struct NamedTable {
+  std::string_view object;
+  DoorTable* table;
 };
+const NamedTable kTables[] = {
+    {"obj_doorX", &kX}, {"obj_doorX_musfade", &kXMusic}, {"obj_doorW", &kW}, {"obj_doorw_musfade", &kWMusic}};
 
-DoorBranch hiddenRoom() {
-  DoorBranch b = when(flagIs(910, 0), "room_man");
-  b.oneInFifty = true;
-  return b;
-}
-DoorBranch firstFloorElevator() {
-  DoorBranch b = withFlags("room_cc_prisonelevator", {{239, 1}});
-  b.chimeLeftOf1300 = true;
-  return b;
+DoorTable* tableOf(std::string_view object) {
+  for (const NamedTable& t : kTables)
+    if (t.object == object) return t.table;
+  return nullptr;
 }
 
-const DoorTable kXMusic = {
-    {"room_castle_town", {to("room_castle_tutorial")}},
-    {"room_castle_tutorial", {to("room_castle_town")}},
-    {"room_field_shop1", {to("room_shop1")}},
-    {"room_man", {to("room_forest_savepoint2")}},
-    {"room_forest_area5", {hiddenRoom(), to("room_forest_moonstrider")}},
-    {"room_town_davayard", {to("room_dorhouse")}},
-    {"room_dorhouse", {to("room_town_davayard")}},
-    {"room_town_school", {to("room_schoollobby")}},
-    {"room_schoollobby", {to("room_town_school")}},
-    {"room_cc_1f", {firstFloorElevator()}},
-    {"room_cc_5f", {to("room_shop2")}},
-    {"room_cc_prisonelevator",
-     {when(flagIs(239, 0), "room_cc_prison_to_elevator"), when(flagIs(239, 1), "room_cc_1f"),
-      when(flagIs(239, 2), "room_cc_5f"), when(flagIs(239, 3), "room_cc_prison_prejoker")}},
-    {"room_cc_prison_to_elevator", {withFlags("room_cc_prisonelevator", {{239, 0}})}},
-    {"room_cc_prison_prejoker", {withFlags("room_cc_prisonelevator", {{239, 3}})}},
-    {"room_cc_entrance", {to("room_forest_castlefront")}},
-};
+// One row: ROOM TARGET [set flag[I]=V ...] [one-in-fifty] [chime-left-of-1300] [if ...].
+bool readBranch(std::vector<std::string> fields, std::string& room, DoorBranch& branch, std::string& problem) {
+  if (!takeRowConditions(fields, branch.when, problem)) return false;
+  if (fields.size() < 2) {
+    problem = "a row is ROOM TARGET, then its options";
+    return false;
+  }
+  room = fields[0];
+  branch.room = fields[1] == "maze" ? std::string() : fields[1];
+  bool setting = false;
+  for (std::size_t i = 2; i < fields.size(); ++i) {
+    const std::string& f = fields[i];
+    if (f == "set") {
+      setting = true;
+    } else if (f == "one-in-fifty") {
+      branch.oneInFifty = true;
+      setting = false;
+    } else if (f == "chime-left-of-1300") {
+      branch.chimeLeftOf1300 = true;
+      setting = false;
+    } else if (setting && f.substr(0, 5) == "flag[") {
+      const auto cell = parseFlagCell(f);
+      if (!cell) {
+        problem = notAFlagCell(f);
+        return false;
+      }
+      branch.flags.emplace_back(static_cast<int>(cell->index), cell->value);
+    } else {
+      problem = "\"" + f + "\" is not an option (set flag[I]=V ..., one-in-fifty, chime-left-of-1300, if ...)";
+      return false;
+    }
+  }
+  return true;
+}
 
-const DoorTable kWMusic = {
-    {"room_cc_1f", {withFlags("room_cc_elevator", {{239, 1}})}},
-    {"room_cc_5f", {withFlags("room_cc_elevator", {{239, 2}})}},
-    {"room_cc_elevator", {when(flagIs(239, 1), "room_cc_1f"), when(flagIs(239, 2), "room_cc_5f")}},
-    {"room_forest_castlefront", {to("room_cc_entrance")}},
-    {"room_cc_entrance", {to("room_forest_castlefront")}},
-};
-
-const DoorTable kW = {
-    {"room_town_south", {to("room_hospital_lobby")}},
-    {"room_hospital_lobby", {to("room_town_south")}},
-    {"room_town_mid", {to("room_rezorealley")}},
-    {"room_rezorealley", {to("room_town_mid")}},
-    {"room_town_north", {to("room_beach")}},
-    {"room_beach", {to("room_town_north")}},
-};
+const bool registered = registerDataTable({"data/doors.txt",
+                                           [] {
+                                             for (const NamedTable& t : kTables) t.table->clear();
+                                           },
+                                           loadDoorTables});
 
 DoorKind orderDoor(std::string_view object, double entrance, int step, bool musfade) {
   DoorKind k;
@@ -164,6 +118,25 @@ const DoorKind* doorKind(std::string_view object) {
   return nullptr;
 }
 
+void loadDoorTables(const engine::TableFile& file, std::vector<std::string>& problems) {
+  for (const engine::TableRow& row : file.rows) {
+    DoorTable* table = tableOf(row.section);
+    if (!table) {
+      problems.push_back(file.problem(row, "the section [" + row.section +
+                                               "] names no table door (obj_doorX, "
+                                               "obj_doorX_musfade, obj_doorW, obj_doorw_musfade)"));
+      continue;
+    }
+    std::string room, problem;
+    DoorBranch branch;
+    if (!readBranch(row.fields, room, branch, problem)) {
+      problems.push_back(file.problem(row, problem));
+      continue;
+    }
+    (*table)[room].push_back(std::move(branch));
+  }
+}
+
 DoorDestination chooseDoorDestination(const DoorKind& kind, const DoorPlace& place, const GameState& g,
                                       int roomCount, const std::function<int(const std::string&)>& indexOf,
                                       const std::function<double()>& roll) {
@@ -187,8 +160,9 @@ DoorDestination chooseDoorDestination(const DoorKind& kind, const DoorPlace& pla
     out.problem = "its table has no row for " + place.room;
     return out;
   }
+  const RowPlace at{place.room, place.x, place.y, place.roomWidth, place.roomHeight};
   for (const DoorBranch& b : row->second) {
-    if (b.when && !b.when(place, g)) continue;
+    if (!b.when.holds(at, g)) continue;
     if (b.oneInFifty && !engine::req(roll(), 50)) continue;
     out.flags = b.flags;
     out.chime = b.chimeLeftOf1300 && engine::rlt(place.x, 1300);
@@ -205,7 +179,8 @@ DoorDestination chooseDoorDestination(const DoorKind& kind, const DoorPlace& pla
     if (out.kind == DoorDestination::Kind::None) out.flags.clear();
     return out;
   }
-  out.problem = "no way of its row in " + place.room + " fits (flag[flags::kElevatorStop] " + fmt(g.flag[flags::kElevatorStop]) + ")";
+  out.problem = "no way of its row in " + place.room + " fits (flag[" + fmt(flags::kElevatorStop) + "] " +
+                fmt(g.flag[flags::kElevatorStop]) + ")";
   return out;
 }
 

@@ -2,15 +2,19 @@
 // Where each door leads. Doors A to F count along the room order; X and W
 // doors look their row up by the room they stand in, and a row may test the
 // story, a flag or the door's own place, write flags before the room changes,
-// or hand the choice to the forest maze's controller. The room files'
-// validator reads the same tables, so a door placed in a room always has a
-// way out that the code knows.
+// or hand the choice to the forest maze's controller. The rows are the data
+// table data/doors.txt (its format is written at its top), loaded at the
+// boot. The room files' validator reads the same tables, so a door placed in
+// a room always has a way out that the game knows.
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/files/table_file.hpp"
+#include "frame/tables/row_conditions.hpp"
 
 namespace korvanith {
 
@@ -26,7 +30,7 @@ struct DoorPlace {
 
 // One way a row can go. The first branch whose condition holds is taken.
 struct DoorBranch {
-  std::function<bool(const DoorPlace&, const GameState&)> when;  // empty: always
+  RowConditions when;  // none: always
   // A room by name; "+1" or "-1" for the next or previous room in the
   // order; empty for the forest maze controller's choice.
   std::string room;
@@ -57,6 +61,10 @@ struct DoorKind {
 const std::vector<DoorKind>& doorKinds();
 // The door of that object name, or null.
 const DoorKind* doorKind(std::string_view object);
+
+// The door rows: what data/doors.txt says for each table door, in its order.
+// Problems name the file and the line; a bad row is left out.
+void loadDoorTables(const engine::TableFile& file, std::vector<std::string>& problems);
 
 // Where a door goes this time: a room index, or the maze controller.
 struct DoorDestination {

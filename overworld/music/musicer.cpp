@@ -4,8 +4,26 @@
 #include "engine/game.hpp"
 #include "frame/audio/audio_wrappers.hpp"
 #include "frame/state/game_state.hpp"
+#include "frame/tables/data_tables.hpp"
+#include "frame/tables/row_conditions.hpp"
 
 namespace korvanith {
+namespace {
+
+struct SongRow {
+  std::string musicer;
+  RowConditions when;
+  std::optional<AreaSong> song;  // none: silent
+};
+
+std::vector<SongRow>& songRows() {
+  static std::vector<SongRow> rows;
+  return rows;
+}
+
+const bool registered = registerDataTable({"data/area_music.txt", [] { songRows().clear(); }, loadAreaSongs});
+
+}  // namespace
 
 bool startAreaSong(const AreaSong& song) {
   GameState& g = global();
@@ -17,27 +35,43 @@ bool startAreaSong(const AreaSong& song) {
 
 void AreaMusicer::onCreate() {
   visible = false;
-  if (const auto s = song()) startAreaSong(*s);
+  if (const auto s = areaSong(objectName(), game().roomName())) startAreaSong(*s);
 }
 
-std::optional<AreaSong> obj_musicer_darkcliff::song() const { return AreaSong{"creepylandscape.ogg", 0.5, 0.95}; }
-
-std::optional<AreaSong> obj_musicer_town::song() const {
-  if (engine::rlt(global().plot, 250)) return std::nullopt;
-  return AreaSong{"town.ogg", 0.8, 0.97};
+std::optional<AreaSong> areaSong(std::string_view object, std::string_view room) {
+  const RowPlace place{room};
+  for (const SongRow& row : songRows()) {
+    if (row.musicer != object || !row.when.holds(place, global())) continue;
+    return row.song;
+  }
+  return std::nullopt;
 }
 
-std::optional<AreaSong> obj_musicer_darkcastle::song() const {
-  if (engine::rlt(global().plot, 30)) return AreaSong{"creepydoor.ogg", 1, 1};
-  return AreaSong{"castletown_empty.ogg", 1, 1};
+void loadAreaSongs(const engine::TableFile& file, std::vector<std::string>& problems) {
+  for (const engine::TableRow& row : file.rows) {
+    std::vector<std::string> f = row.fields;
+    SongRow song;
+    std::string problem;
+    if (!takeRowConditions(f, song.when, problem)) {
+      problems.push_back(file.problem(row, problem));
+      continue;
+    }
+    if (f.size() == 2 && f[1] == "silent") {
+      song.musicer = f[0];
+      songRows().push_back(std::move(song));
+      continue;
+    }
+    const auto volume = f.size() == 4 ? engine::tableNumber(f[2]) : std::nullopt;
+    const auto pitch = f.size() == 4 ? engine::tableNumber(f[3]) : std::nullopt;
+    if (!volume || !pitch) {
+      problems.push_back(file.problem(row, "a row is MUSICER SONG VOLUME PITCH or MUSICER silent, then \"if\" ..."));
+      continue;
+    }
+    song.musicer = f[0];
+    song.song = AreaSong{f[1], *volume, *pitch};
+    songRows().push_back(std::move(song));
+  }
 }
-
-std::optional<AreaSong> obj_musicer_forest::song() const {
-  if (game().roomName() == "room_forest_area1" && engine::rlt(global().plot, 70)) return std::nullopt;
-  return AreaSong{"forest.ogg", 0.7, 1};
-}
-
-std::optional<AreaSong> obj_musicer_quietforest::song() const { return AreaSong{"still_autumn.ogg", 0.7, 1}; }
 
 ENGINE_REGISTER_OBJECT(obj_musicer_darkcliff);
 ENGINE_REGISTER_OBJECT(obj_musicer_town);

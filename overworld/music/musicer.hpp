@@ -4,12 +4,16 @@
 // song carries on through the doors of its own area. The doors that fade the
 // music out and the battles are what stop it.
 //
-// These are the musicers of the areas laid out so far; the field's (with its
-// title logo), the bird's and the hidden room's come with the rest of the
-// area music.
+// Each musicer's songs are rows of the data table data/area_music.txt (its
+// format is written at its top), loaded at the boot. These are the musicers
+// of the areas laid out so far; the field's (with its title logo), the
+// bird's and the hidden room's come with the rest of the area music.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/files/table_file.hpp"
 #include "engine/object/instance.hpp"
 
 namespace korvanith {
@@ -23,49 +27,38 @@ class AreaMusicer : public engine::Instance {
  public:
   void onCreate() override;
   void onDraw() override {}
-
- protected:
-  // The song of this area now; none when the area is silent.
-  virtual std::optional<AreaSong> song() const = 0;
 };
+
+// The song of the musicer `object` in `room` now; none when the area is
+// silent.
+std::optional<AreaSong> areaSong(std::string_view object, std::string_view room);
 
 // Starts `song` as the area song (`currentsong`) unless a song is playing.
 // True when it started it.
 bool startAreaSong(const AreaSong& song);
 
+// The rows of data/area_music.txt; problems name the file and the line, and
+// a bad row is left out.
+void loadAreaSongs(const engine::TableFile& file, std::vector<std::string>& problems);
+
 class obj_musicer_darkcliff : public AreaMusicer {
   ENGINE_OBJECT(obj_musicer_darkcliff, engine::Instance)
-
- protected:
-  std::optional<AreaSong> song() const override;
 };
 
 class obj_musicer_town : public AreaMusicer {
   ENGINE_OBJECT(obj_musicer_town, engine::Instance)
-
- protected:
-  std::optional<AreaSong> song() const override;
 };
 
 class obj_musicer_darkcastle : public AreaMusicer {
   ENGINE_OBJECT(obj_musicer_darkcastle, engine::Instance)
-
- protected:
-  std::optional<AreaSong> song() const override;
 };
 
 class obj_musicer_forest : public AreaMusicer {
   ENGINE_OBJECT(obj_musicer_forest, engine::Instance)
-
- protected:
-  std::optional<AreaSong> song() const override;
 };
 
 class obj_musicer_quietforest : public AreaMusicer {
   ENGINE_OBJECT(obj_musicer_quietforest, engine::Instance)
-
- protected:
-  std::optional<AreaSong> song() const override;
 };
 
 }  // namespace korvanith

@@ -79,7 +79,7 @@ void writeErasedSlotRecord(double slot) {
 }
 
 double uraBossOutcome() {
-  const double f = global().flag[flags::kUraBossOutcome];
+  const double f = global().flag[flags::kOptionalBoss];
   if (engine::req(f, kUraBrokenDown)) return 1;
   if (engine::req(f, kUraEndedOtherwise)) return 2;
   return 0;

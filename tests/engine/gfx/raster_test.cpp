@@ -16,6 +16,7 @@ struct GaugeCase {
   double x, y, a, b, rx, ry;
   double want;
 };
+void PrintTo(const GaugeCase& c, std::ostream* os) { *os << c.name; }
 
 class RasterGauge : public ::testing::TestWithParam<GaugeCase> {};
 

@@ -64,6 +64,7 @@ struct DataCase {
   int code;
   const char* message;  // after "korvanith: the data folder '<dir>' "
 };
+void PrintTo(const DataCase& c, std::ostream* os) { *os << c.name; }
 
 class BadDataFolder : public ::testing::TestWithParam<DataCase> {};
 

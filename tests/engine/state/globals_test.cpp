@@ -50,6 +50,7 @@ struct SetCase {
   bool accepted;
   const char* errorHas;  // a part of the message when refused
 };
+void PrintTo(const SetCase& c, std::ostream* os) { *os << c.label; }
 
 class SetGlobal : public ::testing::TestWithParam<SetCase> {
  protected:

@@ -305,6 +305,7 @@ struct SettleCase {
   bool accepted;
   int settled;
 };
+void PrintTo(const SettleCase& c, std::ostream* os) { *os << c.label; }
 
 class SettleGlobal : public ::testing::TestWithParam<SettleCase> {
  protected:

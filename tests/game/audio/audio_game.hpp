@@ -4,19 +4,11 @@
 // straight from the game.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-#include <random>
 #include <string>
-#include <vector>
 
-#include "app/boot.hpp"
 #include "engine/audio/audio.hpp"
-#include "engine/core/log.hpp"
-#include "engine/game.hpp"
-#include "engine/room/room_data.hpp"
-#include "engine/runner/runner.hpp"
 #include "frame/state/game_state.hpp"
+#include "tests/game/test_game.hpp"
 
 namespace korvanith::audio_test {
 
@@ -24,34 +16,12 @@ class AudioGame : public ::testing::Test {
  protected:
   void SetUp() override { boot("desktop"); }
 
-  void TearDown() override {
-    game_.reset();
-    engine::setLogCapture(nullptr);
-    engine::setLogQuiet(false);
-    engine::resetLogOnce();
-    std::error_code ec;
-    std::filesystem::remove_all(saveDir_, ec);
-  }
-
-  // A fresh game (and game state) on `platform`, in its first room.
+  // A fresh game (and game state) on `platform`, in its first room; the save
+  // area stays.
   void boot(const std::string& platform) {
-    game_.reset();
     engine::resetLogOnce();
-    engine::setLogCapture(&log_);
-    engine::setLogQuiet(true);
-    if (saveDir_.empty()) {
-      std::random_device rd;
-      saveDir_ = std::filesystem::temp_directory_path() /
-                 ("korvanith-audio-" + std::to_string(rd()) + std::to_string(rd()));
-      std::filesystem::create_directories(saveDir_);
-    }
-    engine::RunOptions options;
-    options.headless = true;
-    options.platform = platform;
-    options.saveDir = saveDir_.string();
-    options.dataDir = KORVANITH_DATA_DIR;
-    game_ = engine::makeGame(options, gameSetup(), false);
-    resetGameState();
+    run_.options().platform = platform;
+    run_.make();
     global().flag[16] = 0.85;
     audio().bank().loadText(R"({"sounds": {
         "snd_a":    {"length": 10.0},
@@ -63,27 +33,20 @@ class AudioGame : public ::testing::Test {
     // of the voices these tests count.
     for (int index : {0, 1}) {
       engine::RoomData empty;
-      empty.name = game_->roomOrder().entry(index).name;
-      game_->setRoomData(empty.name, empty);
+      empty.name = game().roomOrder().entry(index).name;
+      game().setRoomData(empty.name, empty);
     }
-    game_->start();
-    log_.clear();
+    game().start();
+    run_.session().clearLog();
   }
 
-  engine::Game& game() { return *game_; }
-  engine::Audio& audio() { return *game_->audio(); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) game_->step();
-  }
-  int linesMentioning(const std::string& part) const {
-    int n = 0;
-    for (const auto& line : log_) n += line.find(part) != std::string::npos;
-    return n;
-  }
+  engine::Game& game() { return run_.game(); }
+  engine::Audio& audio() { return *game().audio(); }
+  void frames(int n) { run_.step(n); }
+  int linesMentioning(const std::string& part) const { return run_.logged(part); }
 
-  std::unique_ptr<engine::Game> game_;
-  std::filesystem::path saveDir_;
-  std::vector<std::string> log_;
+ private:
+  gametest::TestGame run_{"audio"};
 };
 
 }  // namespace korvanith::audio_test

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/boot.hpp"
 #include "battle/battle_codes.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/display/battle_text.hpp"
@@ -20,23 +19,19 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/input/input.hpp"
-#include "engine/runner/runner.hpp"
 #include "frame/state/game_state.hpp"
-#include "tests/game/test_session.hpp"
+#include "tests/game/test_game.hpp"
 
 namespace korvanith::battle_test {
 
 inline constexpr int kRight = 39, kLeft = 37, kUp = 38, kDown = 40;
 inline constexpr int kConfirm = 'Z';
 
-class BattleGame {
+class BattleGame : public gametest::TestGame {
  public:
-  explicit BattleGame(const std::string& room = "room_battletest") {
-    options_.headless = true;
-    options_.dataDir = KORVANITH_DATA_DIR;
-    options_.saveDir = session_.dir().string();
-    options_.room = room;
-    game_ = engine::makeGame(options_, gameSetup(), false);
+  explicit BattleGame(const std::string& room = "room_battletest") : TestGame("battle") {
+    options().room = room;
+    make();
   }
 
   void start() { game_->start(game_->roomOrder().find(options_.room)); }
@@ -97,13 +92,7 @@ class BattleGame {
   }
 
   obj_battlecontroller* controller() { return game_->world().first<obj_battlecontroller>(); }
-  engine::Game& game() { return *game_; }
-  const std::vector<std::string>& log() const { return session_.log(); }
-  bool logHas(const std::string& part) const {
-    for (const auto& line : session_.log())
-      if (line.find(part) != std::string::npos) return true;
-    return false;
-  }
+  bool logHas(const std::string& part) const { return logged(part) > 0; }
 
   std::function<void()> onFrame;
   bool dodge = true;
@@ -116,9 +105,6 @@ class BattleGame {
   std::vector<KeyEvent>* record = nullptr;
 
  private:
-  TestSession session_{"battle"};
-  engine::RunOptions options_;
-  std::unique_ptr<engine::Game> game_;
   bool dodging_ = false;
 };
 

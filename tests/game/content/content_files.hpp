@@ -13,11 +13,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/files/table_file.hpp"
 #include "engine/room/rooms.hpp"
+#include "tests/game/test_session.hpp"
 
 namespace korvanith::content_test {
 
-inline std::filesystem::path dataRoot() { return std::filesystem::path(KORVANITH_DATA_DIR); }
+inline std::filesystem::path dataRoot() { return gametest::projectDataDir(); }
 inline std::filesystem::path roomsDir() { return dataRoot() / "data" / "rooms"; }
 
 inline bool readFile(const std::filesystem::path& path, std::string& text) {
@@ -76,10 +78,32 @@ inline std::vector<std::string> splitList(const std::string& text) {
 // The game's source folders, as the build lists them.
 inline const std::vector<std::string> kGameDirs = splitList(KORVANITH_GAME_DIRS);
 
-// Names in string literals of the game's sources that match `pattern`, each
+// The data tables: the table files at the top of data/.
+inline std::vector<std::filesystem::path> dataTableFiles() {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dataRoot() / "data"))
+    if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// Names in string literals of the game's sources, and in the fields of its
+// data tables (a field "room=NAME" names NAME), that match `pattern`, each
 // with the first place ("file:line") that names it.
 inline std::map<std::string, std::string> namesInSources(const std::string& pattern) {
   std::map<std::string, std::string> found;
+  const std::regex whole(pattern);
+  for (const auto& path : dataTableFiles()) {
+    std::string text;
+    if (!readFile(path, text)) continue;
+    const engine::TableFile table = engine::parseTableText(text, path.string());
+    for (const engine::TableRow& row : table.rows) {
+      for (const std::string& field : row.fields) {
+        const std::string name = field.substr(field.find('=') == std::string::npos ? 0 : field.find('=') + 1);
+        if (std::regex_match(name, whole)) found.emplace(name, path.string() + ":" + std::to_string(row.line));
+      }
+    }
+  }
   const std::regex literal("\"(" + pattern + ")\"");
   for (const std::string& dir : kGameDirs) {
     const auto root = dataRoot() / dir;

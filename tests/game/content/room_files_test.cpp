@@ -1,15 +1,18 @@
 // The room files: one per room of the order, each parsing cleanly, naming
-// only objects and sprites that exist, and with doors that lead to a room
-// that holds the door's arrival marker.
+// only objects and sprites that exist, with doors that lead to a room that
+// holds the door's arrival marker, and every room of the story laid out and
+// reachable from the first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <queue>
 #include <set>
 
 #include "engine/object/object_registry.hpp"
 #include "engine/room/room_data.hpp"
+#include "frame/tables/data_tables.hpp"
 #include "overworld/doors/door_targets.hpp"
 #include "overworld/player/player_arrival.hpp"
 #include "tests/game/content/content_files.hpp"
@@ -69,6 +72,36 @@ const std::map<std::string, TableDoor>& tableDoors() {
   return doors;
 }
 
+// The first room of a new story, which the intro hands over to.
+constexpr const char* kFirstStoryRoom = "room_davaroom";
+
+// The ways that no door takes: a scene, or an object of the room, changes
+// room itself. The reachability check walks them as it walks the doors.
+struct SceneWay {
+  const char* from;
+  const char* to;
+  const char* by;
+};
+constexpr SceneWay kSceneWays[] = {
+    {"room_davaroom", "room_myroom_dark", "the night ending at the bed"},
+    {"room_schooldoor", "room_insidecloset", "the closet door's scene"},
+    {"room_insidecloset", "room_dark1", "the fall into the dark world"},
+    {"room_forest_castlefront", "room_cc_prison_cells", "the capture before the castle"},
+    {"room_cc_prison_prejoker", "room_cc_joker", "the locked door, which its room event opens with a door A"},
+    {"room_cc_fountain", "room_school_unusedroom", "the sealing of the fountain"},
+};
+
+// The forest maze's controller takes a north exit of its room to one of
+// these, by the pass (the maze rooms' fixed places in the order).
+const std::map<std::string, std::vector<std::string>>& mazeExits() {
+  static const std::map<std::string, std::vector<std::string>> exits = {
+      {"room_forest_maze1",
+       {"room_forest_maze1", "room_forest_maze_deadend", "room_forest_maze_zared", "room_forest_maze2"}},
+      {"room_forest_maze2", {"room_forest_maze2", "room_forest_maze_deadend2", "room_forest_savepoint3"}},
+  };
+  return exits;
+}
+
 struct LoadedRoom {
   std::string file;
   engine::RoomData data;
@@ -96,6 +129,7 @@ std::map<std::string, LoadedRoom> loadRooms(const engine::RoomOrder& order, std:
 class RoomFiles : public ::testing::Test {
  protected:
   void SetUp() override {
+    for (const auto& problem : reloadDataTables(dataRoot().string())) ADD_FAILURE() << problem;
     std::vector<std::string> orderErrors;
     order_ = loadOrder(orderErrors);
     for (const auto& e : orderErrors) ADD_FAILURE() << e;
@@ -295,6 +329,73 @@ TEST_F(RoomFiles, ArrivalsStandClearOfWallsAndDoors) {
       for (const auto& [box, dr] : doors)
         EXPECT_FALSE(player.overlaps(box)) << where(room, inst.line) << inst.object << " puts the player onto the door of line " << dr->line;
     }
+  }
+}
+
+// Every room of the story (light or dark world) has walls and a player, and
+// can be reached from the first story room through doors (the order doors,
+// the X and W tables with every branch of their rows, which covers the
+// elevators), the maze controller's exits and the scenes' ways above.
+TEST_F(RoomFiles, EveryStoryRoomIsLaidOutAndReachable) {
+  const auto& registry = engine::ObjectRegistry::get();
+  const engine::ObjectId wall = registry.find("obj_solidblock");
+  const auto& byOrder = orderDoors();
+  const auto& byTable = tableDoors();
+  std::map<std::string, std::set<std::string>> ways;
+  for (int i = 0; i < order_.count(); ++i) {
+    const std::string& name = order_.entry(i).name;
+    auto it = rooms_.find(name);
+    if (it == rooms_.end()) continue;
+    for (const auto& inst : it->second.data.instances) {
+      if (auto od = byOrder.find(inst.object); od != byOrder.end()) {
+        if (order_.valid(i + od->second.step)) ways[name].insert(order_.entry(i + od->second.step).name);
+      } else if (auto td = byTable.find(inst.object); td != byTable.end()) {
+        if (auto row = td->second.rows.find(name); row != td->second.rows.end())
+          for (const auto& t : row->second) {
+            const int index = t == "+1" ? i + 1 : t == "-1" ? i - 1 : order_.find(t);
+            if (order_.valid(index)) ways[name].insert(order_.entry(index).name);
+          }
+      } else if (inst.object == "obj_forestmaze_controller") {
+        auto exits = mazeExits().find(name);
+        ASSERT_NE(exits, mazeExits().end()) << where(it->second, inst.line) << "a maze controller outside the maze rooms";
+        ways[name].insert(exits->second.begin(), exits->second.end());
+      }
+    }
+  }
+  for (const SceneWay& w : kSceneWays) {
+    EXPECT_GE(order_.find(w.from), 0) << w.from << " (" << w.by << ") is not in the order";
+    EXPECT_GE(order_.find(w.to), 0) << w.to << " (" << w.by << ") is not in the order";
+    ways[w.from].insert(w.to);
+  }
+
+  std::set<std::string> reached{kFirstStoryRoom};
+  std::queue<std::string> next;
+  next.push(kFirstStoryRoom);
+  while (!next.empty()) {
+    const std::string room = next.front();
+    next.pop();
+    for (const auto& to : ways[room])
+      if (reached.insert(to).second) next.push(to);
+  }
+
+  for (int i = 0; i < order_.count(); ++i) {
+    const auto& entry = order_.entry(i);
+    const std::string world = entry.columns.empty() ? "" : entry.columns[0];
+    if (world != "light" && world != "dark") continue;
+    auto it = rooms_.find(entry.name);
+    if (it == rooms_.end()) continue;  // reported by the first test
+    const auto& instances = it->second.data.instances;
+    const bool walls = std::any_of(instances.begin(), instances.end(), [&](const auto& inst) {
+      const engine::ObjectId id = registry.find(inst.object);
+      return id != engine::kNoObject && registry.isA(id, wall);
+    });
+    const bool player = std::any_of(instances.begin(), instances.end(),
+                                    [](const auto& inst) { return inst.object == "obj_mainchara"; });
+    const bool shop = entry.columns.size() > 1 && entry.columns[1] == "shop";  // a screen of its own, no player
+    EXPECT_TRUE(walls) << it->second.file << ": " << entry.name << " has no walls: it is not laid out";
+    EXPECT_TRUE(player || shop) << it->second.file << ": " << entry.name << " places no player";
+    EXPECT_TRUE(reached.count(entry.name))
+        << it->second.file << ": " << entry.name << " cannot be reached from " << kFirstStoryRoom;
   }
 }
 

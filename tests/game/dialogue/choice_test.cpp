@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/gfx/graphics.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/dialogue/dialogue_fixture.hpp"
 
 namespace korvanith::dialogue_test {
@@ -85,6 +86,7 @@ struct OpenCase {
   double heartY;   // of the two-way box (light world)
   double dAdd;     // of the other
 };
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
 
 class ChoiceWithoutABox : public ::testing::TestWithParam<OpenCase> {};
 
@@ -121,7 +123,7 @@ TEST_P(ChoiceWithoutABox, TakesItsPlaceFromThePlayerOrTheBottom) {
 INSTANTIATE_TEST_SUITE_P(Cases, ChoiceWithoutABox,
                          ::testing::Values(OpenCase{"NoPlayer", -1, 210, 155}, OpenCase{"PlayerHigh", 100, 210, 155},
                                            OpenCase{"PlayerLow", 950, 55, 0}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         test_names::byName);
 
 TEST(ChoiceBox, PictureOfABoxWithAPortraitAndAChoice) {
   DialogueGame g(true);

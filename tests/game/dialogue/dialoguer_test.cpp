@@ -1,6 +1,7 @@
 // The dialogue box: where it opens, what it hands its writer, when it goes,
 // and the face-prefix pages.
 #include "dialogue/box/face_prefix.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/dialogue/dialogue_fixture.hpp"
 
 namespace korvanith::dialogue_test {
@@ -14,6 +15,7 @@ struct PlaceCase {
   double viewY;
   double expectSide, writerX, writerY;
 };
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
 class BoxPlacement : public ::testing::TestWithParam<PlaceCase> {};
 
@@ -36,17 +38,16 @@ TEST_P(BoxPlacement, FollowsThePlayerOrTheCaller) {
   EXPECT_DOUBLE_EQ(w->dialoguer, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BoxPlacement,
-    ::testing::Values(PlaceCase{"LightNoPlayer", false, -1, -1, 0, 1, 29, 170},
-                      PlaceCase{"LightPlayerHigh", false, 130, -1, 0, 1, 29, 170},
-                      PlaceCase{"LightPlayerLow", false, 131, -1, 0, 0, 29, 15},
-                      PlaceCase{"LightPlayerLowCallerSaysBottom", false, 200, 1, 0, 1, 29, 170},
-                      PlaceCase{"LightScrolledView", false, 131, -1, 300, 0, 29, 15},
-                      PlaceCase{"DarkPlayerLow", true, 251, -1, 0, 0, 58, 30},
-                      PlaceCase{"DarkPlayerMid", true, 250, -1, 0, 1, 58, 340},
-                      PlaceCase{"DarkCallerSaysTop", true, -1, 0, 0, 0, 58, 30}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BoxPlacement,
+                         ::testing::Values(PlaceCase{"LightNoPlayer", false, -1, -1, 0, 1, 29, 170},
+                                           PlaceCase{"LightPlayerHigh", false, 130, -1, 0, 1, 29, 170},
+                                           PlaceCase{"LightPlayerLow", false, 131, -1, 0, 0, 29, 15},
+                                           PlaceCase{"LightPlayerLowCallerSaysBottom", false, 200, 1, 0, 1, 29, 170},
+                                           PlaceCase{"LightScrolledView", false, 131, -1, 300, 0, 29, 15},
+                                           PlaceCase{"DarkPlayerLow", true, 251, -1, 0, 0, 58, 30},
+                                           PlaceCase{"DarkPlayerMid", true, 250, -1, 0, 1, 58, 340},
+                                           PlaceCase{"DarkCallerSaysTop", true, -1, 0, 0, 0, 58, 30}),
+                         test_names::byName);
 
 TEST(DialogueBox, GoesOneFrameAfterItsWriterAndFreesThePlayerWhenAsked) {
   for (double free : {0.0, 1.0}) {

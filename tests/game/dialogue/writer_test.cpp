@@ -1,6 +1,7 @@
 // The writer frame by frame: typing rates, pauses, the page ends, skipping,
 // a style change inside a page and the wrap pass.
 #include "engine/audio/audio.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/dialogue/dialogue_fixture.hpp"
 
 namespace korvanith::dialogue_test {
@@ -57,6 +58,7 @@ struct PageEndCase {
   bool afterConfirm;  // still there after confirm
   double msgnoAfter;
 };
+void PrintTo(const PageEndCase& c, std::ostream* os) { *os << c.name; }
 
 class WriterPageEnds : public ::testing::TestWithParam<PageEndCase> {};
 
@@ -82,17 +84,16 @@ TEST_P(WriterPageEnds, EndAsTheirCodeSays) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, WriterPageEnds,
-    ::testing::Values(
-        // Text after "/" never shows: typing stops just past it.
-        PageEndCase{"WaitThenNext", {"ab/cd", "ef/%"}, true, 1, 4, true, 1},
-        PageEndCase{"WaitThenClose", {"ab/%"}, true, 2, 4, false, 0},
-        PageEndCase{"NextAtOnce", {"ab%", "cd/%"}, true, 2, 0, false, 0},
-        PageEndCase{"CloseAtOnce", {"ab%%"}, false, 0, 0, false, 0},
-        PageEndCase{"PrefixPage", {"\\F0%", "%%"}, false, 0, 0, false, 0},
-        PageEndCase{"ChoiceHolds", {"ab\\C1"}, true, 5, 0, true, 0}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, WriterPageEnds,
+                         ::testing::Values(
+                             // Text after "/" never shows: typing stops just past it.
+                             PageEndCase{"WaitThenNext", {"ab/cd", "ef/%"}, true, 1, 4, true, 1},
+                             PageEndCase{"WaitThenClose", {"ab/%"}, true, 2, 4, false, 0},
+                             PageEndCase{"NextAtOnce", {"ab%", "cd/%"}, true, 2, 0, false, 0},
+                             PageEndCase{"CloseAtOnce", {"ab%%"}, false, 0, 0, false, 0},
+                             PageEndCase{"PrefixPage", {"\\F0%", "%%"}, false, 0, 0, false, 0},
+                             PageEndCase{"ChoiceHolds", {"ab\\C1"}, true, 5, 0, true, 0}),
+                         test_names::byName);
 
 TEST(Writer, ConfirmInTheFirstFrameIsIgnoredAndLaterPagesStartEmpty) {
   DialogueGame g;

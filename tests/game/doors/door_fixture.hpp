@@ -2,72 +2,34 @@
 // A whole game over the real room order in which the rooms a test names are
 // replaced by small rooms made in code, each beginning with `obj_time` (it
 // latches the buttons). The log is captured.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "app/boot.hpp"
-#include "tests/game/test_session.hpp"
-#include "engine/core/log.hpp"
-#include "engine/game.hpp"
-#include "engine/room/room_data.hpp"
-#include "engine/runner/runner.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/player/obj_mainchara.hpp"
+#include "tests/game/test_game.hpp"
 
 namespace korvanith::door_test {
 
-class DoorGame {
+class DoorGame : public gametest::TestGame {
  public:
-  DoorGame() {
-    options_.headless = true;
-    options_.dataDir = KORVANITH_DATA_DIR;
-    options_.saveDir = session_.dir().string();
-    game_ = engine::makeGame(options_, gameSetup(), false);
-  }
-  ~DoorGame() {
-    game_.reset();
-  }
-  DoorGame(const DoorGame&) = delete;
-  DoorGame& operator=(const DoorGame&) = delete;
+  DoorGame() : TestGame("doors") { make(); }
 
   // Replaces the room `name` of the order by one made of `lines`.
   void room(const std::string& name, const std::string& lines, int width = 640, int height = 480) {
-    const std::string text = "room " + name + "\nsize " + std::to_string(width) + " " + std::to_string(height) +
-                             "\nview 0 0 320 240 port 0 0 640 480\ninst obj_time 0 0\n" + lines;
-    std::vector<std::string> errors;
-    engine::RoomData data = engine::parseRoom(text, name + ".room", errors);
-    for (const auto& e : errors) ADD_FAILURE() << e;
-    game_->setRoomData(name, std::move(data));
+    setRoom(name, gametest::testRoomText(name, width, height, 320, 240, lines));
   }
   // A room to arrive in: every marker at its own place, then the player.
   void arrivalRoom(const std::string& name, int width = 640, int height = 480) { room(name, kArrivals, width, height); }
 
-  void start(const std::string& name) {
-    const int index = game_->roomOrder().find(name);
-    ASSERT_GE(index, 0) << name;
-    game_->start(index);
-  }
-  void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) game_->step();
-  }
+  void start(const std::string& name) { enter(name); }
 
-  engine::Game& game() { return *game_; }
-  const std::string& roomName() { return game_->roomName(); }
-  obj_mainchara* player() { return game_->world().first<obj_mainchara>(); }
+  const std::string& roomName() { return game().roomName(); }
+  obj_mainchara* player() { return game().world().first<obj_mainchara>(); }
   template <typename T>
   int count() {
-    return game_->world().count<T>();
+    return game().world().count<T>();
   }
-  int linesMentioning(const std::string& part) const {
-    int n = 0;
-    for (const auto& line : session_.log()) n += line.find(part) != std::string::npos ? 1 : 0;
-    return n;
-  }
-  const std::vector<std::string>& log() const { return session_.log(); }
+  int linesMentioning(const std::string& part) const { return logged(part); }
 
   // The markers of kArrivals stand at (20 + 20 i, 300) for the i-th of
   // A, B, C, D, E, F, w, X.
@@ -75,11 +37,6 @@ class DoorGame {
       "inst obj_markerA 40 300\ninst obj_markerB 60 300\ninst obj_markerC 80 300\ninst obj_markerD 100 300\n"
       "inst obj_markerE 120 300\ninst obj_markerF 140 300\ninst obj_markerw 160 300\ninst obj_markerX 180 300\n"
       "inst obj_mainchara 500 100\n";
-
- private:
-  TestSession session_{"doors"};
-  engine::RunOptions options_;
-  std::unique_ptr<engine::Game> game_;
 };
 
 // The x of a marker of kArrivals.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/tables/data_tables.hpp"
 #include "overworld/doors/door_maze_handover.hpp"
 #include "overworld/doors/door_targets.hpp"
 #include "overworld/doors/doors.hpp"
@@ -85,6 +86,7 @@ TEST(DoorTables, TableDoorsTakeTheirRow) {
 
 // The hidden room: one in fifty while it has not been seen, never after.
 TEST(DoorTables, TheHiddenRoomIsOneInFifty) {
+  loadDataTables(gametest::projectDataDir().string());
   const DoorKind& door = *doorKind("obj_doorX_musfade");
   const DoorPlace place{"room_forest_area5", 85, 100, 100, 640, 480};
   auto index = [](const std::string& n) { return n == "room_man" ? 87 : n == "room_forest_moonstrider" ? 86 : -1; };

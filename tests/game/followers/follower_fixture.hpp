@@ -2,8 +2,6 @@
 // A dark-world field room made in code with the leader and, through the
 // room's creation code, the party's followers, as the field controller makes
 // them. The party is set before the room starts.
-#include <gtest/gtest.h>
-
 #include <string>
 
 #include "frame/state/game_state.hpp"
@@ -26,11 +24,9 @@ class FollowerGame : public player_test::PlayerGame {
  public:
   // party: the heroes of slots 0 to 2.
   explicit FollowerGame(double slot1, double slot2 = 0, double dark = 1) {
-    resetCaterpillarGlobals();
     global().darkzone = dark;
     global().char_ = {1, slot1, slot2};
   }
-  ~FollowerGame() { resetCaterpillarGlobals(); }
 
   // The leader at (x, y) with the followers on it, in a large empty room.
   void startAt(double x, double y, const std::string& more = "") {

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "engine/input/key_codes.hpp"
-#include "frame/state/game_state.hpp"
 #include "frame/input/input_queries.hpp"
 #include "frame/input/obj_time.hpp"
 #include "frame/startup/service_objects.hpp"
+#include "frame/state/game_state.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/frame/frame_fixture.hpp"
 
 namespace korvanith {
@@ -21,6 +22,10 @@ struct LatchCase {
   int key;
   std::size_t button;
 };
+// The logical buttons by index.
+constexpr const char* kButtonNames[kButtons] = {"Down",   "Right", "Up",       "Left",    "Confirm",
+                                                "Cancel", "Menu",  "Confirm2", "Cancel2", "Menu2"};
+void PrintTo(const LatchCase& c, std::ostream* os) { *os << kButtonNames[c.button] << " (key " << c.key << ")"; }
 
 class Latch : public ::testing::TestWithParam<LatchCase> {};
 
@@ -50,12 +55,12 @@ TEST_P(Latch, PressedAndReleasedForOneFrameHeldBetween) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(DefaultKeys, Latch,
-                         ::testing::Values(LatchCase{vk::kDown, 0}, LatchCase{vk::kRight, 1}, LatchCase{vk::kUp, 2},
-                                           LatchCase{vk::kLeft, 3}, LatchCase{vk::letter('Z'), 4},
-                                           LatchCase{vk::letter('X'), 5}, LatchCase{vk::letter('C'), 6},
-                                           LatchCase{vk::kEnter, 7}, LatchCase{vk::kShift, 8},
-                                           LatchCase{vk::kControl, 9}));
+INSTANTIATE_TEST_SUITE_P(
+    DefaultKeys, Latch,
+    ::testing::Values(LatchCase{vk::kDown, 0}, LatchCase{vk::kRight, 1}, LatchCase{vk::kUp, 2}, LatchCase{vk::kLeft, 3},
+                      LatchCase{vk::letter('Z'), 4}, LatchCase{vk::letter('X'), 5}, LatchCase{vk::letter('C'), 6},
+                      LatchCase{vk::kEnter, 7}, LatchCase{vk::kShift, 8}, LatchCase{vk::kControl, 9}),
+    [](const ::testing::TestParamInfo<LatchCase>& p) { return std::string(kButtonNames[p.param.button]); });
 
 TEST(ObjTime, QueriesSeeTheLatchAndConfirmTwiceCountsOnce) {
   FrameGame f;
@@ -205,6 +210,7 @@ struct ScreenCase {
   engine::WindowSize usableWhenLeaving;
   int leftWidth;
 };
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
 class LeavingFullscreen : public ::testing::TestWithParam<ScreenCase> {};
 

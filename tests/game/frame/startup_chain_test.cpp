@@ -8,17 +8,18 @@
 #include <vector>
 
 #include "engine/object/world.hpp"
-#include "frame/state/game_state.hpp"
+#include "frame/input/obj_time.hpp"
 #include "frame/startup/launch_parameters.hpp"
 #include "frame/startup/obj_initializer2.hpp"
 #include "frame/startup/obj_roomcontroller.hpp"
 #include "frame/startup/obj_support_vesk.hpp"
-#include "frame/input/obj_time.hpp"
 #include "frame/startup/platform_queries.hpp"
 #include "frame/startup/service_objects.hpp"
+#include "frame/state/game_state.hpp"
 #include "save/files/save_container.hpp"
 #include "save/files/slot_summary.hpp"
 #include "frame/language/localization.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/frame/frame_fixture.hpp"
 
 namespace korvanith {
@@ -34,10 +35,12 @@ std::vector<std::string> objectNames(engine::Game& game) {
 }
 
 struct FirstRoomCase {
+  const char* name;
   std::vector<std::string> files;
   int room;
   double tempflag10;
 };
+void PrintTo(const FirstRoomCase& c, std::ostream* os) { *os << c.name; }
 
 class FirstRoom : public ::testing::TestWithParam<FirstRoomCase> {};
 
@@ -55,14 +58,15 @@ TEST_P(FirstRoom, FollowsTheFilesOfTheSaveArea) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FirstRoom,
-    ::testing::Values(FirstRoomCase{{}, kRoomFirstRun, 0},                               // a first start
-                      FirstRoomCase{{"kv.ini"}, kRoomFileSelect, 0},                     // summaries only
-                      FirstRoomCase{{"filech1_0"}, kRoomFileSelect, 0},
-                      FirstRoomCase{{"filech1_2"}, kRoomFileSelect, 0},
-                      FirstRoomCase{{"filech1_3"}, kRoomLogo, 1},                        // counts for both
-                      FirstRoomCase{{"filech1_4"}, kRoomLogo, 1},
-                      FirstRoomCase{{"filech1_0", "filech1_5"}, kRoomLogo, 1},           // completion wins
-                      FirstRoomCase{{"filech1_9", "config_0.ini"}, kRoomFirstRun, 0}));  // others do not count
+    ::testing::Values(FirstRoomCase{"FirstStart", {}, kRoomFirstRun, 0},
+                      FirstRoomCase{"SummariesOnly", {"kv.ini"}, kRoomFileSelect, 0},
+                      FirstRoomCase{"SaveInSlot0", {"filech1_0"}, kRoomFileSelect, 0},
+                      FirstRoomCase{"SaveInSlot2", {"filech1_2"}, kRoomFileSelect, 0},
+                      FirstRoomCase{"CompletionInSlot3", {"filech1_3"}, kRoomLogo, 1},  // counts for both
+                      FirstRoomCase{"CompletionInSlot4", {"filech1_4"}, kRoomLogo, 1},
+                      FirstRoomCase{"CompletionWins", {"filech1_0", "filech1_5"}, kRoomLogo, 1},
+                      FirstRoomCase{"OtherFilesDoNotCount", {"filech1_9", "config_0.ini"}, kRoomFirstRun, 0}),
+    test_names::byName);
 
 TEST(StartupChain, SupportPictureThenServicesInOrderAndAtOnceAfterARestart) {
   FrameGame f;
@@ -106,6 +110,7 @@ struct ConsoleCase {
   bool error;
   bool backupKept;
 };
+void PrintTo(const ConsoleCase& c, std::ostream* os) { *os << c.name; }
 
 class ConsoleLoad : public ::testing::TestWithParam<ConsoleCase> {};
 
@@ -148,13 +153,15 @@ INSTANTIATE_TEST_SUITE_P(
         ConsoleCase{"NotJsonKeptAside", "ps4", "not json at all", "", "", kRoomFirstRun, true, true},
         ConsoleCase{"OnlyTextEntries", "ps4", R"({"filech1_4":7,"kv.ini":"x"})", "", "", kRoomFileSelect, false,
                     false}),
-    [](const ::testing::TestParamInfo<ConsoleCase>& p) { return std::string(p.param.name); });
+    test_names::byName);
 
 struct LaunchCase {
+  const char* name;
   std::vector<std::string> parameters;
   bool launcher;
   double switchId;
 };
+void PrintTo(const LaunchCase& c, std::ostream* os) { *os << c.name; }
 
 class LaunchParameterParse : public ::testing::TestWithParam<LaunchCase> {};
 
@@ -165,14 +172,17 @@ TEST_P(LaunchParameterParse, ReadsLauncherAndSwitchUser) {
   EXPECT_EQ(p.switch_id, c.switchId);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Parameters, LaunchParameterParse,
-    ::testing::Values(LaunchCase{{}, false, -1}, LaunchCase{{"launcher", "switch_7"}, true, 7},
-                      LaunchCase{{"switch_12_3"}, false, 12},     // split at "_", the second part
-                      LaunchCase{{"returning_2"}, false, -1},     // written, never read
-                      LaunchCase{{"switch_abc"}, false, -1},      // not a number: no user
-                      LaunchCase{{"switch_"}, false, -1}, LaunchCase{{"switch_7x"}, false, -1},
-                      LaunchCase{{"Launcher", "xswitch_"}, false, -1}));
+INSTANTIATE_TEST_SUITE_P(Parameters, LaunchParameterParse,
+                         ::testing::Values(LaunchCase{"None", {}, false, -1},
+                                           LaunchCase{"LauncherAndUser", {"launcher", "switch_7"}, true, 7},
+                                           LaunchCase{
+                                               "UserIsTheSecondPart", {"switch_12_3"}, false, 12},  // split at "_"
+                                           LaunchCase{"ReturningIsNeverRead", {"returning_2"}, false, -1},
+                                           LaunchCase{"UserNotANumber", {"switch_abc"}, false, -1},
+                                           LaunchCase{"UserEmpty", {"switch_"}, false, -1},
+                                           LaunchCase{"UserWithTrailingLetter", {"switch_7x"}, false, -1},
+                                           LaunchCase{"CaseAndPrefixMatter", {"Launcher", "xswitch_"}, false, -1}),
+                         test_names::byName);
 
 TEST(StartupChain, LaunchParametersReachTheGlobalsAndAreHandedOn) {
   {

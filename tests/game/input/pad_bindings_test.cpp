@@ -8,10 +8,11 @@
 
 #include "engine/input/input.hpp"
 #include "engine/input/pad_constants.hpp"
-#include "frame/state/game_state.hpp"
 #include "frame/input/input_names.hpp"
 #include "frame/input/input_queries.hpp"
 #include "frame/input/pad_bindings.hpp"
+#include "frame/state/game_state.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/input/pad_test_helpers.hpp"
 
 namespace korvanith {
@@ -30,6 +31,7 @@ struct ReloadCase {
   double shoulderReassign;
   const char* logPart;  // a line the case must log, or null
 };
+void PrintTo(const ReloadCase& c, std::ostream* os) { *os << c.name; }
 
 std::string bindings(double confirmKey, double confirmPad, double downPad, double reassign) {
   return "[KEYBOARD_CONTROLS]\n4=\"" + std::to_string(confirmKey) + "\"\n8=\"-1\"\n[GAMEPAD_CONTROLS]\n0=\"" +
@@ -72,24 +74,24 @@ TEST_P(PadTypeChange, ResetsAndRereadsTheSlotsBindings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Slots, PadTypeChange,
-    ::testing::Values(
-        ReloadCase{"NotBeforeASlotIsLoaded", false, kNewer.c_str(), nullptr, 90, 88, 16, 32769, 32782, 0, nullptr},
-        ReloadCase{"NewerFile", true, kNewer.c_str(), nullptr, 65, 88, 16, 32771, 32773, 1, nullptr},
-        ReloadCase{"NewerFileWinsOverTheOlder", true, kNewer.c_str(), kOlder.c_str(), 65, 88, 16, 32771, 32773, 1,
-                   nullptr},
-        // The older file gives its keys; its pad row gives way to the defaults.
-        ReloadCase{"OlderFileWhenTheNewerIsMissing", true, nullptr, kOlder.c_str(), 66, 88, 16, 32769, 32782, 1,
-                   nullptr},
-        ReloadCase{"NeitherFile", true, nullptr, nullptr, 90, 88, 16, 32769, 32782, 0, nullptr},
-        ReloadCase{"UnknownKeyCodeKeepsTheDefault", true, kBad.c_str(), nullptr, 90, 88, 16, 32769, 32782, 0,
-                   "[KEYBOARD_CONTROLS] 4 = 300 is not a known key code; keeping 90"},
-        ReloadCase{"UnknownPadCodeKeepsTheDefault", true, kBad.c_str(), nullptr, 90, 88, 16, 32769, 32782, 0,
-                   "[GAMEPAD_CONTROLS] 4 = 40000 is not a known pad control; keeping 32769"},
-        ReloadCase{"AxisIsNoBinding", true, kBad.c_str(), nullptr, 90, 88, 16, 32769, 32782, 0,
-                   "[GAMEPAD_CONTROLS] 0 = 32785 is not a known pad control"},
-        ReloadCase{"BadShoulderValueKeepsIt", true, kBad.c_str(), nullptr, 90, 88, 16, 32769, 32782, 0,
-                   "SHOULDERLB_REASSIGN = 7 is neither 0 nor 1"}),
-    [](const ::testing::TestParamInfo<ReloadCase>& p) { return std::string(p.param.name); });
+    ::testing::Values(ReloadCase{"NotBeforeASlotIsLoaded", false, kNewer.c_str(), nullptr, 90, 88, 16, 32769, 32782, 0,
+                                 nullptr},
+                      ReloadCase{"NewerFile", true, kNewer.c_str(), nullptr, 65, 88, 16, 32771, 32773, 1, nullptr},
+                      ReloadCase{"NewerFileWinsOverTheOlder", true, kNewer.c_str(), kOlder.c_str(), 65, 88, 16, 32771,
+                                 32773, 1, nullptr},
+                      // The older file gives its keys; its pad row gives way to the defaults.
+                      ReloadCase{"OlderFileWhenTheNewerIsMissing", true, nullptr, kOlder.c_str(), 66, 88, 16, 32769,
+                                 32782, 1, nullptr},
+                      ReloadCase{"NeitherFile", true, nullptr, nullptr, 90, 88, 16, 32769, 32782, 0, nullptr},
+                      ReloadCase{"UnknownKeyCodeKeepsTheDefault", true, kBad.c_str(), nullptr, 90, 88, 16, 32769, 32782,
+                                 0, "[KEYBOARD_CONTROLS] 4 = 300 is not a known key code; keeping 90"},
+                      ReloadCase{"UnknownPadCodeKeepsTheDefault", true, kBad.c_str(), nullptr, 90, 88, 16, 32769, 32782,
+                                 0, "[GAMEPAD_CONTROLS] 4 = 40000 is not a known pad control; keeping 32769"},
+                      ReloadCase{"AxisIsNoBinding", true, kBad.c_str(), nullptr, 90, 88, 16, 32769, 32782, 0,
+                                 "[GAMEPAD_CONTROLS] 0 = 32785 is not a known pad control"},
+                      ReloadCase{"BadShoulderValueKeepsIt", true, kBad.c_str(), nullptr, 90, 88, 16, 32769, 32782, 0,
+                                 "SHOULDERLB_REASSIGN = 7 is neither 0 nor 1"}),
+    test_names::byName);
 
 TEST(PadBindings, KnownCodes) {
   struct Code {

@@ -1,6 +1,5 @@
 #pragma once
 // Small helpers of the pad tests over the frame's whole-game fixture.
-#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -12,12 +11,8 @@ namespace korvanith::pad_test {
 
 using frame_test::FrameGame;
 
-// Makes the game with no pad type left from an earlier test.
-inline engine::Game& make(FrameGame& f) {
-  engine::Game& game = f.make();
-  resetPadGlobals();
-  return game;
-}
+// Makes the game; its boot leaves no pad type from an earlier test.
+inline engine::Game& make(FrameGame& f) { return f.make(); }
 // Makes the game and runs the start-up to the first room.
 inline void start(FrameGame& f) {
   make(f);
@@ -30,10 +25,7 @@ inline obj_gamecontroller& manager(FrameGame& f) {
   return *c;
 }
 
-inline bool logged(const FrameGame& f, const std::string& part) {
-  return std::any_of(f.log().begin(), f.log().end(),
-                     [&](const std::string& line) { return line.find(part) != std::string::npos; });
-}
+inline bool logged(const FrameGame& f, const std::string& part) { return f.logged(part) > 0; }
 
 // Steps until `done` holds, at most `limit` frames; whether it came to hold.
 inline bool stepUntil(FrameGame& f, const std::function<bool()>& done, int limit = 20) {

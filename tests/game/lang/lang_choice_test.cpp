@@ -3,6 +3,7 @@
 
 #include "frame/language/fonts_map.hpp"
 #include "frame/language/lang_assets.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/lang/lang_fixture.hpp"
 
 namespace korvanith::lang_test {
@@ -17,6 +18,7 @@ struct ChoiceCase {
   const char* expected;
   bool complains;  // one log line about the stored value
 };
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class LangChoice : public LangFixture, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -36,19 +38,18 @@ TEST_P(LangChoice, PicksTheSystemOrTheStoredLanguage) {
 using engine::PlatformKind;
 INSTANTIATE_TEST_SUITE_P(
     Cases, LangChoice,
-    ::testing::Values(ChoiceCase{"EnglishSystem", PlatformKind::Desktop, "en", {}, nullptr, "en", false},
-                      ChoiceCase{"JapaneseSystem", PlatformKind::Desktop, "ja", {}, nullptr, "ja", false},
-                      ChoiceCase{"StoredJapaneseOnEnglish", PlatformKind::Desktop, "en", "ja", nullptr, "ja", false},
-                      ChoiceCase{"StoredEnglishOnJapanese", PlatformKind::Desktop, "ja", "en", nullptr, "en", false},
-                      ChoiceCase{"StoredOnConsole", PlatformKind::PS4, "en", "ja", nullptr, "ja", false},
-                      ChoiceCase{"FileWithoutTheKey", PlatformKind::Desktop, "ja", {}, "[SCREEN]\nFULLSCREEN=\"1\"\n",
-                                 "ja", false},
-                      ChoiceCase{"UnknownLanguage", PlatformKind::Desktop, "ja", "fr", nullptr, "ja", true},
-                      ChoiceCase{"CapitalLetters", PlatformKind::Desktop, "en", "JA", nullptr, "en", true},
-                      ChoiceCase{"EmptyValue", PlatformKind::Switch, "ja", "", nullptr, "ja", true},
-                      ChoiceCase{"NotAnIniFile", PlatformKind::Desktop, "en", {}, "\x01\x02 garbage ]]=[[", "en",
-                                 false}),
-    [](const auto& p) { return std::string(p.param.name); });
+    ::testing::Values(
+        ChoiceCase{"EnglishSystem", PlatformKind::Desktop, "en", {}, nullptr, "en", false},
+        ChoiceCase{"JapaneseSystem", PlatformKind::Desktop, "ja", {}, nullptr, "ja", false},
+        ChoiceCase{"StoredJapaneseOnEnglish", PlatformKind::Desktop, "en", "ja", nullptr, "ja", false},
+        ChoiceCase{"StoredEnglishOnJapanese", PlatformKind::Desktop, "ja", "en", nullptr, "en", false},
+        ChoiceCase{"StoredOnConsole", PlatformKind::PS4, "en", "ja", nullptr, "ja", false},
+        ChoiceCase{"FileWithoutTheKey", PlatformKind::Desktop, "ja", {}, "[SCREEN]\nFULLSCREEN=\"1\"\n", "ja", false},
+        ChoiceCase{"UnknownLanguage", PlatformKind::Desktop, "ja", "fr", nullptr, "ja", true},
+        ChoiceCase{"CapitalLetters", PlatformKind::Desktop, "en", "JA", nullptr, "en", true},
+        ChoiceCase{"EmptyValue", PlatformKind::Switch, "ja", "", nullptr, "ja", true},
+        ChoiceCase{"NotAnIniFile", PlatformKind::Desktop, "en", {}, "\x01\x02 garbage ]]=[[", "en", false}),
+    test_names::byName);
 
 TEST_F(LangFixture, SwitchingStoresTheChoiceAndRebuildsEveryMap) {
   make("en");

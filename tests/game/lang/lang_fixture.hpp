@@ -5,53 +5,33 @@
 // temporary one that a test fills with language files of its own.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "engine/core/log.hpp"
-#include "engine/files/save_area.hpp"
 #include "engine/game.hpp"
-#include "engine/gfx/graphics.hpp"
 #include "engine/platform/platform.hpp"
-#include "frame/state/game_state.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/language/localization_state.hpp"
+#include "frame/state/game_state.hpp"
 #include "save/files/ossafe.hpp"
 #include "save/files/save_container.hpp"
+#include "tests/game/test_game.hpp"
 
 namespace korvanith::lang_test {
 
 namespace fs = std::filesystem;
 
-inline fs::path projectRoot() { return fs::path(KORVANITH_DATA_DIR); }
+inline fs::path projectRoot() { return gametest::projectDataDir(); }
 
 class LangFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> counter{0};
-    tmp = fs::temp_directory_path() / ("korvanith-lang-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(tmp);
     fs::create_directories(tmp / "save");
     fs::create_directories(tmp / "data");
-    engine::setLogCapture(&log);
-    engine::setLogQuiet(true);
   }
-  void TearDown() override {
-    game.reset();
-    saveContainer().reset();
-    resetLocalization();
-    engine::setLogCapture(nullptr);
-    engine::setLogQuiet(false);
-    engine::resetLogOnce();
-    fs::remove_all(tmp);
-  }
+  void TearDown() override { game.reset(); }
 
   // A fresh game whose system speaks `systemLang`; `ownData` uses tmp/data
   // as the data folder instead of the project's.
@@ -59,30 +39,23 @@ class LangFixture : public ::testing::Test {
                      bool ownData = false) {
     game.reset();
     engine::resetLogOnce();
-    log.clear();
+    session.clearLog();
     resetGameState();
     resetLocalization();
     saveContainer().reset();
-    const fs::path data = ownData ? tmp / "data" : projectRoot();
-    engine::GameConfig config;
-    config.dataDir = data.string();
-    config.loadAssets = !ownData;
-    game = std::make_unique<engine::Game>(config);
-    game->setFiles(std::make_unique<engine::SaveArea>(tmp / "save", data));
-    engine::PlatformConfig pc;
-    pc.language = systemLang;
-    pc.replies = &game->async();
-    pc.saveFolder = tmp / "save";
-    game->setPlatform(engine::makePlatform(kind, std::move(pc)));
-    game->setGraphics(std::make_unique<engine::Graphics>(game->sprites()));
+    gametest::BareGameOptions o;
+    o.platform = kind;
+    o.saveDir = tmp / "save";
+    o.dataDir = ownData ? tmp / "data" : projectRoot();
+    o.loadAssets = !ownData;
+    o.systemLanguage = systemLang;
+    o.fonts = true;
+    game = gametest::makeBareGame(o);
     if (engine::isConsole(kind)) saveContainer().savedata.emplace();
     return *game;
   }
 
-  void writeFile(const fs::path& path, const std::string& bytes) const {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
+  void writeFile(const fs::path& path, const std::string& bytes) const { session.writeFile(path, bytes); }
   void writeConfigLang(const std::string& value) const {
     ossafe_ini_open("true_config.ini");
     ini_write_string("LANG", "LANG", value);
@@ -95,13 +68,11 @@ class LangFixture : public ::testing::Test {
     ossafe_ini_close();
     return v;
   }
-  int logged(const std::string& part) const {
-    return static_cast<int>(
-        std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
-  }
+  int logged(const std::string& part) const { return session.logged(part); }
 
-  fs::path tmp;
-  std::vector<std::string> log;
+  gametest::TestSession session{"lang"};
+  const fs::path& tmp = session.dir();
+  const std::vector<std::string>& log = session.log();
   std::unique_ptr<engine::Game> game;
 };
 

@@ -2,6 +2,7 @@
 // substitution.
 #include <optional>
 
+#include "tests/case_names.hpp"
 #include "tests/game/lang/lang_fixture.hpp"
 
 namespace korvanith::lang_test {
@@ -22,6 +23,7 @@ struct EditionCase {
   bool onlyInBase;       // "only_in_base" is still there
   const char* complaint; // a log line holds this
 };
+void PrintTo(const EditionCase& c, std::ostream* os) { *os << c.name; }
 
 class LangEdition : public LangFixture, public ::testing::WithParamInterface<EditionCase> {};
 
@@ -69,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "has no numeric \"date\""},
         EditionCase{"OverrideNestedTooDeep", PlatformKind::Desktop, kBase, kDeepDate.c_str(), "base", true,
                     "lang-new/lang_en.json nests deeper"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    test_names::byName);
 
 TEST_F(LangFixture, AMissingKeyShowsAPlaceholderThatClosesItsBox) {
   make("en");

@@ -16,22 +16,21 @@
 
 #include "engine/input/input.hpp"
 #include "engine/input/input_script.hpp"
-#include "engine/runner/runner.hpp"
-#include "app/boot.hpp"
+#include "tests/game/test_game.hpp"
 
 namespace {
 
-engine::RunOptions testRoomOptions() {
-  engine::RunOptions o;
-  o.headless = true;
-  o.dataDir = std::string(KORVANITH_DATA_DIR) + "/tests/data";
-  o.saveDir = ::testing::TempDir() + "/korvanith-test-room";
-  return o;
+using korvanith::gametest::TestGame;
+
+// The game over the runtime's own test data.
+engine::Game* makeTestRoomGame(TestGame& t) {
+  t.options().dataDir = (korvanith::gametest::projectDataDir() / "tests" / "data").string();
+  return &t.make();
 }
 
 TEST(TestRoomRun, WalkersTurnAtTheWallsAndTheDumpShowsThem) {
-  const engine::RunOptions o = testRoomOptions();
-  auto game = engine::makeGame(o, korvanith::gameSetup(), false);
+  TestGame t("test-room");
+  engine::Game* game = makeTestRoomGame(t);
   game->start(game->roomOrder().find("room_test"));
   // The first walker starts at x 40 walking right at 2 pixels a frame; the
   // right wall stands at x 300, so it turns when its 20-pixel sprite would
@@ -48,8 +47,8 @@ TEST(TestRoomRun, WalkersTurnAtTheWallsAndTheDumpShowsThem) {
 }
 
 TEST(TestRoomRun, ScriptedKeysReachTheInputOnTheirFrame) {
-  const engine::RunOptions o = testRoomOptions();
-  auto game = engine::makeGame(o, korvanith::gameSetup(), false);
+  TestGame t("test-room");
+  engine::Game* game = makeTestRoomGame(t);
   std::string error;
   auto script = engine::InputScript::parse("2 z down\n4 z up\n", error);
   ASSERT_TRUE(script) << error;

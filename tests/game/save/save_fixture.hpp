@@ -4,58 +4,34 @@
 // replies fall due, then every reply goes to the one container handler.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "engine/core/log.hpp"
-#include "engine/files/save_area.hpp"
 #include "engine/game.hpp"
 #include "engine/platform/platform.hpp"
 #include "save/files/ossafe.hpp"
 #include "save/files/save_container.hpp"
+#include "tests/game/test_game.hpp"
 
 namespace korvanith::gametest {
 
 class SaveFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    static std::atomic<int> counter{0};
-    tmp = std::filesystem::temp_directory_path() /
-          ("korvanith-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(tmp);
-    std::filesystem::create_directories(tmp);
-    engine::setLogCapture(&log);
-    engine::setLogQuiet(true);
-    engine::resetLogOnce();
-    saveContainer().reset();
-  }
-  void TearDown() override {
-    saveContainer().reset();
-    game.reset();
-    engine::setLogCapture(nullptr);
-    engine::setLogQuiet(false);
-    std::filesystem::remove_all(tmp);
-  }
+  void SetUp() override { saveContainer().reset(); }
+  void TearDown() override { game.reset(); }
 
-  // A fresh game on `kind`, replies `delay` frames after each request.
+  // A fresh game on `kind`, replies `delay` frames after each request. The
+  // save area is the data folder too.
   void makeGame(engine::PlatformKind kind, int delay = 3) {
     game.reset();
-    engine::GameConfig config;
-    config.loadAssets = false;
-    game = std::make_unique<engine::Game>(config);
-    game->setFiles(std::make_unique<engine::SaveArea>(tmp, tmp));
-    engine::PlatformConfig cfg;
-    cfg.replies = &game->async();
-    cfg.saveFolder = tmp;
-    cfg.replyDelayFrames = delay;
-    game->setPlatform(engine::makePlatform(kind, std::move(cfg)));
+    BareGameOptions o;
+    o.platform = kind;
+    o.saveDir = tmp;
+    o.dataDir = tmp;
+    o.replyDelayFrames = delay;
+    game = makeBareGame(o);
   }
 
   // One frame; gives how many replies the container handler took.
@@ -74,20 +50,13 @@ class SaveFixture : public ::testing::Test {
     return -1;
   }
 
-  std::string fileText(const std::string& name) const {
-    std::ifstream in(tmp / name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  void writeFile(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(tmp / name, std::ios::binary);
-    out << bytes;
-  }
-  bool fileExists(const std::string& name) const { return std::filesystem::exists(tmp / name); }
+  std::string fileText(const std::string& name) const { return session.readFile(name); }
+  void writeFile(const std::string& name, const std::string& bytes) const { session.writeFile(name, bytes); }
+  bool fileExists(const std::string& name) const { return session.fileExists(name); }
 
-  std::filesystem::path tmp;
-  std::vector<std::string> log;
+  TestSession session{"save"};
+  const std::filesystem::path& tmp = session.dir();
+  std::vector<std::string>& log = session.log();
   std::unique_ptr<engine::Game> game;
 };
 

@@ -3,88 +3,50 @@
 // save system's tests: a save folder that outlives one game (so a second
 // game can start from what the first one saved), the chosen platform, and
 // keys tapped as a player taps them.
-#include <gtest/gtest.h>
-
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/boot.hpp"
-#include "engine/game.hpp"
-#include "engine/input/input.hpp"
-#include "engine/runner/runner.hpp"
-#include "tests/game/test_session.hpp"
+#include "tests/game/test_game.hpp"
 
 namespace korvanith::save_test {
 
 inline constexpr int kKeyZ = 'Z';  // confirm
 inline constexpr int kKeyX = 'X';  // cancel
 
-class SaveGame {
+class SaveGame : public gametest::TestGame {
  public:
-  explicit SaveGame(const std::string& prefix = "save") : session_(prefix) {}
-  ~SaveGame() { game_.reset(); }
-  SaveGame(const SaveGame&) = delete;
-  SaveGame& operator=(const SaveGame&) = delete;
+  explicit SaveGame(const std::string& prefix = "save") : TestGame(prefix) {}
 
   // A new game over the same save folder; `room` skips the start-up chain.
   engine::Game& make(const std::string& room = "", const std::string& platform = "desktop") {
-    game_.reset();
-    engine::RunOptions options;
-    options.headless = true;
-    options.dataDir = KORVANITH_DATA_DIR;
-    options.saveDir = session_.dir().string();
-    options.platform = platform;
-    options.room = room;
-    game_ = engine::makeGame(options, gameSetup(), false);
-    game_->start(room.empty() ? 0 : game_->roomOrder().find(room));
-    return *game_;
+    options().platform = platform;
+    options().room = room;
+    engine::Game& g = TestGame::make();
+    g.start(room.empty() ? 0 : g.roomOrder().find(room));
+    return g;
   }
   // Steps until `room` is the running room; false after `limit` frames.
   bool runUntilRoom(const std::string& room, int limit = 600) {
-    for (int i = 0; i < limit && game_->roomName() != room; ++i) game_->step();
-    return game_->roomName() == room;
-  }
-  void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) game_->step();
+    for (int i = 0; i < limit && game().roomName() != room; ++i) step();
+    return game().roomName() == room;
   }
   // Down for one frame, up the next; then `after` frames more.
   void tap(int key, int after = 2) {
-    game_->input()->setKey(key, true);
-    step();
-    game_->input()->setKey(key, false);
+    press(key);
     step(after);
   }
+  // Down for `frames` frames, then up for one.
   void hold(int key, int frames) {
-    game_->input()->setKey(key, true);
+    TestGame::hold(key);
     step(frames);
-    game_->input()->setKey(key, false);
+    release(key);
     step();
   }
 
-  std::filesystem::path path(const std::string& name) const { return session_.dir() / name; }
-  void writeFile(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path(name), std::ios::binary) << bytes;
-  }
-  std::string readFile(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
-  int linesMentioning(const std::string& part) const {
-    int n = 0;
-    for (const auto& line : session_.log()) n += line.find(part) != std::string::npos ? 1 : 0;
-    return n;
-  }
-  const std::vector<std::string>& log() const { return session_.log(); }
-  engine::Game& game() { return *game_; }
-  const std::filesystem::path& dir() const { return session_.dir(); }
-
- private:
-  TestSession session_;
-  std::unique_ptr<engine::Game> game_;
+  std::filesystem::path path(const std::string& name) const { return dir() / name; }
+  bool exists(const std::string& name) const { return fileExists(name); }
+  int linesMentioning(const std::string& part) const { return logged(part); }
 };
 
 // The lines of a text split at "\r\n" (the last line has no line end).

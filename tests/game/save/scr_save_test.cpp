@@ -41,7 +41,7 @@ TEST(ScrSave, WritesBothSaveFilesTheSummaryAndTheKeyBindings) {
   g.llv = 2;
   g.time = 1800;
   g.flag[flags::kIntroInJapanese] = 1;
-  g.flag[flags::kUraBossOutcome] = 7;
+  g.flag[flags::kOptionalBoss] = 7;
   scr_save();
   EXPECT_EQ(global().filechoice, 1);
   ASSERT_TRUE(s.exists("filech1_1"));

@@ -10,10 +10,11 @@
 #include "engine/gfx/graphics.hpp"
 #include "frame/border/border_facts.hpp"
 #include "frame/border/border_rules.hpp"
-#include "frame/state/game_state.hpp"
-#include "frame/input/obj_time.hpp"
 #include "frame/border/screen_border.hpp"
 #include "frame/border/shape_wrappers.hpp"
+#include "frame/input/obj_time.hpp"
+#include "frame/state/game_state.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/frame/frame_fixture.hpp"
 
 namespace korvanith {
@@ -37,6 +38,7 @@ struct BorderCase {
   double alpha;
   bool fade_in, fade_out, disable;
 };
+void PrintTo(const BorderCase& c, std::ostream* os) { *os << c.name; }
 
 BorderFacts inRoom(double room) {
   BorderFacts f;
@@ -119,7 +121,7 @@ TEST_P(DynamicBorder, PictureAndVisibility) {
   EXPECT_EQ(*out.disable_border, c.disable) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, DynamicBorder, ::testing::ValuesIn(kDynamicCases));
+INSTANTIATE_TEST_SUITE_P(Rooms, DynamicBorder, ::testing::ValuesIn(kDynamicCases), test_names::byName);
 
 // Frames of the frame service: the rules after drawing, the fade at the next begin step.
 int framesUntil(BorderFade& fade, const BorderFacts& facts, double alpha) {

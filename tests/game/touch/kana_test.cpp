@@ -6,6 +6,7 @@
 #include "engine/core/utf8.hpp"
 #include "frame/language/kana.hpp"
 #include "frame/language/name_grids.hpp"
+#include "tests/case_names.hpp"
 
 namespace korvanith {
 namespace {
@@ -16,6 +17,7 @@ struct KanaCase {
   const char* hiragana;
   const char* ascii;
 };
+void PrintTo(const KanaCase& c, std::ostream* os) { *os << c.name; }
 
 const KanaCase kKanaCases[] = {
     {"katakana", "カタカナ", "かたかな", "カタカナ"},
@@ -43,7 +45,7 @@ TEST_P(Kana, Conversions) {
   EXPECT_EQ(string_to_ascii_from_full_width(c.in), c.ascii) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, Kana, ::testing::ValuesIn(kKanaCases));
+INSTANTIATE_TEST_SUITE_P(Examples, Kana, ::testing::ValuesIn(kKanaCases), test_names::byName);
 
 double eightPerLetter(const std::string& text) { return 8.0 * static_cast<double>(engine::decodeUtf8(text).size()); }
 

@@ -7,6 +7,7 @@
 
 #include "frame/state/game_state.hpp"
 #include "frame/touch/touch_zones.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/touch/touch_fixture.hpp"
 
 namespace korvanith {
@@ -24,6 +25,7 @@ struct TouchCase {
   Centre (*where)(const TouchLayout&);
   std::vector<std::size_t> buttons;  // the logical buttons it holds
 };
+void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.name; }
 
 const TouchCase kTouchCases[] = {
     {"Z confirms", [](const TouchLayout& l) { return centreOf(zButtonRect(l)); }, {4}},
@@ -71,7 +73,7 @@ TEST_P(TouchButtons, PressedInTheFrameOfTheTouchThenHeldThenReleased) {
   expectButtons(0, 0, 1, "lifted");
 }
 
-INSTANTIATE_TEST_SUITE_P(Areas, TouchButtons, ::testing::ValuesIn(kTouchCases));
+INSTANTIATE_TEST_SUITE_P(Areas, TouchButtons, ::testing::ValuesIn(kTouchCases), test_names::byName);
 
 TEST(TouchControls, KnobFollowsTheStickTouchAndRestsWhenLetGo) {
   TouchGame t;
@@ -91,6 +93,7 @@ struct SettingsCase {
   int frames;
   double show, edit;
 };
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << "held " << c.frames << " frames"; }
 class SettingsPress : public ::testing::TestWithParam<SettingsCase> {};
 
 TEST_P(SettingsPress, ShortTogglesLongOpensTheEditor) {
@@ -104,7 +107,10 @@ TEST_P(SettingsPress, ShortTogglesLongOpensTheEditor) {
 
 INSTANTIATE_TEST_SUITE_P(Lengths, SettingsPress,
                          ::testing::Values(SettingsCase{1, 0, 0}, SettingsCase{29, 0, 0}, SettingsCase{30, 1, 1},
-                                           SettingsCase{45, 1, 1}));
+                                           SettingsCase{45, 1, 1}),
+                         [](const ::testing::TestParamInfo<SettingsCase>& p) {
+                           return "Held" + std::to_string(p.param.frames) + "Frames";
+                         });
 
 TEST(TouchControls, HiddenControlsPressNothingButTheSettingsButtonStillAnswers) {
   TouchGame t;

@@ -2,8 +2,6 @@
 // A whole game on the Android stand-in with its touch controls, and a finger.
 #include <string>
 
-#include "engine/game.hpp"
-#include "engine/input/input.hpp"
 #include "frame/touch/obj_mobilecontrols.hpp"
 #include "tests/game/frame/frame_fixture.hpp"
 

@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "frame/touch/touch_layout.hpp"
 #include "frame/touch/touch_zones.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/touch/touch_fixture.hpp"
 
 namespace korvanith {
@@ -21,6 +22,20 @@ struct ClampCase {
   double TouchLayout::*field;
   double expected;
 };
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.key << "=" << c.written; }
+// "button_scale" written "-0.5" is ButtonScaleMinus0Point5.
+std::string clampName(const ::testing::TestParamInfo<ClampCase>& info) {
+  std::string words = std::string(info.param.key) + " ";
+  for (const char* c = info.param.written; *c; ++c) {
+    if (*c == '-')
+      words += " minus ";
+    else if (*c == '.')
+      words += " point ";
+    else
+      words += *c;
+  }
+  return test_names::identifier(words);
+}
 
 const ClampCase kClampCases[] = {
     {"button_scale", "9", &TouchLayout::button_scale, 3},
@@ -50,7 +65,7 @@ TEST_P(LayoutClamp, ValueReadBackIsHeldToTheEditorsRange) {
   EXPECT_EQ(logged, std::string(c.written) != "2") << "one log line names a bad value";
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, LayoutClamp, ::testing::ValuesIn(kClampCases));
+INSTANTIATE_TEST_SUITE_P(Values, LayoutClamp, ::testing::ValuesIn(kClampCases), clampName);
 
 // The row centres of the panel's arrows.
 constexpr double kMinusX = 464, kPlusX = 536, kButtonRowY = 84;

@@ -126,6 +126,7 @@ struct BadSet {
   const char* assignment;
   const char* message;  // a part of what standard error says
 };
+void PrintTo(const BadSet& c, std::ostream* os) { *os << c.label; }
 
 class BadSetForms : public CommandLine, public ::testing::WithParamInterface<BadSet> {};
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/value.hpp"
 #include "frame/state/game_state.hpp"
+#include "tests/case_names.hpp"
 #include "trophy_fixture.hpp"
 
 namespace korvanith::trophy_test {
@@ -15,6 +16,7 @@ struct PlatformCase {
   const char* platform;
   bool trophies;  // trophies exist there
 };
+void PrintTo(const PlatformCase& c, std::ostream* os) { *os << c.platform; }
 class TrophiesByPlatform : public ::testing::TestWithParam<PlatformCase> {};
 
 TEST_P(TrophiesByPlatform, CountsQueuesAndUnlocksAtRoomEnd) {

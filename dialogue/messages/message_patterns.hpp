@@ -1,0 +1,55 @@
+#pragma once
+// What the rows of the message table share: the labels of a question, a
+// blank page, the caller whose fields the party scripts write, the recurring
+// patterns (payment of P gold, gift of an item) and the writes to scene
+// objects that are found by name, since the scenes live in other layers and
+// may not be in every build.
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/object/instance.hpp"
+#include "party/party_caller.hpp"
+
+namespace korvanith {
+
+// The sounds the rows play by role; the phone and the shell's hum are the
+// party's (party/party_sounds.hpp).
+inline constexpr const char* kHealingSound = "snd_power";   // as when a light item restores HP
+inline constexpr const char* kItemSound = "snd_item";       // as when an item or money is found
+inline constexpr const char* kRevealSound = "snd_reveal";   // as when the castle's paintings reveal a chest
+inline constexpr const char* kLobbyBellSound = "snd_deskbell";
+
+// The question's labels into `choicemsg` from cell 0 on; " " in the cells
+// it does not use.
+void labels(std::initializer_list<std::string> texts);
+// The blank page " " at `index`.
+void blank(std::size_t index);
+
+// Where a row finds the caller's fields (`noroom`, `haveit` ...): the asking
+// instance when it holds them, as a room character or a chest does; else
+// the table's own caller, kept for the requests that come from an instance
+// without them (the dialogue box, inside which every answer runs, a scene,
+// a script run outside any event).
+PartyCaller& callerOf(engine::Instance* self);
+
+// Payment of P gold: with enough gold, `gold` drops by P and the answer is
+// true; otherwise nothing changes and the answer is false.
+bool paymentOfGold(double price);
+// Gift of an item: `scr_itemget`, then true when there was room.
+bool giftOfItem(double id, PartyCaller& caller);
+
+// The field `field` of every instance of `object`, found by name at run
+// time. An object that this build does not have, or that has no such field,
+// is logged once; the write is then lost, as it would be with no instance
+// in the room.
+void setSceneField(std::string_view object, std::string_view field, double value);
+// The field of the first instance of `object`; nothing when there is none.
+std::optional<double> sceneField(std::string_view object, std::string_view field);
+// Runs user event `index` in every instance of `object`.
+void sceneUserEvent(std::string_view object, int index);
+// Sets the drawn frame of every instance of `object`.
+void setSceneFrame(std::string_view object, double frame);
+
+}  // namespace korvanith

@@ -1,0 +1,59 @@
+#include "engine/files/table_file.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+std::string TableFile::problem(const TableRow& row, std::string_view message) const {
+  return name + ":" + std::to_string(row.line) + ": " + std::string(message);
+}
+
+TableFile parseTableText(std::string_view text, std::string name) {
+  TableFile table;
+  table.name = std::move(name);
+  std::string section;
+  int line = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view content = text.substr(start, end - start);
+    ++line;
+    start = end + 1;
+    if (const auto hash = content.find('#'); hash != std::string_view::npos) content = content.substr(0, hash);
+    TableRow row;
+    row.line = line;
+    std::istringstream words{std::string(content)};
+    for (std::string word; words >> word;) row.fields.push_back(word);
+    if (row.fields.empty()) continue;
+    const std::string& first = row.fields.front();
+    if (row.fields.size() == 1 && first.size() > 2 && first.front() == '[' && first.back() == ']') {
+      section = first.substr(1, first.size() - 2);
+      continue;
+    }
+    row.section = section;
+    table.rows.push_back(std::move(row));
+  }
+  return table;
+}
+
+std::optional<TableFile> readTableFile(const std::filesystem::path& path, std::string name) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseTableText(text.str(), std::move(name));
+}
+
+std::optional<double> tableNumber(std::string_view field) {
+  double value = 0;
+  const char* end = field.data() + field.size();
+  const auto [ptr, ec] = std::from_chars(field.data(), end, value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// The conditions that a table row may put on itself, written after "if" in
+// the data tables, all of which must hold:
+//   plot<N  plot>=N        the story's progress
+//   flag[I]=V              a cell of `flag`
+//   room=NAME              the room the row is read in
+//   y>=height/2            the place's y, in the lower half of the room
+//   y>=width/2             the place's y past half the room's width (the
+//                          forest maze rooms were laid out by it)
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvanith {
+
+struct GameState;
+
+// Where a row is read: the room, and the place of the thing that reads it.
+struct RowPlace {
+  std::string_view room;
+  double x = 0, y = 0;
+  double roomWidth = 0, roomHeight = 0;
+};
+
+using RowCondition = std::function<bool(const RowPlace&, const GameState&)>;
+
+// "flag[I]=V": a cell of `flag` (0 to 9998) and a value; nothing when the
+// text is not one.
+struct FlagCell {
+  std::size_t index = 0;
+  double value = 0;
+};
+std::optional<FlagCell> parseFlagCell(std::string_view text);
+// The message for a field that should have been "flag[I]=V".
+std::string notAFlagCell(std::string_view text);
+
+// One condition; nothing (and `problem`) when the text is none of the above.
+std::optional<RowCondition> parseRowCondition(std::string_view text, std::string& problem);
+
+// The conditions of a row; none always hold.
+struct RowConditions {
+  std::vector<RowCondition> all;
+  bool holds(const RowPlace& place, const GameState& g) const;
+};
+
+// A row's "if" clause, which is always its last: the fields from the field
+// "if" to the end. `fields` keeps what stands before it. False (and
+// `problem`) when a condition is not one or "if" has none after it.
+bool takeRowConditions(std::vector<std::string>& fields, RowConditions& out, std::string& problem);
+
+}  // namespace korvanith
