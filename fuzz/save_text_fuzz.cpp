@@ -9,8 +9,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string text = fuzz::text(data, size);
   engine::TextReader reader = engine::TextReader::fromString(text, "fuzz save");
   for (int line = 0; !reader.eof() && line < 100000; ++line) {
-    if (line % 2 == 0) (void)reader.readReal();
-    else (void)reader.readString();
+    if (line % 2 == 0)
+      (void)reader.readReal();
+    else
+      (void)reader.readString();
     reader.readLn();
   }
   engine::DsList list;

@@ -4,8 +4,8 @@
 #include <SDL_image.h>
 
 #include <fstream>
-#include <sstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/log.hpp"
 #include "engine/files/json_text.hpp"

@@ -38,7 +38,6 @@ bool parseWholeNumber(std::string_view s, double& out) {
   return ec == std::errc() && stop == s.data() + s.size() && std::isfinite(out);
 }
 
-
 }  // namespace
 
 const std::string* IniFile::Section::find(std::string_view key) const {

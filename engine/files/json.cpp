@@ -63,8 +63,10 @@ DsList listFromJson(const json& j) {
 
 DsValue fromJson(const json& j) {
   switch (j.type()) {
-    case json::value_t::object: return mapFromJson(j);
-    case json::value_t::array: return listFromJson(j);
+    case json::value_t::object:
+      return mapFromJson(j);
+    case json::value_t::array:
+      return listFromJson(j);
     case json::value_t::string: return j.get<std::string>();
     case json::value_t::boolean: return j.get<bool>() ? 1.0 : 0.0;
     case json::value_t::number_integer: return static_cast<double>(j.get<std::int64_t>());

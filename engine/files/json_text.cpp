@@ -11,9 +11,12 @@ int jsonNestingDepth(std::string_view text, int limit) {
   bool inString = false, escaped = false;
   for (const char c : text) {
     if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
       continue;
     }
     if (c == '"') {
@@ -30,8 +33,7 @@ int jsonNestingDepth(std::string_view text, int limit) {
 
 nlohmann::json parseJsonDocument(std::string_view text, std::string_view what) {
   if (jsonNestingDepth(text) > kMaxJsonDepth) {
-    logLine("files: " + std::string(what) + " nests deeper than " + std::to_string(kMaxJsonDepth) +
-            " levels; refused");
+    logLine("files: " + std::string(what) + " nests deeper than " + std::to_string(kMaxJsonDepth) + " levels; refused");
     return nlohmann::json(nlohmann::json::value_t::discarded);
   }
   return nlohmann::json::parse(text, nullptr, false);

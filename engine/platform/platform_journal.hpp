@@ -27,7 +27,7 @@ struct ContainerRequestOptions {
   double padIndex = 0;      // the pad whose user owns the save
   std::string slotTitle;
   std::string subtitle;
-  double slotSize = 0;      // bytes the slot holds; 0 for no limit
+  double slotSize = 0;  // bytes the slot holds; 0 for no limit
 };
 
 struct ContainerRequestRecord {

@@ -121,7 +121,8 @@ RoomData parseRoom(const std::string& text, const std::string& fileName, std::ve
       }
     } else if (kw == "colour") {
       if (w.size() != 2) p.error("colour needs one number");
-      else p.colour(w[1], room.colour, "colour");
+      else
+        p.colour(w[1], room.colour, "colour");
     } else if (kw == "persistent") {
       bool v = false;
       if (w.size() != 2 || !parseBool(w[1], v)) p.error("persistent needs true or false");

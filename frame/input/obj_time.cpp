@@ -14,13 +14,13 @@
 #include "engine/input/pad_constants.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "engine/platform/platform.hpp"
-#include "frame/state/game_state.hpp"
+#include "frame/border/screen_border.hpp"
 #include "frame/input/input_names.hpp"
 #include "frame/input/input_queries.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/startup/platform_queries.hpp"
-#include "frame/border/screen_border.hpp"
 #include "frame/startup/service_objects.hpp"
+#include "frame/state/game_state.hpp"
 #include "save/files/ossafe.hpp"
 
 namespace korvanith {

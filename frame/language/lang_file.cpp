@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/files/json_text.hpp"
 #include "engine/files/save_area.hpp"
 #include "engine/game.hpp"
 #include "engine/platform/platform.hpp"
-#include "engine/files/json_text.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/language/localization_state.hpp"
 
@@ -58,7 +58,8 @@ std::optional<LangFile> scr_zq_decode_lang(const std::string& text, const std::s
       const auto d = dateOf(it.value());
       file.dated = d.has_value();
       file.date = d.value_or(0);
-      if (d) file.texts.emplace_back("date", it.value().is_string() ? it.value().get<std::string>() : it.value().dump());
+      if (d)
+        file.texts.emplace_back("date", it.value().is_string() ? it.value().get<std::string>() : it.value().dump());
     } else if (it.value().is_string()) {
       file.texts.emplace_back(it.key(), it.value().get<std::string>());
     } else {

@@ -31,8 +31,8 @@ constexpr double kViewWidth = 640, kMargin = 16;
 // within the margin when it is too wide for the view.
 void drawFitted(engine::Graphics& gfx, double x, double y, const std::string& text, bool centred, double left) {
   const double width = gfx.stringWidth(text);
-  const double room = centred ? 2 * std::min(x - left - kMargin, left + kViewWidth - kMargin - x)
-                              : left + kViewWidth - kMargin - x;
+  const double room =
+      centred ? 2 * std::min(x - left - kMargin, left + kViewWidth - kMargin - x) : left + kViewWidth - kMargin - x;
   if (width <= room || width <= 0) {
     gfx.drawText(x, y, text);
     return;

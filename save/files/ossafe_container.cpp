@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
-#include "engine/platform/platform.hpp"
 #include "engine/files/json_text.hpp"
+#include "engine/platform/platform.hpp"
 #include "save/files/ossafe.hpp"
 #include "save/files/ossafe_detail.hpp"
 #include "save/files/save_container.hpp"

@@ -78,7 +78,7 @@ struct SaveContainerState {
   // Set while bytes of an unreadable container are in hand with no copy of
   // them kept: no save may overwrite the container then.
   bool containerProtected = false;
-  std::string unreadableBytes;     // those bytes, for the copy
+  std::string unreadableBytes;  // those bytes, for the copy
 
   bool iniOpen = false;
   bool iniConsole = false;

@@ -122,7 +122,7 @@ TEST(JsonNesting, CountsArraysAndObjectsOutsideStrings) {
     int depth;
   };
   const Case cases[] = {
-      {"", 0}, {"42", 0}, {"[]", 1}, {"{\"a\": [1, {\"b\": []}]}", 4},
+      {"", 0},           {"42", 0},           {"[]", 1},   {"{\"a\": [1, {\"b\": []}]}", 4},
       {"[\"[[[[\"]", 1}, {"[\"\\\"[[\"]", 1}, {"]]][", 1}, {"[[[", 3},
   };
   for (const Case& c : cases) EXPECT_EQ(jsonNestingDepth(c.text), c.depth) << c.text;

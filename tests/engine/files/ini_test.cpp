@@ -107,7 +107,7 @@ TEST_F(IniTest, ValuesThatAreNoFiniteNumberGiveTheDefaultWithALogLine) {
     double value;  // NAN: the default
   };
   const Case cases[] = {
-      {"nan", NAN}, {"NaN", NAN}, {"-nan", NAN}, {"inf", NAN}, {"-inf", NAN}, {"infinity", NAN},
+      {"nan", NAN},   {"NaN", NAN},     {"-nan", NAN},    {"inf", NAN},   {"-inf", NAN}, {"infinity", NAN},
       {"1e400", NAN}, {"\"inf\"", NAN}, {"1e308", 1e308}, {"-0.5", -0.5}, {"+3", 3},
   };
   for (const Case& c : cases) {

@@ -22,7 +22,8 @@ namespace korvanith::frame_test {
 
 class DrawnGame {
  public:
-  DrawnGame(const std::string& platform, const std::string& room, const std::map<std::string, std::string>& files = {}) {
+  DrawnGame(const std::string& platform, const std::string& room,
+            const std::map<std::string, std::string>& files = {}) {
     for (const auto& [name, text] : files) std::ofstream(session_.dir() / name, std::ios::binary) << text;
     engine::RunOptions o;
     o.headless = true;

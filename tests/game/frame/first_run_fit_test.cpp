@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/key_codes.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/key_codes.hpp"
 #include "frame/startup/obj_splashscreen.hpp"
 #include "tests/game/frame/drawn_game.hpp"
 

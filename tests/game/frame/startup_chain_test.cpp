@@ -9,6 +9,7 @@
 
 #include "engine/object/world.hpp"
 #include "frame/input/obj_time.hpp"
+#include "frame/language/localization.hpp"
 #include "frame/startup/launch_parameters.hpp"
 #include "frame/startup/obj_initializer2.hpp"
 #include "frame/startup/obj_roomcontroller.hpp"
@@ -18,7 +19,6 @@
 #include "frame/state/game_state.hpp"
 #include "save/files/save_container.hpp"
 #include "save/files/slot_summary.hpp"
-#include "frame/language/localization.hpp"
 #include "tests/case_names.hpp"
 #include "tests/game/frame/frame_fixture.hpp"
 

@@ -80,8 +80,10 @@ struct RunFolder {
     fs::remove_all(root);
   }
   int run(std::vector<std::string> extra) {
-    std::vector<std::string> args = {"korvanith", "--headless", "--frames", "2", "--data-dir",
-                                     std::string(KORVANITH_DATA_DIR) + "/tests/data", "--room", "room_test",
+    std::vector<std::string> args = {"korvanith",  "--headless",
+                                     "--frames",   "2",
+                                     "--data-dir", std::string(KORVANITH_DATA_DIR) + "/tests/data",
+                                     "--room",     "room_test",
                                      "--save-dir", (root / "save").string()};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
@@ -98,9 +100,10 @@ TEST(TestRoomRun, AStartRemovesTheTemporaryFilesOfKilledWritesAndNothingElse) {
   const std::vector<fs::path> stale = {save / ".korvanith.sav.tmp-999999999-0", save / ".kv.ini.tmp-999999999-12",
                                        save / "lang-new" / ".lang_en.json.tmp-999999999-3",
                                        save / (".filech1_0.tmp-" + std::to_string(::getpid()) + "-1")};
-  const std::vector<fs::path> kept = {save / ".kv.ini.tmp-1-0", save / "kv.ini", save / ".kv.ini.tmp-x-1",
-                                      save / "kv.ini.tmp-999999999-1", save / ".tmp-999999999-1",
-                                      save / ".kv.ini.tmp-999999999-", save / "notes.tmp-5"};
+  const std::vector<fs::path> kept = {save / ".kv.ini.tmp-1-0",  save / "kv.ini",
+                                      save / ".kv.ini.tmp-x-1",  save / "kv.ini.tmp-999999999-1",
+                                      save / ".tmp-999999999-1", save / ".kv.ini.tmp-999999999-",
+                                      save / "notes.tmp-5"};
   for (const auto& p : stale) std::ofstream(p) << "half";
   for (const auto& p : kept) std::ofstream(p) << "keep";
   EXPECT_EQ(f.run({}), 0);
@@ -123,7 +126,8 @@ TEST(TestRoomRun, AScreenshotReplacesItsFileAsAWhole) {
   std::string head(8, '\0');
   in.read(head.data(), 8);
   EXPECT_EQ(head, "\x89PNG\r\n\x1a\n");
-  for (const auto& e : fs::directory_iterator(f.root)) EXPECT_FALSE(engine::isTemporaryFileName(e.path().filename().string())) << e.path();
+  for (const auto& e : fs::directory_iterator(f.root))
+    EXPECT_FALSE(engine::isTemporaryFileName(e.path().filename().string())) << e.path();
 }
 
 }  // namespace

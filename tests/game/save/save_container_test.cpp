@@ -82,7 +82,7 @@ TEST_F(SaveContainer, LoadOutcomes) {
     const char* injected;                  // a failure of the first request
     Entries entries;
     bool error;
-    bool backup;   // the main container is kept as a copy
+    bool backup;  // the main container is kept as a copy
     const char* info;
   };
   const std::string good = nlohmann::json{{"filech1_0", "a"}}.dump() + '\0';
