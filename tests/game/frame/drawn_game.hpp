@@ -1,45 +1,30 @@
 #pragma once
 // A room run as --room runs it, with the software renderer, so that tests
 // can read the pictures it draws. Files given are put in the save area first.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 
 #include <cstdint>
-#include <fstream>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/boot.hpp"
-#include "engine/game.hpp"
-#include "engine/gfx/graphics.hpp"
-#include "engine/runner/runner.hpp"
-#include "tests/game/test_session.hpp"
+#include "tests/game/test_game.hpp"
 
 namespace korvanith::frame_test {
 
-class DrawnGame {
+class DrawnGame : public gametest::TestGame {
  public:
-  DrawnGame(const std::string& platform, const std::string& room,
-            const std::map<std::string, std::string>& files = {}) {
-    for (const auto& [name, text] : files) std::ofstream(session_.dir() / name, std::ios::binary) << text;
-    engine::RunOptions o;
-    o.headless = true;
-    o.dataDir = KORVANITH_DATA_DIR;
-    o.saveDir = session_.dir().string();
-    o.platform = platform;
-    o.room = room;
-    game_ = engine::makeGame(o, gameSetup(), true);
-    game_->start(game_->roomOrder().find(o.room));
-  }
-  void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) game_->step();
+  DrawnGame(const std::string& platform, const std::string& room, const std::map<std::string, std::string>& files = {})
+      : TestGame("drawn") {
+    for (const auto& [name, text] : files) writeFile(name, text);
+    options().platform = platform;
+    options().room = room;
+    make(true);
+    enter(room);
   }
   // The last finished picture's pixels, 640 x 480, row by row.
   std::vector<uint32_t> picture() {
-    SDL_Surface* s = game_->graphics()->copyPicture();
+    SDL_Surface* s = game().graphics()->copyPicture();
     EXPECT_NE(s, nullptr);
     if (!s) return {};
     std::vector<uint32_t> out;
@@ -50,12 +35,6 @@ class DrawnGame {
     SDL_FreeSurface(s);
     return out;
   }
-  engine::Game& game() { return *game_; }
-  const std::vector<std::string>& log() const { return session_.log(); }
-
- private:
-  TestSession session_{"drawn"};
-  std::unique_ptr<engine::Game> game_;
 };
 
 }  // namespace korvanith::frame_test
