@@ -6,6 +6,7 @@
 #include "frame/startup/shared_initialisation.hpp"
 #include "frame/state/game_state.hpp"
 #include "frame/tables/data_tables.hpp"
+#include "party/shops/shop_data.hpp"
 #include "party/tables/party_tables.hpp"
 #include "save/save_services.hpp"
 
@@ -21,6 +22,7 @@ engine::GameSetup gameSetup() {
     std::vector<std::string> faults = loadPartyTables(dataDir);
     for (std::string& fault : checkBattleTables(dataDir)) faults.push_back(std::move(fault));
     for (std::string& fault : reloadDataTables(dataDir)) faults.push_back(std::move(fault));
+    for (std::string& fault : loadShopData(dataDir)) faults.push_back(std::move(fault));
     return faults;
   };
   // Every new game starts from a fresh state, so one run (or one test)
@@ -29,6 +31,7 @@ engine::GameSetup gameSetup() {
     engine::resetAllGlobals();
     loadPartyTables(game.config().dataDir);
     loadBattleTables(game.config().dataDir);
+    loadShopData(game.config().dataDir);
     // The tables of data/, read once for the data folder (the check above
     // has read them already in the executable).
     loadDataTables(game.config().dataDir);

@@ -24,17 +24,12 @@ void closeMenu(engine::Game& game) {
 }  // namespace
 
 // A menu takes its own button only once its lockout has run out, so the
-// stand-ins close when it has.
+// stand-in closes when it has.
 void obj_darkcontroller::onCreate() { makePartyFollowers(); }
 
 void obj_darkcontroller::onStep() {
   threebuffer -= 1;
   twobuffer -= 1;
-  if (engine::req(global().interact, 5) && engine::rlt(threebuffer, 0)) closeMenu(game());
-}
-
-void obj_overworldc::onStep() {
-  threebuffer -= 1;
   if (engine::req(global().interact, 5) && engine::rlt(threebuffer, 0)) closeMenu(game());
 }
 
@@ -47,12 +42,6 @@ void obj_darkcontroller::walkFields(engine::GlobalsVisitor& v) {
   ENGINE_FIELD(v, charpos);
 }
 
-void obj_overworldc::walkFields(engine::GlobalsVisitor& v) {
-  ENGINE_FIELD(v, threebuffer);
-  ENGINE_FIELD(v, movenoise);
-}
-
 ENGINE_REGISTER_OBJECT(obj_darkcontroller);
-ENGINE_REGISTER_OBJECT(obj_overworldc);
 
 }  // namespace korvanith

@@ -1,9 +1,10 @@
 #pragma once
-// The two field menus as the player sees them: rooms hold one, the player
-// opens it by setting `menuno` 0 and `interact` 5 and locks its menu button
-// for two frames. Until the menus themselves are built, each gives the
-// player back as soon as its own lockout has run out, so a press never
-// leaves the player standing for good.
+// The dark-world field controller as the player sees it: dark rooms hold
+// one, the player opens its menu by setting `menuno` 0 and `interact` 5 and
+// locks its menu button for two frames. Until the dark-world menu is built,
+// it gives the player back as soon as its own lockout has run out, so a
+// press never leaves the player standing for good. (The light world's menu,
+// obj_overworldc, is the party's: party/lightmenu.)
 #include <array>
 
 #include "engine/object/instance.hpp"
@@ -28,18 +29,6 @@ class obj_darkcontroller : public engine::Instance {
   // its slot (left as it was when the hero is gone).
   double chartotal = 0;
   std::array<double, 3> havechar{}, charpos{};
-};
-
-// The light-world field menu.
-class obj_overworldc : public engine::Instance {
-  ENGINE_OBJECT(obj_overworldc, engine::Instance)
-  void walkFields(engine::GlobalsVisitor& v) override;
- public:
-  void onStep() override;
-  void onDraw() override {}
-
-  double threebuffer = -1;
-  double movenoise = 0;
 };
 
 }  // namespace korvanith

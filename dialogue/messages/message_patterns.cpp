@@ -1,5 +1,7 @@
 #include "dialogue/messages/message_patterns.hpp"
 
+#include <optional>
+#include <string>
 #include <variant>
 
 #include "engine/core/log.hpp"
@@ -7,26 +9,49 @@
 #include "engine/game.hpp"
 #include "engine/object/object_registry.hpp"
 #include "engine/state/globals.hpp"
+#include "frame/input/input_names.hpp"
+#include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
 #include "party/inventory/dark_lists.hpp"
 
 namespace korvanith {
 namespace {
 
-// The number field `name` of an instance, found through the fields the
-// object names for the dump; null when it names none such.
-double* numberField(engine::Instance& instance, std::string_view name) {
+// A field that an instance names for the dump: a number it can be written
+// through, or a value it only shows (an instance id), read as a number.
+struct FoundField {
+  double* number = nullptr;
+  std::optional<double> shown;
+  std::optional<double> value() const { return number ? std::optional<double>(*number) : shown; }
+};
+
+FoundField findField(engine::Instance& instance, std::string_view name) {
   struct Finder : engine::GlobalsVisitor {
     std::string_view wanted;
-    double* found = nullptr;
+    bool done = false;
+    FoundField found;
     void visit(std::string_view field, const engine::GlobalRef& ref) override {
-      if (field != wanted || found) return;
-      if (auto* const* number = std::get_if<double*>(&ref)) found = *number;
+      if (field != wanted || done) return;
+      done = true;
+      if (auto* const* number = std::get_if<double*>(&ref)) {
+        found.number = *number;
+      } else if (const auto* value = std::get_if<engine::ShownValue>(&ref)) {
+        const nlohmann::ordered_json json = value->make();
+        if (json.is_number()) found.shown = json.get<double>();
+      }
     }
   } finder;
   finder.wanted = name;
   instance.walkFields(finder);
   return finder.found;
+}
+
+// The number field `name` of an instance, null when it names none such.
+double* numberField(engine::Instance& instance, std::string_view name) { return findField(instance, name).number; }
+
+void logNoField(const std::string& object, std::string_view field, const std::string& what) {
+  engine::logOnce("messages-field-" + object + "-" + std::string(field),
+                  "messages: " + object + " has no field " + std::string(field) + "; " + what);
 }
 
 // The object of that name, or kNoObject, logged once, when this build has none.
@@ -71,10 +96,14 @@ bool paymentOfGold(double price) {
   return true;
 }
 
-bool giftOfItem(double id, PartyCaller& caller) {
+bool giftOfItem(double id, PartyCaller& caller, InventoryAdd add) {
   caller.noroom = 0;
-  scr_itemget(id, caller);
+  add(id, caller);
   return engine::req(caller.noroom, 0);
+}
+
+std::string withControlName(const std::string& text, double button) {
+  return scr_zq_get_subst_string(text, {scr_get_input_name(button)});
 }
 
 void setSceneField(std::string_view object, std::string_view field, double value) {
@@ -85,9 +114,7 @@ void setSceneField(std::string_view object, std::string_view field, double value
     if (double* cell = numberField(instance, field)) {
       *cell = value;
     } else {
-      engine::logOnce("messages-field-" + std::string(object) + "-" + std::string(field),
-                      "messages: " + std::string(object) + " has no field " + std::string(field) + "; " + what +
-                          " is lost");
+      logNoField(std::string(object), field, what + " is lost");
     }
   });
 }
@@ -99,6 +126,32 @@ std::optional<double> sceneField(std::string_view object, std::string_view field
   if (!instance) return std::nullopt;
   if (double* cell = numberField(*instance, field)) return *cell;
   return std::nullopt;
+}
+
+double askerField(engine::Instance* self, std::string_view field, double fallback) {
+  const std::string reading = "it reads as " + numberText(fallback);
+  if (!self) {
+    engine::logOnce("messages-noasker-" + std::string(field),
+                    "messages: no instance asks for its " + std::string(field) + "; " + reading);
+    return fallback;
+  }
+  if (const std::optional<double> value = findField(*self, field).value()) return *value;
+  logNoField(self->objectName(), field, reading);
+  return fallback;
+}
+
+void destroyHeldInstance(std::string_view object, std::string_view field) {
+  const engine::ObjectId id = sceneObject(object, "removing what " + std::string(field) + " holds");
+  if (id == engine::kNoObject) return;
+  engine::World& world = engine::Game::current().world();
+  world.with(id, [&](engine::Instance& instance) {
+    const std::optional<double> held = findField(instance, field).value();
+    if (!held) {
+      logNoField(std::string(object), field, "what it holds stays");
+      return;
+    }
+    if (engine::Instance* marker = world.find(static_cast<engine::InstanceId>(*held))) marker->destroy();
+  });
 }
 
 void sceneUserEvent(std::string_view object, int index) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/object/instance.hpp"
+#include "party/inventory/dark_lists.hpp"
 #include "party/party_caller.hpp"
 
 namespace korvanith {
@@ -37,8 +38,13 @@ PartyCaller& callerOf(engine::Instance* self);
 // Payment of P gold: with enough gold, `gold` drops by P and the answer is
 // true; otherwise nothing changes and the answer is false.
 bool paymentOfGold(double price);
-// Gift of an item: `scr_itemget`, then true when there was room.
-bool giftOfItem(double id, PartyCaller& caller);
+// Gift of an item: the inventory add (`scr_itemget`, or `scr_keyitemget`
+// for a key item), then true when there was room.
+using InventoryAdd = void (*)(double id, PartyCaller& caller);
+bool giftOfItem(double id, PartyCaller& caller, InventoryAdd add = scr_itemget);
+
+// `text` with the name of logical button `button` put in for "~1".
+std::string withControlName(const std::string& text, double button);
 
 // The field `field` of every instance of `object`, found by name at run
 // time. An object that this build does not have, or that has no such field,
@@ -47,6 +53,12 @@ bool giftOfItem(double id, PartyCaller& caller);
 void setSceneField(std::string_view object, std::string_view field, double value);
 // The field of the first instance of `object`; nothing when there is none.
 std::optional<double> sceneField(std::string_view object, std::string_view field);
+// The number field `field` of the asking instance itself (the `read` of a
+// readable); `fallback`, logged once, when no instance asks or it has none.
+double askerField(engine::Instance* self, std::string_view field, double fallback);
+// Destroys, for every instance of `object`, the instance whose id it keeps
+// in `field` (a readable's glint `shine`), when that one is still there.
+void destroyHeldInstance(std::string_view object, std::string_view field);
 // Runs user event `index` in every instance of `object`.
 void sceneUserEvent(std::string_view object, int index);
 // Sets the drawn frame of every instance of `object`.

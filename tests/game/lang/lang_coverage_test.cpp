@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/tables/battle_tables.hpp"
+#include "party/shops/shop_data.hpp"
 #include "party/tables/party_tables.hpp"
 #include "save/files/slot_summary.hpp"
 #include "tests/game/content/content_files.hpp"
@@ -65,6 +66,9 @@ KeyUses keysInSources() {
   for (const std::string& error : checkBattleTables(KORVANITH_DATA_DIR)) ADD_FAILURE() << error;
   loadBattleTables(KORVANITH_DATA_DIR);
   for (const std::string& key : battleTableTextKeys()) uses.keys.emplace(key, "data/battle/");
+  // So do the shops' stock and lines files.
+  loadShopData(KORVANITH_DATA_DIR);
+  for (const auto& [key, place] : shopTextKeys()) uses.keys.emplace(key, place);
   return uses;
 }
 

@@ -206,8 +206,11 @@ TEST(PlayerMenu, OpensOnlyWhenFreeAndUnlockedAndBlocksTheProbe) {
       EXPECT_DOUBLE_EQ(global().interact, 5);
       EXPECT_EQ(talker->talks, 0);
       EXPECT_DOUBLE_EQ(g.player().threebuffer, 1);
-      // The stand-in menus give the player back once their lockout is over.
+      // Cancel on the first page gives the player back (the dark stand-in
+      // gives it back by itself once its lockout is over).
       g.step(3);
+      g.press(kCancel);
+      g.step();
       EXPECT_DOUBLE_EQ(global().interact, 0);
     } else {
       EXPECT_EQ(talker->talks, 1);

@@ -1,0 +1,263 @@
+#include "party/shops/shop_data.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/core/log.hpp"
+#include "engine/game.hpp"
+#include "party/tables/party_tables.hpp"
+#include "party/tables/table_reader.hpp"
+
+namespace korvanith {
+namespace {
+
+using tables::Column;
+using tables::ColumnKind;
+
+constexpr std::size_t kMaxLineRowId = 999;
+
+constexpr std::array<const char*, kShopRoleCount> kRoleNames = {"greeting_first",
+                                                                "greeting_first_friendly",
+                                                                "greeting_later",
+                                                                "menu_buy",
+                                                                "menu_sell",
+                                                                "menu_talk",
+                                                                "menu_exit",
+                                                                "buy_exit",
+                                                                "buy_question",
+                                                                "buy_thanks",
+                                                                "buy_thanks_friendly",
+                                                                "buy_declined",
+                                                                "buy_no_money",
+                                                                "buy_no_room",
+                                                                "buy_confirm",
+                                                                "buy_suffix",
+                                                                "buy_yes",
+                                                                "buy_no",
+                                                                "space_label",
+                                                                "space_none",
+                                                                "topic_label_0",
+                                                                "topic_label_1",
+                                                                "topic_label_2",
+                                                                "topic_label_3",
+                                                                "topic_label_2_later",
+                                                                "topic_label_3_gift",
+                                                                "topic_label_3_last",
+                                                                "talk_exit",
+                                                                "talk_question",
+                                                                "sell_items",
+                                                                "sell_weapons",
+                                                                "sell_armours",
+                                                                "sell_exit",
+                                                                "sell_question",
+                                                                "sell_sold_out",
+                                                                "sell_empty",
+                                                                "sell_items_question",
+                                                                "sell_weapons_question",
+                                                                "sell_armours_question",
+                                                                "sell_thanks",
+                                                                "sell_declined",
+                                                                "sell_refuse_item",
+                                                                "sell_refuse_gear",
+                                                                "sell_confirm",
+                                                                "sell_suffix",
+                                                                "sell_yes",
+                                                                "sell_no",
+                                                                "farewell",
+                                                                "farewell_friendly",
+                                                                "topic_0",
+                                                                "topic_1",
+                                                                "topic_2",
+                                                                "topic_3",
+                                                                "topic_0_friendly",
+                                                                "topic_1_friendly",
+                                                                "topic_2_friendly",
+                                                                "topic_3_friendly",
+                                                                "topic_2_later",
+                                                                "topic_3_after_gift",
+                                                                "topic_3_gift",
+                                                                "topic_3_door",
+                                                                "topic_3_fight"};
+
+// The roles only one of the shops has: the field shop's later talk, the
+// castle shop's friendly forms.
+const std::set<ShopRole>& fieldOnlyRoles() {
+  static const std::set<ShopRole> r = {ShopRole::TopicLabel2Later, ShopRole::TopicLabel3Gift, ShopRole::TopicLabel3Last,
+                                       ShopRole::Topic2Later,      ShopRole::Topic3AfterGift, ShopRole::Topic3Gift,
+                                       ShopRole::Topic3Door,       ShopRole::Topic3Fight};
+  return r;
+}
+const std::set<ShopRole>& castleOnlyRoles() {
+  static const std::set<ShopRole> r = {ShopRole::GreetingFirstFriendly, ShopRole::BuyThanksFriendly,
+                                       ShopRole::FarewellFriendly,      ShopRole::Topic0Friendly,
+                                       ShopRole::Topic1Friendly,        ShopRole::Topic2Friendly,
+                                       ShopRole::Topic3Friendly};
+  return r;
+}
+bool shopHasRole(int shop, ShopRole role) {
+  return shop == kFieldShop ? !castleOnlyRoles().count(role) : !fieldOnlyRoles().count(role);
+}
+
+const std::vector<Column>& stockColumns() {
+  static const std::vector<Column> c = {{"id", ColumnKind::Number},
+                                        {"kind", ColumnKind::Word, {"item", "weapon", "armor"}},
+                                        {"item", ColumnKind::Number},
+                                        {"price", ColumnKind::Amount, {"table"}},
+                                        {"desc", ColumnKind::Key}};
+  return c;
+}
+
+const std::vector<Column>& lineColumns() {
+  static const std::vector<Column> c = {
+      {"id", ColumnKind::Number},
+      {"role", ColumnKind::Word, std::vector<std::string>(kRoleNames.begin(), kRoleNames.end())},
+      {"pages", ColumnKind::Keys}};
+  return c;
+}
+
+struct Loaded {
+  std::optional<std::string> dataDir;
+  std::array<ShopData, 3> shops{};  // by shop number, 0 unused
+  std::vector<std::pair<std::string, std::string>> keys;
+  std::vector<std::string> errors;
+};
+
+Loaded& loaded() {
+  static Loaded l;
+  return l;
+}
+
+std::optional<tables::Table> readFile(const std::filesystem::path& dir, const std::string& file,
+                                      const std::vector<Column>& columns, std::size_t maxId,
+                                      std::vector<std::string>& errors) {
+  const std::string shown = "data/shops/" + file;
+  std::ifstream in(dir / file, std::ios::binary);
+  if (!in) {
+    // As with the party's tables, a missing file is no fault of its rows:
+    // the shop stays empty and says so.
+    engine::logLine("shops: " + shown + " cannot be read; the shop sells nothing and says nothing");
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return tables::readTable(text.str(), shown, columns, maxId, errors);
+}
+
+const char* kindWord(StockKind kind) {
+  return kind == StockKind::Item ? "item" : kind == StockKind::Weapon ? "weapon" : "armor";
+}
+
+bool inPartyTable(StockKind kind, double id) {
+  const PartyTables& t = partyTables();
+  switch (kind) {
+    case StockKind::Item:
+      return tableEntry(t.items, id) != nullptr;
+    case StockKind::Weapon:
+      return tableEntry(t.weapons, id) != nullptr;
+    case StockKind::Armour:
+      return tableEntry(t.armours, id) != nullptr;
+  }
+  return false;
+}
+
+// Gives false when the stock has a fault (each named in `errors`).
+bool readStock(const std::filesystem::path& dir, int shop, ShopData& into, Loaded& l) {
+  const std::string file = "shop" + std::to_string(shop) + "_stock.txt";
+  const std::size_t before = l.errors.size();
+  const auto table = readFile(dir, file, stockColumns(), kStockRows - 1, l.errors);
+  if (!table) return false;
+  std::array<bool, kStockRows> seen{};
+  for (const tables::Row& row : table->rows) {
+    const std::string place = "data/shops/" + file + ":" + std::to_string(row.line);
+    StockRow& s = into.stock[row.id];
+    seen[row.id] = true;
+    const std::string& kind = row[1].word;
+    s.kind = kind == "item" ? StockKind::Item : kind == "weapon" ? StockKind::Weapon : StockKind::Armour;
+    s.id = row[2].number;
+    if (row[3].word.empty()) s.price = row[3].number;
+    s.desc = row[4].word;
+    if (s.id <= 0 || !inPartyTable(s.kind, s.id)) {
+      std::ostringstream m;
+      m << place << ": " << kindWord(s.kind) << " " << s.id << " is not in the party's " << kindWord(s.kind)
+        << " table";
+      l.errors.push_back(m.str());
+    }
+    if (s.price && *s.price < 0) l.errors.push_back(place + ": a price cannot be below 0");
+    if (s.desc.empty())
+      l.errors.push_back(place + ": every row needs its description (desc)");
+    else
+      l.keys.emplace_back(s.desc, place);
+  }
+  for (std::size_t r = 0; r < kStockRows; ++r)
+    if (!seen[r]) l.errors.push_back("data/shops/" + file + ": no row " + std::to_string(r) + " (a shop sells four)");
+  return l.errors.size() == before;
+}
+
+bool readLines(const std::filesystem::path& dir, int shop, ShopData& into, Loaded& l) {
+  const std::string file = "shop" + std::to_string(shop) + "_lines.txt";
+  const std::size_t before = l.errors.size();
+  const auto table = readFile(dir, file, lineColumns(), kMaxLineRowId, l.errors);
+  if (!table) return false;
+  std::array<int, kShopRoleCount> lineOf{};
+  for (const tables::Row& row : table->rows) {
+    const std::string place = "data/shops/" + file + ":" + std::to_string(row.line);
+    std::size_t r = 0;
+    while (r < kShopRoleCount && row[1].word != kRoleNames[r]) ++r;
+    const auto role = static_cast<ShopRole>(r);
+    const std::vector<std::string> pages = row[2].stages.empty() ? std::vector<std::string>{} : row[2].stages.front();
+    if (!shopHasRole(shop, role)) {
+      l.errors.push_back(place + ": this shop has no role " + kRoleNames[r]);
+      continue;
+    }
+    if (lineOf[r] != 0) {
+      l.errors.push_back(place + ": role " + kRoleNames[r] + " is given already on line " + std::to_string(lineOf[r]));
+      continue;
+    }
+    lineOf[r] = row.line;
+    if (pages.empty()) l.errors.push_back(place + ": role " + kRoleNames[r] + " names no text");
+    if (role < kFirstPagedRole && pages.size() > 1)
+      l.errors.push_back(place + ": role " + kRoleNames[r] + " is a single line and takes one key");
+    for (const std::string& k : pages) l.keys.emplace_back(k, place);
+    into.pages[r] = pages;
+  }
+  for (std::size_t r = 0; r < kShopRoleCount; ++r)
+    if (lineOf[r] == 0 && shopHasRole(shop, static_cast<ShopRole>(r)))
+      l.errors.push_back("data/shops/" + file + ": no row for role " + kRoleNames[r]);
+  return l.errors.size() == before;
+}
+
+}  // namespace
+
+const char* shopRoleName(ShopRole role) {
+  const auto r = static_cast<std::size_t>(role);
+  return r < kShopRoleCount ? kRoleNames[r] : "?";
+}
+
+std::vector<std::string> loadShopData(const std::string& dataDir) {
+  Loaded& l = loaded();
+  if (l.dataDir == dataDir) return l.errors;
+  loadPartyTables(dataDir);
+  l = Loaded{};
+  l.dataDir = dataDir;
+  const std::filesystem::path dir = std::filesystem::path(dataDir) / "data" / "shops";
+  for (int shop : {kFieldShop, kCastleShop}) {
+    ShopData data;
+    const bool stockRead = readStock(dir, shop, data, l);
+    const bool linesRead = readLines(dir, shop, data, l);
+    if (stockRead && linesRead) l.shops[static_cast<std::size_t>(shop)] = std::move(data);
+  }
+  for (const std::string& e : l.errors) engine::logLine("shops: " + e);
+  return l.errors;
+}
+
+const ShopData& shopData(int shop) {
+  if (engine::Game::hasCurrent()) loadShopData(engine::Game::current().config().dataDir);
+  const Loaded& l = loaded();
+  return shop == kFieldShop || shop == kCastleShop ? l.shops[static_cast<std::size_t>(shop)] : l.shops[0];
+}
+
+const std::vector<std::pair<std::string, std::string>>& shopTextKeys() { return loaded().keys; }
+
+}  // namespace korvanith
