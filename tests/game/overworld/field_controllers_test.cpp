@@ -7,6 +7,7 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
 #include "overworld/player/obj_mainchara.hpp"
+#include "party/lightmenu/obj_overworldc.hpp"
 #include "tests/game/frame/frame_fixture.hpp"
 
 namespace korvanith {
@@ -43,6 +44,10 @@ TEST(FieldControllers, TheMenuButtonOpensTheControllerOfTheRoom) {
     f.step();
     EXPECT_EQ(global().interact, 5) << "the menu is open";
     f.key('C', false);
+    f.step(3);
+    f.key('X', true);  // cancel closes it
+    f.step();
+    f.key('X', false);
     f.step(10);
     EXPECT_EQ(global().interact, 0) << "and gives the player back";
   }
