@@ -72,7 +72,11 @@ inline constexpr std::size_t kSecondContactAnswer = 275;  // the answer on the f
 inline constexpr std::size_t kNorthStreetTalked = 276;    // Riduvo in the north street: 1 talked, 2 asked about
 inline constexpr std::size_t kDiamondKills = 520;      // diamond enemies killed
 inline constexpr std::size_t kDiamondAutoKills = 523;  // of those, killed by Zared fighting on her own
-inline constexpr std::size_t kVisitorAnswered = 910;   // 2: the visitor of the rare room has answered
+inline constexpr std::size_t kVisitorAnswered = 910;   // 1: the rare room was visited, 2: its visitor has answered
+
+// ---- the area music and the chests
+inline constexpr std::size_t kFieldLogoShown = 209;  // 1: the field's title logo has been shown
+inline constexpr std::size_t kChestsOpened = 939;    // chests emptied, counted for their trophy
 
 // ---- story switches that doors read
 inline constexpr std::size_t kElevatorStop = 239;    // where the castle's elevators stand: 0 .. 3
