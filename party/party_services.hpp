@@ -21,6 +21,11 @@
 //   party/heal/heal.hpp        scr_heal, scr_healall, scr_revive (the heal rule the battle shares),
 //                              scr_charbox_x, scr_healitem, scr_healitem_all, scr_itemcomment,
 //                              scr_closemenu, obj_healwriter, obj_menuwriter
+//   party/heroboxes/hero_boxes.hpp
+//                              scr_charbox (the heroes' boxes of the battle and the field menu)
+//   party/darkmenu/dark_menu.hpp
+//                              the dark-world menu behind obj_darkcontroller (darkMenuOf),
+//                              scr_dmenu_armor_selection_match; draw_item_icon in menu_draw.hpp
 //   party/light/light_items.hpp
 //                              scr_litemcheck, scr_litemget, scr_litemremove, scr_litemshift,
 //                              scr_litemname, scr_litemdesc, scr_litemuseb, scr_lweaponeq,

@@ -5,7 +5,6 @@
 #include "battle/battle_codes.hpp"
 #include "battle/battle_slots.hpp"
 #include "battle/battle_state.hpp"
-#include "battle/display/hero_boxes_standin.hpp"
 #include "battle/menus/menu_draw.hpp"
 #include "battle/obj_battlecontroller.hpp"
 #include "engine/core/real.hpp"
@@ -13,6 +12,7 @@
 #include "engine/gfx/graphics.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
+#include "party/heroboxes/hero_boxes.hpp"
 
 namespace korvanith {
 namespace {
@@ -59,9 +59,9 @@ void drawBattleHeroBoxes(obj_battlecontroller& c) {
   const GameState& g = global();
   const BattleState& b = battle();
   engine::Game& game = c.game();
-  boxes::HeroBoxParty party{c.chartotal, c.havechar, c.charpos};
-  boxes::HeroBoxPanel panel{c.hpcolor, c.bcolor, c.mmy};
-  auto beneath = [&](const boxes::HeroBoxPlace& place) {
+  HeroBoxParty party{c.chartotal, c.havechar, c.charpos};
+  HeroBoxPanel panel{c.hpcolor, c.bcolor, c.mmy};
+  auto beneath = [&](const HeroBoxPlace& place) {
     const bool current = engine::req(place.slot, b.charturn);
     if (engine::truthy(g.fighting)) {
       const double top = place.panelTop + kButtonsDown;
@@ -79,7 +79,7 @@ void drawBattleHeroBoxes(obj_battlecontroller& c) {
     if (current && engine::req(g.myfight, myfight::kMenus))
       scr_selectionmatrix(c, place.left, place.panelTop, c.hpcolor[place.hero]);
   };
-  boxes::scr_charbox(party, panel, c.bp, c.xx, c.yy, b.charturn, beneath);
+  scr_charbox(party, panel, c.bp, c.xx, c.yy, b.charturn, beneath);
   c.mmy = panel.mmy;
 }
 

@@ -59,6 +59,11 @@ inline constexpr std::size_t kDroppedShell = 263;      // 1: light item 8 has be
 // (280 and 281 count the uses of key item 13 and light item 11: their
 // tables name them, data/tables/keyitems.txt and litems.txt.)
 
+// ---- what the dark-world menu reads and writes
+inline constexpr std::size_t kGiftTossed = 207;  // Ziriru's gift thrown away from the menu: 0 never, 1 once, 2 more
+inline constexpr std::size_t kDavaThirdDescription =
+    252;  // a story switch: 1 gives Dava's power page its third description
+
 // ---- what the numbered messages 285 to 601 read and write
 inline constexpr std::size_t kShackleTaken = 105;      // 1: the prison shackle was taken
 inline constexpr std::size_t kPrisonBedUsed = 106;     // 1: Dava rested on the prison bed

@@ -41,7 +41,10 @@ void ossafe_file_text_set_data(double handle, const std::string& text);
 
 // ---- ini: one open at a time; the ini_ calls work on it.
 void ossafe_ini_open(const std::string& name);
-void ossafe_ini_close();
+// Writes the ini back when it changed (atomically, on desktop). False, with
+// a log line, when a desktop write failed or the file could not be read and
+// so is not rewritten: the changes are lost.
+bool ossafe_ini_close();
 double ini_read_real(const std::string& section, const std::string& key, double fallback);
 std::string ini_read_string(const std::string& section, const std::string& key, const std::string& fallback);
 void ini_write_real(const std::string& section, const std::string& key, double value);

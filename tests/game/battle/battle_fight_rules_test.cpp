@@ -5,10 +5,10 @@
 
 #include <set>
 
-#include "battle/display/hero_boxes_standin.hpp"
 #include "battle/heroes/fight_rules.hpp"
 #include "battle/menus/menu_draw.hpp"
 #include "engine/core/random.hpp"
+#include "party/heroboxes/hero_boxes.hpp"
 #include "tests/case_names.hpp"
 
 namespace korvanith {
@@ -104,7 +104,7 @@ class HpBars : public ::testing::TestWithParam<ShareCase> {};
 TEST_P(HpBars, AreClampedAndDrawNothingWithoutAMaximum) {
   const ShareCase& c = GetParam();
   EXPECT_EQ(hpBarShare(c.hp, c.maxhp), c.share);
-  EXPECT_EQ(boxes::hpBarFill(c.hp, c.maxhp), c.fill);
+  EXPECT_EQ(hpBarFill(c.hp, c.maxhp), c.fill);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, HpBars,
@@ -119,15 +119,15 @@ INSTANTIATE_TEST_SUITE_P(Ratios, HpBars,
 TEST(HeroBoxes, RiseAndSinkByTheirSteps) {
   std::vector<double> up;
   double m = 0;
-  for (int i = 0; i < 8; ++i) up.push_back(m = boxes::raisedBy(m, true));
+  for (int i = 0; i < 8; ++i) up.push_back(m = raisedBy(m, true));
   EXPECT_EQ(up, (std::vector<double>{-12, -18, -24, -26, -28, -30, -32, -32}));
   std::vector<double> down;
-  for (int i = 0; i < 4; ++i) down.push_back(m = boxes::raisedBy(m, false));
+  for (int i = 0; i < 4; ++i) down.push_back(m = raisedBy(m, false));
   EXPECT_EQ(down, (std::vector<double>{-17, -2, 0, 0}));
-  EXPECT_EQ(boxes::hpDigitsColour(22.5, 90), 65535) << "a quarter is yellow";
-  EXPECT_EQ(boxes::hpDigitsColour(0, 90), 255);
-  EXPECT_EQ(boxes::hpDigitsColour(-20, 90), 255);
-  EXPECT_EQ(boxes::hpDigitsColour(23, 90), 16777215);
+  EXPECT_EQ(hpDigitsColour(22.5, 90), 65535) << "a quarter is yellow";
+  EXPECT_EQ(hpDigitsColour(0, 90), 255);
+  EXPECT_EQ(hpDigitsColour(-20, 90), 255);
+  EXPECT_EQ(hpDigitsColour(23, 90), 16777215);
 }
 
 }  // namespace

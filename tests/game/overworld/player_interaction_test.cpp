@@ -206,11 +206,13 @@ TEST(PlayerMenu, OpensOnlyWhenFreeAndUnlockedAndBlocksTheProbe) {
       EXPECT_DOUBLE_EQ(global().interact, 5);
       EXPECT_EQ(talker->talks, 0);
       EXPECT_DOUBLE_EQ(g.player().threebuffer, 1);
-      // Cancel on the first page gives the player back (the dark stand-in
-      // gives it back by itself once its lockout is over).
+      // Cancel gives the player back, page by page (the confirm press may
+      // have opened the dark-world menu's first page).
       g.step(3);
-      g.press(kCancel);
-      g.step();
+      for (int i = 0; i < 3 && global().interact != 0; ++i) {
+        g.press(kCancel);
+        g.step(3);
+      }
       EXPECT_DOUBLE_EQ(global().interact, 0);
     } else {
       EXPECT_EQ(talker->talks, 1);
