@@ -94,6 +94,10 @@ void fieldBulletHit(obj_overworldbulletparent& bullet) {
   GameState& g = global();
   engine::Game& game = engine::Game::current();
   const double invBefore = g.inv;
+  // The hazards set the bodies as they are made, which in a room may be
+  // before the player and the followers are: they are taken afresh here, so
+  // that a hit always marks live instances.
+  setFieldBodies();
   replayHurtSound();
   if (engine::req(bullet.target, kWholeParty))
     scr_damage_all_overworld(bullet.damage, bullet.target);

@@ -72,6 +72,7 @@ void darkenerFrame(double& value, double cap, double tiledepth, double scale, do
 }
 
 void obj_battlealphaer::onCreate() {
+  setFieldBodies();
   tiledepth = layerOfRoom(game().roomName());
   if (engine::rne(tiledepth, 0)) setTileLayerAlpha(tiledepth, 0);
 }

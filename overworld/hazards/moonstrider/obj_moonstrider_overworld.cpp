@@ -72,13 +72,13 @@ void obj_moonstrider_overworld::onCreate() {
   s->depth = kDepth;
   s->visible = false;
   shadow = static_cast<double>(s->id);
-  if (const obj_mainchara* p = fieldPlayer()) char_xcheck.fill(p->x);
 }
 
 void obj_moonstrider_overworld::placeByPlayer() {
   placed = 1;
   engine::Game& g = game();
   const obj_mainchara* p = fieldPlayer();
+  if (p) char_xcheck.fill(p->x);  // no lead before the player has moved
   if (g.roomName() != "room_forest_moonstrider" || !p || p->x < g.room().width / 2) return;
   x = kGladeX;
   g.world().with<obj_moonstrider_offswitch>([](obj_moonstrider_offswitch& bell) { bell.x = kGladeSwitchX; });
