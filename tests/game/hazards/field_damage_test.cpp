@@ -66,7 +66,7 @@ TEST(FieldHit, WholePartyLosesTheBlowFreezesThePlayerAndTurnsInvulnerable) {
   EXPECT_EQ(global().inv, 40);
   EXPECT_EQ(global().interact, 1) << "frozen";
   EXPECT_EQ(g.first<obj_darkcontroller>()->charcon, 1) << "the HP panel slides in";
-  EXPECT_EQ(g.traced("sound", "snd_hurt").size() >= 1, true);
+  EXPECT_GE(g.plays("snd_hurt"), 1u);
   EXPECT_EQ(battle().charinstance[0], static_cast<double>(g.player()->id));
   EXPECT_EQ(battle().charinstance[1], static_cast<double>(caterpillarGlobals().cinstance[0]));
   EXPECT_EQ(g.player()->hurt, 1) << "the body of slot 0 is marked";

@@ -45,6 +45,12 @@ class HazardGame : public FieldGame {
     b->active = 1;
     return b;
   }
+  // How many times the sound `name` started.
+  std::size_t plays(const std::string& name) const {
+    std::size_t n = 0;
+    for (const Json& j : traced("sound", name)) n += j["action"] == "play" ? 1 : 0;
+    return n;
+  }
   // Steps until `done` or `limit` frames; the frames stepped.
   template <typename F>
   int stepUntil(F done, int limit = 600) {
