@@ -47,7 +47,7 @@ class obj_moonstrider_overworld : public engine::Instance {
  private:
   void placeByPlayer();
   void followPlayer(double tx, double ty);
-  void attackCycle(double tx, double ty);
+  void attackCycle(double tx, double ty, bool engaged);
   void fireVolley(double tx, double ty);
   void removeStars();
   void updateShadow();

@@ -151,8 +151,8 @@ void obj_moonstrider_overworld::fireVolley(double tx, double ty) {
     t->emit("moonstrider_volley", {{"id", static_cast<double>(id)}, {"aim", aim}, {"lead", lead}});
 }
 
-void obj_moonstrider_overworld::attackCycle(double tx, double ty) {
-  if (engine::rge(attackcon, 0) && inBattleMode() && engine::req(introcon, kEngaged)) attacktimer += 1;
+void obj_moonstrider_overworld::attackCycle(double tx, double ty, bool engaged) {
+  if (engine::rge(attackcon, 0) && inBattleMode() && engaged) attacktimer += 1;
   if (engine::req(attackcon, kFlapping)) {
     wingtimer += 1;
     if (engine::rge(wingtimer, kFlapEvery)) {
@@ -206,13 +206,15 @@ void obj_moonstrider_overworld::onStep() {
   char_xcheck[0] = p->x;
   lead = leadOf(char_xcheck, x);
   const double tx = p->x + p->spriteWidth() / 2, ty = p->y + p->spriteHeight() / 2;
+  // The attack timer starts counting on the frame after the rise.
+  const bool engaged = engine::req(introcon, kEngaged);
   followPlayer(tx, ty);
   facing = tx <= x - kFacingSlack ? 0 : (tx >= x + kFacingSlack ? 2 : 1);
   if (!engine::req(attackcon, kShooting)) {
     if (engine::req(facing, 0)) xmake = -2;
     if (engine::req(facing, 2)) xmake = 2;
   }
-  attackCycle(tx, ty);
+  attackCycle(tx, ty, engaged);
   if (engine::req(attackcon, kFlapping)) siner += 1;
   wing_index += 0.2 + std::fabs(std::sin(siner / 5)) / 8;
   if (engine::rgt(shakefactor, 0) && engine::req(attackcon, kShooting)) shakefactor -= 1;
