@@ -52,12 +52,11 @@ void drawDarkRectangle(double alpha, double margin, double right, double bottom)
 void drawDarkness(double alpha) { drawDarkRectangle(alpha, kUsualMargin, kUsualRight, kUsualBottom); }
 
 void tintFollowers(double amount) {
-  const uint32_t blend =
-      engine::rgt(amount, 0) ? engine::mixColour(engine::kWhite, engine::kBlack, engine::clamp(amount, 0, 1))
+  const uint32_t blend = engine::rgt(amount, 0)
+                             ? engine::mixColour(engine::kWhite, engine::kBlack, engine::clamp(amount, 0, 1))
                              : engine::kWhite;
-  engine::Game::current().world().with<obj_caterpillarchara>([blend](obj_caterpillarchara& c) {
-    c.image_blend = blend;
-  });
+  engine::Game::current().world().with<obj_caterpillarchara>(
+      [blend](obj_caterpillarchara& c) { c.image_blend = blend; });
 }
 
 void setFairyFactor(double darkness) {

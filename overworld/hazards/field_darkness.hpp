@@ -41,6 +41,7 @@ void darkenerFrame(double& value, double cap, double tiledepth, double scale = 1
 class obj_battlealphaer : public engine::Instance {
   ENGINE_OBJECT(obj_battlealphaer, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onDraw() override;

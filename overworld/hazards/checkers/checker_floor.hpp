@@ -9,16 +9,17 @@ namespace korvanith {
 
 // How a tile of a room steps to its next cell after a flash.
 struct CheckerStep {
-  double dx, dy;        // the move
-  double wrapAtY;       // y at or past this wraps (0: never)
+  double dx, dy;         // the move
+  double wrapAtY;        // y at or past this wraps (0: never)
   double wrapY, wrapDx;  // the wrap: y set to this, x moved by this
-  double wait;          // the counter after the move
+  double wait;           // the counter after the move
 };
 CheckerStep checkerStepOf(const std::string& room);
 
 class obj_ob_checkertile : public engine::Instance {
   ENGINE_OBJECT(obj_ob_checkertile, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onStep() override;
@@ -34,6 +35,7 @@ class obj_ob_checkertile : public engine::Instance {
 class obj_ob_gen : public engine::Instance {
   ENGINE_OBJECT(obj_ob_gen, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onStep() override;
@@ -41,8 +43,8 @@ class obj_ob_gen : public engine::Instance {
   void onDrawGui() override;
 
   double spawntimer = 999;
-  double con = 0;  // the spawn row, 0 to 2
-  double made = 0;  // the first frame's tiles are made
+  double con = 0;       // the spawn row, 0 to 2
+  double made = 0;      // the first frame's tiles are made
   double whitecon = 0;  // 0 idle, 1 whitening, 2 clearing
   double whitetimer = 0;
   double battlealpha = 0;

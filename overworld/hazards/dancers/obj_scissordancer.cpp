@@ -123,9 +123,7 @@ void obj_scissordancer::onStep() {
   }
 }
 
-void obj_scissordancer::onCollision(engine::Instance& other) {
-  turnBack(other.isA<obj_solidenemy_left>() ? 90 : -90);
-}
+void obj_scissordancer::onCollision(engine::Instance& other) { turnBack(other.isA<obj_solidenemy_left>() ? 90 : -90); }
 
 void obj_scissordancer::walkFields(engine::GlobalsVisitor& v) {
   obj_interactable::walkFields(v);

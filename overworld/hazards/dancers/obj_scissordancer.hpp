@@ -11,6 +11,7 @@ namespace korvanith {
 class obj_scissordancer : public obj_interactable {
   ENGINE_OBJECT(obj_scissordancer, obj_interactable)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onStep() override;
@@ -36,6 +37,7 @@ class obj_scissordancer : public obj_interactable {
 class obj_dancer_gen : public engine::Instance {
   ENGINE_OBJECT(obj_dancer_gen, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onStep() override;

@@ -15,6 +15,7 @@ namespace korvanith {
 class obj_moonstrider_overworld : public engine::Instance {
   ENGINE_OBJECT(obj_moonstrider_overworld, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onStep() override;
@@ -28,7 +29,7 @@ class obj_moonstrider_overworld : public engine::Instance {
   void beat();
 
   double mazemode = 0;
-  double introcon = 0;   // 0 waiting, 1 noticed, 2 rising, 3 engaged
+  double introcon = 0;    // 0 waiting, 1 noticed, 2 rising, 3 engaged
   double attackcon = -1;  // -1 resting, 0 flapping, 1 winding up, 2 shooting
   double attacktimer = 0, wingtimer = 0, risetimer = 0;
   double shot = 0;
@@ -36,7 +37,7 @@ class obj_moonstrider_overworld : public engine::Instance {
   double xmake = 2;
   double siner = 0, wing_index = 0;
   double shakefactor = 0;
-  double facing = 1;  // the body: 0 left, 1 front, 2 right
+  double facing = 1;   // the body: 0 left, 1 front, 2 right
   double beatcon = 0;  // 0 active, 1 beaten, 2 leaving, 3 done
   double dead = engine::kNoone;
   double shadow = engine::kNoone;
@@ -58,6 +59,7 @@ class obj_moonstrider_overworld : public engine::Instance {
 class obj_moonstrider_offswitch : public obj_interactable {
   ENGINE_OBJECT(obj_moonstrider_offswitch, obj_interactable)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onUser(int index) override;  // 0: ring
@@ -72,6 +74,7 @@ class obj_moonstrider_offswitch : public obj_interactable {
 class obj_moonstrider_battle : public engine::Instance {
   ENGINE_OBJECT(obj_moonstrider_battle, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onStep() override;

@@ -54,9 +54,8 @@ void obj_moonstrider_offswitch::onUser(int index) {
   snd_play("snd_bell");
   if (engine::Trace* t = engine::activeTrace()) t->emit("moonstrider_bell", {{"x", x}});
   bool anyActive = false;
-  world.with<obj_moonstrider_overworld>([&](obj_moonstrider_overworld& m) {
-    anyActive = anyActive || engine::req(m.beatcon, 0);
-  });
+  world.with<obj_moonstrider_overworld>(
+      [&](obj_moonstrider_overworld& m) { anyActive = anyActive || engine::req(m.beatcon, 0); });
   if (!anyActive) return;
   makeFigure(*this);
   world.with<obj_moonstrider_overworld>([](obj_moonstrider_overworld& m) { m.beat(); });

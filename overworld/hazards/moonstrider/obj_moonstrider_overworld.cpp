@@ -45,8 +45,8 @@ enum Beat { kActive = 0, kBeaten = 1, kLeaving = 2, kDone = 3 };
 
 void traceMoonstrider(const engine::Instance& self, const char* what, double timer) {
   if (engine::Trace* t = engine::activeTrace())
-    t->emit("moonstrider", {{"id", static_cast<double>(self.id)}, {"what", what}, {"timer", timer},
-                            {"x", self.x}, {"y", self.y}});
+    t->emit("moonstrider",
+            {{"id", static_cast<double>(self.id)}, {"what", what}, {"timer", timer}, {"x", self.x}, {"y", self.y}});
 }
 
 }  // namespace

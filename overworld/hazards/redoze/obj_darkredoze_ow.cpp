@@ -17,7 +17,7 @@ namespace korvanith {
 namespace {
 
 constexpr double kFadedLayer = 222222;
-constexpr double kEyeOffset = 30;  // the eye's centre, right of and below the origin
+constexpr double kEyeOffset = 30;     // the eye's centre, right of and below the origin
 constexpr double kOpenedRadius = 10;  // the radius unit grows while at most this
 constexpr double kDiamondDamage = 16, kDiamondDepth = 200, kDiamondXScale = 0.7;
 constexpr double kWholeParty = 3;

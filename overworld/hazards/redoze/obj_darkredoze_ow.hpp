@@ -13,6 +13,7 @@ namespace korvanith {
 class obj_darkredoze_ow : public engine::Instance {
   ENGINE_OBJECT(obj_darkredoze_ow, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onStep() override;
@@ -21,11 +22,11 @@ class obj_darkredoze_ow : public engine::Instance {
   double boss = 0;  // 1: the leader
   double rot = 0, rotspeed = 4, bmax = 8;
   double xrange = 300, yrange = 240;
-  double eyer = 0;  // the radius unit, 0 to 11 over the opening
-  double step = 0;  // 0 opening, 1 sweeping
+  double eyer = 0;   // the radius unit, 0 to 11 over the opening
+  double step = 0;   // 0 opening, 1 sweeping
   double siner = 0;  // the sway counter
   double battlealpha = 0, max_battlealpha = 1;
-  double tiledepth = 0;  // the faded layer; 0 for none
+  double tiledepth = 0;        // the faded layer; 0 for none
   std::vector<double> bullet;  // the diamonds' ids
 
  private:

@@ -53,11 +53,16 @@ double obj_overworld_spademaker::patternOf(const std::string& room) {
 
 double obj_overworld_spademaker::periodOf(double pattern, double intensity, double hp, double maxhp) {
   switch (static_cast<int>(engine::round(pattern))) {
-    case kHomingRing: return 10;
-    case kSideSpades: return std::max(5.0, 10 - intensity / 20);
-    case kCrossfire: return 7;
-    case kRisingRows: return 20 + 15 * (engine::rgt(maxhp, 0) ? 1 - hp / maxhp : 0);
-    default: return 5;
+    case kHomingRing:
+      return 10;
+    case kSideSpades:
+      return std::max(5.0, 10 - intensity / 20);
+    case kCrossfire:
+      return 7;
+    case kRisingRows:
+      return 20 + 15 * (engine::rgt(maxhp, 0) ? 1 - hp / maxhp : 0);
+    default:
+      return 5;
   }
 }
 
@@ -145,11 +150,21 @@ void obj_overworld_spademaker::risingRows() {
 
 void obj_overworld_spademaker::fire() {
   switch (static_cast<int>(engine::round(homing))) {
-    case kHomingRing: homingRing(); break;
-    case kSideSpades: sideSpades(); break;
-    case kCrossfire: diamondCrossfire(); break;
-    case kRisingRows: risingRows(); break;
-    default: falling(); break;
+    case kHomingRing:
+      homingRing();
+      break;
+    case kSideSpades:
+      sideSpades();
+      break;
+    case kCrossfire:
+      diamondCrossfire();
+      break;
+    case kRisingRows:
+      risingRows();
+      break;
+    default:
+      falling();
+      break;
   }
 }
 

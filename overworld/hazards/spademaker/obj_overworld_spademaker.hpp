@@ -12,6 +12,7 @@ namespace korvanith {
 class obj_overworld_spademaker : public engine::Instance {
   ENGINE_OBJECT(obj_overworld_spademaker, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onAlarm(int index) override;

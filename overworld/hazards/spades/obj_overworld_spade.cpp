@@ -85,8 +85,7 @@ void obj_overworld_spade_homing::onStep() {
     }
   }
   const engine::ViewSpec& view = game().room().view;
-  if (x >= view.x + kWrapRight || x <= view.x + kWrapLeft || y > view.y + kBelowView ||
-      y < view.y + kHomingAboveView)
+  if (x >= view.x + kWrapRight || x <= view.x + kWrapLeft || y > view.y + kBelowView || y < view.y + kHomingAboveView)
     destroy();
 }
 

@@ -10,6 +10,7 @@ namespace korvanith {
 class obj_overworld_spade : public obj_overworldbulletparent {
   ENGINE_OBJECT(obj_overworld_spade, obj_overworldbulletparent)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onStep() override;

@@ -9,6 +9,7 @@ namespace korvanith {
 class obj_wobblything_evil : public engine::Instance {
   ENGINE_OBJECT(obj_wobblything_evil, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
+
  public:
   void onCreate() override;
   void onStep() override;

@@ -30,8 +30,9 @@ obj_caterpillarchara* follower(HazardGame& g) {
 TEST(DancerAreas, SteppingOutTurnsBattleModeOffAndTheDarknessFallsIn13Frames) {
   HazardGame g;
   // The first dancers' room's areas; the player inside area 0.
-  g.startMade("room_forest_dancers1", "inst obj_dancer_gen 0 0\ninst obj_mainchara 300 300\ninst obj_darkcontroller 0 0\n",
-              1600, 1440, [] { partyOfThree(100, 100, 100); });
+  g.startMade("room_forest_dancers1",
+              "inst obj_dancer_gen 0 0\ninst obj_mainchara 300 300\ninst obj_darkcontroller 0 0\n", 1600, 1440,
+              [] { partyOfThree(100, 100, 100); });
   g.game().world().with<obj_scissordancer>([](obj_scissordancer& d) { d.destroy(); });
   g.step();
   EXPECT_EQ(g.player()->battlemode, 1);
@@ -154,9 +155,8 @@ class RedozeRooms : public ::testing::TestWithParam<RedozeRoomCase> {};
 TEST_P(RedozeRooms, TakeTheirRoomsSettings) {
   const RedozeRoomCase& c = GetParam();
   HazardGame g;
-  g.startMade(c.room,
-              "inst obj_darkredoze_ow " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n" + kPlayer, 1600,
-              1600);
+  g.startMade(c.room, "inst obj_darkredoze_ow " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n" + kPlayer,
+              1600, 1600);
   auto* r = g.first<obj_darkredoze_ow>();
   EXPECT_EQ(r->rotspeed, c.rotspeed);
   EXPECT_EQ(r->rot, c.rot);
@@ -177,8 +177,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RedozeRooms,
 
 TEST(Redoze, DarknessScaledByMaxBattleAlphaNearlyBlack) {
   HazardGame g;
-  g.startMade("room_forest_area5", "inst obj_darkredoze_ow 300 200\ninst obj_mainchara 300 300\ninst obj_darkcontroller 0 0\n",
-              1800, 720, [] { partyOfThree(100, 100, 100); });
+  g.startMade("room_forest_area5",
+              "inst obj_darkredoze_ow 300 200\ninst obj_mainchara 300 300\ninst obj_darkcontroller 0 0\n", 1800, 720,
+              [] { partyOfThree(100, 100, 100); });
   auto* r = g.first<obj_darkredoze_ow>();
   r->max_battlealpha = 1.9;
   g.step(20);

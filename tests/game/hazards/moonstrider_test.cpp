@@ -210,9 +210,10 @@ TEST(MoonstriderBell, BeatsItAndItsDefeatWalksOffBeforeThePlayerIsFree) {
 
 TEST(MoonstriderGlade, AnArrivalFromTheEastSwapsTheMoonstriderAndTheBell) {
   HazardGame g;
-  g.startMade("room_forest_moonstrider",
-              "inst obj_moonstrider_overworld 400 200\ninst obj_moonstrider_offswitch 2200 300\ninst obj_mainchara 2400 360\n",
-              2560, 720);
+  g.startMade(
+      "room_forest_moonstrider",
+      "inst obj_moonstrider_overworld 400 200\ninst obj_moonstrider_offswitch 2200 300\ninst obj_mainchara 2400 360\n",
+      2560, 720);
   g.step();
   EXPECT_EQ(g.first<obj_moonstrider_overworld>()->x, 2200);
   EXPECT_EQ(g.first<obj_moonstrider_offswitch>()->x, 240);
