@@ -29,8 +29,7 @@ void obj_moonstrider_battle::onCreate() {
 void obj_moonstrider_battle::onStep() {
   engine::Game& g = game();
   if (engine::req(walkcon, kStart)) {
-    obj_marker* w = scr_marker(x + kWingsX, y + kWingsY, g.sprites().get("spr_moonstrider_wings"));
-    w->image_xscale = w->image_yscale = 2;
+    obj_marker* w = scr_dark_marker(x + kWingsX, y + kWingsY, g.sprites().get("spr_moonstrider_wings"));
     w->image_speed = kAnimate;
     w->depth = kWingsDepth;
     w->setHspeed(kWingsHspeed);
@@ -38,8 +37,7 @@ void obj_moonstrider_battle::onStep() {
     w->gravity = kWingsLift;
     w->gravity_direction = 90;
     wings = static_cast<double>(w->id);
-    obj_marker* b = scr_marker(x + kBodyX, y + kBodyY, g.sprites().get("spr_moonstrider_fallen"));
-    b->image_xscale = b->image_yscale = 2;
+    obj_marker* b = scr_dark_marker(x + kBodyX, y + kBodyY, g.sprites().get("spr_moonstrider_fallen"));
     b->depth = kBodyDepth;
     b->setVspeed(kFall);
     body = static_cast<double>(b->id);

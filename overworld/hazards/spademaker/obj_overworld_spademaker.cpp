@@ -25,6 +25,23 @@ constexpr double kFacingLeft = 3;
 constexpr std::size_t kHero = 1;  // the patterns ease off as hero 1 is hurt
 enum Pattern { kFalling = 0, kHomingRing = 1, kSideSpades = 2, kCrossfire = 3, kRisingRows = 4 };
 
+// Falling spades: over a 1000 px band from 300 px behind the player, well
+// above the view, drifting sideways as they fall.
+constexpr double kFallBehind = 300, kFallBand = 1000, kFallAbove = 500;
+constexpr double kFallGravity = 0.08, kFallSpeed = 6, kFallDrift = 0.8, kFallDamage = 18;
+// The homing ring round the player's middle.
+constexpr double kRingRadius = 200, kRingWidth = 40, kRingX = 10, kRingY = 40;
+// Side spades: they wait at either edge and are launched two firings later.
+constexpr double kSideLeftX = 80, kSideRightX = 560, kSideTop = 30, kSideBand = 420, kSideLaunch = 11;
+constexpr double kSideDamage = 17, kSideSoftDamage = 13, kSideLowHp = 40;
+// The diamonds of the forest chases.
+constexpr double kDiamondDamage = 14, kDiamondScale = 1.5;
+constexpr double kCrossAhead = 100, kCrossBand = 900, kCrossFacingLeft = 500;
+constexpr double kCrossBelow = 550, kCrossAbove = 100, kCrossSpeed = 5, kCrossFriction = -0.1;
+constexpr int kRowLength = 6;
+constexpr double kRowX = 220, kRowGap = 20, kRowSide = 120, kRowBelow = 500, kRowsFromY = 400;
+constexpr double kRowSpeed = -10, kRowFriction = -0.5;
+
 double leaderDefence() { return global().battledf[0]; }
 
 obj_overworld_spade* makeSpade(double x, double y, double damage) {
@@ -36,9 +53,9 @@ obj_overworld_spade* makeSpade(double x, double y, double damage) {
 // The diamonds of the forest chases: the defence the damage routine takes
 // off again is added twice, so a hit costs 14 less that defence.
 obj_overworld_spade* makeDiamond(double x, double y) {
-  obj_overworld_spade* d = makeSpade(x, y, 14 + 2 * leaderDefence());
+  obj_overworld_spade* d = makeSpade(x, y, kDiamondDamage + 2 * leaderDefence());
   d->sprite_index = d->game().sprites().get("spr_diamondbullet");
-  d->image_xscale = d->image_yscale = 1.5;
+  d->image_xscale = d->image_yscale = kDiamondScale;
   return d;
 }
 
@@ -86,32 +103,32 @@ void obj_overworld_spademaker::falling() {
   const obj_mainchara* p = fieldPlayer();
   if (!p) return;
   engine::Random& r = game().random();
-  double dx = -300 + r.random(1000);
+  double dx = -kFallBehind + r.random(kFallBand);
   if (engine::req(global().facing, kFacingLeft)) dx = -dx;
-  obj_overworld_spade* s = makeSpade(p->x + dx, game().room().view.y - 500, 18);
+  obj_overworld_spade* s = makeSpade(p->x + dx, game().room().view.y - kFallAbove, kFallDamage);
   s->image_angle = 270;
-  s->gravity = 0.08;
-  s->setVspeed(6);
-  s->setHspeed(-0.8 + r.random(1.6));
+  s->gravity = kFallGravity;
+  s->setVspeed(kFallSpeed);
+  s->setHspeed(-kFallDrift + r.random(2 * kFallDrift));
 }
 
 void obj_overworld_spademaker::homingRing() {
   const obj_mainchara* p = fieldPlayer();
   if (!p) return;
   engine::Random& r = game().random();
-  const double radius = 200 + r.random(40), dir = r.random(360);
-  game().world().create<obj_overworld_spade_homing>(p->x + 10 + engine::lengthdirX(radius, dir),
-                                                    p->y + 40 + engine::lengthdirY(radius, dir));
+  const double radius = kRingRadius + r.random(kRingWidth), dir = r.random(360);
+  game().world().create<obj_overworld_spade_homing>(p->x + kRingX + engine::lengthdirX(radius, dir),
+                                                    p->y + kRingY + engine::lengthdirY(radius, dir));
 }
 
 void obj_overworld_spademaker::sideSpades() {
   const auto s = static_cast<std::size_t>(engine::truthy(side) ? 1 : 0);
   if (engine::Instance* waiting = game().world().find(static_cast<engine::InstanceId>(sidespade[s])))
-    waiting->setSpeed(11);
+    waiting->setSpeed(kSideLaunch);
   const double dir = s == 0 ? 0 : 180;
-  const double damage = engine::rle(global().hp[kHero], 40) ? 13 : 17;
-  obj_overworld_spade* next =
-      makeSpade(s == 0 ? 80 : 560, game().room().view.y + 30 + game().random().random(420), damage);
+  const double damage = engine::rle(global().hp[kHero], kSideLowHp) ? kSideSoftDamage : kSideDamage;
+  obj_overworld_spade* next = makeSpade(s == 0 ? kSideLeftX : kSideRightX,
+                                        game().room().view.y + kSideTop + game().random().random(kSideBand), damage);
   next->setDirection(dir);
   next->image_angle = dir;
   sidespade[s] = static_cast<double>(next->id);
@@ -122,16 +139,17 @@ void obj_overworld_spademaker::diamondCrossfire() {
   const obj_mainchara* p = fieldPlayer();
   if (!p) return;
   engine::Random& r = game().random();
-  double dx = 100 + r.random(900);
-  if (engine::req(global().facing, kFacingLeft)) dx -= 500;
+  double dx = kCrossAhead + r.random(kCrossBand);
+  if (engine::req(global().facing, kFacingLeft)) dx -= kCrossFacingLeft;
   const double vy = game().room().view.y;
-  const double y0 = r.choose({vy + 550, vy - 100});
+  const double y0 = r.choose({vy + kCrossBelow, vy - kCrossAbove});
   obj_overworld_spade* d = makeDiamond(p->x + dx, y0);
-  d->friction = -0.1;
+  d->friction = kCrossFriction;
+  // From the lower half up and left, from the upper half down and left.
   const bool low = y0 >= game().room().height / 2;
   d->image_angle = low ? 135 : 225;
-  d->setVspeed(low ? -5 : 5);
-  d->setHspeed(-5);
+  d->setVspeed(low ? -kCrossSpeed : kCrossSpeed);
+  d->setHspeed(-kCrossSpeed);
 }
 
 void obj_overworld_spademaker::risingRows() {
@@ -139,11 +157,12 @@ void obj_overworld_spademaker::risingRows() {
   const double s = engine::rgt(g.maxhp[kHero], 0) ? 1 - g.hp[kHero] / g.maxhp[kHero] : 0;
   side = game().random().choose({0.0, 1.0});
   const obj_mainchara* p = fieldPlayer();
-  if (!p || p->y < 400) return;
-  for (int i = 0; i < 6; ++i) {
-    obj_overworld_spade* d = makeDiamond(220 + 20 * i + 120 * side, game().room().view.y + 500);
-    d->setVspeed(-10 + 3 * s);
-    d->friction = -0.5 + 0.2 * s;
+  if (!p || p->y < kRowsFromY) return;
+  // The more hero 1 is hurt (s from 0 to 1), the slower the rows rise.
+  for (int i = 0; i < kRowLength; ++i) {
+    obj_overworld_spade* d = makeDiamond(kRowX + kRowGap * i + kRowSide * side, game().room().view.y + kRowBelow);
+    d->setVspeed(kRowSpeed + 3 * s);
+    d->friction = kRowFriction + 0.2 * s;
     d->image_angle = 90;
   }
 }
