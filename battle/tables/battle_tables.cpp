@@ -1,8 +1,6 @@
 #include "battle/tables/battle_tables.hpp"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -12,14 +10,19 @@
 #include "battle/tables/encounter_table.hpp"
 #include "battle/tables/enemy_table.hpp"
 #include "engine/core/log.hpp"
-#include "party/tables/table_reader.hpp"
+#include "frame/tables/column_table.hpp"
+#include "frame/tables/data_tables.hpp"
 
 namespace korvanith {
 namespace {
 
-using tables::Cell;
 using tables::Column;
 using tables::ColumnKind;
+using tables::Fields;
+using tables::key;
+using tables::name;
+using tables::number;
+using tables::optionalNumber;
 using tables::Row;
 
 constexpr const char* kTypesFile = "data/battle/enemy_types.txt";
@@ -31,29 +34,7 @@ constexpr std::size_t kLastEncounter = 999;
 constexpr double kActorLast = 4;  // 1 hero 1 alone ... 4 hero 1 with both
 constexpr double kNameSets = 3;
 
-const Column kId{"id", ColumnKind::Number};
-Column number(const std::string& n) { return {n, ColumnKind::Number}; }
-Column key(const std::string& n) { return {n, ColumnKind::Key}; }
-Column name(const std::string& n) { return {n, ColumnKind::Name}; }
-// A number, or - where the row gives none.
-Column optionalNumber(const std::string& n) { return {n, ColumnKind::Amount, {"-"}}; }
-
-// A row's cells by column name.
-class Fields {
- public:
-  Fields(const std::vector<Column>& columns, const Row& row) : columns_(columns), row_(row) {}
-  const Cell& operator[](const std::string& n) const { return row_[tables::columnIndex(columns_, n)]; }
-  double num(const std::string& n) const { return (*this)[n].number; }
-  const std::string& text(const std::string& n) const { return (*this)[n].word; }
-  std::optional<double> optional(const std::string& n) const {
-    const Cell& c = (*this)[n];
-    return c.word == "-" ? std::nullopt : std::optional<double>(c.number);
-  }
-
- private:
-  const std::vector<Column>& columns_;
-  const Row& row_;
-};
+const Column kId = number("id");
 
 std::string shown(double v) {
   std::ostringstream out;
@@ -63,28 +44,13 @@ std::string shown(double v) {
 
 std::string at(const char* file, const Row& row) { return std::string(file) + ":" + std::to_string(row.line) + ": "; }
 
-std::optional<tables::Table> readFile(const std::string& dir, const char* file, const std::vector<Column>& columns,
-                                      std::size_t maxId, std::vector<std::string>& errors) {
-  std::ifstream in(std::filesystem::path(dir) / file, std::ios::binary);
-  if (!in) {
-    // As the party's tables: a missing table is no fault of its rows; the
-    // battles it would fill have no enemies.
-    engine::logLine("battle tables: " + (std::filesystem::path(dir) / file).string() +
-                    " cannot be read; battles will have no enemies");
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return tables::readTable(text.str(), file, columns, maxId, errors);
-}
-
 // False when the table is unusable; the acts and encounters are then not
 // checked against its types, so one fault is not reported once per row.
-bool readTypes(const std::string& dir, EnemyTable& into, std::vector<std::string>& errors) {
+bool readTypes(const DataFolder& folder, EnemyTable& into, std::vector<std::string>& errors) {
   const std::vector<Column> columns = {
       kId,         number("hp"), number("at"), number("df"), number("gold"), number("spare"), number("mercymax"),
       key("name"), key("line")};
-  const auto table = readFile(dir, kTypesFile, columns, kLastType, errors);
+  const auto table = tables::readColumnTable(folder, kTypesFile, columns, kLastType, errors);
   if (!table) return false;
   for (const Row& r : table->rows) {
     const Fields f(columns, r);
@@ -112,7 +78,7 @@ bool readTypes(const std::string& dir, EnemyTable& into, std::vector<std::string
   return true;
 }
 
-void readActs(const std::string& dir, bool typesRead, EnemyTable& into, std::vector<std::string>& errors) {
+void readActs(const DataFolder& folder, bool typesRead, EnemyTable& into, std::vector<std::string>& errors) {
   const std::vector<Column> columns = {kId,
                                        number("type"),
                                        number("act"),
@@ -126,7 +92,7 @@ void readActs(const std::string& dir, bool typesRead, EnemyTable& into, std::vec
                                        optionalNumber("flag"),
                                        optionalNumber("tempflag"),
                                        optionalNumber("set")};
-  const auto table = readFile(dir, kActsFile, columns, kLastActRow, errors);
+  const auto table = tables::readColumnTable(folder, kActsFile, columns, kLastActRow, errors);
   if (!table) return;
   std::map<std::tuple<double, double, std::string>, int> seen;
   for (const Row& r : table->rows) {
@@ -170,7 +136,7 @@ void readActs(const std::string& dir, bool typesRead, EnemyTable& into, std::vec
   }
 }
 
-void readEncounters(const std::string& dir, bool typesRead, const EnemyTable& enemies, EncounterTable& into,
+void readEncounters(const DataFolder& folder, bool typesRead, const EnemyTable& enemies, EncounterTable& into,
                     std::vector<std::string>& errors) {
   std::vector<Column> columns = {kId};
   for (int s = 0; s < 3; ++s) {
@@ -186,7 +152,7 @@ void readEncounters(const std::string& dir, bool typesRead, const EnemyTable& en
     columns.push_back(optionalNumber("hy" + n));
   }
   columns.push_back({"line", ColumnKind::Keys});
-  const auto table = readFile(dir, kEncountersFile, columns, kLastEncounter, errors);
+  const auto table = tables::readColumnTable(folder, kEncountersFile, columns, kLastEncounter, errors);
   if (!table) return;
   for (const Row& r : table->rows) {
     const Fields f(columns, r);
@@ -228,37 +194,31 @@ void readEncounters(const std::string& dir, bool typesRead, const EnemyTable& en
   }
 }
 
-}  // namespace
-
-std::vector<std::string> checkBattleTables(const std::string& dataDir, EnemyTable& enemies,
-                                           EncounterTable& encounters) {
-  std::vector<std::string> errors;
-  const bool typesRead = readTypes(dataDir, enemies, errors);
-  readActs(dataDir, typesRead, enemies, errors);
-  readEncounters(dataDir, typesRead, enemies, encounters, errors);
-  return errors;
-}
-
-std::vector<std::string> checkBattleTables(const std::string& dataDir) {
+// The three tables are one set: the acts and encounters name the types, and
+// a faulty set is not used at all (battles then have no enemies).
+void readBattleTables(const DataFolder& folder, std::vector<std::string>& errors) {
   EnemyTable enemies;
   EncounterTable encounters;
-  return checkBattleTables(dataDir, enemies, encounters);
-}
-
-void loadBattleTables(const std::string& dataDir) {
-  EnemyTable enemies;
-  EncounterTable encounters;
-  const std::vector<std::string> errors = checkBattleTables(dataDir, enemies, encounters);
-  for (const std::string& error : errors) engine::logLine("battle tables: " + error);
-  if (!errors.empty()) {
-    // Battles then have no enemies: every encounter's slots stay empty.
+  const std::size_t before = errors.size();
+  const bool typesRead = readTypes(folder, enemies, errors);
+  readActs(folder, typesRead, enemies, errors);
+  readEncounters(folder, typesRead, enemies, encounters, errors);
+  if (errors.size() != before) {
     engine::logLine("battle tables: not used; battles will have no enemies");
-    enemies = {};
-    encounters = {};
+    return;
   }
   setEnemyTable(std::move(enemies));
   setEncounterTable(std::move(encounters));
 }
+
+const bool registered = registerDataTableSet({kLoadFirst,
+                                              [] {
+                                                setEnemyTable({});
+                                                setEncounterTable({});
+                                              },
+                                              readBattleTables});
+
+}  // namespace
 
 std::vector<std::string> battleTableTextKeys() {
   std::vector<std::string> keys;

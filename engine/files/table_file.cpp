@@ -8,8 +8,14 @@
 namespace engine {
 
 std::string TableFile::problem(const TableRow& row, std::string_view message) const {
-  return name + ":" + std::to_string(row.line) + ": " + std::string(message);
+  return problem(row.line, message);
 }
+
+std::string TableFile::problem(int line, std::string_view message) const {
+  return name + ":" + std::to_string(line) + ": " + std::string(message);
+}
+
+std::string TableFile::problem(std::string_view message) const { return name + ": " + std::string(message); }
 
 TableFile parseTableText(std::string_view text, std::string name) {
   TableFile table;
@@ -32,6 +38,7 @@ TableFile parseTableText(std::string_view text, std::string name) {
     const std::string& first = row.fields.front();
     if (row.fields.size() == 1 && first.size() > 2 && first.front() == '[' && first.back() == ']') {
       section = first.substr(1, first.size() - 2);
+      table.sections.push_back({line, section});
       continue;
     }
     row.section = section;

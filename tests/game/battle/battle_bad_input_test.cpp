@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "battle/battle_end.hpp"
-#include "battle/tables/battle_tables.hpp"
 #include "battle/tables/encounter_table.hpp"
+#include "frame/tables/data_tables.hpp"
 #include "battle/turn_scripts.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 
@@ -44,7 +44,7 @@ TEST(BattleBadInput, AnEnemyTypeOutsideTheTableIsLoggedAndTheTurnsGoOn) {
   b.defend();
   EXPECT_TRUE(b.confirmTextsUntil([&] { return engine::req(global().mnfight, mnfight::kBullets); }));
   EXPECT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); })) << "the next turn starts";
-  loadBattleTables(KORVANITH_DATA_DIR);
+  reloadDataTables(KORVANITH_DATA_DIR);
 }
 
 TEST(BattleBadInput, AnActOutsideTheEnemysActsIsLoggedAndTheTurnGoesOn) {

@@ -1,7 +1,6 @@
 // The battle's tables: read and checked at load (every problem named by file
 // and line, the game refusing to start), and what an enemy type and an
 // encounter write into the records.
-#include "battle/tables/battle_tables.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include "battle/tables/encounter_table.hpp"
 #include "battle/tables/enemy_table.hpp"
 #include "frame/state/flags.hpp"
+#include "frame/tables/data_tables.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 
 namespace korvanith::battle_test {
@@ -35,7 +35,7 @@ class BrokenTables : public ::testing::Test {
   }
 };
 
-TEST_F(BrokenTables, ShippedTablesReadCleanly) { EXPECT_TRUE(checkBattleTables(KORVANITH_DATA_DIR).empty()); }
+TEST_F(BrokenTables, ShippedTablesReadCleanly) { EXPECT_TRUE(reloadDataTables(KORVANITH_DATA_DIR).empty()); }
 
 struct Fault {
   const char* name;
@@ -84,10 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Tables, AFolderWithoutThemPlaysWithoutEnemies) {
   TestSession session("tables");
-  loadBattleTables(session.dir().string());
+  reloadDataTables(session.dir().string());
   EXPECT_TRUE(enemyTable().types.empty());
   EXPECT_TRUE(encounterTable().rows.empty());
-  loadBattleTables(KORVANITH_DATA_DIR);
+  reloadDataTables(KORVANITH_DATA_DIR);
   EXPECT_FALSE(enemyTable().types.empty());
 }
 

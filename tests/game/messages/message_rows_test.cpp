@@ -32,12 +32,6 @@ struct Ctx {
   double con(const std::string& object) { return MessageGame::field(scenes.at(object), "con"); }
 };
 
-struct Face {
-  int index;
-  char who;         // 'S' Zared, 'R' Ziriru, 'L' Dadodi, 'A' Zozuza, '0' none
-  char expression;  // ' ' for none
-};
-
 struct RowCase {
   const char* name;
   double number;
@@ -45,7 +39,7 @@ struct RowCase {
   std::function<void(MessageGame&, Ctx&)> setup;
   int entries;  // entries 0 .. entries - 1 are written (less `untouched`)
   std::vector<Face> faces;
-  int labels;  // 0: the labels are left alone
+  int labels;  // kNoLabels (0): the labels are left alone
   Ends ends;
   int blank;  // the index of a blank entry, or -1
   std::function<void(MessageGame&, Ctx&)> check;
@@ -598,50 +592,10 @@ TEST_P(MessageRows, WriteTheirEntriesAndEffects) {
     ctx.shines.push_back(glint->id);
     ctx.asker = readable;
   }
-  GameState& s = global();
-  s.choice = c.choice;
+  global().choice = c.choice;
   c.setup(g, ctx);
-  markBufferUnwritten();
-
-  scr_text(c.number, ctx.asker);
-
-  for (int i = 0; i < static_cast<int>(s.msg.size()); ++i) {
-    const bool kept = i >= c.entries || std::find(c.untouched.begin(), c.untouched.end(), i) != c.untouched.end();
-    EXPECT_EQ(s.msg[static_cast<std::size_t>(i)] == kUnwritten, kept)
-        << "entry " << i << (kept ? " was written" : " was not written") << ": " << s.msg[static_cast<std::size_t>(i)];
-  }
-  for (int i = 0; i < c.entries; ++i) {
-    const std::string& page = s.msg[static_cast<std::size_t>(i)];
-    const auto face = std::find_if(c.faces.begin(), c.faces.end(), [i](const Face& f) { return f.index == i; });
-    const std::optional<Prefix> prefix = prefixOf(page);
-    if (face != c.faces.end()) {
-      ASSERT_TRUE(prefix.has_value()) << "entry " << i << " is no portrait prefix: " << page;
-      EXPECT_EQ(*prefix, (Prefix{face->who, face->expression})) << "entry " << i << ": " << page;
-    } else {
-      EXPECT_FALSE(prefix.has_value()) << "entry " << i << " is a portrait prefix: " << page;
-    }
-  }
-  if (c.blank >= 0) {
-    EXPECT_EQ(s.msg[static_cast<std::size_t>(c.blank)], " ");
-  }
-  for (int i = 0; i < 4; ++i) {
-    const std::string& label = s.choicemsg[static_cast<std::size_t>(i)];
-    if (c.labels == 0) {
-      EXPECT_EQ(label, kUnwritten) << "label " << i;
-    } else if (i < c.labels) {
-      EXPECT_NE(label, kUnwritten) << "label " << i;
-      EXPECT_NE(label.find_first_not_of(' '), std::string::npos) << "label " << i << " is blank";
-    } else {
-      EXPECT_EQ(label, " ") << "label " << i;
-    }
-  }
-  if (c.ends == Ends::Nothing) {
-    EXPECT_EQ(c.entries, 0);
-  } else {
-    const Walk walk = walkPages();
-    EXPECT_TRUE(walk.fault.empty()) << walk.fault;
-    EXPECT_EQ(walk.ends, c.ends);
-  }
+  runMessage(c.number, c.choice, ctx.asker);
+  expectPages({c.entries, c.faces, c.labels, c.ends, c.blank, c.untouched});
   c.check(g, ctx);
 }
 

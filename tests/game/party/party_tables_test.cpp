@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "app/boot.hpp"
+#include "engine/files/table_file.hpp"
+#include "frame/tables/column_table.hpp"
+#include "frame/tables/data_tables.hpp"
 #include "party/tables/party_tables.hpp"
 #include "party/tables/records.hpp"
-#include "party/tables/table_reader.hpp"
 #include "tests/game/party/party_fixture.hpp"
 
 namespace korvanith {
@@ -42,7 +44,7 @@ const std::string kHeader = "# a comment\nid price use heal name pages\n";
 
 TEST_P(TableFaults, AreNamedByFileAndLineAndTheTableIsNotUsed) {
   std::vector<std::string> errors;
-  const auto table = tables::readTable(GetParam().text, "data/tables/t.txt", kColumns, 5, errors);
+  const auto table = tables::readColumns(engine::parseTableText(GetParam().text, "data/tables/t.txt"), kColumns, 5, errors);
   EXPECT_FALSE(table);
   ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "" : errors[0]);
   EXPECT_EQ(errors[0], GetParam().message);
@@ -80,8 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TableReader, ReadsEveryKindOfValue) {
   std::vector<std::string> errors;
-  const auto table = tables::readTable(kHeader + "3 2.5 heal halfmax some_key a,b|c\r\n0 0 none 7 - -\n",
-                                       "t.txt", kColumns, 5, errors);
+  const auto table = tables::readColumns(
+      engine::parseTableText(kHeader + "3 2.5 heal halfmax some_key a,b|c\r\n0 0 none 7 - -\n", "t.txt"), kColumns, 5,
+      errors);
   ASSERT_TRUE(table) << (errors.empty() ? "" : errors[0]);
   ASSERT_EQ(table->rows.size(), 2u);
   const tables::Row& r = table->rows[0];
@@ -100,7 +103,7 @@ TEST(TableReader, ReadsEveryKindOfValue) {
 TEST(PartyTables, TheShippedTablesAreAllThereAndSound) {
   for (const char* file : {"items.txt", "keyitems.txt", "weapons.txt", "armours.txt", "litems.txt", "spells.txt"})
     EXPECT_TRUE(fs::exists(fs::path(KORVANITH_DATA_DIR) / "data" / "tables" / file)) << file;
-  EXPECT_TRUE(loadPartyTables(KORVANITH_DATA_DIR).empty());
+  EXPECT_TRUE(reloadDataTables(KORVANITH_DATA_DIR).empty());
   const PartyTables& t = partyTables();
   int items = 0, keyitems = 0, weapons = 0, armours = 0, litems = 0, spells = 0;
   for (const auto& e : t.items) items += e ? 1 : 0;
@@ -136,7 +139,7 @@ TEST(PartyTables, AFaultyTableRefusesTheStart) {
   // The faulty table is not used: every spell reads as the empty record.
   EXPECT_EQ(scr_spellinfo(3).cost, -1);
   EXPECT_TRUE(partyTables().litems[1] == std::nullopt);
-  EXPECT_TRUE(loadPartyTables(KORVANITH_DATA_DIR).empty());
+  EXPECT_TRUE(reloadDataTables(KORVANITH_DATA_DIR).empty());
   fs::remove_all(dir);
 }
 
