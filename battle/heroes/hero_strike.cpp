@@ -13,6 +13,7 @@
 #include "battle/heroes/obj_heroparent.hpp"
 #include "battle/heroes/spell_choice.hpp"
 #include "battle/menus/turn_order.hpp"
+#include "battle/mercy/mercy_rules.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/trace/trace.hpp"
@@ -29,7 +30,7 @@ constexpr double kSparkles = 3, kSparkleRight = 50, kSparkleBelow = 30, kSparkle
 constexpr double kSparkleSpeed = 2, kSparkleSpeedRange = 4, kSparkleGain = 0.25, kSparkleScale = 2;
 constexpr double kNumberDelay = 8, kMissDelay = 2;
 constexpr double kEffectJitter = 6, kCriticalEffectScale = 2.5, kHeavyEffectSpeed = 0.5, kHeavyEffectLast = 4;
-constexpr double kFateAutoKill = 5, kTrophyAutoKill = 22;
+constexpr double kTrophyAutoKill = 22;
 
 void sparkles(obj_heroparent& hero) {
   engine::Game& game = hero.game();
@@ -99,7 +100,7 @@ void heroStrikeHit(obj_heroparent& hero) {
   b.hittarget[e] += 1;
   g.monsterhp[e] -= damage;
   if (engine::req(hero.is_auto_zared, 1) && g.monsterhp[e] <= 0) {
-    g.flag[flags::kEnemyFateBase + e] = kFateAutoKill;
+    g.flag[flags::kEnemyFateBase + e] = fate::kAutoKill;
     if (auto* trophies = hero.game().world().first<obj_event_manager>())
       trophies->trigger_event(kEventTrophy, kTrophyAutoKill);
   }

@@ -274,6 +274,11 @@ void obj_heroparent::walkFields(engine::GlobalsVisitor& v) {
   ENGINE_FIELD(v, darkify);
   ENGINE_FIELD(v, is_auto_zared);
   ENGINE_FIELD(v, tu);
+  ENGINE_FIELD(v, spell);
+  ENGINE_FIELD(v, caster);
+  ENGINE_FIELD(v, star);
+  ENGINE_FIELD(v, damage);
+  ENGINE_FIELD(v, healnum);
 }
 
 void setAllHeroStates(double s) {

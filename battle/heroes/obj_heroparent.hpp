@@ -41,6 +41,9 @@ class obj_heroparent : public engine::Instance {
   double is_auto_zared = 0;  // 1: the bars started the automatic hero's strike
   double tu = 0;             // heal numbers stacked on it this turn
   double cancelattack = 0;   // left by scr_retarget: 1 no enemy was left
+  // The cast in hand (scr_spell): its id, this slot, the slot it acts on,
+  // and the damage or heal it carries.
+  double spell = 0, caster = 0, star = 0, damage = 0, healnum = 0;
   double mywidth = 0, myheight = 0;
   HeroFrames frames;
   // The sprites by role; scenes and bosses may replace idlesprite and attacksprite.

@@ -2,47 +2,15 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "engine/core/log.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "engine/object/object_registry.hpp"
 #include "engine/state/globals.hpp"
 
 namespace korvanith {
 namespace {
-
-// A field that an instance names for the dump: a number it can be written
-// through, or a value it only shows (an instance id), read as a number.
-struct FoundField {
-  double* number = nullptr;
-  std::optional<double> shown;
-  std::optional<double> value() const { return number ? std::optional<double>(*number) : shown; }
-};
-
-FoundField findField(engine::Instance& instance, std::string_view name) {
-  struct Finder : engine::GlobalsVisitor {
-    std::string_view wanted;
-    bool done = false;
-    FoundField found;
-    void visit(std::string_view field, const engine::GlobalRef& ref) override {
-      if (field != wanted || done) return;
-      done = true;
-      if (auto* const* number = std::get_if<double*>(&ref)) {
-        found.number = *number;
-      } else if (const auto* value = std::get_if<engine::ShownValue>(&ref)) {
-        const nlohmann::ordered_json json = value->make();
-        if (json.is_number()) found.shown = json.get<double>();
-      }
-    }
-  } finder;
-  finder.wanted = name;
-  instance.walkFields(finder);
-  return finder.found;
-}
-
-// The number field `name` of an instance, null when it names none such.
-double* numberField(engine::Instance& instance, std::string_view name) { return findField(instance, name).number; }
 
 void logNoField(const std::string& object, std::string_view field, const std::string& what) {
   engine::logOnce("scenes-field-" + object + "-" + std::string(field),
@@ -76,7 +44,7 @@ void setSceneField(std::string_view object, std::string_view field, double value
   const engine::ObjectId id = sceneObject(object, what);
   if (id == engine::kNoObject) return;
   engine::Game::current().world().with(id, [&](engine::Instance& instance) {
-    if (double* cell = numberField(instance, field)) {
+    if (double* cell = engine::numberField(instance, field)) {
       *cell = value;
     } else {
       logNoField(std::string(object), field, what + " is lost");
@@ -89,7 +57,7 @@ std::optional<double> sceneField(std::string_view object, std::string_view field
   if (id == engine::kNoObject) return std::nullopt;
   engine::Instance* instance = engine::Game::current().world().first(id);
   if (!instance) return std::nullopt;
-  if (double* cell = numberField(*instance, field)) return *cell;
+  if (double* cell = engine::numberField(*instance, field)) return *cell;
   return std::nullopt;
 }
 
@@ -100,7 +68,7 @@ double askerField(engine::Instance* self, std::string_view field, double fallbac
                     "scenes: no instance asks for its " + std::string(field) + "; " + reading);
     return fallback;
   }
-  if (const std::optional<double> value = findField(*self, field).value()) return *value;
+  if (const std::optional<double> value = engine::findField(*self, field).value()) return *value;
   logNoField(self->objectName(), field, reading);
   return fallback;
 }
@@ -110,7 +78,7 @@ void destroyHeldInstance(std::string_view object, std::string_view field) {
   if (id == engine::kNoObject) return;
   engine::World& world = engine::Game::current().world();
   world.with(id, [&](engine::Instance& instance) {
-    const std::optional<double> held = findField(instance, field).value();
+    const std::optional<double> held = engine::findField(instance, field).value();
     if (!held) {
       logNoField(std::string(object), field, "what it holds stays");
       return;

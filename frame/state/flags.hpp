@@ -97,6 +97,17 @@ inline constexpr std::size_t kOptionalBoss = 241;      // the optional boss behi
 inline constexpr std::size_t kRoomIdsConverted = 279;  // 1: a save's old-format room no longer gets 281 added
 inline constexpr std::size_t kIntroInJapanese = 912;   // 1: the intro was played in Japanese
 
+// ---- the room puzzles and the forest maze
+inline constexpr std::size_t kBoxPuzzleBegun = 212;     // 1: the box puzzle of the field has begun
+inline constexpr std::size_t kTrefoilSpikesDown = 234;  // 1: the trefoil's spikes are down
+inline constexpr std::size_t kFallenTree = 237;         // 1: the dark way's tree blocker was knocked over
+inline constexpr std::size_t kTrefoilTalked = 236;      // 1: the trefoil room's character was talked to
+inline constexpr std::size_t kTrefoilLockOpen = 290;    // 1: the lock before the trefoil is open
+inline constexpr std::size_t kMazeProgress = 291;       // the maze's pass: 0 .. 3 first room, 5 .. 8 second
+inline constexpr std::size_t kMazeWrongExits = 292;     // wrong maze exits since the last right one
+inline constexpr std::size_t kMazeDeadEndSeen = 293;    // visits of the maze's first dead end
+inline constexpr std::size_t kMazeDeadEnd2Seen = 294;   // visits of the maze's second dead end
+
 // ---- what the talks of the messages 0 to 270 leave behind
 inline constexpr std::size_t kDarkPebbleTaken = 100;   // 1: the glittering pebble of room_dark3a taken
 inline constexpr std::size_t kCandyTreeField = 101;    // candies taken from the tree of room_field2A (2: bare)

@@ -67,7 +67,9 @@ TEST_F(Monster1, ItsSecondActLastsFortyFramesWhateverItsText) {
   b.onFrame = [&] {
     const long frame = static_cast<long>(b.game().frame());
     if (began < 0 && engine::req(global().myfight, myfight::kAct)) began = frame;
-    if (ended < 0 && engine::req(global().myfight, myfight::kFightBars)) ended = frame;
+    // The act ends on the bars, or on the victory when the strike spells
+    // it called down have beaten the enemy.
+    if (ended < 0 && began >= 0 && !engine::req(global().myfight, myfight::kAct)) ended = frame;
   };
   b.act(0, kActPoke);
   ASSERT_TRUE(b.confirmTextsUntil([&] { return ended >= 0; }));

@@ -15,6 +15,7 @@
 #include "battle/battle_state.hpp"
 #include "battle/display/battle_text.hpp"
 #include "battle/enemy_contract.hpp"
+#include "battle/heroes/obj_attackpress.hpp"
 #include "battle/obj_battlecontroller.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "engine/core/real.hpp"
@@ -137,6 +138,24 @@ class BattleGame : public gametest::TestGame {
     pickTarget(enemy);
   }
   void defend() { pressButton(button::kDefend); }
+  // Once the FIGHT bars are up, confirm on the frame the first bolt reaches
+  // its spot: a critical strike. False when the bars never come.
+  bool strikeOnTheSpot() {
+    if (!stepUntil([&] { return game_->world().exists<obj_attackpress>(); })) return false;
+    for (int f = 0; f < 200; ++f) {
+      obj_attackpress* bars = game_->world().first<obj_attackpress>();
+      if (!bars || bars->boltframe.empty()) return false;
+      if (bars->close(0) <= 1) {
+        setKey(kConfirm, true);
+        step();
+        setKey(kConfirm, false);
+        step();
+        return true;
+      }
+      step();
+    }
+    return false;
+  }
 
   obj_battlecontroller* controller() { return game_->world().first<obj_battlecontroller>(); }
   bool logHas(const std::string& part) const { return logged(part) > 0; }

@@ -84,6 +84,8 @@ TEST(BattleFlow, APartyThatNeverDodgesFallsAndTheGameIsOver) {
 struct ScriptCase {
   const char* name;
   bool won;
+  double outcome = 0;       // flag[50] afterwards
+  std::size_t counter = 0;  // the fate counter that both enemies raised
 };
 
 void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.name; }
@@ -107,13 +109,14 @@ TEST_P(ScriptedBattles, EndTheBattleTestRoomsBattle) {
   }
   EXPECT_TRUE(battleOver(b.game()));
   EXPECT_EQ(global().fighting, 0);
-  EXPECT_EQ(global().flag[flags::kLastBattleOutcome], 2);
-  EXPECT_EQ(global().flag[flags::kSpares], 2);
+  EXPECT_EQ(global().flag[flags::kLastBattleOutcome], GetParam().outcome);
+  EXPECT_EQ(global().flag[GetParam().counter], 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ScriptedBattles,
-                         ::testing::Values(ScriptCase{"win", true}, ScriptCase{"runaway", true},
-                                           ScriptCase{"lose", false}),
+                         ::testing::Values(ScriptCase{"win", true, 2, flags::kSpares},
+                                           ScriptCase{"runaway", true, 2, flags::kSpares},
+                                           ScriptCase{"fight", true, 1, flags::kKills}, ScriptCase{"lose", false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -19,7 +19,9 @@ namespace {
 constexpr int kCancel = 'X';
 constexpr double kRoughBlast = 4, kHealOne = 2;
 
-// The test room's battle with Zared choosing for herself and tension to spend.
+// The test room's battle with Zared choosing for herself and tension to
+// spend, against enemies that no blast brings down, so that the menus come
+// back turn after turn.
 class Menus : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -30,7 +32,10 @@ class Menus : public ::testing::Test {
     g.charmove[1] = 1;
     g.tension = 500;
     battle().temptension.fill(500);
+    g.monsterhp.fill(kSturdy);
+    g.monstermaxhp.fill(kSturdy);
   }
+  static constexpr double kSturdy = 99999;
   obj_battlecontroller& c() { return *b.controller(); }
   double menu() const { return global().bmenuno; }
   BattleGame b;

@@ -70,6 +70,28 @@ TEST(BattleScripts, DISABLED_WriteTheInputScripts) {
     BattleGame b;
     std::vector<BattleGame::KeyEvent> keys;
     b.record = &keys;
+    b.start();
+    b.act(0, kActPoke);
+    b.act(1, kActPoke);
+    for (int enemy = 0; enemy < 2; ++enemy) {
+      const auto e = static_cast<std::size_t>(enemy);
+      while (engine::req(global().monster[e], 1)) {
+        b.fight(enemy);
+        ASSERT_TRUE(b.strikeOnTheSpot());
+        ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || engine::req(global().monster[e], 0); }, 3000));
+      }
+    }
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return battleOver(b.game()); }));
+    b.setKey(kConfirm, false);
+    write("fight",
+          "Wins encounter 1 by fighting: poke both placeholders (act 1, so that the automatic Zared misses them), "
+          "then Dava strikes each on the bars' spot until it falls; the soul dodges upwards.",
+          keys, "The battle is over here.");
+  }
+  {
+    BattleGame b;
+    std::vector<BattleGame::KeyEvent> keys;
+    b.record = &keys;
     b.dodge = false;
     b.start();
     auto fallen = [&] { return b.game().roomName() == "room_gameover"; };

@@ -82,7 +82,9 @@ std::vector<MessageCase> cases() {
     c.push_back({"m291_choice" + std::to_string(i), 291, static_cast<double>(i), nullptr, 1, kNoLabels,
                  [i](G& g, P& game) {
                    EXPECT_EQ(g.msg[0], " %%");
-                   EXPECT_TRUE(wrote(game, "obj_suitspuzz", "user event " + std::to_string(i + 2)));
+                   // The lock is in this build: the answer reaches every lock in the room
+                   // (tests/game/puzzles/suit_lock_test.cpp enters suits this way).
+                   EXPECT_FALSE(wrote(game, "obj_suitspuzz", "user event " + std::to_string(i + 2)));
                  }});
   }
   c.push_back({"m295", 295, -1, nullptr, 4, 2, [](G& g, P&) { EXPECT_EQ(g.msg[0], text("scr_text_295_0")); }});
@@ -397,11 +399,11 @@ std::vector<MessageCase> cases() {
                [](G& g, P&) { EXPECT_EQ(g.msg[0], text("scr_text_405_19")); }});
   c.push_back({"m406_yes", 406, 0, nullptr, 2, kNoLabels, [](G& g, P& game) {
                  EXPECT_EQ(flag(g, flags::kOptionalBoss), 1);
-                 EXPECT_TRUE(wrote(game, "obj_event_room", "con = 20"));
+                 EXPECT_FALSE(wrote(game, "obj_event_room", "con = 20")) << "the room event object is in this build";
                }});
   c.push_back({"m406_no", 406, 1, nullptr, 2, kNoLabels, [](G& g, P& game) {
                  EXPECT_EQ(flag(g, flags::kOptionalBoss), 1);
-                 EXPECT_TRUE(wrote(game, "obj_event_room", "con = 20"));
+                 EXPECT_FALSE(wrote(game, "obj_event_room", "con = 20")) << "the room event object is in this build";
                }});
   c.push_back({"m410", 410, -1, nullptr, 5, 2, nullptr});
   const auto keyPieces = [](G& g) {
@@ -417,7 +419,7 @@ std::vector<MessageCase> cases() {
                    for (double k = 4; k <= 7; ++k) EXPECT_EQ(held(g.keyitem, k), 0) << "key item " << k;
                    EXPECT_EQ(held(g.keyitem, 2), 1);
                    EXPECT_EQ(flag(g, flags::kOptionalBoss), 5);
-                   EXPECT_TRUE(wrote(game, "obj_event_room", "con = 5"));
+                   EXPECT_FALSE(wrote(game, "obj_event_room", "con = 5")) << "the room event object is in this build";
                  }});
   }
   c.push_back({"m411_already_past_5", 411, 1, [](G& g) { flag(g, flags::kOptionalBoss) = 6; }, 1, kNoLabels,
