@@ -42,8 +42,6 @@ std::string shown(double v) {
   return out.str();
 }
 
-std::string at(const char* file, const Row& row) { return std::string(file) + ":" + std::to_string(row.line) + ": "; }
-
 // False when the table is unusable; the acts and encounters are then not
 // checked against its types, so one fault is not reported once per row.
 bool readTypes(const DataFolder& folder, EnemyTable& into, std::vector<std::string>& errors) {
@@ -55,11 +53,11 @@ bool readTypes(const DataFolder& folder, EnemyTable& into, std::vector<std::stri
   for (const Row& r : table->rows) {
     const Fields f(columns, r);
     if (r.id < 1) {
-      errors.push_back(at(kTypesFile, r) + "type 0 marks an empty slot and has no row");
+      errors.push_back(table->problem(r, "type 0 marks an empty slot and has no row"));
       continue;
     }
     if (f.text("name").empty()) {
-      errors.push_back(at(kTypesFile, r) + "an enemy type needs a name");
+      errors.push_back(table->problem(r, "an enemy type needs a name"));
       continue;
     }
     EnemyTypeRow row;
@@ -114,23 +112,24 @@ void readActs(const DataFolder& folder, bool typesRead, EnemyTable& into, std::v
     std::string condition;
     for (const char* c : {"party", "plotbelow", "plotfrom", "flag", "tempflag", "set"})
       condition += (f[c].word.empty() ? shown(f.num(c)) : f[c].word) + " ";
-    const std::string where = at(kActsFile, r);
     if (!into.types.contains(static_cast<int>(row.type)) && typesRead)
-      errors.push_back(where + "type " + std::to_string(static_cast<int>(row.type)) + " is not in " + kTypesFile);
+      errors.push_back(
+          table->problem(r, "type " + std::to_string(static_cast<int>(row.type)) + " is not in " + kTypesFile));
     else if (row.act < 0 || row.act >= static_cast<double>(kActCount) || row.act != std::floor(row.act))
-      errors.push_back(where + "act must be 0 to 5, not " + shown(row.act));
+      errors.push_back(table->problem(r, "act must be 0 to 5, not " + shown(row.act)));
     else if (row.actor < 1 || row.actor > kActorLast || row.actor != std::floor(row.actor))
-      errors.push_back(where + "actor must be 1 to 4, not " + shown(row.actor));
+      errors.push_back(table->problem(r, "actor must be 1 to 4, not " + shown(row.actor)));
     else if (row.nameKey.empty())
-      errors.push_back(where + "an act needs a name");
+      errors.push_back(table->problem(r, "an act needs a name"));
     else if (row.when.flagSet && (*row.when.flagSet < 0 || *row.when.flagSet >= kFlagCount))
-      errors.push_back(where + "flag must be a cell of flag");
+      errors.push_back(table->problem(r, "flag must be a cell of flag"));
     else if (row.when.tempflagSet && (*row.when.tempflagSet < 0 || *row.when.tempflagSet >= kTempflagCount))
-      errors.push_back(where + "tempflag must be a cell of tempflag");
+      errors.push_back(table->problem(r, "tempflag must be a cell of tempflag"));
     else if (row.when.nameSet && (*row.when.nameSet < 0 || *row.when.nameSet >= kNameSets))
-      errors.push_back(where + "set must be 0, 1 or 2");
+      errors.push_back(table->problem(r, "set must be 0, 1 or 2"));
     else if (const auto [it, fresh] = seen.emplace(std::tuple{row.type, row.act, condition}, r.line); !fresh)
-      errors.push_back(where + "the same act under the same conditions as line " + std::to_string(it->second));
+      errors.push_back(
+          table->problem(r, "the same act under the same conditions as line " + std::to_string(it->second)));
     else
       into.acts.push_back(row);
   }
@@ -156,7 +155,6 @@ void readEncounters(const DataFolder& folder, bool typesRead, const EnemyTable& 
   if (!table) return;
   for (const Row& r : table->rows) {
     const Fields f(columns, r);
-    const std::string where = at(kEncountersFile, r);
     EncounterRow row;
     row.line = r.line;
     row.number = static_cast<double>(r.id);
@@ -169,14 +167,14 @@ void readEncounters(const DataFolder& folder, bool typesRead, const EnemyTable& 
       slot.type = f.num("type" + n);
       const auto x = f.optional("x" + n), y = f.optional("y" + n);
       if (slot.object.empty() != (slot.type == 0) || slot.object.empty() != (!x || !y)) {
-        errors.push_back(where + "slot " + n + " needs an object, a type and a place, or none of them");
+        errors.push_back(table->problem(r, "slot " + n + " needs an object, a type and a place, or none of them"));
         good = false;
       } else if (!slot.object.empty() && emptyBefore) {
-        errors.push_back(where + "slot " + n + " is filled after an empty slot");
+        errors.push_back(table->problem(r, "slot " + n + " is filled after an empty slot"));
         good = false;
       } else if (!slot.object.empty() && typesRead && !enemies.types.contains(static_cast<int>(slot.type))) {
-        errors.push_back(where + "enemy type " + std::to_string(static_cast<int>(slot.type)) + " is not in " +
-                         kTypesFile);
+        errors.push_back(table->problem(
+            r, "enemy type " + std::to_string(static_cast<int>(slot.type)) + " is not in " + kTypesFile));
         good = false;
       }
       emptyBefore |= slot.object.empty();
@@ -187,7 +185,7 @@ void readEncounters(const DataFolder& folder, bool typesRead, const EnemyTable& 
     const auto& stages = f["line"].stages;
     if (!stages.empty()) row.lineKeys = stages.front();
     if (good && row.lineKeys.size() != 0 && row.lineKeys.size() != 1 && row.lineKeys.size() != 3) {
-      errors.push_back(where + "line must be -, one key or three keys");
+      errors.push_back(table->problem(r, "line must be -, one key or three keys"));
       good = false;
     }
     if (good) into.rows.emplace(static_cast<int>(r.id), row);

@@ -11,11 +11,19 @@ std::string TableFile::problem(const TableRow& row, std::string_view message) co
   return problem(row.line, message);
 }
 
-std::string TableFile::problem(int line, std::string_view message) const {
-  return name + ":" + std::to_string(line) + ": " + std::string(message);
+std::string TableFile::problem(int line, std::string_view message) const { return tableProblem(name, line, message); }
+
+std::string tablePlace(std::string_view name, int line) { return std::string(name) + ":" + std::to_string(line); }
+
+std::string tableProblem(std::string_view name, int line, std::string_view message) {
+  return tablePlace(name, line) + ": " + std::string(message);
 }
 
-std::string TableFile::problem(std::string_view message) const { return name + ": " + std::string(message); }
+std::string tableProblem(std::string_view name, std::string_view message) {
+  return std::string(name) + ": " + std::string(message);
+}
+
+std::string TableFile::problem(std::string_view message) const { return tableProblem(name, message); }
 
 TableFile parseTableText(std::string_view text, std::string name) {
   TableFile table;

@@ -46,6 +46,13 @@ TableFile parseTableText(std::string_view text, std::string name);
 // The file at `path`; nothing when it cannot be read.
 std::optional<TableFile> readTableFile(const std::filesystem::path& path, std::string name);
 
+// "NAME:LINE", where a row stands, and "NAME:LINE: message", the one form
+// of a problem with a row (TableFile::problem and the tables' own), or
+// "NAME: message" for the file as a whole.
+std::string tablePlace(std::string_view name, int line);
+std::string tableProblem(std::string_view name, int line, std::string_view message);
+std::string tableProblem(std::string_view name, std::string_view message);
+
 // A field as a finite number; nothing when it is not one as a whole.
 std::optional<double> tableNumber(std::string_view field);
 

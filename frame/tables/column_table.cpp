@@ -172,8 +172,8 @@ std::optional<Table> readColumns(const engine::TableFile& file, const std::vecto
   for (auto fileRow = file.rows.begin() + 1; fileRow != file.rows.end(); ++fileRow) {
     const std::vector<std::string>& fields = fileRow->fields;
     if (fields.size() != order.size()) {
-      problems.push_back(file.problem(*fileRow, std::to_string(fields.size()) + " values for " +
-                                                    std::to_string(order.size()) + " columns"));
+      problems.push_back(file.problem(
+          *fileRow, std::to_string(fields.size()) + " values for " + std::to_string(order.size()) + " columns"));
       continue;
     }
     Row row;

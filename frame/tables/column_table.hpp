@@ -66,6 +66,14 @@ struct Row {
 struct Table {
   std::string path;
   std::vector<Row> rows;  // in file order
+
+  // "PATH:LINE" of a row, and the problems of the table's own checks in the
+  // reader's form: "PATH:LINE: message", "PATH: message".
+  std::string place(const Row& row) const { return engine::tablePlace(path, row.line); }
+  std::string problem(const Row& row, std::string_view message) const {
+    return engine::tableProblem(path, row.line, message);
+  }
+  std::string problem(std::string_view message) const { return engine::tableProblem(path, message); }
 };
 
 // Reads `file` as a table of `columns` (the first must be `id`) whose ids go
@@ -91,9 +99,7 @@ class Fields {
   const std::string& text(std::string_view column) const { return (*this)[column].word; }
   // A Keys column's pages; none for "-".
   std::vector<std::string> pages(std::string_view column) const;
-  const std::vector<std::vector<std::string>>& stages(std::string_view column) const {
-    return (*this)[column].stages;
-  }
+  const std::vector<std::vector<std::string>>& stages(std::string_view column) const { return (*this)[column].stages; }
   // An optionalNumber column's number; nothing for "-".
   std::optional<double> optional(std::string_view column) const;
 

@@ -43,12 +43,11 @@ bool registerDataTableSet(DataTableSet set) {
 
 bool registerDataTable(DataTable table) {
   auto rows = std::move(table.load);
-  return registerDataTableSet(
-      {kLoadFirst, std::move(table.clear),
-       [file = std::move(table.file), rows = std::move(rows)](const DataFolder& folder,
-                                                                std::vector<std::string>& problems) {
-         if (const auto read = folder.read(file)) rows(*read, problems);
-       }});
+  return registerDataTableSet({kLoadFirst, std::move(table.clear),
+                               [file = std::move(table.file), rows = std::move(rows)](
+                                   const DataFolder& folder, std::vector<std::string>& problems) {
+                                 if (const auto read = folder.read(file)) rows(*read, problems);
+                               }});
 }
 
 std::vector<std::string> reloadDataTables(const std::string& dataDir) {

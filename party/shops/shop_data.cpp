@@ -153,7 +153,7 @@ bool readStock(const DataFolder& folder, int shop, ShopData& into, Loaded& l, st
   if (!table) return false;
   std::array<bool, kStockRows> seen{};
   for (const tables::Row& row : table->rows) {
-    const std::string place = file + ":" + std::to_string(row.line);
+    const std::string place = table->place(row);
     StockRow& s = into.stock[row.id];
     seen[row.id] = true;
     const std::string& kind = row[1].word;
@@ -163,18 +163,17 @@ bool readStock(const DataFolder& folder, int shop, ShopData& into, Loaded& l, st
     s.desc = row[4].word;
     if (s.id <= 0 || !inPartyTable(s.kind, s.id)) {
       std::ostringstream m;
-      m << place << ": " << kindWord(s.kind) << " " << s.id << " is not in the party's " << kindWord(s.kind)
-        << " table";
-      errors.push_back(m.str());
+      m << kindWord(s.kind) << " " << s.id << " is not in the party's " << kindWord(s.kind) << " table";
+      errors.push_back(table->problem(row, m.str()));
     }
-    if (s.price && *s.price < 0) errors.push_back(place + ": a price cannot be below 0");
+    if (s.price && *s.price < 0) errors.push_back(table->problem(row, "a price cannot be below 0"));
     if (s.desc.empty())
-      errors.push_back(place + ": every row needs its description (desc)");
+      errors.push_back(table->problem(row, "every row needs its description (desc)"));
     else
       l.keys.emplace_back(s.desc, place);
   }
   for (std::size_t r = 0; r < kStockRows; ++r)
-    if (!seen[r]) errors.push_back(file + ": no row " + std::to_string(r) + " (a shop sells four)");
+    if (!seen[r]) errors.push_back(table->problem("no row " + std::to_string(r) + " (a shop sells four)"));
   return errors.size() == before;
 }
 
@@ -185,29 +184,31 @@ bool readLines(const DataFolder& folder, int shop, ShopData& into, Loaded& l, st
   if (!table) return false;
   std::array<int, kShopRoleCount> lineOf{};
   for (const tables::Row& row : table->rows) {
-    const std::string place = file + ":" + std::to_string(row.line);
+    const std::string place = table->place(row);
     std::size_t r = 0;
     while (r < kShopRoleCount && row[1].word != kRoleNames[r]) ++r;
     const auto role = static_cast<ShopRole>(r);
     const std::vector<std::string> pages = row[2].stages.empty() ? std::vector<std::string>{} : row[2].stages.front();
     if (!shopHasRole(shop, role)) {
-      errors.push_back(place + ": this shop has no role " + kRoleNames[r]);
+      errors.push_back(table->problem(row, std::string("this shop has no role ") + kRoleNames[r]));
       continue;
     }
     if (lineOf[r] != 0) {
-      errors.push_back(place + ": role " + kRoleNames[r] + " is given already on line " + std::to_string(lineOf[r]));
+      errors.push_back(table->problem(
+          row, std::string("role ") + kRoleNames[r] + " is given already on line " + std::to_string(lineOf[r])));
       continue;
     }
     lineOf[r] = row.line;
-    if (pages.empty()) errors.push_back(place + ": role " + kRoleNames[r] + " names no text");
+    if (pages.empty()) errors.push_back(table->problem(row, std::string("role ") + kRoleNames[r] + " names no text"));
     if (role < kFirstPagedRole && pages.size() > 1)
-      errors.push_back(place + ": role " + kRoleNames[r] + " is a single line and takes one key");
+      errors.push_back(
+          table->problem(row, std::string("role ") + kRoleNames[r] + " is a single line and takes one key"));
     for (const std::string& k : pages) l.keys.emplace_back(k, place);
     into.pages[r] = pages;
   }
   for (std::size_t r = 0; r < kShopRoleCount; ++r)
     if (lineOf[r] == 0 && shopHasRole(shop, static_cast<ShopRole>(r)))
-      errors.push_back(file + ": no row for role " + kRoleNames[r]);
+      errors.push_back(table->problem(std::string("no row for role ") + kRoleNames[r]));
   return errors.size() == before;
 }
 

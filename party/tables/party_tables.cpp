@@ -34,7 +34,7 @@ std::vector<std::optional<Entry>> readOne(const DataFolder& folder, const std::s
   for (const Row& row : table->rows) {
     const Fields f(columns, row);
     out[row.id] = make(f);
-    const std::string place = shown + ":" + std::to_string(row.line);
+    const std::string place = table->place(row);
     for (std::size_t c = 0; c < columns.size(); ++c) {
       const Cell& cell = row[c];
       if (columns[c].kind == ColumnKind::Key && !cell.word.empty()) into.textKeys.emplace_back(cell.word, place);
@@ -191,16 +191,15 @@ SpellEntry makeSpell(const Fields& f) {
 PartyTables readAll(const DataFolder& folder, std::vector<std::string>& problems) {
   PartyTables t;
   t.items = readOne<ItemEntry>(folder, "items.txt", itemColumns(), kMaxItemId, makeItem, t, problems);
-  t.keyitems =
-      readOne<KeyItemEntry>(folder, "keyitems.txt", keyItemColumns(), kMaxKeyItemId, makeKeyItem, t, problems);
+  t.keyitems = readOne<KeyItemEntry>(folder, "keyitems.txt", keyItemColumns(), kMaxKeyItemId, makeKeyItem, t, problems);
   t.weapons = readOne<GearEntry>(
       folder, "weapons.txt", weaponColumns(), kMaxWeaponId, [](const Fields& f) { return makeGear(f, true); }, t,
       problems);
   t.armours = readOne<GearEntry>(
       folder, "armours.txt", armourColumns(), kMaxArmourId, [](const Fields& f) { return makeGear(f, false); }, t,
       problems);
-  t.litems = readOne<LightItemEntry>(folder, "litems.txt", lightItemColumns(), kMaxLightItemId, makeLightItem, t,
-                                     problems);
+  t.litems =
+      readOne<LightItemEntry>(folder, "litems.txt", lightItemColumns(), kMaxLightItemId, makeLightItem, t, problems);
   t.spells = readOne<SpellEntry>(folder, "spells.txt", spellColumns(), kMaxSpellId, makeSpell, t, problems);
   return t;
 }

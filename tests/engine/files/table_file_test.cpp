@@ -53,6 +53,8 @@ TEST(TableFile, ProblemsNameTheFileAndTheLine) {
   EXPECT_EQ(t.problem(t.rows[0], "a row is ROOM TARGET"), "data/doors.txt:2: a row is ROOM TARGET");
   EXPECT_EQ(t.problem(7, "what"), "data/doors.txt:7: what");
   EXPECT_EQ(t.problem("no header"), "data/doors.txt: no header");
+  EXPECT_EQ(tablePlace("data/shops/shop1_stock.txt", 12), "data/shops/shop1_stock.txt:12");
+  EXPECT_EQ(tableProblem("data/shops/shop1_stock.txt", 12, "what"), "data/shops/shop1_stock.txt:12: what");
 }
 
 TEST(TableFile, NumbersAreWholeFieldsAndFinite) {

@@ -4,8 +4,8 @@
 
 #include "battle/battle_end.hpp"
 #include "battle/tables/encounter_table.hpp"
-#include "frame/tables/data_tables.hpp"
 #include "battle/turn_scripts.hpp"
+#include "frame/tables/data_tables.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 
 namespace korvanith::battle_test {

@@ -4,10 +4,10 @@
 #include "tests/game/battle/battle_fixture.hpp"
 
 #include "battle/tables/encounter_table.hpp"
-#include "frame/tables/data_tables.hpp"
 #include "battle/testing/test_enemies.hpp"
 #include "battle/turn_scripts.hpp"
 #include "frame/language/localization.hpp"
+#include "frame/tables/data_tables.hpp"
 
 namespace korvanith::battle_test {
 namespace {

@@ -38,7 +38,8 @@ const std::string kHeader = "# a comment\nid price use heal name pages\n";
 
 TEST_P(TableFaults, AreNamedByFileAndLineAndTheTableIsNotUsed) {
   std::vector<std::string> errors;
-  const auto table = tables::readColumns(engine::parseTableText(GetParam().text, "data/tables/t.txt"), kColumns, 5, errors);
+  const auto table =
+      tables::readColumns(engine::parseTableText(GetParam().text, "data/tables/t.txt"), kColumns, 5, errors);
   EXPECT_FALSE(table);
   ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "" : errors[0]);
   EXPECT_EQ(errors[0], GetParam().message);
@@ -49,10 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"UnknownColumn", "id price use heal name pages colour\n",
                   "data/tables/t.txt:1: unknown column \"colour\""},
-        FaultCase{"MissingColumn", "\nid price use heal name\n", "data/tables/t.txt:2: the column \"pages\" is missing"},
+        FaultCase{"MissingColumn", "\nid price use heal name\n",
+                  "data/tables/t.txt:2: the column \"pages\" is missing"},
         FaultCase{"ColumnTwice", "id price use heal name pages price\n",
                   "data/tables/t.txt:1: the column \"price\" is named twice"},
-        FaultCase{"IdNotFirst", "price id use heal name pages\n", "data/tables/t.txt:1: the first column must be \"id\""},
+        FaultCase{"IdNotFirst", "price id use heal name pages\n",
+                  "data/tables/t.txt:1: the first column must be \"id\""},
         FaultCase{"TextForNumber", kHeader + "1 cheap heal 4 a_key -\n",
                   "data/tables/t.txt:3: column \"price\": \"cheap\" is not a number"},
         FaultCase{"UnknownWord", kHeader + "1 5 eat 4 a_key -\n",
@@ -99,9 +102,8 @@ TEST(TableReader, ReadsEveryKindOfValue) {
 // The reader's comments are every table's: from "#" to the end of the line.
 TEST(TableReader, ACommentEndsARow) {
   std::vector<std::string> errors;
-  const auto table =
-      tables::readColumns(engine::parseTableText(kHeader + "1 5 heal 4 a_key -  # the first row\n", "t.txt"),
-                          kColumns, 5, errors);
+  const auto table = tables::readColumns(
+      engine::parseTableText(kHeader + "1 5 heal 4 a_key -  # the first row\n", "t.txt"), kColumns, 5, errors);
   ASSERT_TRUE(table) << (errors.empty() ? "" : errors[0]);
   ASSERT_EQ(table->rows.size(), 1u);
   EXPECT_EQ(table->rows[0][4].word, "a_key");

@@ -65,6 +65,13 @@ int countOf(const Reals<kInventoryCells>& list, double id) {
 void withZared() { global().char_ = {1, 2, 3}; }
 void withoutZared() { global().char_ = {1, 3, 0}; }
 std::string text(const std::string& key) { return scr_zq_get_lang_string(key); }
+// The price of the wall: the gold left and the puzzle master's step after.
+std::function<void(MessageGame&, Ctx&)> wallLeaves(double gold, double con) {
+  return [gold, con](MessageGame&, Ctx& c) {
+    EXPECT_EQ(G().gold, gold);
+    EXPECT_EQ(c.con("obj_npc_puzzlemaster1"), con);
+  };
+}
 
 const std::vector<RowCase>& rowCases() {
   static const std::vector<RowCase> cases = {
@@ -421,48 +428,24 @@ const std::vector<RowCase>& rowCases() {
       // ---- 225 to 228: the price of the wall
       {"m225", 225, kFirstRequest, none, 4, {}, 2, Ends::Asks2, -1, none},
       {"m226_paid", 226, 0, [](MessageGame&, Ctx&) { G().gold = 50; }, 2, {}, 2, Ends::Closes, -1,
-       [](MessageGame&, Ctx& c) {
-         EXPECT_EQ(G().gold, 0);
-         EXPECT_EQ(c.con("obj_npc_puzzlemaster1"), 5);
-       }},
+       wallLeaves(0, 5)},
       {"m226_short", 226, 0, [](MessageGame&, Ctx&) { G().gold = 49; }, 7, {}, 2, Ends::Closes, -1,
-       [](MessageGame&, Ctx& c) {
-         EXPECT_EQ(G().gold, 49);
-         EXPECT_EQ(c.con("obj_npc_puzzlemaster1"), 5);
-       }},
+       wallLeaves(49, 5)},
       {"m226_haggle", 226, 1, [](MessageGame&, Ctx&) { G().gold = 100; }, 2, {}, 2, Ends::Asks2, -1,
-       [](MessageGame&, Ctx& c) {
-         EXPECT_EQ(G().gold, 100);
-         EXPECT_EQ(c.con("obj_npc_puzzlemaster1"), 0);
-       }},
+       wallLeaves(100, 0)},
       {"m227_paid", 227, 0, [](MessageGame&, Ctx&) { G().gold = 25; }, 2, {}, 2, Ends::Closes, -1,
-       [](MessageGame&, Ctx& c) {
-         EXPECT_EQ(G().gold, 5);
-         EXPECT_EQ(c.con("obj_npc_puzzlemaster1"), 5);
-       }},
+       wallLeaves(5, 5)},
       {"m227_short", 227, 0, [](MessageGame&, Ctx&) { G().gold = 19; }, 7, {}, 2, Ends::Closes, -1,
-       [](MessageGame&, Ctx& c) {
-         EXPECT_EQ(G().gold, 19);
-         EXPECT_EQ(c.con("obj_npc_puzzlemaster1"), 5);
-       }},
+       wallLeaves(19, 5)},
       {"m227_haggle", 227, 1, none, 2, {}, 2, Ends::Asks2, -1,
        [](MessageGame&, Ctx& c) { EXPECT_EQ(c.con("obj_npc_puzzlemaster1"), 0); }},
       {"m228_paid", 228, 0, [](MessageGame&, Ctx&) { G().gold = 1; }, 2, {}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx& c) {
-         EXPECT_EQ(G().gold, 0);
-         EXPECT_EQ(c.con("obj_npc_puzzlemaster1"), 5);
-       }},
+       wallLeaves(0, 5)},
       {"m228_short", 228, 0, none, 7, {}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx& c) {
-         EXPECT_EQ(G().gold, 0);
-         EXPECT_EQ(c.con("obj_npc_puzzlemaster1"), 5);
-       }},
+       wallLeaves(0, 5)},
       {"m228_refuse", 228, 1, [](MessageGame&, Ctx&) { G().gold = 7; }, 8,
        {{0, 'R', '6'}, {2, '0', ' '}, {4, 'R', '1'}, {6, '0', ' '}}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx& c) {
-         EXPECT_EQ(G().gold, 7);
-         EXPECT_EQ(c.con("obj_npc_puzzlemaster1"), 5);
-       }},
+       wallLeaves(7, 5)},
       // ---- 230 to 246: the puzzle room's teachers
       {"m230", 230, kFirstRequest, none, 2, {}, 4, Ends::Asks4, -1, none},
       {"m231_puzzles", 231, 0, none, 7, {{3, 'R', '9'}, {5, '0', ' '}}, 0, Ends::Closes, -1, none},
