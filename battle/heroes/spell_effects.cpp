@@ -1,5 +1,6 @@
 #include "battle/heroes/spell_effects.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/battle_codes.hpp"
@@ -105,15 +106,17 @@ std::optional<std::size_t> scr_retarget_spell(double star) {
   return std::nullopt;
 }
 
+// A defence higher than the blow gives 0, as a FIGHT strike does: a spell
+// never heals the enemy it hits.
 double strikeSpellDamage(double battleat, double monsterdf, double automiss) {
   if (engine::req(automiss, 1)) return 0;
-  return std::ceil(battleat * 10 - 3 * monsterdf);
+  return std::max(0.0, std::ceil(battleat * 10 - 3 * monsterdf));
 }
 
 double roughBlastDamage(double battlemag, double battleat, double monsterdf, double automiss, bool red) {
   if (engine::req(automiss, 1)) return 0;
-  if (red) return std::ceil(battlemag * 6 + battleat * 13 - 6 * monsterdf);
-  return std::ceil(battlemag * 5 + battleat * 11 - 3 * monsterdf);
+  if (red) return std::max(0.0, std::ceil(battlemag * 6 + battleat * 13 - 6 * monsterdf));
+  return std::max(0.0, std::ceil(battlemag * 5 + battleat * 11 - 3 * monsterdf));
 }
 
 void scr_spell(double id, double caster) {

@@ -27,8 +27,8 @@ ENGINE_REGISTER_OBJECT(obj_chaseenemy);
 
 namespace {
 
-// `alertcon`
-constexpr double kNeverAlerts = -1, kWatching = 0, kAlerted = 1, kChasing = 2;
+// `alertcon`; -1 (never alerts) comes only from the chase table
+constexpr double kWatching = 0, kAlerted = 1, kChasing = 2;
 constexpr double kOffViewMargin = 200;
 constexpr double kAlertEvery = 6;
 constexpr double kAlertFrames = 20;

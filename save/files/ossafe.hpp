@@ -53,8 +53,10 @@ bool ini_section_exists(const std::string& section);
 bool ini_key_exists(const std::string& section, const std::string& key);
 
 // ---- the console container (nothing happens on desktop)
-// The request id when a save was started; 0 otherwise. A save asked for
-// while a request is pending is done as soon as that request is answered.
+// The request id when a save was started. A save asked for while a request
+// is pending is done as soon as that request is answered, and gives that
+// pending request's id. 0 when nothing will be saved: no console, no
+// container loaded yet, or an unreadable container whose copy failed.
 double ossafe_savedata_save();
 void ossafe_savedata_load();
 void ossafe_savedata_load_old_check();

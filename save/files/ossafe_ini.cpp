@@ -39,7 +39,7 @@ void ossafe_ini_open(const std::string& name) {
     s.current_ini = detail::lower(name);
     const auto& data = s.savedata;
     auto it = data ? data->find(*s.current_ini) : decltype(data->end()){};
-    s.ini.openFromString(data && it != data->end() ? std::string_view(it->second) : std::string_view());
+    s.ini.openFromString(data && it != data->end() ? std::string_view(it->second) : std::string_view(), *s.current_ini);
     return;
   }
   s.iniConsole = false;

@@ -73,6 +73,10 @@ TEST(SpellArithmetic, DamageOfTheStrikeSpellAndRoughBlast) {
   EXPECT_EQ(roughBlastDamage(0.5, 10, 0.5, 0, false), 111) << "taken up";
   EXPECT_EQ(strikeSpellDamage(10, 2, 0), 94);
   EXPECT_EQ(strikeSpellDamage(10, 2, 1), 0);
+  // A defence above the blow hits for 0; it never heals the enemy.
+  EXPECT_EQ(strikeSpellDamage(1, 50, 0), 0);
+  EXPECT_EQ(roughBlastDamage(1, 1, 100, 0, false), 0);
+  EXPECT_EQ(roughBlastDamage(1, 1, 100, 0, true), 0);
 }
 
 struct BonusCase {

@@ -384,12 +384,15 @@ TEST(ShopTalk, LabelsMarkWhatIsNew) {
     global().flag[flags::kOptionalBoss] = c.boss;
     global().flag[flags::kShopKeeperGift] = c.gift;
     s.start();
+    // The protected label, reached through a member pointer: casting the
+    // shop to a class it is not would be undefined.
     struct Peek : obj_shop1 {
-      using obj_shop1::topicLabel;
+      static auto label() { return &Peek::topicLabel; }
     };
     bool m2 = false, m3 = false;
-    EXPECT_EQ(static_cast<Peek&>(s.field()).topicLabel(2, m2), c.row2);
-    EXPECT_EQ(static_cast<Peek&>(s.field()).topicLabel(3, m3), c.row3);
+    const obj_shop1& shop = s.field();
+    EXPECT_EQ((shop.*Peek::label())(2, m2), c.row2);
+    EXPECT_EQ((shop.*Peek::label())(3, m3), c.row3);
     EXPECT_EQ(m2, c.marked2);
     EXPECT_EQ(m3, c.marked3);
   }
