@@ -17,13 +17,14 @@ namespace korvanith {
 namespace {
 
 using tables::Column;
-using tables::ColumnKind;
 using tables::Fields;
 using tables::key;
+using tables::keys;
 using tables::name;
 using tables::number;
 using tables::optionalNumber;
 using tables::Row;
+using tables::word;
 
 constexpr const char* kTypesFile = "data/battle/enemy_types.txt";
 constexpr const char* kActsFile = "data/battle/enemy_acts.txt";
@@ -84,7 +85,7 @@ void readActs(const DataFolder& folder, bool typesRead, EnemyTable& into, std::v
                                        number("cost"),
                                        key("name"),
                                        key("desc"),
-                                       {"party", ColumnKind::Word, {"-", "zared"}},
+                                       word("party", {"-", "zared"}),
                                        optionalNumber("plotbelow"),
                                        optionalNumber("plotfrom"),
                                        optionalNumber("flag"),
@@ -150,7 +151,7 @@ void readEncounters(const DataFolder& folder, bool typesRead, const EnemyTable& 
     columns.push_back(optionalNumber("hx" + n));
     columns.push_back(optionalNumber("hy" + n));
   }
-  columns.push_back({"line", ColumnKind::Keys});
+  columns.push_back(keys("line"));
   const auto table = tables::readColumnTable(folder, kEncountersFile, columns, kLastEncounter, errors);
   if (!table) return;
   for (const Row& r : table->rows) {
@@ -182,8 +183,7 @@ void readEncounters(const DataFolder& folder, bool typesRead, const EnemyTable& 
       row.heroX[s] = f.optional("hx" + n);
       row.heroY[s] = f.optional("hy" + n);
     }
-    const auto& stages = f["line"].stages;
-    if (!stages.empty()) row.lineKeys = stages.front();
+    row.lineKeys = f.pages("line");
     if (good && row.lineKeys.size() != 0 && row.lineKeys.size() != 1 && row.lineKeys.size() != 3) {
       errors.push_back(table->problem(r, "line must be -, one key or three keys"));
       good = false;

@@ -135,7 +135,10 @@ Column stages(std::string column) { return {std::move(column), ColumnKind::Stage
 Column word(std::string column, std::vector<std::string> words) {
   return {std::move(column), ColumnKind::Word, std::move(words)};
 }
-Column optionalNumber(std::string column) { return {std::move(column), ColumnKind::Amount, {"-"}}; }
+Column amount(std::string column, std::vector<std::string> words) {
+  return {std::move(column), ColumnKind::Amount, std::move(words)};
+}
+Column optionalNumber(std::string column) { return amount(std::move(column), {"-"}); }
 
 std::size_t columnIndex(const std::vector<Column>& columns, std::string_view name) {
   for (std::size_t i = 0; i < columns.size(); ++i)

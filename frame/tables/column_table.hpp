@@ -47,6 +47,8 @@ Column name(std::string column);
 Column keys(std::string column);
 Column stages(std::string column);
 Column word(std::string column, std::vector<std::string> words);
+// A number, or one of `words` in its place.
+Column amount(std::string column, std::vector<std::string> words);
 // A number, or "-" where the row gives none.
 Column optionalNumber(std::string column);
 

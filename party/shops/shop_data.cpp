@@ -11,8 +11,13 @@
 namespace korvanith {
 namespace {
 
+using tables::amount;
 using tables::Column;
-using tables::ColumnKind;
+using tables::Fields;
+using tables::key;
+using tables::keys;
+using tables::number;
+using tables::word;
 
 constexpr const char* kShopsFolder = "data/shops/";
 
@@ -101,19 +106,14 @@ bool shopHasRole(int shop, ShopRole role) {
 }
 
 const std::vector<Column>& stockColumns() {
-  static const std::vector<Column> c = {{"id", ColumnKind::Number},
-                                        {"kind", ColumnKind::Word, {"item", "weapon", "armor"}},
-                                        {"item", ColumnKind::Number},
-                                        {"price", ColumnKind::Amount, {"table"}},
-                                        {"desc", ColumnKind::Key}};
+  static const std::vector<Column> c = {number("id"), word("kind", {"item", "weapon", "armor"}), number("item"),
+                                        amount("price", {"table"}), key("desc")};
   return c;
 }
 
 const std::vector<Column>& lineColumns() {
   static const std::vector<Column> c = {
-      {"id", ColumnKind::Number},
-      {"role", ColumnKind::Word, std::vector<std::string>(kRoleNames.begin(), kRoleNames.end())},
-      {"pages", ColumnKind::Keys}};
+      number("id"), word("role", std::vector<std::string>(kRoleNames.begin(), kRoleNames.end())), keys("pages")};
   return c;
 }
 
@@ -154,13 +154,14 @@ bool readStock(const DataFolder& folder, int shop, ShopData& into, Loaded& l, st
   std::array<bool, kStockRows> seen{};
   for (const tables::Row& row : table->rows) {
     const std::string place = table->place(row);
+    const Fields f(stockColumns(), row);
     StockRow& s = into.stock[row.id];
     seen[row.id] = true;
-    const std::string& kind = row[1].word;
+    const std::string& kind = f.text("kind");
     s.kind = kind == "item" ? StockKind::Item : kind == "weapon" ? StockKind::Weapon : StockKind::Armour;
-    s.id = row[2].number;
-    if (row[3].word.empty()) s.price = row[3].number;
-    s.desc = row[4].word;
+    s.id = f.num("item");
+    if (f.text("price").empty()) s.price = f.num("price");  // a number, not "table"
+    s.desc = f.text("desc");
     if (s.id <= 0 || !inPartyTable(s.kind, s.id)) {
       std::ostringstream m;
       m << kindWord(s.kind) << " " << s.id << " is not in the party's " << kindWord(s.kind) << " table";
@@ -185,10 +186,11 @@ bool readLines(const DataFolder& folder, int shop, ShopData& into, Loaded& l, st
   std::array<int, kShopRoleCount> lineOf{};
   for (const tables::Row& row : table->rows) {
     const std::string place = table->place(row);
+    const Fields f(lineColumns(), row);
     std::size_t r = 0;
-    while (r < kShopRoleCount && row[1].word != kRoleNames[r]) ++r;
+    while (r < kShopRoleCount && f.text("role") != kRoleNames[r]) ++r;
     const auto role = static_cast<ShopRole>(r);
-    const std::vector<std::string> pages = row[2].stages.empty() ? std::vector<std::string>{} : row[2].stages.front();
+    const std::vector<std::string> pages = f.pages("pages");
     if (!shopHasRole(shop, role)) {
       errors.push_back(table->problem(row, std::string("this shop has no role ") + kRoleNames[r]));
       continue;

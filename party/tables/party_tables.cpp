@@ -9,6 +9,7 @@
 namespace korvanith {
 namespace {
 
+using tables::amount;
 using tables::Cell;
 using tables::Column;
 using tables::ColumnKind;
@@ -48,11 +49,24 @@ std::vector<std::optional<Entry>> readOne(const DataFolder& folder, const std::s
 std::array<double, 4> wearers(const Fields& f) { return {0, f.num("dava"), f.num("zared"), f.num("ziriru")}; }
 
 const std::vector<Column>& itemColumns() {
-  static const std::vector<Column> c = {
-      kId, number("target"), number("value"), number("usable"), word("use", {"none", "heal", "text"}),
-      {"heal", ColumnKind::Amount, {"halfmax"}}, number("heal_zared"), number("heal_ziriru"), number("remarks"),
-      key("name"), key("nameb"), key("descb"), key("desc"), key("zared_self"), key("zared_other"),
-      key("ziriru_self"), key("ziriru_other"), keys("usetext")};
+  static const std::vector<Column> c = {kId,
+                                        number("target"),
+                                        number("value"),
+                                        number("usable"),
+                                        word("use", {"none", "heal", "text"}),
+                                        amount("heal", {"halfmax"}),
+                                        number("heal_zared"),
+                                        number("heal_ziriru"),
+                                        number("remarks"),
+                                        key("name"),
+                                        key("nameb"),
+                                        key("descb"),
+                                        key("desc"),
+                                        key("zared_self"),
+                                        key("zared_other"),
+                                        key("ziriru_self"),
+                                        key("ziriru_other"),
+                                        keys("usetext")};
   return c;
 }
 

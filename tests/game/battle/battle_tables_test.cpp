@@ -3,7 +3,7 @@
 // encounter write into the records.
 
 #include <filesystem>
-#include <fstream>
+#include <ostream>
 
 #include "battle/tables/encounter_table.hpp"
 #include "battle/tables/enemy_table.hpp"
@@ -19,20 +19,15 @@ namespace fs = std::filesystem;
 // A data folder with the shipped tables, one of them replaced.
 class BrokenTables : public ::testing::Test {
  protected:
-  fs::path dir() const {
-    return fs::path(::testing::TempDir()) /
-           ("korvanith-broken-tables-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  }
   void SetUp() override {
-    fs::remove_all(dir());
-    fs::create_directories(dir() / "data/battle");
-    fs::copy(fs::path(KORVANITH_DATA_DIR) / "data/battle", dir() / "data/battle");
-    fs::copy(fs::path(KORVANITH_DATA_DIR) / "data/tables", dir() / "data/tables");
+    session_.copyProjectData("data/battle");
+    session_.copyProjectData("data/tables");
   }
-  void TearDown() override { fs::remove_all(dir()); }
-  void append(const char* file, const char* line) {
-    std::ofstream(dir() / "data/battle" / file, std::ios::app) << line;
-  }
+  const fs::path& dir() const { return session_.dir(); }
+  void append(const char* file, const char* line) { session_.appendFile(fs::path("data/battle") / file, line); }
+
+ private:
+  TestSession session_{"broken-tables"};
 };
 
 TEST_F(BrokenTables, ShippedTablesReadCleanly) { EXPECT_TRUE(reloadDataTables(KORVANITH_DATA_DIR).empty()); }

@@ -15,14 +15,13 @@ namespace korvanith {
 namespace {
 
 using tables::Column;
-using tables::ColumnKind;
 
-const std::vector<Column> kColumns = {{"id", ColumnKind::Number},
-                                      {"price", ColumnKind::Number},
-                                      {"use", ColumnKind::Word, {"heal", "none"}},
-                                      {"heal", ColumnKind::Amount, {"halfmax"}},
-                                      {"name", ColumnKind::Key},
-                                      {"pages", ColumnKind::Stages}};
+const std::vector<Column> kColumns = {tables::number("id"),
+                                      tables::number("price"),
+                                      tables::word("use", {"heal", "none"}),
+                                      tables::amount("heal", {"halfmax"}),
+                                      tables::key("name"),
+                                      tables::stages("pages")};
 
 struct FaultCase {
   const char* name;

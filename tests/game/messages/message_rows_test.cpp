@@ -65,6 +65,19 @@ int countOf(const Reals<kInventoryCells>& list, double id) {
 void withZared() { global().char_ = {1, 2, 3}; }
 void withoutZared() { global().char_ = {1, 3, 0}; }
 std::string text(const std::string& key) { return scr_zq_get_lang_string(key); }
+// What taking a thing from the field leaves: the flag that records it, how
+// many of it `list` holds, and the text of entry 0 (a key; "" unchecked).
+std::function<void(MessageGame&, Ctx&)> takeLeaves(std::size_t flag, double flagValue,
+                                                   Reals<kInventoryCells> GameState::*list, double id, int held,
+                                                   std::string firstKey = "") {
+  return [=](MessageGame&, Ctx&) {
+    EXPECT_EQ(F(flag), flagValue);
+    EXPECT_EQ(countOf(G().*list, id), held);
+    if (!firstKey.empty()) {
+      EXPECT_EQ(G().msg[0], text(firstKey));
+    }
+  };
+}
 // The price of the wall: the gold left and the puzzle master's step after.
 std::function<void(MessageGame&, Ctx&)> wallLeaves(double gold, double con) {
   return [gold, con](MessageGame&, Ctx& c) {
@@ -198,51 +211,30 @@ const std::vector<RowCase>& rowCases() {
       {"m145_bare", 145, kFirstRequest, [](MessageGame&, Ctx&) { F(flags::kCandyTreeField) = 2; }, 1, {}, 2,
        Ends::Closes, -1, none},
       {"m146_take", 146, 0, [](MessageGame&, Ctx&) { F(flags::kCandyTreeField) = 1; }, 1, {}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx&) {
-         EXPECT_EQ(F(flags::kCandyTreeField), 2);
-         EXPECT_EQ(countOf(G().item, 1), 1);
-         EXPECT_EQ(G().msg[0], text("scr_text_146_0"));
-       }},
+       takeLeaves(flags::kCandyTreeField, 2, &GameState::item, 1, 1, "scr_text_146_0")},
       {"m146_noRoom", 146, 0, [](MessageGame&, Ctx&) { fillItems(2); }, 1, {}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx&) {
-         EXPECT_EQ(F(flags::kCandyTreeField), 0);
-         EXPECT_EQ(countOf(G().item, 1), 0);
-         EXPECT_EQ(G().msg[0], text("scr_text_146_1"));
-       }},
+       takeLeaves(flags::kCandyTreeField, 0, &GameState::item, 1, 0, "scr_text_146_1")},
       {"m146_leave", 146, 1, none, 1, {}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx&) { EXPECT_EQ(F(flags::kCandyTreeField), 0); }},
+       takeLeaves(flags::kCandyTreeField, 0, &GameState::item, 1, 0)},
       {"m147_full", 147, kFirstRequest, none, 3, {}, 2, Ends::Asks2, -1, none},
       {"m147_oneLeft", 147, kFirstRequest, [](MessageGame&, Ctx&) { F(flags::kCandyTreePuzzle) = 1; }, 3, {}, 2,
        Ends::Asks2, -1, [](MessageGame&, Ctx&) { EXPECT_EQ(G().msg[0], text("scr_text_147_3")); }},
       {"m147_bare", 147, kFirstRequest, [](MessageGame&, Ctx&) { F(flags::kCandyTreePuzzle) = 3; }, 1, {}, 2,
        Ends::Closes, -1, none},
       {"m148_take", 148, 0, none, 1, {}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx&) {
-         EXPECT_EQ(F(flags::kCandyTreePuzzle), 1);
-         EXPECT_EQ(countOf(G().item, 1), 1);
-       }},
+       takeLeaves(flags::kCandyTreePuzzle, 1, &GameState::item, 1, 1)},
       {"m148_noRoom", 148, 0, [](MessageGame&, Ctx&) { fillItems(2); }, 1, {}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx&) {
-         EXPECT_EQ(F(flags::kCandyTreePuzzle), 0);
-         EXPECT_EQ(G().msg[0], text("scr_text_148_1"));
-       }},
+       takeLeaves(flags::kCandyTreePuzzle, 0, &GameState::item, 1, 0, "scr_text_148_1")},
       {"m148_leave", 148, 1, none, 1, {}, 0, Ends::Closes, -1, none},
       {"m149_tart", 149, kFirstRequest, none, 3, {}, 2, Ends::Asks2, -1, none},
       {"m149_taken", 149, kFirstRequest, [](MessageGame&, Ctx&) { F(flags::kCrackedTartTaken) = 1; }, 1, {}, 2,
        Ends::Closes, -1, none},
       {"m150_take", 150, 0, none, 1, {}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx&) {
-         EXPECT_EQ(F(flags::kCrackedTartTaken), 1);
-         EXPECT_EQ(countOf(G().keyitem, 3), 1);
-       }},
+       takeLeaves(flags::kCrackedTartTaken, 1, &GameState::keyitem, 3, 1)},
       {"m150_noRoom", 150, 0, [](MessageGame&, Ctx&) { fillKeyItems(1); }, 1, {}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx&) {
-         EXPECT_EQ(F(flags::kCrackedTartTaken), 0);
-         EXPECT_EQ(countOf(G().keyitem, 3), 0);
-         EXPECT_EQ(G().msg[0], text("scr_text_150_1"));
-       }},
+       takeLeaves(flags::kCrackedTartTaken, 0, &GameState::keyitem, 3, 0, "scr_text_150_1")},
       {"m150_leave", 150, 1, none, 1, {}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx&) { EXPECT_EQ(F(flags::kCrackedTartTaken), 0); }},
+       takeLeaves(flags::kCrackedTartTaken, 0, &GameState::keyitem, 3, 0)},
       // ---- 175, 176: the pair's name
       {"m175", 175, kFirstRequest, none, 5, {}, 3, Ends::Asks3, 4, none},
       {"m176_first", 176, 0, [](MessageGame&, Ctx&) { G().fc = 1; }, 25,

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -41,16 +40,11 @@ TEST(PartyTables, TheShippedTablesAreAllThereAndSound) {
 // A copy of the shipped data with one table spoiled: the executable's check
 // names the fault and so refuses to start; a missing table is no fault.
 TEST(PartyTables, AFaultyTableRefusesTheStart) {
-  const fs::path dir = fs::path(::testing::TempDir()) / "korvanith-party-faulty";
-  fs::remove_all(dir);
-  fs::create_directories(dir / "data");
-  fs::copy(fs::path(KORVANITH_DATA_DIR) / "data" / "tables", dir / "data" / "tables");
-  {
-    std::ofstream out(dir / "data" / "tables" / "spells.txt", std::ios::app);
-    out << "3 2 40 0 spell_name_3 spell_nameb_3 spell_desc_3 spell_descb_3\n";
-  }
-  fs::remove(dir / "data" / "tables" / "litems.txt");
-  const std::vector<std::string> faults = gameSetup().checkData(dir.string());
+  TestSession session("party-faulty");
+  session.copyProjectData("data/tables");
+  session.appendFile("data/tables/spells.txt", "3 2 40 0 spell_name_3 spell_nameb_3 spell_desc_3 spell_descb_3\n");
+  fs::remove(session.dir() / "data" / "tables" / "litems.txt");
+  const std::vector<std::string> faults = gameSetup().checkData(session.dir().string());
   ASSERT_EQ(faults.size(), 1u);
   EXPECT_NE(faults[0].find("data/tables/spells.txt:"), std::string::npos) << faults[0];
   EXPECT_NE(faults[0].find("id 3 is given twice"), std::string::npos) << faults[0];
@@ -58,7 +52,6 @@ TEST(PartyTables, AFaultyTableRefusesTheStart) {
   EXPECT_EQ(scr_spellinfo(3).cost, -1);
   EXPECT_TRUE(partyTables().litems[1] == std::nullopt);
   EXPECT_TRUE(reloadDataTables(KORVANITH_DATA_DIR).empty());
-  fs::remove_all(dir);
 }
 
 TEST(PartyTables, EveryTextKeyHasATextInBothLanguages) {

@@ -58,12 +58,10 @@ class ShopDataFaults : public testing::TestWithParam<FaultCase> {};
 TEST_P(ShopDataFaults, AreNamedByFileAndLine) {
   const FaultCase& c = GetParam();
   TestSession session("shopdata");
-  const fs::path root = session.dir();
-  fs::create_directories(root / "data");
-  fs::copy(fs::path(KORVANITH_DATA_DIR) / "data" / "tables", root / "data" / "tables");
-  fs::copy(fs::path(KORVANITH_DATA_DIR) / "data" / "shops", root / "data" / "shops");
-  const fs::path file = root / "data" / "shops" / c.file;
-  std::string text = readText(file);
+  session.copyProjectData("data/tables");
+  session.copyProjectData("data/shops");
+  const fs::path file = fs::path("data/shops") / c.file;
+  std::string text = session.readFile(file);
   if (std::string(c.search).empty()) {
     text += c.replace;
   } else {
@@ -71,8 +69,8 @@ TEST_P(ShopDataFaults, AreNamedByFileAndLine) {
     ASSERT_NE(at, std::string::npos) << c.search;
     text.replace(at, std::string(c.search).size(), c.replace);
   }
-  std::ofstream(file, std::ios::binary) << text;
-  const std::vector<std::string> faults = reloadDataTables(root.string());
+  session.writeFile(file, text);
+  const std::vector<std::string> faults = reloadDataTables(session.dir().string());
   ASSERT_FALSE(faults.empty());
   bool found = false;
   for (const std::string& f : faults) found = found || f.find(c.message) != std::string::npos;
