@@ -30,7 +30,7 @@
 //                              scr_litemcheck, scr_litemget, scr_litemremove, scr_litemshift,
 //                              scr_litemname, scr_litemdesc, scr_litemuseb, scr_lweaponeq,
 //                              scr_lrecover, scr_lrecoitem, scr_phoneadd, scr_phonename
-//   party/shops/shop_data.hpp  loadShopData, shopData (the shops' stock and lines, data/shops/)
+//   party/shops/shop_data.hpp  shopData, shopTextKeys (the shops' stock and lines, data/shops/)
 //
 // The light world's field menu (party/lightmenu, obj_overworldc) and the two
 // shops (party/shops, obj_shop1 and obj_shop2) are objects placed in rooms;

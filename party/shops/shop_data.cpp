@@ -1,20 +1,25 @@
 #include "party/shops/shop_data.hpp"
 
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
-#include "engine/core/log.hpp"
 #include "engine/game.hpp"
+#include "frame/tables/column_table.hpp"
+#include "frame/tables/data_tables.hpp"
 #include "party/tables/party_tables.hpp"
-#include "party/tables/table_reader.hpp"
 
 namespace korvanith {
 namespace {
 
+using tables::amount;
 using tables::Column;
-using tables::ColumnKind;
+using tables::Fields;
+using tables::key;
+using tables::keys;
+using tables::number;
+using tables::word;
+
+constexpr const char* kShopsFolder = "data/shops/";
 
 constexpr std::size_t kMaxLineRowId = 999;
 
@@ -101,48 +106,25 @@ bool shopHasRole(int shop, ShopRole role) {
 }
 
 const std::vector<Column>& stockColumns() {
-  static const std::vector<Column> c = {{"id", ColumnKind::Number},
-                                        {"kind", ColumnKind::Word, {"item", "weapon", "armor"}},
-                                        {"item", ColumnKind::Number},
-                                        {"price", ColumnKind::Amount, {"table"}},
-                                        {"desc", ColumnKind::Key}};
+  static const std::vector<Column> c = {number("id"), word("kind", {"item", "weapon", "armor"}), number("item"),
+                                        amount("price", {"table"}), key("desc")};
   return c;
 }
 
 const std::vector<Column>& lineColumns() {
   static const std::vector<Column> c = {
-      {"id", ColumnKind::Number},
-      {"role", ColumnKind::Word, std::vector<std::string>(kRoleNames.begin(), kRoleNames.end())},
-      {"pages", ColumnKind::Keys}};
+      number("id"), word("role", std::vector<std::string>(kRoleNames.begin(), kRoleNames.end())), keys("pages")};
   return c;
 }
 
 struct Loaded {
-  std::optional<std::string> dataDir;
   std::array<ShopData, 3> shops{};  // by shop number, 0 unused
   std::vector<std::pair<std::string, std::string>> keys;
-  std::vector<std::string> errors;
 };
 
 Loaded& loaded() {
   static Loaded l;
   return l;
-}
-
-std::optional<tables::Table> readFile(const std::filesystem::path& dir, const std::string& file,
-                                      const std::vector<Column>& columns, std::size_t maxId,
-                                      std::vector<std::string>& errors) {
-  const std::string shown = "data/shops/" + file;
-  std::ifstream in(dir / file, std::ios::binary);
-  if (!in) {
-    // As with the party's tables, a missing file is no fault of its rows:
-    // the shop stays empty and says so.
-    engine::logLine("shops: " + shown + " cannot be read; the shop sells nothing and says nothing");
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return tables::readTable(text.str(), shown, columns, maxId, errors);
 }
 
 const char* kindWord(StockKind kind) {
@@ -162,71 +144,88 @@ bool inPartyTable(StockKind kind, double id) {
   return false;
 }
 
-// Gives false when the stock has a fault (each named in `errors`).
-bool readStock(const std::filesystem::path& dir, int shop, ShopData& into, Loaded& l) {
-  const std::string file = "shop" + std::to_string(shop) + "_stock.txt";
-  const std::size_t before = l.errors.size();
-  const auto table = readFile(dir, file, stockColumns(), kStockRows - 1, l.errors);
+// Gives false when the stock has a fault (each named in `errors`) or is
+// missing.
+bool readStock(const DataFolder& folder, int shop, ShopData& into, Loaded& l, std::vector<std::string>& errors) {
+  const std::string file = kShopsFolder + ("shop" + std::to_string(shop) + "_stock.txt");
+  const std::size_t before = errors.size();
+  const auto table = tables::readColumnTable(folder, file, stockColumns(), kStockRows - 1, errors);
   if (!table) return false;
   std::array<bool, kStockRows> seen{};
   for (const tables::Row& row : table->rows) {
-    const std::string place = "data/shops/" + file + ":" + std::to_string(row.line);
+    const std::string place = table->place(row);
+    const Fields f(stockColumns(), row);
     StockRow& s = into.stock[row.id];
     seen[row.id] = true;
-    const std::string& kind = row[1].word;
+    const std::string& kind = f.text("kind");
     s.kind = kind == "item" ? StockKind::Item : kind == "weapon" ? StockKind::Weapon : StockKind::Armour;
-    s.id = row[2].number;
-    if (row[3].word.empty()) s.price = row[3].number;
-    s.desc = row[4].word;
+    s.id = f.num("item");
+    if (f.text("price").empty()) s.price = f.num("price");  // a number, not "table"
+    s.desc = f.text("desc");
     if (s.id <= 0 || !inPartyTable(s.kind, s.id)) {
       std::ostringstream m;
-      m << place << ": " << kindWord(s.kind) << " " << s.id << " is not in the party's " << kindWord(s.kind)
-        << " table";
-      l.errors.push_back(m.str());
+      m << kindWord(s.kind) << " " << s.id << " is not in the party's " << kindWord(s.kind) << " table";
+      errors.push_back(table->problem(row, m.str()));
     }
-    if (s.price && *s.price < 0) l.errors.push_back(place + ": a price cannot be below 0");
+    if (s.price && *s.price < 0) errors.push_back(table->problem(row, "a price cannot be below 0"));
     if (s.desc.empty())
-      l.errors.push_back(place + ": every row needs its description (desc)");
+      errors.push_back(table->problem(row, "every row needs its description (desc)"));
     else
       l.keys.emplace_back(s.desc, place);
   }
   for (std::size_t r = 0; r < kStockRows; ++r)
-    if (!seen[r]) l.errors.push_back("data/shops/" + file + ": no row " + std::to_string(r) + " (a shop sells four)");
-  return l.errors.size() == before;
+    if (!seen[r]) errors.push_back(table->problem("no row " + std::to_string(r) + " (a shop sells four)"));
+  return errors.size() == before;
 }
 
-bool readLines(const std::filesystem::path& dir, int shop, ShopData& into, Loaded& l) {
-  const std::string file = "shop" + std::to_string(shop) + "_lines.txt";
-  const std::size_t before = l.errors.size();
-  const auto table = readFile(dir, file, lineColumns(), kMaxLineRowId, l.errors);
+bool readLines(const DataFolder& folder, int shop, ShopData& into, Loaded& l, std::vector<std::string>& errors) {
+  const std::string file = kShopsFolder + ("shop" + std::to_string(shop) + "_lines.txt");
+  const std::size_t before = errors.size();
+  const auto table = tables::readColumnTable(folder, file, lineColumns(), kMaxLineRowId, errors);
   if (!table) return false;
   std::array<int, kShopRoleCount> lineOf{};
   for (const tables::Row& row : table->rows) {
-    const std::string place = "data/shops/" + file + ":" + std::to_string(row.line);
+    const std::string place = table->place(row);
+    const Fields f(lineColumns(), row);
     std::size_t r = 0;
-    while (r < kShopRoleCount && row[1].word != kRoleNames[r]) ++r;
+    while (r < kShopRoleCount && f.text("role") != kRoleNames[r]) ++r;
     const auto role = static_cast<ShopRole>(r);
-    const std::vector<std::string> pages = row[2].stages.empty() ? std::vector<std::string>{} : row[2].stages.front();
+    const std::vector<std::string> pages = f.pages("pages");
     if (!shopHasRole(shop, role)) {
-      l.errors.push_back(place + ": this shop has no role " + kRoleNames[r]);
+      errors.push_back(table->problem(row, std::string("this shop has no role ") + kRoleNames[r]));
       continue;
     }
     if (lineOf[r] != 0) {
-      l.errors.push_back(place + ": role " + kRoleNames[r] + " is given already on line " + std::to_string(lineOf[r]));
+      errors.push_back(table->problem(
+          row, std::string("role ") + kRoleNames[r] + " is given already on line " + std::to_string(lineOf[r])));
       continue;
     }
     lineOf[r] = row.line;
-    if (pages.empty()) l.errors.push_back(place + ": role " + kRoleNames[r] + " names no text");
+    if (pages.empty()) errors.push_back(table->problem(row, std::string("role ") + kRoleNames[r] + " names no text"));
     if (role < kFirstPagedRole && pages.size() > 1)
-      l.errors.push_back(place + ": role " + kRoleNames[r] + " is a single line and takes one key");
+      errors.push_back(
+          table->problem(row, std::string("role ") + kRoleNames[r] + " is a single line and takes one key"));
     for (const std::string& k : pages) l.keys.emplace_back(k, place);
     into.pages[r] = pages;
   }
   for (std::size_t r = 0; r < kShopRoleCount; ++r)
     if (lineOf[r] == 0 && shopHasRole(shop, static_cast<ShopRole>(r)))
-      l.errors.push_back("data/shops/" + file + ": no row for role " + kRoleNames[r]);
-  return l.errors.size() == before;
+      errors.push_back(table->problem(std::string("no row for role ") + kRoleNames[r]));
+  return errors.size() == before;
 }
+
+void readShops(const DataFolder& folder, std::vector<std::string>& errors) {
+  Loaded& l = loaded();
+  for (int shop : {kFieldShop, kCastleShop}) {
+    ShopData data;
+    const bool stockRead = readStock(folder, shop, data, l, errors);
+    const bool linesRead = readLines(folder, shop, data, l, errors);
+    if (stockRead && linesRead) l.shops[static_cast<std::size_t>(shop)] = std::move(data);
+  }
+}
+
+// After the party's tables, which the stock is checked against.
+const bool registered = registerDataTableSet({kLoadAfterRecords, [] { loaded() = Loaded{}; }, readShops});
 
 }  // namespace
 
@@ -235,25 +234,8 @@ const char* shopRoleName(ShopRole role) {
   return r < kShopRoleCount ? kRoleNames[r] : "?";
 }
 
-std::vector<std::string> loadShopData(const std::string& dataDir) {
-  Loaded& l = loaded();
-  if (l.dataDir == dataDir) return l.errors;
-  loadPartyTables(dataDir);
-  l = Loaded{};
-  l.dataDir = dataDir;
-  const std::filesystem::path dir = std::filesystem::path(dataDir) / "data" / "shops";
-  for (int shop : {kFieldShop, kCastleShop}) {
-    ShopData data;
-    const bool stockRead = readStock(dir, shop, data, l);
-    const bool linesRead = readLines(dir, shop, data, l);
-    if (stockRead && linesRead) l.shops[static_cast<std::size_t>(shop)] = std::move(data);
-  }
-  for (const std::string& e : l.errors) engine::logLine("shops: " + e);
-  return l.errors;
-}
-
 const ShopData& shopData(int shop) {
-  if (engine::Game::hasCurrent()) loadShopData(engine::Game::current().config().dataDir);
+  if (engine::Game::hasCurrent()) loadDataTables(engine::Game::current().config().dataDir);
   const Loaded& l = loaded();
   return shop == kFieldShop || shop == kCastleShop ? l.shops[static_cast<std::size_t>(shop)] : l.shops[0];
 }

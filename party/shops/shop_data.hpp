@@ -109,12 +109,10 @@ struct ShopData {
   std::array<std::vector<std::string>, kShopRoleCount> pages;  // by role; empty for a role the shop lacks
 };
 
-// Reads both shops from DATA_DIR/data/shops/ (after the party's tables,
-// which the stock is checked against) and gives the faults, none when all
-// is well. Reading the same folder again reuses what was read.
-std::vector<std::string> loadShopData(const std::string& dataDir);
-// The shop's data (kFieldShop or kCastleShop), read from the running game's
-// data folder on first use; an empty shop when its files are faulty.
+// The shop's data (kFieldShop or kCastleShop), from data/shops/: data
+// tables of columns (frame/tables/), checked against the party's tables and
+// read with the other data tables from the running game's data folder on
+// first use; an empty shop when its files are faulty.
 const ShopData& shopData(int shop);
 // Every language key the shop files name, with the place ("file:line").
 const std::vector<std::pair<std::string, std::string>>& shopTextKeys();

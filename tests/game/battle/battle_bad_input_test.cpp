@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "battle/battle_end.hpp"
-#include "battle/tables/battle_tables.hpp"
 #include "battle/tables/encounter_table.hpp"
 #include "battle/turn_scripts.hpp"
+#include "frame/tables/data_tables.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 
 namespace korvanith::battle_test {
@@ -44,7 +44,7 @@ TEST(BattleBadInput, AnEnemyTypeOutsideTheTableIsLoggedAndTheTurnsGoOn) {
   b.defend();
   EXPECT_TRUE(b.confirmTextsUntil([&] { return engine::req(global().mnfight, mnfight::kBullets); }));
   EXPECT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); })) << "the next turn starts";
-  loadBattleTables(KORVANITH_DATA_DIR);
+  reloadDataTables(KORVANITH_DATA_DIR);
 }
 
 TEST(BattleBadInput, AnActOutsideTheEnemysActsIsLoggedAndTheTurnGoesOn) {

@@ -3,11 +3,11 @@
 // opens on the enemies' side.
 #include "tests/game/battle/battle_fixture.hpp"
 
-#include "battle/tables/battle_tables.hpp"
 #include "battle/tables/encounter_table.hpp"
 #include "battle/testing/test_enemies.hpp"
 #include "battle/turn_scripts.hpp"
 #include "frame/language/localization.hpp"
+#include "frame/tables/data_tables.hpp"
 
 namespace korvanith::battle_test {
 namespace {
@@ -51,7 +51,7 @@ class Monster1 : public ::testing::Test {
     setEncounterTable(table);
     b.start();
   }
-  void TearDown() override { loadBattleTables(KORVANITH_DATA_DIR); }
+  void TearDown() override { reloadDataTables(KORVANITH_DATA_DIR); }
   BattleGame b;
 };
 

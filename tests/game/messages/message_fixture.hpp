@@ -39,29 +39,23 @@ using gametest::keys::kRight;
 using gametest::keys::kUp;
 
 // ---- stand-ins of the objects the rows write, used while the game has none
-class obj_classscene : public engine::Instance {
+// A scene's stand-in: the step `con` that the rows move it on by.
+class SceneStandIn : public engine::Instance {
+ public:
+  double con = 0;
+  void walkFields(engine::GlobalsVisitor& v) override { ENGINE_FIELD(v, con); }
+};
+class obj_classscene : public SceneStandIn {
   ENGINE_OBJECT(obj_classscene, engine::Instance)
- public:
-  double con = 0;
-  void walkFields(engine::GlobalsVisitor& v) override { ENGINE_FIELD(v, con); }
 };
-class obj_darkcastle_event : public engine::Instance {
+class obj_darkcastle_event : public SceneStandIn {
   ENGINE_OBJECT(obj_darkcastle_event, engine::Instance)
- public:
-  double con = 0;
-  void walkFields(engine::GlobalsVisitor& v) override { ENGINE_FIELD(v, con); }
 };
-class obj_tutorialbattleevent : public engine::Instance {
+class obj_tutorialbattleevent : public SceneStandIn {
   ENGINE_OBJECT(obj_tutorialbattleevent, engine::Instance)
- public:
-  double con = 0;
-  void walkFields(engine::GlobalsVisitor& v) override { ENGINE_FIELD(v, con); }
 };
-class obj_npc_puzzlemaster1 : public engine::Instance {
+class obj_npc_puzzlemaster1 : public SceneStandIn {
   ENGINE_OBJECT(obj_npc_puzzlemaster1, engine::Instance)
- public:
-  double con = 0;
-  void walkFields(engine::GlobalsVisitor& v) override { ENGINE_FIELD(v, con); }
 };
 class obj_readable_room1 : public engine::Instance {
   ENGINE_OBJECT(obj_readable_room1, engine::Instance)

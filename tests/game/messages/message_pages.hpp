@@ -1,13 +1,20 @@
 #pragma once
-// Reading a filled message buffer the way the writer will: which entries
-// are portrait prefixes, and where the dialogue ends when its pages are
-// shown one after another from entry 0.
+// The one way the message tests run a row and read the buffer it filled,
+// the way the writer will: which entries it wrote, which are portrait
+// prefixes, its labels, and where the dialogue ends when its pages are shown
+// one after another from entry 0. The tables of cases (message_rows_test
+// for 0 to 270, messages_285_601_test for 285 to 601) state what they expect
+// as a `PageExpect` and check it with `expectPages`.
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "dialogue/scr_text.hpp"
 #include "frame/state/game_state.hpp"
 
 namespace korvanith::message_test {
@@ -90,6 +97,98 @@ inline Walk walkPages() {
   }
   walk.fault = "the pages never end";
   return walk;
+}
+
+// Runs message `number` as an asker does, over a buffer marked unwritten:
+// `msc` and the answer `choice` first (-1 for a message asked for).
+inline void runMessage(double number, double choice, engine::Instance* asker = nullptr) {
+  GameState& g = global();
+  g.msc = number;
+  g.choice = choice;
+  markBufferUnwritten();
+  scr_text(number, asker);
+}
+
+// A portrait prefix a case expects at an entry.
+struct Face {
+  int index;
+  char who;         // 'S' Zared, 'R' Ziriru, 'L' Dadodi, 'A' Zozuza, '0' none
+  char expression;  // ' ' for none
+};
+
+inline constexpr int kNoLabels = 0;
+
+// What a row leaves in the buffer.
+struct PageExpect {
+  int entries = 0;  // entries 0 .. entries - 1 are written (less `untouched`), none after
+  // The portrait prefixes among them, every other entry none; not checked
+  // when not given.
+  std::optional<std::vector<Face>> faces;
+  int labels = kNoLabels;  // labels written, the cells after them blank; kNoLabels: left alone
+  Ends ends = Ends::Nothing;
+  int blank = -1;  // the index of a blank entry, or -1
+  std::vector<int> untouched = {};
+};
+
+// A question asks for as many options as it has labels; without labels the
+// pages close.
+inline Ends endsOfLabels(int labels) {
+  switch (labels) {
+    case kNoLabels:
+      return Ends::Closes;
+    case 1:
+      return Ends::TwoWay;
+    case 2:
+      return Ends::Asks2;
+    case 3:
+      return Ends::Asks3;
+    default:
+      return Ends::Asks4;
+  }
+}
+
+// Checks the buffer a row filled against what the case expects.
+inline void expectPages(const PageExpect& e) {
+  const GameState& s = global();
+  for (int i = 0; i < static_cast<int>(s.msg.size()); ++i) {
+    const bool kept = i >= e.entries || std::find(e.untouched.begin(), e.untouched.end(), i) != e.untouched.end();
+    EXPECT_EQ(s.msg[static_cast<std::size_t>(i)] == kUnwritten, kept)
+        << "entry " << i << (kept ? " was written" : " was not written") << ": " << s.msg[static_cast<std::size_t>(i)];
+  }
+  if (e.faces) {
+    for (int i = 0; i < e.entries; ++i) {
+      const std::string& page = s.msg[static_cast<std::size_t>(i)];
+      const auto face = std::find_if(e.faces->begin(), e.faces->end(), [i](const Face& f) { return f.index == i; });
+      const std::optional<Prefix> prefix = prefixOf(page);
+      if (face != e.faces->end()) {
+        ASSERT_TRUE(prefix.has_value()) << "entry " << i << " is no portrait prefix: " << page;
+        EXPECT_EQ(*prefix, (Prefix{face->who, face->expression})) << "entry " << i << ": " << page;
+      } else {
+        EXPECT_FALSE(prefix.has_value()) << "entry " << i << " is a portrait prefix: " << page;
+      }
+    }
+  }
+  if (e.blank >= 0) {
+    EXPECT_EQ(s.msg[static_cast<std::size_t>(e.blank)], " ");
+  }
+  for (int i = 0; i < static_cast<int>(s.choicemsg.size()); ++i) {
+    const std::string& label = s.choicemsg[static_cast<std::size_t>(i)];
+    if (e.labels == kNoLabels) {
+      EXPECT_EQ(label, kUnwritten) << "label " << i;
+    } else if (i < e.labels) {
+      EXPECT_NE(label, kUnwritten) << "label " << i;
+      EXPECT_NE(label.find_first_not_of(' '), std::string::npos) << "label " << i << " is blank";
+    } else {
+      EXPECT_EQ(label, " ") << "label " << i;
+    }
+  }
+  if (e.ends == Ends::Nothing) {
+    EXPECT_EQ(e.entries, 0);
+  } else {
+    const Walk walk = walkPages();
+    EXPECT_TRUE(walk.fault.empty()) << walk.fault;
+    EXPECT_EQ(walk.ends, e.ends);
+  }
 }
 
 }  // namespace korvanith::message_test

@@ -32,12 +32,6 @@ struct Ctx {
   double con(const std::string& object) { return MessageGame::field(scenes.at(object), "con"); }
 };
 
-struct Face {
-  int index;
-  char who;         // 'S' Zared, 'R' Ziriru, 'L' Dadodi, 'A' Zozuza, '0' none
-  char expression;  // ' ' for none
-};
-
 struct RowCase {
   const char* name;
   double number;
@@ -45,7 +39,7 @@ struct RowCase {
   std::function<void(MessageGame&, Ctx&)> setup;
   int entries;  // entries 0 .. entries - 1 are written (less `untouched`)
   std::vector<Face> faces;
-  int labels;  // 0: the labels are left alone
+  int labels;  // kNoLabels (0): the labels are left alone
   Ends ends;
   int blank;  // the index of a blank entry, or -1
   std::function<void(MessageGame&, Ctx&)> check;
@@ -71,6 +65,26 @@ int countOf(const Reals<kInventoryCells>& list, double id) {
 void withZared() { global().char_ = {1, 2, 3}; }
 void withoutZared() { global().char_ = {1, 3, 0}; }
 std::string text(const std::string& key) { return scr_zq_get_lang_string(key); }
+// What taking a thing from the field leaves: the flag that records it, how
+// many of it `list` holds, and the text of entry 0 (a key; "" unchecked).
+std::function<void(MessageGame&, Ctx&)> takeLeaves(std::size_t flag, double flagValue,
+                                                   Reals<kInventoryCells> GameState::*list, double id, int held,
+                                                   std::string firstKey = "") {
+  return [=](MessageGame&, Ctx&) {
+    EXPECT_EQ(F(flag), flagValue);
+    EXPECT_EQ(countOf(G().*list, id), held);
+    if (!firstKey.empty()) {
+      EXPECT_EQ(G().msg[0], text(firstKey));
+    }
+  };
+}
+// The price of the wall: the gold left and the puzzle master's step after.
+std::function<void(MessageGame&, Ctx&)> wallLeaves(double gold, double con) {
+  return [gold, con](MessageGame&, Ctx& c) {
+    EXPECT_EQ(G().gold, gold);
+    EXPECT_EQ(c.con("obj_npc_puzzlemaster1"), con);
+  };
+}
 
 const std::vector<RowCase>& rowCases() {
   static const std::vector<RowCase> cases = {
@@ -197,51 +211,30 @@ const std::vector<RowCase>& rowCases() {
       {"m145_bare", 145, kFirstRequest, [](MessageGame&, Ctx&) { F(flags::kCandyTreeField) = 2; }, 1, {}, 2,
        Ends::Closes, -1, none},
       {"m146_take", 146, 0, [](MessageGame&, Ctx&) { F(flags::kCandyTreeField) = 1; }, 1, {}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx&) {
-         EXPECT_EQ(F(flags::kCandyTreeField), 2);
-         EXPECT_EQ(countOf(G().item, 1), 1);
-         EXPECT_EQ(G().msg[0], text("scr_text_146_0"));
-       }},
+       takeLeaves(flags::kCandyTreeField, 2, &GameState::item, 1, 1, "scr_text_146_0")},
       {"m146_noRoom", 146, 0, [](MessageGame&, Ctx&) { fillItems(2); }, 1, {}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx&) {
-         EXPECT_EQ(F(flags::kCandyTreeField), 0);
-         EXPECT_EQ(countOf(G().item, 1), 0);
-         EXPECT_EQ(G().msg[0], text("scr_text_146_1"));
-       }},
+       takeLeaves(flags::kCandyTreeField, 0, &GameState::item, 1, 0, "scr_text_146_1")},
       {"m146_leave", 146, 1, none, 1, {}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx&) { EXPECT_EQ(F(flags::kCandyTreeField), 0); }},
+       takeLeaves(flags::kCandyTreeField, 0, &GameState::item, 1, 0)},
       {"m147_full", 147, kFirstRequest, none, 3, {}, 2, Ends::Asks2, -1, none},
       {"m147_oneLeft", 147, kFirstRequest, [](MessageGame&, Ctx&) { F(flags::kCandyTreePuzzle) = 1; }, 3, {}, 2,
        Ends::Asks2, -1, [](MessageGame&, Ctx&) { EXPECT_EQ(G().msg[0], text("scr_text_147_3")); }},
       {"m147_bare", 147, kFirstRequest, [](MessageGame&, Ctx&) { F(flags::kCandyTreePuzzle) = 3; }, 1, {}, 2,
        Ends::Closes, -1, none},
       {"m148_take", 148, 0, none, 1, {}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx&) {
-         EXPECT_EQ(F(flags::kCandyTreePuzzle), 1);
-         EXPECT_EQ(countOf(G().item, 1), 1);
-       }},
+       takeLeaves(flags::kCandyTreePuzzle, 1, &GameState::item, 1, 1)},
       {"m148_noRoom", 148, 0, [](MessageGame&, Ctx&) { fillItems(2); }, 1, {}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx&) {
-         EXPECT_EQ(F(flags::kCandyTreePuzzle), 0);
-         EXPECT_EQ(G().msg[0], text("scr_text_148_1"));
-       }},
+       takeLeaves(flags::kCandyTreePuzzle, 0, &GameState::item, 1, 0, "scr_text_148_1")},
       {"m148_leave", 148, 1, none, 1, {}, 0, Ends::Closes, -1, none},
       {"m149_tart", 149, kFirstRequest, none, 3, {}, 2, Ends::Asks2, -1, none},
       {"m149_taken", 149, kFirstRequest, [](MessageGame&, Ctx&) { F(flags::kCrackedTartTaken) = 1; }, 1, {}, 2,
        Ends::Closes, -1, none},
       {"m150_take", 150, 0, none, 1, {}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx&) {
-         EXPECT_EQ(F(flags::kCrackedTartTaken), 1);
-         EXPECT_EQ(countOf(G().keyitem, 3), 1);
-       }},
+       takeLeaves(flags::kCrackedTartTaken, 1, &GameState::keyitem, 3, 1)},
       {"m150_noRoom", 150, 0, [](MessageGame&, Ctx&) { fillKeyItems(1); }, 1, {}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx&) {
-         EXPECT_EQ(F(flags::kCrackedTartTaken), 0);
-         EXPECT_EQ(countOf(G().keyitem, 3), 0);
-         EXPECT_EQ(G().msg[0], text("scr_text_150_1"));
-       }},
+       takeLeaves(flags::kCrackedTartTaken, 0, &GameState::keyitem, 3, 0, "scr_text_150_1")},
       {"m150_leave", 150, 1, none, 1, {}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx&) { EXPECT_EQ(F(flags::kCrackedTartTaken), 0); }},
+       takeLeaves(flags::kCrackedTartTaken, 0, &GameState::keyitem, 3, 0)},
       // ---- 175, 176: the pair's name
       {"m175", 175, kFirstRequest, none, 5, {}, 3, Ends::Asks3, 4, none},
       {"m176_first", 176, 0, [](MessageGame&, Ctx&) { G().fc = 1; }, 25,
@@ -427,48 +420,24 @@ const std::vector<RowCase>& rowCases() {
       // ---- 225 to 228: the price of the wall
       {"m225", 225, kFirstRequest, none, 4, {}, 2, Ends::Asks2, -1, none},
       {"m226_paid", 226, 0, [](MessageGame&, Ctx&) { G().gold = 50; }, 2, {}, 2, Ends::Closes, -1,
-       [](MessageGame&, Ctx& c) {
-         EXPECT_EQ(G().gold, 0);
-         EXPECT_EQ(c.con("obj_npc_puzzlemaster1"), 5);
-       }},
+       wallLeaves(0, 5)},
       {"m226_short", 226, 0, [](MessageGame&, Ctx&) { G().gold = 49; }, 7, {}, 2, Ends::Closes, -1,
-       [](MessageGame&, Ctx& c) {
-         EXPECT_EQ(G().gold, 49);
-         EXPECT_EQ(c.con("obj_npc_puzzlemaster1"), 5);
-       }},
+       wallLeaves(49, 5)},
       {"m226_haggle", 226, 1, [](MessageGame&, Ctx&) { G().gold = 100; }, 2, {}, 2, Ends::Asks2, -1,
-       [](MessageGame&, Ctx& c) {
-         EXPECT_EQ(G().gold, 100);
-         EXPECT_EQ(c.con("obj_npc_puzzlemaster1"), 0);
-       }},
+       wallLeaves(100, 0)},
       {"m227_paid", 227, 0, [](MessageGame&, Ctx&) { G().gold = 25; }, 2, {}, 2, Ends::Closes, -1,
-       [](MessageGame&, Ctx& c) {
-         EXPECT_EQ(G().gold, 5);
-         EXPECT_EQ(c.con("obj_npc_puzzlemaster1"), 5);
-       }},
+       wallLeaves(5, 5)},
       {"m227_short", 227, 0, [](MessageGame&, Ctx&) { G().gold = 19; }, 7, {}, 2, Ends::Closes, -1,
-       [](MessageGame&, Ctx& c) {
-         EXPECT_EQ(G().gold, 19);
-         EXPECT_EQ(c.con("obj_npc_puzzlemaster1"), 5);
-       }},
+       wallLeaves(19, 5)},
       {"m227_haggle", 227, 1, none, 2, {}, 2, Ends::Asks2, -1,
        [](MessageGame&, Ctx& c) { EXPECT_EQ(c.con("obj_npc_puzzlemaster1"), 0); }},
       {"m228_paid", 228, 0, [](MessageGame&, Ctx&) { G().gold = 1; }, 2, {}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx& c) {
-         EXPECT_EQ(G().gold, 0);
-         EXPECT_EQ(c.con("obj_npc_puzzlemaster1"), 5);
-       }},
+       wallLeaves(0, 5)},
       {"m228_short", 228, 0, none, 7, {}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx& c) {
-         EXPECT_EQ(G().gold, 0);
-         EXPECT_EQ(c.con("obj_npc_puzzlemaster1"), 5);
-       }},
+       wallLeaves(0, 5)},
       {"m228_refuse", 228, 1, [](MessageGame&, Ctx&) { G().gold = 7; }, 8,
        {{0, 'R', '6'}, {2, '0', ' '}, {4, 'R', '1'}, {6, '0', ' '}}, 0, Ends::Closes, -1,
-       [](MessageGame&, Ctx& c) {
-         EXPECT_EQ(G().gold, 7);
-         EXPECT_EQ(c.con("obj_npc_puzzlemaster1"), 5);
-       }},
+       wallLeaves(7, 5)},
       // ---- 230 to 246: the puzzle room's teachers
       {"m230", 230, kFirstRequest, none, 2, {}, 4, Ends::Asks4, -1, none},
       {"m231_puzzles", 231, 0, none, 7, {{3, 'R', '9'}, {5, '0', ' '}}, 0, Ends::Closes, -1, none},
@@ -598,50 +567,10 @@ TEST_P(MessageRows, WriteTheirEntriesAndEffects) {
     ctx.shines.push_back(glint->id);
     ctx.asker = readable;
   }
-  GameState& s = global();
-  s.choice = c.choice;
+  global().choice = c.choice;
   c.setup(g, ctx);
-  markBufferUnwritten();
-
-  scr_text(c.number, ctx.asker);
-
-  for (int i = 0; i < static_cast<int>(s.msg.size()); ++i) {
-    const bool kept = i >= c.entries || std::find(c.untouched.begin(), c.untouched.end(), i) != c.untouched.end();
-    EXPECT_EQ(s.msg[static_cast<std::size_t>(i)] == kUnwritten, kept)
-        << "entry " << i << (kept ? " was written" : " was not written") << ": " << s.msg[static_cast<std::size_t>(i)];
-  }
-  for (int i = 0; i < c.entries; ++i) {
-    const std::string& page = s.msg[static_cast<std::size_t>(i)];
-    const auto face = std::find_if(c.faces.begin(), c.faces.end(), [i](const Face& f) { return f.index == i; });
-    const std::optional<Prefix> prefix = prefixOf(page);
-    if (face != c.faces.end()) {
-      ASSERT_TRUE(prefix.has_value()) << "entry " << i << " is no portrait prefix: " << page;
-      EXPECT_EQ(*prefix, (Prefix{face->who, face->expression})) << "entry " << i << ": " << page;
-    } else {
-      EXPECT_FALSE(prefix.has_value()) << "entry " << i << " is a portrait prefix: " << page;
-    }
-  }
-  if (c.blank >= 0) {
-    EXPECT_EQ(s.msg[static_cast<std::size_t>(c.blank)], " ");
-  }
-  for (int i = 0; i < 4; ++i) {
-    const std::string& label = s.choicemsg[static_cast<std::size_t>(i)];
-    if (c.labels == 0) {
-      EXPECT_EQ(label, kUnwritten) << "label " << i;
-    } else if (i < c.labels) {
-      EXPECT_NE(label, kUnwritten) << "label " << i;
-      EXPECT_NE(label.find_first_not_of(' '), std::string::npos) << "label " << i << " is blank";
-    } else {
-      EXPECT_EQ(label, " ") << "label " << i;
-    }
-  }
-  if (c.ends == Ends::Nothing) {
-    EXPECT_EQ(c.entries, 0);
-  } else {
-    const Walk walk = walkPages();
-    EXPECT_TRUE(walk.fault.empty()) << walk.fault;
-    EXPECT_EQ(walk.ends, c.ends);
-  }
+  runMessage(c.number, c.choice, ctx.asker);
+  expectPages({c.entries, c.faces, c.labels, c.ends, c.blank, c.untouched});
   c.check(g, ctx);
 }
 

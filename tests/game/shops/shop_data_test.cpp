@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "frame/tables/data_tables.hpp"
 #include "party/shops/shop_data.hpp"
 #include "tests/case_names.hpp"
 #include "tests/game/test_session.hpp"
@@ -24,7 +25,7 @@ std::string readText(const fs::path& p) {
 }
 
 TEST(ShopData, TheShippedFilesReadCleanly) {
-  EXPECT_TRUE(loadShopData(KORVANITH_DATA_DIR).empty());
+  EXPECT_TRUE(reloadDataTables(KORVANITH_DATA_DIR).empty());
   const ShopData& field = shopData(kFieldShop);
   EXPECT_EQ(field.stock[0].kind, StockKind::Item);
   EXPECT_DOUBLE_EQ(field.stock[0].id, 1);
@@ -57,12 +58,10 @@ class ShopDataFaults : public testing::TestWithParam<FaultCase> {};
 TEST_P(ShopDataFaults, AreNamedByFileAndLine) {
   const FaultCase& c = GetParam();
   TestSession session("shopdata");
-  const fs::path root = session.dir();
-  fs::create_directories(root / "data");
-  fs::copy(fs::path(KORVANITH_DATA_DIR) / "data" / "tables", root / "data" / "tables");
-  fs::copy(fs::path(KORVANITH_DATA_DIR) / "data" / "shops", root / "data" / "shops");
-  const fs::path file = root / "data" / "shops" / c.file;
-  std::string text = readText(file);
+  session.copyProjectData("data/tables");
+  session.copyProjectData("data/shops");
+  const fs::path file = fs::path("data/shops") / c.file;
+  std::string text = session.readFile(file);
   if (std::string(c.search).empty()) {
     text += c.replace;
   } else {
@@ -70,8 +69,8 @@ TEST_P(ShopDataFaults, AreNamedByFileAndLine) {
     ASSERT_NE(at, std::string::npos) << c.search;
     text.replace(at, std::string(c.search).size(), c.replace);
   }
-  std::ofstream(file, std::ios::binary) << text;
-  const std::vector<std::string> faults = loadShopData(root.string());
+  session.writeFile(file, text);
+  const std::vector<std::string> faults = reloadDataTables(session.dir().string());
   ASSERT_FALSE(faults.empty());
   bool found = false;
   for (const std::string& f : faults) found = found || f.find(c.message) != std::string::npos;
@@ -79,7 +78,7 @@ TEST_P(ShopDataFaults, AreNamedByFileAndLine) {
   // A faulty shop is not used.
   const int shop = std::string(c.file).find("shop1") == 0 ? kFieldShop : kCastleShop;
   EXPECT_TRUE(shopData(shop).pages[0].empty());
-  loadShopData(KORVANITH_DATA_DIR);
+  reloadDataTables(KORVANITH_DATA_DIR);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 // each page with the wait code and the last with the close code (the field
 // shop's topic 0 gets the wait of its first page from the shop).
 TEST(ShopData, SingleLinesStayAndPagedTextsClose) {
-  ASSERT_TRUE(loadShopData(KORVANITH_DATA_DIR).empty());
+  ASSERT_TRUE(reloadDataTables(KORVANITH_DATA_DIR).empty());
   for (const char* lang : {"en", "ja"}) {
     SCOPED_TRACE(lang);
     const auto file = nlohmann::json::parse(

@@ -1,21 +1,14 @@
-#include "party/tables/table_reader.hpp"
+#include "frame/tables/column_table.hpp"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <set>
 #include <sstream>
 
+#include "frame/tables/data_tables.hpp"
+
 namespace korvanith::tables {
 namespace {
-
-std::vector<std::string> splitFields(const std::string& line) {
-  std::vector<std::string> fields;
-  std::istringstream in(line);
-  for (std::string field; in >> field;) fields.push_back(field);
-  return fields;
-}
 
 std::vector<std::string> splitOn(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -27,12 +20,9 @@ std::vector<std::string> splitOn(const std::string& text, char separator) {
 }
 
 bool parseNumber(const std::string& text, double& out) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  const double v = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(v)) return false;
-  out = v;
+  const auto number = engine::tableNumber(text);
+  if (!number) return false;
+  out = *number;
   return true;
 }
 
@@ -109,29 +99,27 @@ std::optional<std::string> parseCell(const Column& column, const std::string& te
   return "a value";
 }
 
-std::string at(const std::string& path, int line) { return path + ":" + std::to_string(line) + ": "; }
-
-bool checkHeader(const std::vector<std::string>& header, const std::vector<Column>& columns, const std::string& where,
-                 std::vector<std::string>& errors) {
+bool checkHeader(const engine::TableFile& file, const engine::TableRow& header, const std::vector<Column>& columns,
+                 std::vector<std::string>& problems) {
   bool ok = true;
   std::set<std::string> seen;
-  for (const std::string& name : header) {
-    if (!seen.insert(name).second) {
-      errors.push_back(where + "the column \"" + name + "\" is named twice");
+  for (const std::string& column : header.fields) {
+    if (!seen.insert(column).second) {
+      problems.push_back(file.problem(header, "the column \"" + column + "\" is named twice"));
       ok = false;
-    } else if (std::none_of(columns.begin(), columns.end(), [&](const Column& c) { return c.name == name; })) {
-      errors.push_back(where + "unknown column \"" + name + "\"");
+    } else if (std::none_of(columns.begin(), columns.end(), [&](const Column& c) { return c.name == column; })) {
+      problems.push_back(file.problem(header, "unknown column \"" + column + "\""));
       ok = false;
     }
   }
   for (const Column& c : columns) {
     if (!seen.count(c.name)) {
-      errors.push_back(where + "the column \"" + c.name + "\" is missing");
+      problems.push_back(file.problem(header, "the column \"" + c.name + "\" is missing"));
       ok = false;
     }
   }
-  if (ok && header.front() != "id") {
-    errors.push_back(where + "the first column must be \"id\"");
+  if (ok && header.fields.front() != "id") {
+    problems.push_back(file.problem(header, "the first column must be \"id\""));
     ok = false;
   }
   return ok;
@@ -139,66 +127,94 @@ bool checkHeader(const std::vector<std::string>& header, const std::vector<Colum
 
 }  // namespace
 
-std::size_t columnIndex(const std::vector<Column>& columns, const std::string& name) {
+Column number(std::string column) { return {std::move(column), ColumnKind::Number}; }
+Column key(std::string column) { return {std::move(column), ColumnKind::Key}; }
+Column name(std::string column) { return {std::move(column), ColumnKind::Name}; }
+Column keys(std::string column) { return {std::move(column), ColumnKind::Keys}; }
+Column stages(std::string column) { return {std::move(column), ColumnKind::Stages}; }
+Column word(std::string column, std::vector<std::string> words) {
+  return {std::move(column), ColumnKind::Word, std::move(words)};
+}
+Column amount(std::string column, std::vector<std::string> words) {
+  return {std::move(column), ColumnKind::Amount, std::move(words)};
+}
+Column optionalNumber(std::string column) { return amount(std::move(column), {"-"}); }
+
+std::size_t columnIndex(const std::vector<Column>& columns, std::string_view name) {
   for (std::size_t i = 0; i < columns.size(); ++i)
     if (columns[i].name == name) return i;
   return columns.size();
 }
 
-std::optional<Table> readTable(const std::string& text, const std::string& path, const std::vector<Column>& columns,
-                               std::size_t maxId, std::vector<std::string>& errors) {
-  const std::size_t errorsBefore = errors.size();
-  Table table;
-  table.path = path;
+std::vector<std::string> Fields::pages(std::string_view column) const {
+  const Cell& c = (*this)[column];
+  return c.stages.empty() ? std::vector<std::string>{} : c.stages.front();
+}
+
+std::optional<double> Fields::optional(std::string_view column) const {
+  const Cell& c = (*this)[column];
+  return c.word == "-" ? std::nullopt : std::optional<double>(c.number);
+}
+
+std::optional<Table> readColumns(const engine::TableFile& file, const std::vector<Column>& columns, std::size_t maxId,
+                                 std::vector<std::string>& problems) {
+  const std::size_t problemsBefore = problems.size();
+  for (const engine::TableSection& section : file.sections)
+    problems.push_back(file.problem(section.line, "a table of columns has no sections ([" + section.name + "])"));
+  if (file.rows.empty()) {
+    problems.push_back(file.problem("no header line naming the columns"));
+    return std::nullopt;
+  }
+  const engine::TableRow& header = file.rows.front();
+  if (!checkHeader(file, header, columns, problems)) return std::nullopt;
   std::vector<std::size_t> order;  // file column -> index in `columns`
+  for (const std::string& column : header.fields) order.push_back(columnIndex(columns, column));
+  Table table;
+  table.path = file.name;
   std::set<std::size_t> ids;
-  bool haveHeader = false;
-  std::istringstream in(text);
-  int lineNumber = 0;
-  for (std::string line; std::getline(in, line);) {
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::vector<std::string> fields = splitFields(line);
-    if (fields.empty() || fields.front().starts_with("#")) continue;
-    const std::string where = at(path, lineNumber);
-    if (!haveHeader) {
-      haveHeader = true;
-      if (!checkHeader(fields, columns, where, errors)) return std::nullopt;
-      for (const std::string& name : fields) order.push_back(columnIndex(columns, name));
-      continue;
-    }
+  for (auto fileRow = file.rows.begin() + 1; fileRow != file.rows.end(); ++fileRow) {
+    const std::vector<std::string>& fields = fileRow->fields;
     if (fields.size() != order.size()) {
-      errors.push_back(where + std::to_string(fields.size()) + " values for " + std::to_string(order.size()) +
-                       " columns");
+      problems.push_back(file.problem(
+          *fileRow, std::to_string(fields.size()) + " values for " + std::to_string(order.size()) + " columns"));
       continue;
     }
     Row row;
-    row.line = lineNumber;
+    row.line = fileRow->line;
     row.cells.resize(columns.size());
     bool rowOk = true;
     for (std::size_t f = 0; f < fields.size(); ++f) {
       const Column& column = columns[order[f]];
       if (const auto expected = parseCell(column, fields[f], row.cells[order[f]])) {
-        errors.push_back(where + "column \"" + column.name + "\": \"" + fields[f] + "\" is not " + *expected);
+        problems.push_back(
+            file.problem(*fileRow, "column \"" + column.name + "\": \"" + fields[f] + "\" is not " + *expected));
         rowOk = false;
       }
     }
     if (!rowOk) continue;
     const double id = row.cells[0].number;
     if (id < 0 || id != std::floor(id) || id > static_cast<double>(maxId)) {
-      errors.push_back(where + "id " + fields[0] + " is not a whole number from 0 to " + std::to_string(maxId));
+      problems.push_back(
+          file.problem(*fileRow, "id " + fields[0] + " is not a whole number from 0 to " + std::to_string(maxId)));
       continue;
     }
     row.id = static_cast<std::size_t>(id);
     if (!ids.insert(row.id).second) {
-      errors.push_back(where + "id " + std::to_string(row.id) + " is given twice");
+      problems.push_back(file.problem(*fileRow, "id " + std::to_string(row.id) + " is given twice"));
       continue;
     }
     table.rows.push_back(std::move(row));
   }
-  if (!haveHeader) errors.push_back(path + ": no header line naming the columns");
-  if (errors.size() != errorsBefore) return std::nullopt;
+  if (problems.size() != problemsBefore) return std::nullopt;
   return table;
+}
+
+std::optional<Table> readColumnTable(const DataFolder& folder, const std::string& file,
+                                     const std::vector<Column>& columns, std::size_t maxId,
+                                     std::vector<std::string>& problems) {
+  const auto read = folder.read(file);
+  if (!read) return std::nullopt;
+  return readColumns(*read, columns, maxId, problems);
 }
 
 }  // namespace korvanith::tables
