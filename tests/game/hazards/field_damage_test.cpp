@@ -132,3 +132,48 @@ TEST(FieldHit, AMemberAboveOneHpKeepsTheGameGoing) {
 
 }  // namespace
 }  // namespace korvanith
+
+namespace korvanith {
+namespace {
+
+using namespace hazard_test;
+
+// The heart on the player's body: a box from (12, 40) to (27, 49) and a
+// point below it, the lines from its lower corners to (19, 57). A bullet of
+// 4 x 4 px at an offset from the player hits or misses.
+struct ShapeCase {
+  const char* name;
+  double dx, dy;
+  bool hits;
+};
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
+class HeartShape : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(HeartShape, HitsWhereTheHeartIs) {
+  const ShapeCase& c = GetParam();
+  HazardGame g;
+  g.startMade("room_dark1", kPlayer, 640, 480, [] { partyOfThree(100, 100, 100); });
+  g.step();
+  g.player()->battlemode = 1;
+  obj_overworldbulletparent* b = g.bulletOnHeart(15, 3);
+  b->x = kPlayerX + c.dx;
+  b->y = kPlayerY + c.dy;
+  b->image_xscale = b->image_yscale = 0.25;
+  g.step();
+  EXPECT_EQ(global().hp[1] < 100, c.hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeartShape,
+                         ::testing::ValuesIn(std::vector<ShapeCase>{
+                             {"middle_of_the_box", 18, 44, true},
+                             {"the_point", 18, 55, true},
+                             {"inside_the_left_line", 13, 50, true},
+                             {"below_the_point", 18, 58, false},
+                             {"left_of_the_box", 7, 44, false},
+                             {"beside_the_point", 24, 56, false},
+                             {"above_the_box", 18, 35, false},
+                         }),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace korvanith
