@@ -71,6 +71,7 @@ void darkenerFrame(double& value, double cap, double tiledepth, double scale, do
 }
 
 void obj_battlealphaer::onCreate() {
+  depth = kDarknessDepth;
   setFieldBodies();
   tiledepth = layerOfRoom(game().roomName());
   if (engine::rne(tiledepth, 0)) setTileLayerAlpha(tiledepth, 0);

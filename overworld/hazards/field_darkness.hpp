@@ -9,6 +9,9 @@
 namespace korvanith {
 
 inline constexpr double kDarknessStep = 0.04;
+// Where the darkeners draw: behind the characters, in front of the floor and
+// behind the layers that show in the dark.
+inline constexpr double kDarknessDepth = 800000;
 
 // One frame of a darkness that follows `on`: up while below `cap`, down
 // while above 0. True when the value changed.

@@ -102,7 +102,10 @@ void obj_ob_checkertile::walkFields(engine::GlobalsVisitor& v) {
   ENGINE_FIELD(v, timer);
 }
 
-void obj_ob_gen::onCreate() { setFieldBodies(); }
+void obj_ob_gen::onCreate() {
+  depth = kDarknessDepth;
+  setFieldBodies();
+}
 
 void obj_ob_gen::spawn() {
   engine::World& world = game().world();

@@ -38,6 +38,7 @@ std::vector<obj_dancer_gen::Area> obj_dancer_gen::areasOf(const std::string& roo
 
 void obj_dancer_gen::onCreate() {
   const std::string& room = game().roomName();
+  depth = kDarknessDepth;
   setFieldBodies();
   if (room == "room_forest_dancers1" || room == "room_cc_4f") {
     tiledepth = kFadedLayer;

@@ -7,7 +7,6 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
-#include "overworld/actor_scripts.hpp"
 #include "overworld/field_kinds.hpp"
 #include "overworld/hazards/field_bodies.hpp"
 #include "overworld/hazards/field_darkness.hpp"
@@ -61,9 +60,10 @@ void obj_darkredoze_ow::onCreate() {
   sprite_index = g.sprites().get("spr_darkredoze");
   image_xscale = image_yscale = 2;
   image_speed = 0;
-  scr_depth(*this);
+  // On the ground with the darkness, which the leader draws first.
+  depth = kDarknessDepth;
   if (engine::truthy(boss)) {
-    depth += 1;  // the leader draws its darkness behind the other redozes
+    depth += 1;
     if (s.fades) {
       tiledepth = kFadedLayer;
       setTileLayerAlpha(tiledepth, 0);

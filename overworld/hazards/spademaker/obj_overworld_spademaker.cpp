@@ -85,6 +85,7 @@ double obj_overworld_spademaker::periodOf(double pattern, double intensity, doub
 
 void obj_overworld_spademaker::onCreate() {
   engine::Game& g = game();
+  depth = kDarknessDepth;
   darkamt = 0;
   setBattleMode(true);
   alarm[kFireAlarm] = kFirstFiring;

@@ -16,7 +16,6 @@ namespace korvanith {
 namespace {
 
 constexpr double kReachLeft = 20, kReachRight = 50;  // the player's x strictly between x - 20 and x + 50
-constexpr double kDarkenerDepth = 800000;
 constexpr double kHiddenLayer = 777777;
 constexpr double kMenuLock = 2;
 constexpr double kWobbleSpeed = 0.2;
@@ -44,7 +43,7 @@ void obj_wobblything_evil::onStep() {
 void obj_wobblything_evil::fire() {
   fired = 1;
   engine::World& world = game().world();
-  if (!world.exists<obj_battlealphaer>()) world.create<obj_battlealphaer>(0, 0, kDarkenerDepth);
+  if (!world.exists<obj_battlealphaer>()) world.create<obj_battlealphaer>(0, 0, kDarknessDepth);
   obj_mainchara* p = fieldPlayer();
   p->battlemode = 1;
   p->threebuffer = kMenuLock;

@@ -233,3 +233,37 @@ TEST(WobblingAmbush, FiresOnceAsThePlayerPassesAndNeverDuringATalk) {
 
 }  // namespace
 }  // namespace korvanith
+
+namespace korvanith {
+namespace {
+
+using namespace hazard_test;
+
+// Every darkener of the hazard rooms draws behind the characters, in front
+// of the floor and the walls, and behind the layer that shows in the dark.
+class DarkenerDepth : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DarkenerDepth, BetweenTheFloorAndTheCharacters) {
+  HazardGame g;
+  g.startReal(GetParam(), [] { partyOfThree(90, 110, 70); });
+  g.step();
+  int darkeners = 0;
+  auto check = [&](engine::Instance& d) {
+    ++darkeners;
+    EXPECT_GT(d.depth, g.player()->depth) << d.objectName();
+    EXPECT_LT(d.depth, 1000000) << d.objectName();
+    EXPECT_GT(d.depth, 777777) << d.objectName();
+  };
+  g.game().world().with<obj_battlealphaer>(check);
+  g.game().world().with<obj_dancer_gen>(check);
+  g.game().world().with<obj_darkredoze_ow>(check);
+  EXPECT_GT(darkeners, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, DarkenerDepth,
+                         ::testing::Values("room_forest_moonstrider", "room_forest_dancers1", "room_cc_4f",
+                                           "room_forest_area2", "room_forest_area5", "room_cc_2f", "room_forest_maze1"),
+                         [](const auto& p) { return std::string(p.param).substr(5); });
+
+}  // namespace
+}  // namespace korvanith

@@ -145,6 +145,28 @@ std::vector<RoomRun> runs() {
   };
 }
 
+TEST(HazardDump, ShowsTheHazardsStateWithThePartysHpAndInvulnerability) {
+  HazardGame g;
+  g.startReal("room_forest_moonstrider", [] { partyOfThree(90, 110, 70); });
+  g.hold(kRight);
+  g.step(120);
+  const Json dump = Json::parse(g.game().dumpJson());
+  EXPECT_TRUE(dump["globals"].contains("inv"));
+  EXPECT_TRUE(dump["globals"].contains("hp"));
+  int moonstriders = 0;
+  for (const Json& i : dump["instances"]) {
+    if (i["object"] == "obj_moonstrider_overworld") {
+      ++moonstriders;
+      EXPECT_EQ(i["fields"]["introcon"], 3);
+      EXPECT_TRUE(i["fields"].contains("attacktimer"));
+    }
+    if (i["object"] == "obj_mainchara") {
+      EXPECT_EQ(i["fields"]["battlemode"], 1);
+    }
+  }
+  EXPECT_EQ(moonstriders, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rooms, HazardRooms, ::testing::ValuesIn(runs()),
                          [](const auto& p) { return std::string(p.param.name); });
 
