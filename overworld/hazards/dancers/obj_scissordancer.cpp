@@ -69,17 +69,23 @@ void obj_scissordancer::turnBack(double degrees) {
   setDirection(direction() + degrees);
 }
 
+// Each side is tested in turn, after the turns before it in the same frame:
+// at its start corner the dancer so turns three times, in its first three
+// frames, until it heads right along the top.
 void obj_scissordancer::patrolStep() {
   if (x >= xstart + kPatrolWidth && y <= ystart + kPatrolTopBand) {
     turnBack(-90);
     x = xstart + kPatrolWidth - 1;
-  } else if (y >= ystart + kPatrolHeight) {
+  }
+  if (y >= ystart + kPatrolHeight) {
     turnBack(-90);
     y = ystart + kPatrolHeight - 1;
-  } else if (x <= xstart) {
+  }
+  if (x <= xstart) {
     turnBack(-90);
     x = xstart + 1;
-  } else if (y <= ystart) {
+  }
+  if (y <= ystart) {
     turnBack(-90);
     y = ystart + 1;
   }

@@ -91,6 +91,13 @@ TEST(ScissorDancer, PatrolsAClockwiseRectangleInTheCastle) {
   HazardGame g;
   g.startMade("room_cc_4f", "inst obj_scissordancer 400 300\ninst obj_mainchara 60 900\n", 1400, 1120);
   auto* d = g.first<obj_scissordancer>();
+  std::vector<double> turns;
+  for (int i = 0; i < 4; ++i) {
+    g.step();
+    turns.push_back(d->direction());
+  }
+  EXPECT_EQ(turns, (std::vector<double>{180, 90, 0, 0})) << "three turns in place at the start corner, then right";
+  EXPECT_NEAR(d->y, 301, 1e-9);
   double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
   for (int i = 0; i < 400; ++i) {
     g.step();
