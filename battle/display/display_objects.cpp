@@ -1,5 +1,7 @@
 #include "battle/display/display_objects.hpp"
 
+#include "engine/core/real.hpp"
+
 namespace korvanith {
 
 ENGINE_REGISTER_OBJECT(obj_tensionbar);
@@ -29,7 +31,7 @@ void obj_tensionbar::onAlarm(int index) {
 
 void obj_dmgwriter::onStep() {
   life += 1;
-  if (life >= delay + kNumberFrames) destroy();
+  if (life >= delay + kNumberFrames || engine::req(killactive, 1)) destroy();
 }
 
 }  // namespace korvanith

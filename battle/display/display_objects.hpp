@@ -25,15 +25,16 @@ class obj_tensionbar : public engine::Instance {
   double leaving = 0, leavespeed = 0;
 };
 
-// A number over an enemy or a hero; `type` 3 a green heal number; `delay`
-// frames before it shows; `word` replaces the number when set.
+// A number over an enemy or a hero; `type` 3 a green heal number, 4 the
+// down word, -1 a hero's white damage; `delay` frames before it shows;
+// `word` replaces the number when set; `killactive` 1 makes it leave now.
 class obj_dmgwriter : public engine::Instance {
   ENGINE_OBJECT(obj_dmgwriter, engine::Instance)
  public:
   void onStep() override;
   void onDraw() override {}
 
-  double damage = 0, type = 0, delay = 0, spec = 0;
+  double damage = 0, type = 0, delay = 0, spec = 0, killactive = 0;
   std::string word;
   double life = 0;
 };

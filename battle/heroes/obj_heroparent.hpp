@@ -5,8 +5,8 @@
 // Stand-in: the full heroes (poses, FIGHT strikes, the automatic hero) come
 // with the heroes' own work; this keeps only what the turn needs of them: a
 // cast or item state that applies its effect 15 frames in (scr_spell) and
-// goes back to idle, the victory pose, and the body that numbers and the
-// soul are placed by.
+// goes back to idle, the victory pose, the body that numbers and the
+// soul are placed by, and the fields the darkener and the hits write.
 #include "engine/object/instance.hpp"
 
 namespace korvanith {
@@ -22,6 +22,7 @@ class obj_heroparent : public engine::Instance {
   double state = 0;   // see herostate
   double statetimer = 0;
   double hurt = 0, hurttimer = 0;
+  double darkify = 0;  // 1 while the enemies' turn darkens the screen
   double attacked = 0, itemed = 0, acttimer = 0;
   double tu = 0;  // heal numbers stacked on it this turn
   double mywidth = 0, myheight = 0;

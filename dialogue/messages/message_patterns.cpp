@@ -1,47 +1,19 @@
 #include "dialogue/messages/message_patterns.hpp"
 
-#include <variant>
-
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
-#include "engine/object/object_registry.hpp"
-#include "engine/state/globals.hpp"
+#include "frame/objects/objects_by_name.hpp"
 #include "frame/state/game_state.hpp"
 #include "party/inventory/dark_lists.hpp"
 
 namespace korvanith {
 namespace {
 
-// The number field `name` of an instance, found through the fields the
-// object names for the dump; null when it names none such.
-double* numberField(engine::Instance& instance, std::string_view name) {
-  struct Finder : engine::GlobalsVisitor {
-    std::string_view wanted;
-    double* found = nullptr;
-    void visit(std::string_view field, const engine::GlobalRef& ref) override {
-      if (field != wanted || found) return;
-      if (auto* const* number = std::get_if<double*>(&ref)) found = *number;
-    }
-  } finder;
-  finder.wanted = name;
-  instance.walkFields(finder);
-  return finder.found;
-}
+constexpr std::string_view kWho = "messages";
 
-// The object of that name, or kNoObject, logged once, when this build has none.
 engine::ObjectId sceneObject(std::string_view object, std::string_view what) {
-  const engine::ObjectId id = engine::ObjectRegistry::get().find(std::string(object));
-  if (id == engine::kNoObject) {
-    engine::logOnce("messages-object-" + std::string(object) + "-" + std::string(what),
-                    "messages: " + std::string(object) + " is not in this build; " + std::string(what) + " is lost");
-  }
-  return id;
-}
-
-std::string numberText(double value) {
-  if (value == static_cast<double>(static_cast<long long>(value))) return std::to_string(static_cast<long long>(value));
-  return std::to_string(value);
+  return objectByName(object, kWho, what);
 }
 
 }  // namespace
@@ -78,18 +50,10 @@ bool giftOfItem(double id, PartyCaller& caller) {
 }
 
 void setSceneField(std::string_view object, std::string_view field, double value) {
-  const std::string what = std::string(field) + " = " + numberText(value);
-  const engine::ObjectId id = sceneObject(object, what);
+  const engine::ObjectId id = sceneObject(object, std::string(field) + " = " + numberText(value));
   if (id == engine::kNoObject) return;
-  engine::Game::current().world().with(id, [&](engine::Instance& instance) {
-    if (double* cell = numberField(instance, field)) {
-      *cell = value;
-    } else {
-      engine::logOnce("messages-field-" + std::string(object) + "-" + std::string(field),
-                      "messages: " + std::string(object) + " has no field " + std::string(field) + "; " + what +
-                          " is lost");
-    }
-  });
+  engine::Game::current().world().with(
+      id, [&](engine::Instance& instance) { setFieldByName(instance, field, value, kWho); });
 }
 
 std::optional<double> sceneField(std::string_view object, std::string_view field) {
@@ -97,8 +61,7 @@ std::optional<double> sceneField(std::string_view object, std::string_view field
   if (id == engine::kNoObject) return std::nullopt;
   engine::Instance* instance = engine::Game::current().world().first(id);
   if (!instance) return std::nullopt;
-  if (double* cell = numberField(*instance, field)) return *cell;
-  return std::nullopt;
+  return fieldByName(*instance, field);
 }
 
 void sceneUserEvent(std::string_view object, int index) {

@@ -1,10 +1,12 @@
 #include "engine/object/instance.hpp"
 
 #include <cmath>
+#include <variant>
 
 #include "engine/core/geometry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "engine/trace/trace.hpp"
 
 namespace engine {
@@ -117,6 +119,20 @@ double Instance::spriteWidth() const {
 double Instance::spriteHeight() const {
   if (!game_ || !game_->sprites().valid(sprite_index)) return 0;
   return game_->sprites().info(sprite_index).height * std::fabs(image_yscale);
+}
+
+double* numberField(Instance& instance, std::string_view name) {
+  struct Finder : GlobalsVisitor {
+    std::string_view wanted;
+    double* found = nullptr;
+    void visit(std::string_view field, const GlobalRef& ref) override {
+      if (field != wanted || found) return;
+      if (auto* const* number = std::get_if<double*>(&ref)) found = *number;
+    }
+  } finder;
+  finder.wanted = name;
+  instance.walkFields(finder);
+  return finder.found;
 }
 
 }  // namespace engine

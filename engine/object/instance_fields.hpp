@@ -12,6 +12,7 @@
 // and other whole numbers through `shownRef`; sprite fields by the sprite's
 // name.
 #include <string>
+#include <string_view>
 
 #include "engine/assets/sprites.hpp"
 #include "engine/core/utf8.hpp"
@@ -41,6 +42,13 @@ inline GlobalRef spriteFieldRef(const Sprites& sprites, const SpriteIndex& field
     return nlohmann::ordered_json(sprites.valid(field) ? sprites.info(field).name : std::string());
   }};
 }
+
+class Instance;
+
+// The number field `name` that the instance's class shows in its walk, or
+// null when it shows none of that name. Objects of a higher layer are
+// reached so by name from below.
+double* numberField(Instance& instance, std::string_view name);
 
 }  // namespace engine
 

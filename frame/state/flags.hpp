@@ -87,6 +87,8 @@ inline constexpr std::size_t kIntroInJapanese = 912;   // 1: the intro was playe
 }  // namespace flags
 
 namespace tempflags {
+inline constexpr std::size_t kGameOverRetries = 3;    // times the player went on after a game over in this run
+inline constexpr std::size_t kLostTheForestDuo = 9;   // 1: the fight against Zared and Dadodi was lost
 inline constexpr std::size_t kChapterCompleted = 10;  // 1: a completed chapter's save exists
 }  // namespace tempflags
 
