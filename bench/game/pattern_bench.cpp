@@ -1,16 +1,19 @@
 // The heaviest attack pattern of the build, the block grid (26: with one
 // enemy in battle, up to 14 blocks at once, each fading in and sped up by
-// its friction), in a whole battle: the scrolling background, a placeholder
+// its friction; the rising diamonds of 73 reach as many, in smaller
+// sprites), in a whole battle: the scrolling background, a placeholder
 // enemy, the heroes, the panel, the darkened screen, the box, the soul
 // weaving through the blocks and its graze box.
 // One frame's logic (the null renderer) and one frame drawn by the software
 // renderer, in the same run, against the frame budget of 1/30 s: the logic
 // must stay under 3 % of it and the drawn frame under 12 %; a run over either
-// is reported as an error.
+// is reported as an error. Run it on a quiet machine: the quickest of ten
+// runs of 200 frames counts, in this thread's processor time.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <string>
 
 #include "app/boot.hpp"
 #include "battle/battle_codes.hpp"
@@ -87,30 +90,71 @@ PatternBattle makePatternBattle(bool software) {
   return b;
 }
 
-void runFrames(benchmark::State& state, bool software, double share) {
-  PatternBattle b = makePatternBattle(software);
-  if (!b.game->world().exists<obj_dbulletcontroller>()) {
-    state.SkipWithError("the battle never reached its bullet phase");
-    return;
-  }
-  double seconds = 0, bullets = 0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    b.step();
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    bullets += b.game->world().count<obj_bulletparent>();
-  }
-  const double perFrame = seconds / static_cast<double>(state.iterations());
-  state.counters["ms_per_frame"] = perFrame * 1000;
-  state.counters["budget_used"] = perFrame / kFrameBudget;
-  state.counters["bullets"] = bullets / static_cast<double>(state.iterations());
-  if (perFrame / kFrameBudget > share) std::printf("OVER %f\n", perFrame * 1000);
+// The measured frames, in runs: a frame's time is that of the quickest run,
+// since the machine is shared and the time others take from it (their
+// processes on the same core, its caches) is not the frame's.
+constexpr int kRuns = 10, kRunFrames = 200;
+
+// The processor time of this thread.
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void BM_HeaviestPatternLogic(benchmark::State& state) { runFrames(state, false, kLogicShare); }
-BENCHMARK(BM_HeaviestPatternLogic)->Unit(benchmark::kMillisecond)->Iterations(2000);
+struct Measured {
+  double best = -1;  // seconds a frame in the quickest run; negative: the battle never reached its bullets
+  double mean = 0;   // seconds a frame over all the runs
+  double bullets = 0;
+};
 
-void BM_HeaviestPatternDrawn(benchmark::State& state) { runFrames(state, true, kDrawnShare); }
-BENCHMARK(BM_HeaviestPatternDrawn)->Unit(benchmark::kMillisecond)->Iterations(2000);
+Measured measure(bool software) {
+  PatternBattle b = makePatternBattle(software);
+  Measured m;
+  if (!b.game->world().exists<obj_dbulletcontroller>()) return m;
+  double total = 0, count = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    double seconds = 0;
+    for (int f = 0; f < kRunFrames; ++f) {
+      const double t0 = threadSeconds();
+      b.step();
+      seconds += threadSeconds() - t0;
+      count += b.game->world().count<obj_bulletparent>();
+    }
+    total += seconds;
+    if (m.best < 0 || seconds < m.best * kRunFrames) m.best = seconds / kRunFrames;
+  }
+  m.mean = total / (kRuns * kRunFrames);
+  m.bullets = count / (kRuns * kRunFrames);
+  return m;
+}
+
+// The same battle (the same seed and keys) once with the null renderer and
+// once drawn, one after the other: the game's globals are one per process,
+// so two games cannot step side by side.
+void BM_HeaviestPattern(benchmark::State& state) {
+  for (auto _ : state) {
+    const Measured logic = measure(false), drawn = measure(true);
+    if (logic.best < 0 || drawn.best < 0) {
+      state.SkipWithError("the battle never reached its bullet phase");
+      return;
+    }
+    state.SetIterationTime(logic.best + drawn.best);
+    state.counters["logic_ms"] = logic.best * 1000;
+    state.counters["drawn_ms"] = drawn.best * 1000;
+    state.counters["logic_mean_ms"] = logic.mean * 1000;
+    state.counters["drawn_mean_ms"] = drawn.mean * 1000;
+    state.counters["logic_budget_used"] = logic.best / kFrameBudget;
+    state.counters["drawn_budget_used"] = drawn.best / kFrameBudget;
+    state.counters["bullets"] = logic.bullets;
+    if (logic.bullets != drawn.bullets) state.SkipWithError("the two runs of the battle went apart");
+    if (logic.best / kFrameBudget > kLogicShare || drawn.best / kFrameBudget > kDrawnShare)
+      state.SkipWithError(("over the frame budget (3 % for the logic, 12 % drawn): " +
+                           std::to_string(logic.best * 1000) + " ms and " + std::to_string(drawn.best * 1000) +
+                           " ms a frame")
+                              .c_str());
+  }
+}
+BENCHMARK(BM_HeaviestPattern)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
