@@ -1,12 +1,10 @@
 #include "app/boot.hpp"
 
-#include "battle/tables/battle_tables.hpp"
 #include "engine/state/globals.hpp"
 #include "engine/trace/trace.hpp"
 #include "frame/startup/shared_initialisation.hpp"
 #include "frame/state/game_state.hpp"
 #include "frame/tables/data_tables.hpp"
-#include "party/tables/party_tables.hpp"
 #include "save/save_services.hpp"
 
 namespace korvanith {
@@ -17,20 +15,13 @@ engine::GameSetup gameSetup() {
   setup.saveFolder = "korvanith";
   // A faulty table would give wrong prices, stats, doors or texts all game
   // long: the executable refuses to start and names each fault.
-  setup.checkData = [](const std::string& dataDir) {
-    std::vector<std::string> faults = loadPartyTables(dataDir);
-    for (std::string& fault : checkBattleTables(dataDir)) faults.push_back(std::move(fault));
-    for (std::string& fault : reloadDataTables(dataDir)) faults.push_back(std::move(fault));
-    return faults;
-  };
+  setup.checkData = [](const std::string& dataDir) { return reloadDataTables(dataDir); };
   // Every new game starts from a fresh state, so one run (or one test)
   // never sees another's globals.
   setup.boot = [](engine::Game& game, const engine::RunOptions& options) {
     engine::resetAllGlobals();
-    loadPartyTables(game.config().dataDir);
-    loadBattleTables(game.config().dataDir);
-    // The tables of data/, read once for the data folder (the check above
-    // has read them already in the executable).
+    // The data tables, read once for the data folder (the check above has
+    // read them already in the executable).
     loadDataTables(game.config().dataDir);
     installSaveServices();
     // A room change in the trace names the entrance the player arrives by.

@@ -61,8 +61,37 @@ inline constexpr double kIdle = 0;
 inline constexpr double kAttack = 1;
 inline constexpr double kCast = 2;
 inline constexpr double kItem = 4;
+inline constexpr double kAct = 6;
 inline constexpr double kVictory = 7;
 }  // namespace herostate
+
+// `bmenuno`, the command menu that is open; each keeps its cursor in the
+// row of `bmenucoord` of the same number.
+namespace bmenu {
+inline constexpr double kButtons = 0;
+inline constexpr double kFightEnemy = 1;
+inline constexpr double kSpells = 2;
+inline constexpr double kSpellEnemy = 3;
+inline constexpr double kItems = 4;
+inline constexpr double kItemAlly = 7;
+inline constexpr double kSpellAlly = 8;
+inline constexpr double kActs = 9;
+inline constexpr double kActEnemy = 11;
+inline constexpr double kSpareEnemy = 12;
+}  // namespace bmenu
+
+// The five main buttons, as the cursor of `bmenucoord[0]` counts them.
+namespace button {
+inline constexpr double kFight = 0;
+inline constexpr double kActOrMagic = 1;
+inline constexpr double kItem = 2;
+inline constexpr double kSpare = 3;
+inline constexpr double kDefend = 4;
+inline constexpr double kCount = 5;
+}  // namespace button
+
+// `charcond`, a member's condition.
+inline constexpr double kCondAsleep = 5;
 
 // The states of an enemy in battle.
 namespace enemystate {
@@ -70,6 +99,11 @@ inline constexpr double kIdle = 0;
 inline constexpr double kHurt = 3;
 inline constexpr double kDodge = 4;
 }  // namespace enemystate
+
+// The enemy types that the heroes' rules single out.
+inline constexpr double kTypeZaredFoe = 19;         // FIGHT damage on it is cut to 0.3
+inline constexpr double kTypeVirer = 20;            // in slot 0, FIGHT gains less tension
+inline constexpr double kEncounterZaredFight = 31;  // tired marks show, but no aqua and no glow
 
 inline constexpr double kWholeParty = 3;  // a target of the whole party, or of every enemy
 inline constexpr double kNoSlot = 3;      // `charturn` when no menu is open

@@ -67,4 +67,31 @@ void traceBattleEnd() {
             {{"outcome", global().flag[flags::kLastBattleOutcome]}, {"specialbattle", global().specialbattle}});
 }
 
+void traceCommand(double slot) {
+  engine::Trace* t = engine::activeTrace();
+  const auto s = static_cast<std::size_t>(engine::clamp(slot, 0, kPartySlots - 1));
+  if (!t) return;
+  const GameState& g = global();
+  const BattleState& b = battle();
+  t->emit("battle_command", {{"slot", slot},
+                             {"charaction", g.charaction[s]},
+                             {"charspecial", b.charspecial[s]},
+                             {"chartarget", b.chartarget[s]},
+                             {"tension", g.tension}});
+}
+
+void traceUndo(double slot) {
+  if (engine::Trace* t = engine::activeTrace()) t->emit("battle_undo", {{"slot", slot}, {"tension", global().tension}});
+}
+
+void traceMenu(double menu) {
+  if (engine::Trace* t = engine::activeTrace())
+    t->emit("battle_menu", {{"menu", menu}, {"charturn", battle().charturn}});
+}
+
+void traceBoltPress(double slot, double close, double points) {
+  if (engine::Trace* t = engine::activeTrace())
+    t->emit("battle_bolt", {{"slot", slot}, {"close", close}, {"points", points}});
+}
+
 }  // namespace korvanith

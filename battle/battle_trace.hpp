@@ -23,5 +23,15 @@ void traceHit(double slot, double loss, double hp, bool down);
 void traceGameOver(const char* room);
 void traceVictory(double gold, double xp, bool rewards);
 void traceBattleEnd();
+// The command a member has just been given: its slot, `charaction`,
+// `charspecial`, `chartarget` and the tension after it.
+void traceCommand(double slot);
+// The turn went back to a member, whose command was undone.
+void traceUndo(double slot);
+// A command menu opened for the member in `charturn`.
+void traceMenu(double menu);
+// A press on the timing bars that scored: the bolt's slot, how many frames
+// from the spot, and the points.
+void traceBoltPress(double slot, double close, double points);
 
 }  // namespace korvanith

@@ -6,6 +6,7 @@
 #include "battle/battle_state.hpp"
 #include "battle/display/battle_text.hpp"
 #include "battle/display/monster_departure.hpp"
+#include "battle/mercy/departure_anims.hpp"
 #include "battle/obj_battlecontroller.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "battle/tables/enemy_table.hpp"
@@ -57,6 +58,7 @@ void obj_monsterparent::walkFields(engine::GlobalsVisitor& v) {
   ENGINE_FIELD(v, attacktimer);
   ENGINE_FIELD(v, state);
   ENGINE_FIELD(v, myact);
+  ENGINE_FIELD(v, manual);
 }
 
 void obj_monsterparent::setUpRecord() {

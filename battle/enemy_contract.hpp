@@ -30,6 +30,7 @@ class obj_monsterparent : public engine::Instance {
   double state = 0, hurttimer = 0, shakex = 0, hurtamt = 0, candodge = 0, dodgetimer = 0;
   double sparecon = 0, pacifycon = 0;
   double myact = 0;  // the act-name set that enemy type 7 picked at set-up (0..2)
+  double manual = 0;  // the three-headed enemy's: 1 once the field guide has raised its mercy this turn
   engine::SpriteIndex hurtsprite = engine::kNoSprite, sparedsprite = engine::kNoSprite;
 
   // ---- the steps of the contract, for enemies to call from their events

@@ -7,12 +7,14 @@
 #include "battle/battle_panel.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/battle_trace.hpp"
+#include "battle/display/battle_boxes.hpp"
 #include "battle/display/battle_text.hpp"
-#include "battle/display/display_objects.hpp"
 #include "battle/display/monster_departure.hpp"
+#include "battle/display/obj_tensionbar.hpp"
 #include "battle/enemy_contract.hpp"
 #include "battle/heroes/obj_heroparent.hpp"
 #include "battle/menus/command_menu.hpp"
+#include "battle/menus/menu_draw.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "battle/turn_scripts.hpp"
 #include "dialogue/writer/obj_writer.hpp"
@@ -42,6 +44,7 @@ constexpr double kVictoryTextWait = 10, kSkippedVictoryStart = -20;
 constexpr double kZirerVictoryStep = 30;
 constexpr double kPanelLineColour = 4325442;  // a dark purple grey
 constexpr double kStallFrames = 300;          // 10 seconds
+constexpr double kControllerDepth = 5;
 // The zirer ambush's scene, a story object found by name.
 constexpr const char* kZirerScene = "obj_hethrafightevent";
 
@@ -195,6 +198,9 @@ void obj_battlecontroller::createHeroes() {
 
 void obj_battlecontroller::onCreate() {
   GameState& g = global();
+  // Between the panel's text (3 while the main buttons show) and what a
+  // list pushes behind the panel (10).
+  depth = kControllerDepth;
   if (engine::req(g.flag[flags::kBattleSong], 1)) g.batmusic[1] = mus_loop_ext(g.batmusic[0], kBattleSongGain, 1);
   resetBattleGlobals();
   createEnemies();
@@ -227,6 +233,9 @@ void obj_battlecontroller::walkFields(engine::GlobalsVisitor& v) {
   ENGINE_FIELD(v, reset);
   ENGINE_FIELD(v, chartotal);
   ENGINE_FIELD(v, onebuffer);
+  ENGINE_FIELD(v, twobuffer);
+  ENGINE_FIELD(v, mmy);
+  ENGINE_FIELD(v, tempitem);
 }
 
 void obj_battlecontroller::victoryStep() {
@@ -371,6 +380,8 @@ void obj_battlecontroller::onDraw() {
     panelCloseStep(bp, bpy);
   }
   drawPanel();
+  drawBattleHeroBoxes(*this);
+  drawBattleMenu(*this);
 }
 
 }  // namespace korvanith

@@ -10,12 +10,14 @@
 
 #include "engine/object/instance.hpp"
 #include "frame/state/game_state.hpp"
+#include "party/inventory/caches.hpp"
 
 namespace korvanith {
 
 inline constexpr double kControllerAlarmNextTurn = 2;  // its alarm that starts the next turn
 
-class obj_battlecontroller : public engine::Instance {
+// Its item copies (`tempitem` and their names) are the party's BattleItemCopies.
+class obj_battlecontroller : public engine::Instance, public BattleItemCopies {
   ENGINE_OBJECT(obj_battlecontroller, engine::Instance)
  public:
   void onCreate() override;
@@ -36,8 +38,6 @@ class obj_battlecontroller : public engine::Instance {
   double xx = 0, yy = 0;
   double noreturn = 0;  // 1: the end of the bullet phase leaves alarm 2 alone
   double reset = 0;     // 1 once the end of this bullet phase is handled
-  // tempitem[cell][slot]: each member's working copy of the item list.
-  std::array<Reals<kPartySlots>, kInventoryCells> tempitem{};
   Reals<kPartySlots> havechar{}, charpos{-1, -1, -1};
   double chartotal = 0;
   Reals<kPartySlots> hpcolor{};
@@ -46,6 +46,9 @@ class obj_battlecontroller : public engine::Instance {
   double onebuffer = 0, twobuffer = 0, lbuffer = 0, rbuffer = 0;
   double movenoise = 0, selnoise = 0, grazenoise = 0, damagenoise = 0;
   double s_siner = 0, slmxx = 0, slmyy = 0;
+  // What the menus left "in the caller" at a pick: the spell's cost and
+  // target kind (scr_spellinfo), the item's use and target kind (scr_iteminfo).
+  double cost = 0, spelltarget = 0, usable = 0, itemtarget = 0;
 
   // The item copies all equal to `item` (cells 0 up to `cells` - 1).
   void copyItemsToAll(std::size_t cells);

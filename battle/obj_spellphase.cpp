@@ -34,7 +34,7 @@ void obj_spellphase::startCaster(std::size_t slot) {
   const bool item = engine::req(global().charaction[slot], command::kItem);
   if (auto* hero = game().world().find<obj_heroparent>(static_cast<engine::InstanceId>(battle().charinstance[slot]))) {
     hero->state = item ? herostate::kItem : herostate::kCast;
-    hero->statetimer = 0;
+    hero->attacktimer = 0;
   }
   scr_spelltext(battle().charspecial[slot], static_cast<double>(slot));
   scr_battletext_default();

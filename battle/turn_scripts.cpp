@@ -5,11 +5,12 @@
 #include "battle/battle_codes.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/display/battle_text.hpp"
-#include "battle/display/display_objects.hpp"
 #include "battle/display/monster_departure.hpp"
+#include "battle/display/obj_dmgwriter.hpp"
 #include "battle/enemy_contract.hpp"
 #include "battle/heroes/obj_attackpress.hpp"
 #include "battle/heroes/obj_heroparent.hpp"
+#include "battle/menus/turn_order.hpp"
 #include "battle/obj_battlecontroller.hpp"
 #include "battle/obj_spellphase.hpp"
 #include "engine/core/real.hpp"
@@ -47,9 +48,9 @@ void showRevival(std::size_t slot, double gained) {
   if (!hero) return;
   auto* number = engine::Game::current().world().create<obj_dmgwriter>(hero->x, hero->y + hero->myheight - 24);
   number->damage = gained;
-  number->type = 3;
+  number->type = numbertype::kHeal;
   number->delay = 1;
-  if (global().hp[heroOf(slot)] >= 1) number->word = scr_zq_get_lang_string("obj_dmgwriter_revived");
+  if (global().hp[heroOf(slot)] >= 1) number->specialmessage = numberword::kUp;
 }
 
 }  // namespace
@@ -115,9 +116,7 @@ void scr_mnendturn() {
     scr_wincombat();
     return;
   }
-  if (engine::req(g.flag[flags::kKeepBattleCursor], 0)) {
-    for (auto& row : g.bmenucoord) row.fill(0);
-  }
+  scr_battlecursor_memory_reset();
   g.mnfight = mnfight::kPartySide;
   g.myfight = myfight::kMenus;
   g.bmenuno = 0;

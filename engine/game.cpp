@@ -292,7 +292,7 @@ void Game::runCollisions() {
 // this frame is drawn from there.
 void Game::runViewFollow() {
   ViewSpec& v = currentRoom_.view;
-  if (!v.enabled || currentRoom_.viewFollow == kNoObject) return;
+  if (!v.enabled || currentRoom_.viewFollow == kNoObject || currentRoom_.viewFollowHeld) return;
   const Instance* target = world_.first(currentRoom_.viewFollow);
   if (!target) return;
   if (target->x - v.x < v.hborder) v.x = target->x - v.hborder;

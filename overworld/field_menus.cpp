@@ -10,8 +10,10 @@
 namespace korvanith {
 namespace {
 
-// Closing a menu: the player is free again and its menu and cancel buttons
-// wait two frames, so the closing press does not reopen the menu.
+DarkMenuMaker darkMenuMaker = nullptr;
+
+// Closing a stand-in menu: the player is free again and its menu and cancel
+// buttons wait two frames, so the closing press does not reopen the menu.
 void closeMenu(engine::Game& game) {
   global().menuno = -1;
   global().interact = 0;
@@ -23,19 +25,27 @@ void closeMenu(engine::Game& game) {
 
 }  // namespace
 
-// A menu takes its own button only once its lockout has run out, so the
-// stand-ins close when it has.
-void obj_darkcontroller::onCreate() { makePartyFollowers(); }
+void installDarkMenu(DarkMenuMaker maker) { darkMenuMaker = maker; }
 
+void obj_darkcontroller::onCreate() {
+  makePartyFollowers();
+  if (darkMenuMaker) behind_ = darkMenuMaker(*this);
+}
+
+// A stand-in takes its own button only once its lockout has run out, so it
+// closes when it has.
 void obj_darkcontroller::onStep() {
+  if (behind_) {
+    behind_->step();
+    return;
+  }
   threebuffer -= 1;
   twobuffer -= 1;
   if (engine::req(global().interact, 5) && engine::rlt(threebuffer, 0)) closeMenu(game());
 }
 
-void obj_overworldc::onStep() {
-  threebuffer -= 1;
-  if (engine::req(global().interact, 5) && engine::rlt(threebuffer, 0)) closeMenu(game());
+void obj_darkcontroller::onDraw() {
+  if (behind_) behind_->draw();
 }
 
 void obj_darkcontroller::walkFields(engine::GlobalsVisitor& v) {
@@ -45,14 +55,10 @@ void obj_darkcontroller::walkFields(engine::GlobalsVisitor& v) {
   ENGINE_FIELD(v, chartotal);
   ENGINE_FIELD(v, havechar);
   ENGINE_FIELD(v, charpos);
-}
-
-void obj_overworldc::walkFields(engine::GlobalsVisitor& v) {
-  ENGINE_FIELD(v, threebuffer);
-  ENGINE_FIELD(v, movenoise);
+  ENGINE_FIELD(v, atalk);
+  if (behind_) behind_->walkFields(v);
 }
 
 ENGINE_REGISTER_OBJECT(obj_darkcontroller);
-ENGINE_REGISTER_OBJECT(obj_overworldc);
 
 }  // namespace korvanith

@@ -27,4 +27,12 @@ class obj_solidlong : public obj_solidblock {
   void onCreate() override;
 };
 
+// A barrier for enemies only: chasing enemies stop against it, the player
+// walks through. Shaped as the wall is.
+class obj_solidenemy : public engine::Instance {
+  ENGINE_OBJECT(obj_solidenemy, engine::Instance)
+ public:
+  void onCreate() override;
+};
+
 }  // namespace korvanith

@@ -21,10 +21,20 @@
 //   party/heal/heal.hpp        scr_heal, scr_healall, scr_revive (the heal rule the battle shares),
 //                              scr_charbox_x, scr_healitem, scr_healitem_all, scr_itemcomment,
 //                              scr_closemenu, obj_healwriter, obj_menuwriter
+//   party/heroboxes/hero_boxes.hpp
+//                              scr_charbox (the heroes' boxes of the battle and the field menu)
+//   party/darkmenu/dark_menu.hpp
+//                              the dark-world menu behind obj_darkcontroller (darkMenuOf),
+//                              scr_dmenu_armor_selection_match; draw_item_icon in menu_draw.hpp
 //   party/light/light_items.hpp
 //                              scr_litemcheck, scr_litemget, scr_litemremove, scr_litemshift,
 //                              scr_litemname, scr_litemdesc, scr_litemuseb, scr_lweaponeq,
 //                              scr_lrecover, scr_lrecoitem, scr_phoneadd, scr_phonename
+//   party/shops/shop_data.hpp  shopData, shopTextKeys (the shops' stock and lines, data/shops/)
+//
+// The light world's field menu (party/lightmenu, obj_overworldc) and the two
+// shops (party/shops, obj_shop1 and obj_shop2) are objects placed in rooms;
+// nothing calls into them.
 //
 // Results that the game hands back "in the caller" (`noroom`, `haveit`,
 // `itemcount`, `usable`, the menus' caches) are the fields of a PartyCaller

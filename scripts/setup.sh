@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
   xvfb libgl1-mesa-dri
+  clang-19 libclang-rt-19-dev
   fonts-unifont fonts-dejavu-core fonts-vlgothic fonts-dotgothic16 fonts-misaki
   fonts-comic-neue fonts-motoya-l-maruberi
   # the window tests: a window manager on the virtual display, and the tools

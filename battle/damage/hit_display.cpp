@@ -1,18 +1,16 @@
 #include "battle/damage/hit_display.hpp"
 
-#include "battle/display/display_objects.hpp"
+#include "battle/display/obj_dmgwriter.hpp"
 #include "battle/heroes/obj_heroparent.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/colour.hpp"
-#include "frame/objects/objects_by_name.hpp"
+#include "overworld/named_objects.hpp"
 
 namespace korvanith {
 namespace {
 
-constexpr const char* kWho = "damage";
 constexpr double kNumberAbove = 24, kStackStep = 20;
-constexpr double kWhiteNumber = -1, kDownWord = 4;
 
 engine::Instance* bodyOf(double body) {
   return engine::Game::current().world().find(static_cast<engine::InstanceId>(body));
@@ -27,8 +25,8 @@ obj_dmgwriter* numberOver(double body, bool stacked) {
     height = hero->myheight;
     tu = hero->tu;
   } else {
-    height = fieldByName(*b, "myheight").value_or(0);
-    tu = fieldByName(*b, "tu").value_or(0);
+    height = namedField(*b, "myheight").value_or(0);
+    tu = namedField(*b, "tu").value_or(0);
   }
   const double above = kNumberAbove + (stacked ? kStackStep * tu : 0);
   return b->game().world().create<obj_dmgwriter>(b->x, b->y + height - above);
@@ -44,8 +42,8 @@ void showHurtPose(double body) {
     hero->hurttimer = 0;
     return;
   }
-  setFieldByName(*b, "hurt", 1, kWho);
-  setFieldByName(*b, "hurttimer", 0, kWho);
+  setNamedField(*b, "hurt", 1);
+  setNamedField(*b, "hurttimer", 0);
 }
 
 void showAtFullBrightness(double body) {
@@ -57,7 +55,7 @@ void showAtFullBrightness(double body) {
 
 void fadeShownNumbers() {
   engine::Game::current().world().with<obj_dmgwriter>([](obj_dmgwriter& number) {
-    if (number.life > number.delay) number.killactive = 1;
+    if (number.delaytimer >= 1) number.killactive = 1;
   });
 }
 
@@ -65,10 +63,10 @@ engine::Instance* makeHitNumber(double body, double amount, bool down) {
   obj_dmgwriter* number = numberOver(body, false);
   if (!number) return nullptr;
   number->damage = amount;
-  number->type = down ? kDownWord : kWhiteNumber;
+  number->type = down ? numbertype::kDown : numbertype::kHeroHurt;
   return number;
 }
 
-engine::Instance* scr_dmgwriter_selfchar(double body) { return numberOver(body, true); }
+obj_dmgwriter* scr_dmgwriter_selfchar(double body) { return numberOver(body, true); }
 
 }  // namespace korvanith

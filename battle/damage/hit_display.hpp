@@ -10,6 +10,8 @@
 
 namespace korvanith {
 
+class obj_dmgwriter;
+
 // The hurt pose: `hurt` 1, `hurttimer` 0. Nothing for a body that is gone.
 void showHurtPose(double body);
 // Full brightness at once: blend white, `darkify` 0.
@@ -23,6 +25,7 @@ void fadeShownNumbers();
 engine::Instance* makeHitNumber(double body, double amount, bool down);
 // A number writer over the body, 20 pixels higher for each number stacked
 // on it this turn (`tu`), for its creator to fill; null for a body that is gone.
-engine::Instance* scr_dmgwriter_selfchar(double body);
+// The battle's heals place theirs so.
+obj_dmgwriter* scr_dmgwriter_selfchar(double body);
 
 }  // namespace korvanith

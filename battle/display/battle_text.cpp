@@ -50,16 +50,29 @@ void obj_battleblcon::onStep() {
   if (!game().world().find(mywriter)) destroy();
 }
 
-obj_battleblcon* scr_enemyblcon(double x, double y, double kind) {
+engine::Instance* scr_enemyblcon(double x, double y, double kind) {
   engine::Game& game = engine::Game::current();
-  obj_battleblcon* bubble = game.world().create<obj_battleblcon>(x, y);
-  // The bubble pictures come with the battle display; every kind shows the
-  // long bubble until then.
-  (void)kind;
-  bubble->sprite_index = game.sprites().find("spr_battleblcon_long");
-  bubble->image_speed = 0;
-  bubble->image_xscale = bubble->image_yscale = 2;
-  return bubble;
+  if (engine::req(kind, 0)) return game.world().create<obj_writer>(x, y);
+  struct Look {
+    double kind;
+    const char* sprite;
+    double frame;
+  };
+  // Kinds 4 to 7 hold one frame of their sprite; the others animate none.
+  static constexpr Look kLooks[] = {{1, "spr_battleblcon", 0},        {2, "spr_battleblcon_v", 0},
+                                    {3, "spr_battleblcon_long", 0},   {4, "spr_battleblcon_clubs", 0},
+                                    {5, "spr_battleblcon_clubs", 1},  {6, "spr_battleblcon_clubs", 2},
+                                    {7, "spr_battleblcon_long_r", 2}, {8, "spr_battleblcon_long_tall", 0}};
+  for (const Look& look : kLooks) {
+    if (!engine::req(kind, look.kind)) continue;
+    obj_battleblcon* bubble = game.world().create<obj_battleblcon>(x, y);
+    bubble->sprite_index = game.sprites().get(look.sprite);
+    bubble->image_index = look.frame;
+    bubble->image_speed = 0;
+    bubble->image_xscale = bubble->image_yscale = 2;
+    return bubble;
+  }
+  return nullptr;
 }
 
 void closeWriters() {

@@ -25,8 +25,12 @@ class obj_battleblcon : public engine::Instance {
   engine::InstanceId mywriter = engine::kNoone;
 };
 
-// Opens a bubble of `kind` (3 the long bubble) at (x, y); gives it.
-obj_battleblcon* scr_enemyblcon(double x, double y, double kind);
+// An enemy's speech at (x, y), typing the message buffer: kind 0 a bare
+// writer, kinds 1 to 8 a bubble (1 its own look, 2 vertical, 3 long, 4 to 6
+// the clubs bubble's three frames, 7 the reversed long one, 8 the tall long
+// one); gives the writer or the bubble, the caller's `mywriter` or
+// `myblcon`. Any other kind makes nothing.
+engine::Instance* scr_enemyblcon(double x, double y, double kind);
 
 // Closes every text writer and every portrait (the panel's and the bubbles').
 void closeBattleTexts();

@@ -5,14 +5,14 @@
 #include "battle/battle_codes.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/enemy_contract.hpp"
+#include "battle/mercy/mercy_rules.hpp"
 #include "engine/core/real.hpp"
+#include "engine/trace/trace.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 
 namespace korvanith {
 namespace {
-
-constexpr double kFateKilled = 1, kFateSpared = 2, kFatePacified = 3, kFateAutoKill = 5;
 
 bool validSlot(double s) { return s >= 0 && s < kPartySlots && engine::req(s, std::round(s)); }
 
@@ -38,28 +38,32 @@ void scr_monsterdefeat(obj_monsterparent& self) {
   b.monstergold[kTotalSlot] += b.monstergold[s];
   b.monsterexp[kTotalSlot] += b.monsterexp[s];
   g.monster[s] = 0;
-  double& fate = g.flag[flags::kEnemyFateBase + s];
-  if (engine::req(fate, 0)) fate = g.monsterhp[s] <= 0 ? kFateKilled : kFateSpared;
-  if (engine::req(fate, kFateKilled)) g.flag[flags::kKills] += 1;
-  if (engine::req(fate, kFateSpared)) g.flag[flags::kSpares] += 1;
-  if (engine::req(fate, kFatePacified)) g.flag[flags::kPacifies] += 1;
-  if (engine::req(fate, kFateAutoKill)) g.flag[flags::kAutoKills] += 1;
+  double& given = g.flag[flags::kEnemyFateBase + s];
+  if (engine::req(given, fate::kNone)) given = g.monsterhp[s] <= 0 ? fate::kKilled : fate::kSpared;
+  if (engine::req(given, fate::kKilled)) g.flag[flags::kKills] += 1;
+  if (engine::req(given, fate::kSpared)) g.flag[flags::kSpares] += 1;
+  if (engine::req(given, fate::kPacified)) g.flag[flags::kPacifies] += 1;
+  if (engine::req(given, fate::kAutoKill)) g.flag[flags::kAutoKills] += 1;
   if (engine::req(scr_monsterpop(), 0)) {
     auto any = [&](double f) {
       for (std::size_t i = 0; i < kPartySlots; ++i)
         if (engine::req(g.flag[flags::kEnemyFateBase + i], f)) return true;
       return false;
     };
-    if (any(kFateKilled))
-      g.flag[flags::kLastBattleOutcome] = kFateKilled;
-    else if (any(kFateSpared))
-      g.flag[flags::kLastBattleOutcome] = kFateSpared;
-    else if (any(kFatePacified))
-      g.flag[flags::kLastBattleOutcome] = kFatePacified;
+    if (any(fate::kKilled))
+      g.flag[flags::kLastBattleOutcome] = fate::kKilled;
+    else if (any(fate::kSpared))
+      g.flag[flags::kLastBattleOutcome] = fate::kSpared;
+    else if (any(fate::kPacified))
+      g.flag[flags::kLastBattleOutcome] = fate::kPacified;
   }
+  if (engine::Trace* t = engine::activeTrace())
+    t->emit("battle_defeat", {{"enemy", self.myself},
+                              {"fate", given},
+                              {"hp", g.monsterhp[s]},
+                              {"left", scr_monsterpop()},
+                              {"outcome", g.flag[flags::kLastBattleOutcome]}});
   self.eventUser(enemyevent::kAfterDefeat);
 }
-
-void scr_spareanim(obj_monsterparent&) {}
 
 }  // namespace korvanith

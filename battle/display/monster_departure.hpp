@@ -15,8 +15,4 @@ void scr_mercyadd(double slot, double amount);
 // last, then its user event 11. Nothing when it has already left.
 void scr_monsterdefeat(obj_monsterparent& self);
 
-// The spare animation at the enemy.
-// Stand-in: the animation comes with the battle display's own work.
-void scr_spareanim(obj_monsterparent& self);
-
 }  // namespace korvanith

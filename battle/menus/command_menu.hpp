@@ -1,28 +1,21 @@
 #pragma once
-// The command phase: each member that may move chooses in turn, and the last
-// choice ends the phase (scr_endturn).
-//
-// Stand-in: the real command menus (buttons, target and act lists, spells,
-// items, the drawn panel) come with the menus' own work and replace this
-// file. Until then the member whose turn it is picks with the buttons, and
-// nothing is drawn: left and right step through FIGHT, the enemy's offered
-// acts (the leader only), SPARE and DEFEND; up and down step through the
-// enemies still present; confirm gives the command. The cursor lives in
-// `bmenucoord[charturn][0]` (command) and `[1]` (enemy slot).
+// The command phase's menus, run from the controller's step while `myfight`
+// is 0: the five main buttons of the member in `charturn`, the magic, item
+// and ACT lists, and the lists of enemies and allies to aim at. The states
+// are handled in a fixed order within one frame (0, 2, 4, 9, then the target
+// lists), so a state entered in one block is handled by a later block in the
+// same frame; the controller's lockouts keep one press from acting twice.
 namespace korvanith {
 
 class obj_battlecontroller;
 
-// Runs while `myfight` is 0, from the controller's step.
-void scr_battlemenus(obj_battlecontroller& controller);
+void scr_battlemenus(obj_battlecontroller& c);
 
-// The commands of the stand-in, in the order left and right step through them.
-namespace standin {
-inline constexpr double kFight = 0;
-inline constexpr double kFirstAct = 1;  // 1 + act number, acts 0 to 5
-inline constexpr double kSpare = 7;
-inline constexpr double kDefend = 8;
-inline constexpr double kCount = 9;
-}  // namespace standin
+// Whether a member can take part in an ACT of actor kind `actor` (1 hero 1
+// alone, 2 with hero 2, 3 with hero 3, 4 with both): each partner in the
+// party with HP above 0.
+bool actPartnersReady(double actor);
+// Whether hero `hero` stands in the party with HP above 0.
+bool heroStanding(double hero);
 
 }  // namespace korvanith

@@ -11,14 +11,14 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/object/object_registry.hpp"
-#include "frame/objects/objects_by_name.hpp"
+#include "overworld/named_objects.hpp"
 
 namespace korvanith::patterns {
 namespace {
 
 constexpr const char* kBlock = "spr_blockbullet";
-constexpr double kStopped = 1;      // a falling block's `halt` once it rests
-constexpr double kFadeAway = 3;     // a falling block's `con` that fades it out
+constexpr double kStopped = 1;   // a falling block's `halt` once it rests
+constexpr double kFadeAway = 3;  // a falling block's `con` that fades it out
 constexpr int kColumns = 4;
 
 engine::Game& game() { return engine::Game::current(); }
@@ -92,7 +92,7 @@ void fallingBlocks(obj_dbulletcontroller& self) {
       const engine::Instance* top =
           blockAt(left + c * block->spriteWidth() + 8, floor - 3 * block->spriteHeight() - 10);
       // The column is full: the new block goes at once.
-      if (top && fieldByName(*const_cast<engine::Instance*>(top), "halt").value_or(0) == kStopped) block->destroy();
+      if (top && namedField(*const_cast<engine::Instance*>(top), "halt").value_or(0) == kStopped) block->destroy();
     }
   }
   clearFullRow(left, floor);

@@ -4,12 +4,11 @@
 #include "battle/soul/obj_heart.hpp"
 #include "engine/core/geometry.hpp"
 #include "engine/game.hpp"
-#include "frame/objects/objects_by_name.hpp"
+#include "overworld/named_objects.hpp"
 
 namespace korvanith::patterns {
 namespace {
 
-constexpr std::string_view kWho = "patterns";
 constexpr double kAimX = 8, kAimY = 8;
 
 engine::Game& game() { return engine::Game::current(); }
@@ -65,7 +64,7 @@ obj_regularbullet* regularBullet(double x, double y, std::string_view sprite) {
   return bullet;
 }
 
-engine::Instance* make(std::string_view object, double x, double y) { return createByName(object, x, y, kWho); }
+engine::Instance* make(std::string_view object, double x, double y) { return createNamed(object, x, y); }
 
 void passDamageAndTarget(const obj_dbulletcontroller& self, engine::Instance* bullet) {
   if (!bullet || !bullet->alive()) return;
@@ -94,7 +93,7 @@ void passAll(const obj_dbulletcontroller& self, engine::Instance* bullet) {
 }
 
 void setField(engine::Instance* instance, std::string_view field, double value) {
-  if (instance && instance->alive()) setFieldByName(*instance, field, value, kWho);
+  if (instance && instance->alive()) setNamedField(*instance, field, value);
 }
 
 void launch(engine::Instance& bullet, double speed, double direction) {

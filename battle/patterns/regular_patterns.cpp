@@ -10,8 +10,8 @@
 namespace korvanith::patterns {
 namespace {
 
-constexpr double kMakerMinY = 40;         // makers start no higher than the view's top + 40
-constexpr double kFromTheRight = 660;     // from the view's left: just beyond its right edge
+constexpr double kMakerMinY = 40;      // makers start no higher than the view's top + 40
+constexpr double kFromTheRight = 660;  // from the view's left: just beyond its right edge
 constexpr double kLeft = 180;
 
 }  // namespace
@@ -36,8 +36,7 @@ void verticalDiamonds(obj_dbulletcontroller& self) {
 
 void clubsFromTheRight(obj_dbulletcontroller& self) {
   if (!spawnDue(self, 20 * self.ratio)) return;
-  engine::Instance* club =
-      make(objects::kClub, viewX() + kFromTheRight, self.miny + random(self.maxy - self.miny));
+  engine::Instance* club = make(objects::kClub, viewX() + kFromTheRight, self.miny + random(self.maxy - self.miny));
   if (club) launch(*club, 12, kLeft);
   passDamageAndTarget(self, club);
 }

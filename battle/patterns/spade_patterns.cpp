@@ -12,8 +12,8 @@
 #include "engine/game.hpp"
 #include "engine/object/object_registry.hpp"
 #include "frame/audio/sound_effects.hpp"
-#include "frame/objects/objects_by_name.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/named_objects.hpp"
 
 namespace korvanith::patterns {
 namespace {
@@ -24,9 +24,6 @@ constexpr double kWhistleFrames = 30, kCheerFrames = 30;
 constexpr double kUsualBoxY = 170;  // from the view's top, where enemies put the box
 
 engine::Game& game() { return engine::Game::current(); }
-
-// The object of the bosses' layer, or kNoObject (logged once) when the build lacks it.
-engine::ObjectId bossObject(const char* name, const char* what) { return objectByName(name, "patterns", what); }
 
 // A spade falling from (x, y): pointing down, pulled down by 0.3 a frame.
 void dropSpade(obj_dbulletcontroller& self, double x, double y) {
@@ -49,7 +46,7 @@ void whistle(obj_dbulletcontroller& self) {
     self.made = 1;
     if (!rider) return;
     snd_play("snd_whistle");
-    self.idlebefore = fieldByName(*rider, "idlesprite").value_or(-1);
+    self.idlebefore = namedField(*rider, "idlesprite").value_or(-1);
     setField(rider, "idlesprite", game().sprites().find("spr_dadodibike_whistle"));
     self.whistle = kWhistleFrames;
     return;
@@ -138,11 +135,10 @@ void fakeDuo(obj_dbulletcontroller& self) {
   engine::World& world = game().world();
   const obj_battlesolid* box = solidBox();
   const double by = box ? box->y : viewY() + kUsualBoxY;
-  const engine::ObjectId zared = bossObject(objects::kZared, "the fake duo");
-  const engine::ObjectId dadodi = bossObject(objects::kDadodiOnBike, "the fake duo");
-  auto showReal = [&](bool shown) {
-    for (engine::ObjectId real : {zared, dadodi})
-      if (real != engine::kNoObject) world.with(real, [shown](engine::Instance& i) { i.visible = shown; });
+  // The real pair belong to the bosses' layer: found by name.
+  auto showReal = [](bool shown) {
+    for (const char* real : {objects::kZared, objects::kDadodiOnBike})
+      withNamed(real, [shown](engine::Instance& i) { i.visible = shown; });
   };
   if (engine::req(self.made, 0)) {
     self.made = 1;

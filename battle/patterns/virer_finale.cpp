@@ -24,8 +24,8 @@ namespace {
 
 namespace stage {
 inline constexpr double kOpening = 0;
-inline constexpr double kRain = 1;      // the cover, the box's removal, the lanes
-inline constexpr double kClosing = 2;   // the last volley and the white-out
+inline constexpr double kRain = 1;     // the cover, the box's removal, the lanes
+inline constexpr double kClosing = 2;  // the last volley and the white-out
 inline constexpr double kFadeBack = 3;
 inline constexpr double kIdle = 4;
 }  // namespace stage
@@ -44,7 +44,7 @@ struct Volley {
   std::initializer_list<double> xs;
 };
 const Volley kClosingVolley[] = {
-    {40, {40, 580}}, {46, {130, 490}}, {52, {220, 400}}, {66, {310}},
+    {40, {40, 580}},  {46, {130, 490}}, {52, {220, 400}},     {66, {310}},
     {80, {220, 400}}, {86, {130, 490}}, {98, {40, 580, 310}},
 };
 

@@ -15,7 +15,7 @@ namespace korvanith::patterns {
 namespace {
 
 constexpr double kSpade = 0, kHeart = 2, kClub = 3;  // the suit bombs' `type`
-constexpr double kBombStart = -80;                  // the bombs start above the room
+constexpr double kBombStart = -80;                   // the bombs start above the room
 constexpr double kFanOfSpades = 1, kOneDiamond = 0;  // the teleports' `type`
 
 engine::Game& game() { return engine::Game::current(); }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/display/effects.hpp"
 #include "battle/soul/obj_heart.hpp"
-#include "battle/soul/soul_effects.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
@@ -17,8 +17,8 @@ ENGINE_REGISTER_OBJECT(obj_growtangle);
 namespace {
 
 constexpr double kFullScale = 2;
-constexpr double kBoxDepth = -5;            // in front of the enemies and the panel
-constexpr uint32_t kBoxGreen = 0x00C000;    // halfway between dark green and pure green
+constexpr double kBoxDepth = -5;                // in front of the enemies and the panel
+constexpr uint32_t kBoxGreen = 0x00C000;        // halfway between dark green and pure green
 constexpr double kKeepNear = 5, kKeepFar = 22;  // the soul held from the edges while kept
 
 }  // namespace
@@ -61,10 +61,9 @@ void obj_growtangle::onStep() {
 }
 
 void obj_growtangle::leaveAfterimage() {
-  if (engine::Instance* copy = makeSoulAfterimage(*this)) {
-    copy->depth = depth - 1;
-    copy->image_alpha = 1.1 - image_alpha;
-  }
+  obj_afterimage* copy = makeAfterimage(*this);
+  copy->depth = depth - 1;
+  copy->image_alpha = 1.1 - image_alpha;
 }
 
 void obj_growtangle::onEndStep() {

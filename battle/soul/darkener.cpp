@@ -17,7 +17,7 @@ ENGINE_REGISTER_OBJECT(obj_whiteedge);
 namespace {
 
 constexpr double kDarkest = 15;
-constexpr double kOverlayShare = 20;  // the overlay's alpha is darkamt / 20, at most 0.75
+constexpr double kOverlayShare = 20;    // the overlay's alpha is darkamt / 20, at most 0.75
 constexpr double kDarkenerDepth = 300;  // behind the heroes, who dim themselves
 
 void fadeEdges(engine::World& world, double alpha) {

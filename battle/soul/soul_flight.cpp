@@ -1,8 +1,8 @@
 #include "battle/soul/soul_flight.hpp"
 
+#include "battle/display/effects.hpp"
 #include "battle/heroes/obj_heroparent.hpp"
 #include "battle/soul/obj_heart.hpp"
-#include "battle/soul/soul_effects.hpp"
 #include "engine/core/geometry.hpp"
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
@@ -58,7 +58,7 @@ void obj_moveheart::onCreate() {
     desty = game().room().view.y + kLandY;
   }
   flyTowards(*this, destx, desty);
-  makeHeartburst(x, y);
+  game().world().create<obj_heartburst>(x, y);
 }
 
 void obj_moveheart::onStep() { image_alpha += kFadeInStep; }
@@ -84,7 +84,7 @@ void obj_returnheart::onCreate() {
 void obj_returnheart::onAlarm(int index) {
   if (index != kAlarmLanded) return;
   davaPoint(game(), x, y);
-  makeHeartburst(x, y);
+  game().world().create<obj_heartburst>(x, y);
   destroy();
 }
 

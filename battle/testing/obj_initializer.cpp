@@ -9,6 +9,8 @@
 #include "engine/room/rooms.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
+#include "frame/state/scr_gamestart.hpp"
+#include "party/inventory/caches.hpp"
 
 namespace korvanith {
 
@@ -21,6 +23,7 @@ struct HeroStats {
 };
 constexpr HeroStats kHeroes[kHeroCount] = {{0, 10, 0, 0}, {90, 10, 0, 0}, {120, 14, 0, 1}, {70, 8, 0, 12}};
 constexpr double kTestItem = 1;
+constexpr double kRoughBlast = 4, kHealAlly = 2;  // Zared's and Ziriru's first spells
 constexpr double kTestTension = 500, kTestMaxTension = 1000;
 constexpr double kTestStyle = 3, kTestFace = 2;
 constexpr double kMostRandomColour = 60000;
@@ -51,10 +54,12 @@ void obj_initializer::onCreate() {
     g.mag[h] = kHeroes[h].mag;
   }
   for (auto& row : g.spell) row.fill(0);
-  g.spell[2][0] = 4;
-  g.spell[3][0] = 2;
+  g.spell[2][0] = kRoughBlast;
+  g.spell[3][0] = kHealAlly;
+  scr_spellinfo_all();
   for (std::size_t cell = 0; cell + 1 < kInventoryCells; ++cell) g.item[cell] = kTestItem;
   g.item[kInventoryCells - 1] = 0;
+  scr_iteminfo_all();
   g.tension = kTestTension;
   g.maxtension = kTestMaxTension;
   for (std::size_t s = 0; s < kPartySlots; ++s) {
@@ -80,6 +85,7 @@ void obj_initializer::onCreate() {
   g.msg[3] = scr_zq_get_lang_string("obj_initializer_msg_3");
   g.msg[4] = scr_zq_get_lang_string("obj_initializer_msg_4");
   g.darkzone = 1;
+  scr_gamestart_smallfaces();
   for (auto& text : g.smstring) text = scr_zq_get_lang_string("obj_initializer_smstring");
 }
 

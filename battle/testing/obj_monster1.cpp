@@ -7,6 +7,7 @@
 #include "battle/damage/targeting.hpp"
 #include "battle/testing/test_enemies.hpp"
 #include "battle/turn_scripts.hpp"
+#include "dialogue/box/obj_face.hpp"
 #include "dialogue/writer/obj_writer.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
@@ -60,6 +61,7 @@ void obj_monster1::performAct() {
       g.msg[0] = scr_zq_get_lang_string("obj_monster1_act_1");
       g.typer = battle().battletyper;
       game().world().create<obj_writer>(vx + 130, vy + 376);
+      if (!engine::req(g.fc, 0)) game().world().create<obj_face>(vx + 26, vy + 380);
     }
     if (engine::req(acttimer, kPointAt)) {
       for (std::size_t p = 0; p < 2; ++p) {

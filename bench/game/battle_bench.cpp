@@ -11,7 +11,7 @@
 
 #include "app/boot.hpp"
 #include "battle/battle_codes.hpp"
-#include "battle/menus/command_menu.hpp"
+#include "battle/battle_state.hpp"
 #include "battle/obj_battlecontroller.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "battle/tables/encounter_table.hpp"
@@ -77,7 +77,7 @@ void BM_BattleFrameOverWholeTurns(benchmark::State& state) {
     GameState& g = global();
     const bool menus = engine::req(g.myfight, myfight::kMenus) && engine::req(g.mnfight, mnfight::kPartySide);
     if (menus && !pressed) {
-      g.bmenucoord[0][0] = standin::kDefend;
+      g.bmenucoord[bmenu::kButtons][static_cast<std::size_t>(battle().charturn)] = button::kDefend;
       turns += 1;
     }
     game->input()->setKey(kConfirm, menus && !pressed);

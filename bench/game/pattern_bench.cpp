@@ -18,7 +18,6 @@
 #include "app/boot.hpp"
 #include "battle/battle_codes.hpp"
 #include "battle/battle_state.hpp"
-#include "battle/menus/command_menu.hpp"
 #include "battle/patterns/obj_dbulletcontroller.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "battle/tables/encounter_table.hpp"
@@ -78,7 +77,8 @@ PatternBattle makePatternBattle(bool software) {
   for (int f = 0; f < 2000 && !world.exists<obj_dbulletcontroller>(); ++f) {
     const GameState& g = global();
     const bool menus = engine::req(g.myfight, myfight::kMenus) && engine::req(g.mnfight, mnfight::kPartySide);
-    if (menus && !pressed) global().bmenucoord[0][0] = standin::kDefend;
+    if (menus && !pressed)
+      global().bmenucoord[bmenu::kButtons][static_cast<std::size_t>(battle().charturn)] = button::kDefend;
     b.game->input()->setKey(kConfirm, (menus || !world.exists<obj_heart>()) && !pressed);
     pressed = !pressed;
     global().inv = 2;
@@ -149,10 +149,10 @@ void BM_HeaviestPattern(benchmark::State& state) {
     state.counters["bullets"] = logic.bullets;
     if (logic.bullets != drawn.bullets) state.SkipWithError("the two runs of the battle went apart");
     if (logic.best / kFrameBudget > kLogicShare || drawn.best / kFrameBudget > kDrawnShare)
-      state.SkipWithError(("over the frame budget (3 % for the logic, 12 % drawn): " +
-                           std::to_string(logic.best * 1000) + " ms and " + std::to_string(drawn.best * 1000) +
-                           " ms a frame")
-                              .c_str());
+      state.SkipWithError(
+          ("over the frame budget (3 % for the logic, 12 % drawn): " + std::to_string(logic.best * 1000) + " ms and " +
+           std::to_string(drawn.best * 1000) + " ms a frame")
+              .c_str());
   }
 }
 BENCHMARK(BM_HeaviestPattern)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

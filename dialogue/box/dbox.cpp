@@ -42,6 +42,13 @@ void scr_darkbox(double& cur_jewel, double x1, double y1, double x2, double y2) 
   game.drawSpriteExt(corner, frame, x2 + 1, y2 + 1, -2, -2, 0, 0xFFFFFF, 1);
 }
 
+void scr_lightbox(double x1, double y1, double x2, double y2) {
+  engine::Graphics* gfx = engine::Game::current().graphics();
+  if (!gfx) return;
+  filledRect(*gfx, 0xFFFFFF, x1, y1, x2, y2);
+  filledRect(*gfx, 0x000000, x1 + 3, y1 + 3, x2 - 3, y2 - 3);
+}
+
 void scr_darkbox_black(double& cur_jewel, double x1, double y1, double x2, double y2) {
   if (engine::Graphics* gfx = engine::Game::current().graphics())
     filledRect(*gfx, 0x000000, x1 + 20, y1 + 20, x2 - 20, y2 - 20);
@@ -54,10 +61,8 @@ void obj_dialoguer::scr_dbox() {
   const double vy = viewY(game());
   const bool top = engine::req(side, 0);
   if (!engine::truthy(global().darkzone)) {
-    if (!gfx) return;
     const double s = top ? 0 : 155;
-    filledRect(*gfx, 0xFFFFFF, vx + 16, vy + 5 + s, vx + 16 + 288, vy + 5 + s + 75);
-    filledRect(*gfx, 0x000000, vx + 19, vy + 8 + s, vx + 19 + 282, vy + 8 + s + 69);
+    scr_lightbox(vx + 16, vy + 5 + s, vx + 16 + 288, vy + 5 + s + 75);
     return;
   }
   const double s = top ? 0 : 310;

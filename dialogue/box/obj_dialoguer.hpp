@@ -31,6 +31,8 @@ class obj_dialoguer : public engine::Instance {
   void scr_dbox();
 };
 
+// The light world's box: a white frame 3 px wide around a black inside.
+void scr_lightbox(double x1, double y1, double x2, double y2);
 // The dark world's frame in a rectangle (no fill); `cur_jewel` is the
 // caller's counter that steps the corners.
 void scr_darkbox(double& cur_jewel, double x1, double y1, double x2, double y2);

@@ -1,22 +1,15 @@
 #include "dialogue/messages/message_patterns.hpp"
 
-#include "engine/core/log.hpp"
+#include <string>
+
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
-#include "frame/objects/objects_by_name.hpp"
+#include "frame/input/input_names.hpp"
+#include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
 #include "party/inventory/dark_lists.hpp"
 
 namespace korvanith {
-namespace {
-
-constexpr std::string_view kWho = "messages";
-
-engine::ObjectId sceneObject(std::string_view object, std::string_view what) {
-  return objectByName(object, kWho, what);
-}
-
-}  // namespace
 
 void labels(std::initializer_list<std::string> texts) {
   GameState& g = global();
@@ -43,37 +36,14 @@ bool paymentOfGold(double price) {
   return true;
 }
 
-bool giftOfItem(double id, PartyCaller& caller) {
+bool giftOfItem(double id, PartyCaller& caller, InventoryAdd add) {
   caller.noroom = 0;
-  scr_itemget(id, caller);
+  add(id, caller);
   return engine::req(caller.noroom, 0);
 }
 
-void setSceneField(std::string_view object, std::string_view field, double value) {
-  const engine::ObjectId id = sceneObject(object, std::string(field) + " = " + numberText(value));
-  if (id == engine::kNoObject) return;
-  engine::Game::current().world().with(
-      id, [&](engine::Instance& instance) { setFieldByName(instance, field, value, kWho); });
-}
-
-std::optional<double> sceneField(std::string_view object, std::string_view field) {
-  const engine::ObjectId id = sceneObject(object, "reading " + std::string(field));
-  if (id == engine::kNoObject) return std::nullopt;
-  engine::Instance* instance = engine::Game::current().world().first(id);
-  if (!instance) return std::nullopt;
-  return fieldByName(*instance, field);
-}
-
-void sceneUserEvent(std::string_view object, int index) {
-  const engine::ObjectId id = sceneObject(object, "user event " + std::to_string(index));
-  if (id == engine::kNoObject) return;
-  engine::Game::current().world().with(id, [index](engine::Instance& instance) { instance.eventUser(index); });
-}
-
-void setSceneFrame(std::string_view object, double frame) {
-  const engine::ObjectId id = sceneObject(object, "image_index = " + numberText(frame));
-  if (id == engine::kNoObject) return;
-  engine::Game::current().world().with(id, [frame](engine::Instance& instance) { instance.image_index = frame; });
+std::string withControlName(const std::string& text, double button) {
+  return scr_zq_get_subst_string(text, {scr_get_input_name(button)});
 }
 
 }  // namespace korvanith

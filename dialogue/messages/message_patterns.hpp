@@ -1,15 +1,16 @@
 #pragma once
 // What the rows of the message table share: the labels of a question, a
 // blank page, the caller whose fields the party scripts write, the recurring
-// patterns (payment of P gold, gift of an item) and the writes to scene
-// objects that are found by name, since the scenes live in other layers and
-// may not be in every build.
+// patterns (payment of P gold, gift of an item), and the writes to scene
+// objects found by name (frame/scenes/scene_fields.hpp).
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/object/instance.hpp"
+#include "frame/scenes/scene_fields.hpp"
+#include "party/inventory/dark_lists.hpp"
 #include "party/party_caller.hpp"
 
 namespace korvanith {
@@ -37,19 +38,12 @@ PartyCaller& callerOf(engine::Instance* self);
 // Payment of P gold: with enough gold, `gold` drops by P and the answer is
 // true; otherwise nothing changes and the answer is false.
 bool paymentOfGold(double price);
-// Gift of an item: `scr_itemget`, then true when there was room.
-bool giftOfItem(double id, PartyCaller& caller);
+// Gift of an item: the inventory add (`scr_itemget`, or `scr_keyitemget`
+// for a key item), then true when there was room.
+using InventoryAdd = void (*)(double id, PartyCaller& caller);
+bool giftOfItem(double id, PartyCaller& caller, InventoryAdd add = scr_itemget);
 
-// The field `field` of every instance of `object`, found by name at run
-// time. An object that this build does not have, or that has no such field,
-// is logged once; the write is then lost, as it would be with no instance
-// in the room.
-void setSceneField(std::string_view object, std::string_view field, double value);
-// The field of the first instance of `object`; nothing when there is none.
-std::optional<double> sceneField(std::string_view object, std::string_view field);
-// Runs user event `index` in every instance of `object`.
-void sceneUserEvent(std::string_view object, int index);
-// Sets the drawn frame of every instance of `object`.
-void setSceneFrame(std::string_view object, double frame);
+// `text` with the name of logical button `button` put in for "~1".
+std::string withControlName(const std::string& text, double button);
 
 }  // namespace korvanith

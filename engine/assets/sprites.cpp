@@ -5,8 +5,10 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/log.hpp"
+#include "engine/files/json_text.hpp"
 
 namespace engine {
 
@@ -60,7 +62,9 @@ bool Sprites::loadManifest(const std::string& path, const std::string& dataDir) 
     logLine("sprites: manifest not found: " + path);
     return false;
   }
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  std::ostringstream text;
+  text << in.rdbuf();
+  nlohmann::json doc = parseJsonDocument(text.str(), path);
   if (doc.is_discarded() || !doc.is_object()) {
     logLine("sprites: manifest is not valid JSON: " + path);
     return false;

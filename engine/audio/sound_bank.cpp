@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/files/json_text.hpp"
 
 namespace engine {
 namespace {
@@ -75,7 +76,7 @@ bool SoundBank::loadFile(const std::string& manifestPath, const std::string& sou
 
 bool SoundBank::loadText(const std::string& json, const std::string& soundRoot) {
   clear();
-  nlohmann::json doc = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
+  nlohmann::json doc = parseJsonDocument(json, "the sound manifest");
   if (doc.is_discarded() || !doc.is_object()) {
     logLine("audio: the sound manifest is not a JSON object; every sound plays as silence");
     return false;

@@ -18,6 +18,11 @@ void logLine(const std::string& line) {
   if (!g_quiet) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
+std::string logExcerpt(std::string_view value, std::size_t shown) {
+  if (value.size() <= shown) return std::string(value);
+  return std::string(value.substr(0, shown)) + "... (" + std::to_string(value.size()) + " bytes)";
+}
+
 void logOnce(const std::string& key, const std::string& line) {
   if (onceKeys().insert(key).second) logLine(line);
 }

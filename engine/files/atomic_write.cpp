@@ -1,11 +1,15 @@
 #include "engine/files/atomic_write.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -49,6 +53,28 @@ void syncFolder(const fs::path& folder) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+bool allDigits(std::string_view s) {
+  return !s.empty() && s.size() <= 18 &&
+         std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// The process id of a temporary file's name; nothing for another name.
+std::optional<long long> writerOf(const std::string& name) {
+  if (name.size() < 2 || name[0] != '.') return std::nullopt;
+  const std::size_t tmp = name.rfind(".tmp-");
+  if (tmp == std::string::npos || tmp < 2) return std::nullopt;
+  const std::string_view tail = std::string_view(name).substr(tmp + 5);
+  const std::size_t dash = tail.find('-');
+  if (dash == std::string_view::npos || !allDigits(tail.substr(0, dash)) || !allDigits(tail.substr(dash + 1)))
+    return std::nullopt;
+  return std::stoll(std::string(tail.substr(0, dash)));
+}
+
+bool processRuns(long long pid) {
+  if (pid <= 0 || pid > 0x7fffffff) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 }  // namespace
@@ -126,6 +152,26 @@ std::optional<StagedFile> stageFile(const fs::path& target, std::string_view byt
 bool writeFileAtomic(const fs::path& target, std::string_view bytes) {
   std::optional<StagedFile> staged = stageFile(target, bytes);
   return staged && staged->commit();
+}
+
+bool isTemporaryFileName(const std::string& fileName) { return writerOf(fileName).has_value(); }
+
+int removeStaleTemporaryFiles(const fs::path& folder) {
+  int removed = 0;
+  std::error_code ec;
+  fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    const auto pid = writerOf(it->path().filename().string());
+    std::error_code typeError;
+    if (!pid || !it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+    if (*pid != ::getpid() && processRuns(*pid)) continue;  // another game is writing it now
+    std::error_code removeError;
+    if (fs::remove(it->path(), removeError)) ++removed;
+  }
+  if (removed > 0)
+    logLine("files: removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+            " left by an interrupted write in " + folder.string());
+  return removed;
 }
 
 }  // namespace engine

@@ -44,4 +44,13 @@ std::optional<StagedFile> stageFile(const std::filesystem::path& target, std::st
 // stageFile followed by commit.
 bool writeFileAtomic(const std::filesystem::path& target, std::string_view bytes);
 
+// True for the name of a temporary file that stageFile makes:
+// ".NAME.tmp-PID-N".
+bool isTemporaryFileName(const std::string& fileName);
+
+// Removes the temporary files that writes killed midway left under `folder`
+// (and its folders): those of this process or of one that no longer runs.
+// Nothing else is touched. Gives how many were removed.
+int removeStaleTemporaryFiles(const std::filesystem::path& folder);
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/log.hpp"
 #include "engine/core/value.hpp"
@@ -28,18 +29,40 @@ std::string oneLine(std::string_view s) {
 }
 std::string cleanName(std::string_view s) { return std::string(trim(oneLine(s))); }
 
+// A finite number: "nan" and "inf" would poison every sum they reach.
 bool parseWholeNumber(std::string_view s, double& out) {
   s = trim(s);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   if (s.empty() || s.front() == '+') return false;
   auto [stop, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && stop == s.data() + s.size();
+  return ec == std::errc() && stop == s.data() + s.size() && std::isfinite(out);
 }
 
 }  // namespace
 
+const std::string* IniFile::Section::find(std::string_view key) const {
+  auto it = keyIndex.find(key);
+  return it == keyIndex.end() ? nullptr : &keys[it->second].second;
+}
+
+std::string* IniFile::Section::find(std::string_view key) {
+  auto it = keyIndex.find(key);
+  return it == keyIndex.end() ? nullptr : &keys[it->second].second;
+}
+
+void IniFile::Section::add(std::string key, std::string value) {
+  keyIndex.emplace(key, keys.size());
+  keys.emplace_back(std::move(key), std::move(value));
+}
+
+void IniFile::Section::reindex() {
+  keyIndex.clear();
+  for (std::size_t i = 0; i < keys.size(); ++i) keyIndex.emplace(keys[i].first, i);
+}
+
 void IniFile::clear() {
   sections_.clear();
+  sectionIndex_.clear();
   area_ = nullptr;
   name_.clear();
   changed_ = false;
@@ -56,9 +79,9 @@ bool IniFile::open(SaveArea& area, std::string_view name) {
   return true;
 }
 
-void IniFile::openFromString(std::string_view text) {
+void IniFile::openFromString(std::string_view text, std::string_view label) {
   clear();
-  parse(text, "<ini text>");
+  parse(text, label);
 }
 
 void IniFile::parse(std::string_view text, std::string_view label) {
@@ -83,12 +106,7 @@ void IniFile::parse(std::string_view text, std::string_view label) {
         current = nullptr;  // its keys would land in the wrong section
         continue;
       }
-      std::string name(trim(line.substr(1, line.size() - 2)));
-      current = findSection(name);
-      if (!current) {
-        sections_.push_back(Section{name, {}});
-        current = &sections_.back();
-      }
+      current = &sectionFor(std::string(trim(line.substr(1, line.size() - 2))));
       continue;
     }
     std::size_t eq = line.find('=');
@@ -107,31 +125,33 @@ void IniFile::parse(std::string_view text, std::string_view label) {
       continue;
     }
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-    auto& keys = current->keys;
     // The first of two equal keys wins, as a lookup would find it first.
-    bool seen = std::any_of(keys.begin(), keys.end(), [&](const auto& kv) { return kv.first == key; });
-    if (!seen) keys.emplace_back(std::string(key), std::string(value));
+    if (!current->find(key)) current->add(std::string(key), std::string(value));
   }
 }
 
 const IniFile::Section* IniFile::findSection(std::string_view name) const {
-  for (const Section& s : sections_)
-    if (s.name == name) return &s;
-  return nullptr;
+  auto it = sectionIndex_.find(name);
+  return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
 }
 
 IniFile::Section* IniFile::findSection(std::string_view name) {
-  for (Section& s : sections_)
-    if (s.name == name) return &s;
-  return nullptr;
+  auto it = sectionIndex_.find(name);
+  return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+}
+
+// The section of that name, made at the end when there is none. Sections
+// are addressed by index, so growing the vector invalidates no lookup.
+IniFile::Section& IniFile::sectionFor(std::string name) {
+  if (Section* s = findSection(name)) return *s;
+  sectionIndex_.emplace(name, sections_.size());
+  sections_.push_back(Section{std::move(name), {}, {}});
+  return sections_.back();
 }
 
 const std::string* IniFile::findValue(std::string_view section, std::string_view key) const {
   const Section* s = findSection(section);
-  if (!s) return nullptr;
-  for (const auto& kv : s->keys)
-    if (kv.first == key) return &kv.second;
-  return nullptr;
+  return s ? s->find(key) : nullptr;
 }
 
 std::string IniFile::readString(std::string_view section, std::string_view key, std::string_view fallback) const {
@@ -144,7 +164,7 @@ double IniFile::readReal(std::string_view section, std::string_view key, double 
   if (!v) return fallback;
   double out = 0.0;
   if (!parseWholeNumber(*v, out)) {
-    logLine("files: ini value [" + std::string(section) + "] " + std::string(key) + "=\"" + *v +
+    logLine("files: ini value [" + std::string(section) + "] " + std::string(key) + "=\"" + logExcerpt(*v) +
             "\" is not a number; using " + asString(Value(fallback)));
     return fallback;
   }
@@ -160,21 +180,15 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
     logLine("files: ini key \"" + k + "\" in [" + s + "] cannot be stored; not written");
     return;
   }
-  Section* sec = findSection(s);
-  if (!sec) {
-    sections_.push_back(Section{s, {}});
-    sec = &sections_.back();
-  }
-  for (auto& kv : sec->keys) {
-    if (kv.first == k) {
-      if (kv.second != v) {
-        kv.second = v;
-        changed_ = true;
-      }
-      return;
+  Section& sec = sectionFor(std::move(s));
+  if (std::string* old = sec.find(k)) {
+    if (*old != v) {
+      *old = std::move(v);
+      changed_ = true;
     }
+    return;
   }
-  sec->keys.emplace_back(k, v);
+  sec.add(std::move(k), std::move(v));
   changed_ = true;
 }
 
@@ -191,16 +205,19 @@ bool IniFile::keyExists(std::string_view section, std::string_view key) const {
 void IniFile::deleteKey(std::string_view section, std::string_view key) {
   Section* s = findSection(section);
   if (!s) return;
-  auto it = std::find_if(s->keys.begin(), s->keys.end(), [&](const auto& kv) { return kv.first == key; });
-  if (it == s->keys.end()) return;
-  s->keys.erase(it);
+  auto it = s->keyIndex.find(key);
+  if (it == s->keyIndex.end()) return;
+  s->keys.erase(s->keys.begin() + static_cast<std::ptrdiff_t>(it->second));
+  s->reindex();
   changed_ = true;
 }
 
 void IniFile::deleteSection(std::string_view section) {
-  auto it = std::find_if(sections_.begin(), sections_.end(), [&](const Section& s) { return s.name == section; });
-  if (it == sections_.end()) return;
-  sections_.erase(it);
+  auto it = sectionIndex_.find(section);
+  if (it == sectionIndex_.end()) return;
+  sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(it->second));
+  sectionIndex_.clear();
+  for (std::size_t i = 0; i < sections_.size(); ++i) sectionIndex_.emplace(sections_[i].name, i);
   changed_ = true;
 }
 
@@ -208,8 +225,8 @@ std::string IniFile::text() const {
   std::string out;
   for (const Section& s : sections_) {
     if (!out.empty()) out += '\n';
-    out += "[" + s.name + "]\n";
-    for (const auto& [key, value] : s.keys) out += key + "=\"" + value + "\"\n";
+    out.append("[").append(s.name).append("]\n");
+    for (const auto& [key, value] : s.keys) out.append(key).append("=\"").append(value).append("\"\n");
   }
   return out;
 }

@@ -6,8 +6,11 @@
 // written in quotes and read with or without them. Blank lines and comments
 // (";" or "#") are accepted on reading but not kept; a line that is none of
 // these is skipped with a log line. Names and values are single lines.
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,7 +25,8 @@ class IniFile {
   // cannot be read.
   bool open(SaveArea& area, std::string_view name);
   // Parses text kept in memory; close() then only gives the text back.
-  void openFromString(std::string_view text);
+  // `label` names the text in log lines (the entry it came from).
+  void openFromString(std::string_view text, std::string_view label = "<ini text>");
 
   std::string readString(std::string_view section, std::string_view key, std::string_view fallback) const;
   // A value that is not a number gives the fallback, with a log line.
@@ -45,17 +49,31 @@ class IniFile {
   bool changed() const { return changed_; }
 
  private:
+  // Names are looked up by hash, so reading and writing a file stay linear
+  // in its size; the vectors keep the order.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using Index = std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>>;
   struct Section {
     std::string name;
     std::vector<std::pair<std::string, std::string>> keys;
+    Index keyIndex;
+    const std::string* find(std::string_view key) const;
+    std::string* find(std::string_view key);
+    void add(std::string key, std::string value);
+    void reindex();
   };
   void clear();
   void parse(std::string_view text, std::string_view label);
   const Section* findSection(std::string_view name) const;
   Section* findSection(std::string_view name);
+  Section& sectionFor(std::string name);
   const std::string* findValue(std::string_view section, std::string_view key) const;
 
   std::vector<Section> sections_;
+  Index sectionIndex_;
   SaveArea* area_ = nullptr;  // null for an ini kept in memory
   std::string name_;
   bool changed_ = false;

@@ -47,27 +47,26 @@ std::string dump(const json& j) {
   }
 }
 
-struct TooDeep {};
+DsValue fromJson(const json& j);
 
-DsValue fromJson(const json& j, int depth);
-
-DsMap mapFromJson(const json& j, int depth) {
+DsMap mapFromJson(const json& j) {
   DsMap out;
-  for (auto it = j.begin(); it != j.end(); ++it) out.set(it.key(), fromJson(it.value(), depth + 1));
+  for (auto it = j.begin(); it != j.end(); ++it) out.set(it.key(), fromJson(it.value()));
   return out;
 }
 
-DsList listFromJson(const json& j, int depth) {
+DsList listFromJson(const json& j) {
   DsList out;
-  for (const json& item : j) out.add(fromJson(item, depth + 1));
+  for (const json& item : j) out.add(fromJson(item));
   return out;
 }
 
-DsValue fromJson(const json& j, int depth) {
-  if (depth > kMaxJsonDepth) throw TooDeep{};
+DsValue fromJson(const json& j) {
   switch (j.type()) {
-    case json::value_t::object: return mapFromJson(j, depth);
-    case json::value_t::array: return listFromJson(j, depth);
+    case json::value_t::object:
+      return mapFromJson(j);
+    case json::value_t::array:
+      return listFromJson(j);
     case json::value_t::string: return j.get<std::string>();
     case json::value_t::boolean: return j.get<bool>() ? 1.0 : 0.0;
     case json::value_t::number_integer: return static_cast<double>(j.get<std::int64_t>());
@@ -77,7 +76,12 @@ DsValue fromJson(const json& j, int depth) {
   }
 }
 
+// The depth is checked first, so the recursive walk above stays shallow.
 std::optional<json> parse(std::string_view text) {
+  if (jsonNestingDepth(text) > kMaxJsonDepth) {
+    logLine("files: JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels refused");
+    return std::nullopt;
+  }
   try {
     return json::parse(text.begin(), text.end());
   } catch (const json::exception& e) {
@@ -94,16 +98,11 @@ std::string jsonEncode(const DsList& list) { return dump(toJson(list)); }
 std::optional<DsMap> jsonDecode(std::string_view text) {
   std::optional<json> j = parse(text);
   if (!j) return std::nullopt;
-  try {
-    if (j->is_object()) return mapFromJson(*j, 0);
-    if (j->is_array()) {
-      DsMap out;
-      out.set("default", listFromJson(*j, 0));
-      return out;
-    }
-  } catch (const TooDeep&) {
-    logLine("files: JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels refused");
-    return std::nullopt;
+  if (j->is_object()) return mapFromJson(*j);
+  if (j->is_array()) {
+    DsMap out;
+    out.set("default", listFromJson(*j));
+    return out;
   }
   logLine("files: JSON text is a single value, not an object; refused");
   return std::nullopt;
@@ -116,12 +115,7 @@ std::optional<DsList> jsonDecodeList(std::string_view text) {
     logLine("files: JSON text is not an array; refused");
     return std::nullopt;
   }
-  try {
-    return listFromJson(*j, 0);
-  } catch (const TooDeep&) {
-    logLine("files: JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels refused");
-    return std::nullopt;
-  }
+  return listFromJson(*j);
 }
 
 }  // namespace engine

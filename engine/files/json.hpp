@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/files/ds.hpp"
+#include "engine/files/json_text.hpp"
 
 namespace engine {
 
@@ -20,7 +21,5 @@ std::string jsonEncode(const DsList& list);
 std::optional<DsMap> jsonDecode(std::string_view text);
 // The same for text whose top level is an array.
 std::optional<DsList> jsonDecodeList(std::string_view text);
-
-inline constexpr int kMaxJsonDepth = 256;
 
 }  // namespace engine

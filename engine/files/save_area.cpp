@@ -90,7 +90,14 @@ std::optional<fs::path> SaveArea::resolveWrite(std::string_view name) const {
 
 bool SaveArea::exists(std::string_view name) const {
   std::optional<fs::path> p = resolveRead(name);
-  return p && isFile(*p);
+  if (!p) return false;
+  if (isFile(*p)) return true;
+  // A folder (or anything else) in the file's place is no file, but the
+  // player should hear why the file seems to be missing.
+  std::error_code ec;
+  if (fs::symlink_status(*p, ec).type() != fs::file_type::not_found && !ec)
+    logOnce("files:not-a-file:" + p->string(), "files: " + p->string() + " is not a file; it counts as missing");
+  return false;
 }
 
 bool SaveArea::remove(std::string_view name) {

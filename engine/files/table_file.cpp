@@ -8,8 +8,22 @@
 namespace engine {
 
 std::string TableFile::problem(const TableRow& row, std::string_view message) const {
-  return name + ":" + std::to_string(row.line) + ": " + std::string(message);
+  return problem(row.line, message);
 }
+
+std::string TableFile::problem(int line, std::string_view message) const { return tableProblem(name, line, message); }
+
+std::string tablePlace(std::string_view name, int line) { return std::string(name) + ":" + std::to_string(line); }
+
+std::string tableProblem(std::string_view name, int line, std::string_view message) {
+  return tablePlace(name, line) + ": " + std::string(message);
+}
+
+std::string tableProblem(std::string_view name, std::string_view message) {
+  return std::string(name) + ": " + std::string(message);
+}
+
+std::string TableFile::problem(std::string_view message) const { return tableProblem(name, message); }
 
 TableFile parseTableText(std::string_view text, std::string name) {
   TableFile table;
@@ -32,6 +46,7 @@ TableFile parseTableText(std::string_view text, std::string name) {
     const std::string& first = row.fields.front();
     if (row.fields.size() == 1 && first.size() > 2 && first.front() == '[' && first.back() == ']') {
       section = first.substr(1, first.size() - 2);
+      table.sections.push_back({line, section});
       continue;
     }
     row.section = section;

@@ -4,12 +4,48 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/geometry.hpp"
 #include "engine/core/log.hpp"
+#include "engine/files/atomic_write.hpp"
 #include "engine/gfx/canvas.hpp"
 
 namespace engine {
+namespace {
+
+// A write-only stream that appends to a string, for encoding in memory.
+SDL_RWops* stringStream(std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  rw->size = [](SDL_RWops* ctx) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+  };
+  rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
+    // Only "where am I" is answered: the stream is written front to back.
+    if (offset != 0 || whence == RW_SEEK_SET) return -1;
+    return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* ctx) -> int {
+    SDL_FreeRW(ctx);
+    return 0;
+  };
+  return rw;
+}
+
+bool encodePng(SDL_Surface* pic, std::string& out) {
+  SDL_RWops* rw = stringStream(out);
+  return rw && IMG_SavePNG_RW(pic, rw, 1) == 0;
+}
+
+}  // namespace
 
 Graphics::Graphics(Sprites& sprites) : sprites_(sprites), textures_(sprites), fonts_(sprites), glyphs_(fonts_) {}
 
@@ -105,10 +141,15 @@ bool Graphics::screenshot(const std::string& pngPath) {
     logLine("gfx: screenshot failed: the picture could not be read");
     return false;
   }
-  const bool ok = IMG_SavePNG(pic, pngPath.c_str()) == 0;
+  std::string png;
+  const bool encoded = encodePng(pic, png);
   SDL_FreeSurface(pic);
-  if (!ok) logLine("gfx: screenshot not written to " + pngPath + ": " + IMG_GetError());
-  return ok;
+  if (!encoded) {
+    logLine("gfx: screenshot not written to " + pngPath + ": " + IMG_GetError());
+    return false;
+  }
+  // Replaced as a whole, as every file the runtime writes.
+  return writeFileAtomic(pngPath, png);
 }
 
 // --- the view

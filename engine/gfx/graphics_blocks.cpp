@@ -27,8 +27,7 @@ void Graphics::drawBlock() {
     // Grown in steps, so that a few sizes settle on one texture.
     blockTextureW_ = std::max(blockTextureW_, (w + 63) / 64 * 64);
     blockTextureH_ = std::max(blockTextureH_, (h + 63) / 64 * 64);
-    blockTexture_ =
-        SDL_CreateTexture(r, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, blockTextureW_, blockTextureH_);
+    blockTexture_ = SDL_CreateTexture(r, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, blockTextureW_, blockTextureH_);
     if (!blockTexture_) {
       logOnce("gfx:block-texture", std::string("gfx: no texture for drawn shapes: ") + SDL_GetError());
       blockTextureW_ = blockTextureH_ = 0;

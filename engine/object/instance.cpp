@@ -121,18 +121,4 @@ double Instance::spriteHeight() const {
   return game_->sprites().info(sprite_index).height * std::fabs(image_yscale);
 }
 
-double* numberField(Instance& instance, std::string_view name) {
-  struct Finder : GlobalsVisitor {
-    std::string_view wanted;
-    double* found = nullptr;
-    void visit(std::string_view field, const GlobalRef& ref) override {
-      if (field != wanted || found) return;
-      if (auto* const* number = std::get_if<double*>(&ref)) found = *number;
-    }
-  } finder;
-  finder.wanted = name;
-  instance.walkFields(finder);
-  return finder.found;
-}
-
 }  // namespace engine

@@ -11,11 +11,14 @@
 // their lists are shown as the globals are (the same registry types); ids
 // and other whole numbers through `shownRef`; sprite fields by the sprite's
 // name.
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/assets/sprites.hpp"
 #include "engine/core/utf8.hpp"
+#include "engine/object/instance.hpp"
 #include "engine/state/globals.hpp"
 
 namespace engine {
@@ -43,12 +46,39 @@ inline GlobalRef spriteFieldRef(const Sprites& sprites, const SpriteIndex& field
   }};
 }
 
-class Instance;
+// A field that an instance shows for the dump, found by its name: a number
+// it can be written through, or a value it only shows (an instance id),
+// read as a number. Code of a lower layer reaches an object of a higher one
+// by its name this way.
+struct FoundField {
+  double* number = nullptr;
+  std::optional<double> shown;
+  std::optional<double> value() const { return number ? std::optional<double>(*number) : shown; }
+};
 
-// The number field `name` that the instance's class shows in its walk, or
-// null when it shows none of that name. Objects of a higher layer are
-// reached so by name from below.
-double* numberField(Instance& instance, std::string_view name);
+inline FoundField findField(Instance& instance, std::string_view name) {
+  struct Finder : GlobalsVisitor {
+    std::string_view wanted;
+    bool done = false;
+    FoundField found;
+    void visit(std::string_view field, const GlobalRef& ref) override {
+      if (field != wanted || done) return;
+      done = true;
+      if (auto* const* number = std::get_if<double*>(&ref)) {
+        found.number = *number;
+      } else if (const auto* value = std::get_if<ShownValue>(&ref)) {
+        const nlohmann::ordered_json json = value->make();
+        if (json.is_number()) found.shown = json.get<double>();
+      }
+    }
+  } finder;
+  finder.wanted = name;
+  instance.walkFields(finder);
+  return finder.found;
+}
+
+// The number field `name` of an instance, null when it shows none such.
+inline double* numberField(Instance& instance, std::string_view name) { return findField(instance, name).number; }
 
 }  // namespace engine
 

@@ -107,7 +107,6 @@ class World {
   mutable std::vector<std::vector<Instance*>> byObject_;
   InstanceId nextId_ = 100000;
   uint64_t nextOrder_ = 1;
-  bool dirty_ = false;
 };
 
 }  // namespace engine

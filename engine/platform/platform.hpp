@@ -66,8 +66,11 @@ class Platform {
 
   // Save container (consoles). Returns the request id, or -1 when refused.
   // The reply is a SaveLoad event {"id", "status" 1|0, "error", "text"}.
-  double containerLoadAsync(const std::string& name);
-  double containerSaveAsync(const std::string& name, const std::string& text);
+  // Every request is journalled with its options; a save larger than a
+  // slot size that the options give fails as the console's would.
+  double containerLoadAsync(const std::string& name, const ContainerRequestOptions& options = {});
+  double containerSaveAsync(const std::string& name, const std::string& text,
+                            const ContainerRequestOptions& options = {});
   // The next container request fails with "not_found", "read_failed" or
   // "write_failed".
   bool injectContainerFailure(const std::string& error);
@@ -119,7 +122,8 @@ class Platform {
   bool require(PlatformService service, const char* what) const;
   double newRequest();
   void replyLater(std::function<AsyncEvent()> make);
-  double containerRequest(const std::string& name, std::function<AsyncEvent(double id, std::string failure)> work);
+  double containerRequest(const std::string& name, bool save, const ContainerRequestOptions& options,
+                          std::function<AsyncEvent(double id, std::string failure)> work);
 
   PlatformConfig config_;
   PlatformJournal journal_;

@@ -23,7 +23,7 @@ bool Platform::injectContainerFailure(const std::string& error) {
   return true;
 }
 
-double Platform::containerRequest(const std::string& name,
+double Platform::containerRequest(const std::string& name, bool save, const ContainerRequestOptions& options,
                                   std::function<AsyncEvent(double id, std::string failure)> work) {
   if (!require(PlatformService::SaveContainer, "the save container")) return -1;
   if (config_.saveFolder.empty()) {
@@ -34,6 +34,7 @@ double Platform::containerRequest(const std::string& name,
     logLine("save container: refusing the name \"" + name + "\"");
     return -1;
   }
+  journal_.containerRequests.push_back({save, name, options});
   const double id = newRequest();
   std::string failure;
   failure.swap(injectedFailure_);
@@ -41,9 +42,9 @@ double Platform::containerRequest(const std::string& name,
   return id;
 }
 
-double Platform::containerLoadAsync(const std::string& name) {
+double Platform::containerLoadAsync(const std::string& name, const ContainerRequestOptions& options) {
   const std::filesystem::path folder = config_.saveFolder;
-  return containerRequest(name, [folder, name](double id, const std::string& failure) {
+  return containerRequest(name, false, options, [folder, name](double id, const std::string& failure) {
     ContainerRead read = failure.empty() ? readContainer(folder, name) : ContainerRead{failure, {}};
     AsyncEvent reply = containerReply(id, read.error);
     reply.data["text"] = read.error.empty() ? std::move(read.text) : std::string();
@@ -51,10 +52,16 @@ double Platform::containerLoadAsync(const std::string& name) {
   });
 }
 
-double Platform::containerSaveAsync(const std::string& name, const std::string& text) {
+double Platform::containerSaveAsync(const std::string& name, const std::string& text,
+                                    const ContainerRequestOptions& options) {
   const std::filesystem::path folder = config_.saveFolder;
-  return containerRequest(name, [folder, name, text](double id, const std::string& failure) {
+  const double slotSize = options.slotSize;
+  return containerRequest(name, true, options, [folder, name, text, slotSize](double id, const std::string& failure) {
     if (!failure.empty()) return containerReply(id, failure);
+    if (slotSize > 0 && static_cast<double>(text.size()) > slotSize) {
+      logLine("save container: " + name + " is larger than its save slot; not written");
+      return containerReply(id, "write_failed");
+    }
     return containerReply(id, writeContainer(folder, name, text) ? "" : "write_failed");
   });
 }

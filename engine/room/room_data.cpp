@@ -47,6 +47,18 @@ struct LineParser {
     return false;
   }
 
+  // A colour: a whole number from 0 to 0xFFFFFF (blue in the high byte).
+  bool colour(const std::string& s, uint32_t& out, const char* what) {
+    double v = 0;
+    if (!number(s, v, what)) return false;
+    if (!(v >= 0 && v <= 0xFFFFFF) || v != static_cast<double>(static_cast<uint32_t>(v))) {
+      error(std::string("bad colour for ") + what + ": " + s + " (a whole number from 0 to 0xFFFFFF)");
+      return false;
+    }
+    out = static_cast<uint32_t>(v);
+    return true;
+  }
+
   // A count from 1 to kMaxRepeat; a bad one is reported and `out` keeps its
   // value. The bound keeps a mistyped count from drawing for ever.
   static constexpr int kMaxRepeat = 1000;
@@ -109,7 +121,8 @@ RoomData parseRoom(const std::string& text, const std::string& fileName, std::ve
       }
     } else if (kw == "colour") {
       if (w.size() != 2) p.error("colour needs one number");
-      else if (p.number(w[1], a, "colour")) room.colour = static_cast<uint32_t>(a) & 0xFFFFFFu;
+      else
+        p.colour(w[1], room.colour, "colour");
     } else if (kw == "persistent") {
       bool v = false;
       if (w.size() != 2 || !parseBool(w[1], v)) p.error("persistent needs true or false");
@@ -143,11 +156,7 @@ RoomData parseRoom(const std::string& text, const std::string& fileName, std::ve
         if (k == "hspeed") return p.number(v, bg.hspeed, "hspeed"), true;
         if (k == "vspeed") return p.number(v, bg.vspeed, "vspeed"), true;
         if (k == "alpha") return p.number(v, bg.alpha, "alpha"), true;
-        if (k == "blend") {
-          double c = 0;
-          if (p.number(v, c, "blend")) bg.blend = static_cast<uint32_t>(c);
-          return true;
-        }
+        if (k == "blend") return p.colour(v, bg.blend, "blend"), true;
         if (k == "htile" || k == "vtile" || k == "foreground" || k == "visible") {
           if (!parseBool(v, flag)) p.error(k + " needs 0 or 1");
           (k == "htile" ? bg.htiled : k == "vtile" ? bg.vtiled : k == "foreground" ? bg.foreground : bg.visible) = flag;

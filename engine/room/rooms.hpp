@@ -68,6 +68,9 @@ struct RoomState {
   ViewSpec view;
   // The object the view follows (from `view.follow`); kNoObject: none.
   ObjectId viewFollow = kNoObject;
+  // While set, the follow leaves the view where the game put it (a scene,
+  // a pan or a shake is moving it).
+  bool viewFollowHeld = false;
   std::vector<BackgroundLayer> backgrounds;
   std::vector<TileLayer> tileLayers;
 

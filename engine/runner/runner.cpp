@@ -47,6 +47,9 @@ std::unique_ptr<Game> makeGame(const RunOptions& options, const GameSetup& setup
 
   auto files = std::make_unique<SaveArea>(saveRootOf(options, setup), std::filesystem::path(config.dataDir));
 
+  // Writes that a crash or a kill cut short leave their temporary files.
+  removeStaleTemporaryFiles(files->saveRoot());
+
   PlatformConfig pc;
   pc.launchParameters.push_back(setup.title);
   for (const auto& p : options.launchParameters) pc.launchParameters.push_back(p);

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/value.hpp"
+#include "engine/files/save_area.hpp"
 #include "engine/game.hpp"
 #include "engine/platform/desktop_platform.hpp"
 #include "engine/platform/platform.hpp"
@@ -19,6 +20,16 @@ std::string numberText(double v) { return engine::asString(engine::Value(v)); }
 constexpr double kLastChapter = 99;
 
 bool validChapter(double chapter) { return chapter >= 0 && chapter <= kLastChapter && chapter == std::trunc(chapter); }
+
+// The folder that holds this chapter's data folder, whatever the working
+// folder is.
+std::filesystem::path besideTheDataFolder(engine::Game& game) {
+  const std::filesystem::path data =
+      game.files() ? game.files()->dataRoot() : std::filesystem::path(game.config().dataDir);
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::weakly_canonical(std::filesystem::absolute(data, ec), ec);
+  return (full.has_filename() ? full : full.parent_path()).parent_path();
+}
 
 }  // namespace
 
@@ -78,7 +89,7 @@ ChapterSwitch scr_chapterswitch(double chapter) {
     auto* desktop = dynamic_cast<engine::DesktopPlatform*>(&platform);
     if (!desktop) return ChapterSwitch::NotOffered;
     const std::string setting = platform.env(kChaptersFolderVariable).value_or("");
-    const std::filesystem::path chapters = setting.empty() ? std::filesystem::path("..") : std::filesystem::path(setting);
+    const std::filesystem::path chapters = setting.empty() ? besideTheDataFolder(game) : std::filesystem::path(setting);
     if (!desktop->startProgram(linuxChapterFolder(chapters, chapter), kChapterProgram, parameterWords(parameters)))
       return ChapterSwitch::NoPackage;
     game.end();

@@ -5,8 +5,8 @@
 // On Linux each chapter ships as a program of its own, "korvanith", in the
 // folder "chapter<N>_linux" of the chapters folder (the launcher's program
 // in the chapters folder itself). The chapters folder is the environment
-// variable KORVANITH_CHAPTERS, or ".." (beside this chapter's folder) when
-// it is not set. The program is started with the parameter words as its
+// variable KORVANITH_CHAPTERS, or the folder that holds this chapter's data
+// folder when it is not set. The program is started with the parameter words as its
 // arguments, never through a shell.
 #include <filesystem>
 #include <optional>

@@ -60,11 +60,8 @@ double scr_gamepad_axis_check(double pad, double direction) {
   }
 }
 
-void scr_controls_default() {
-  GameState& s = global();
-  s.button0 = 32769;
-  s.button1 = 32770;
-  s.button2 = 32772;
+DefaultBindings defaultBindings() {
+  DefaultBindings d{{40, 39, 38, 37, 90, 88, 67, 13, 16, 17}, {}, 32769, 32770, 32772};
   const engine::Platform* platform =
       engine::Game::hasCurrent() ? engine::Game::current().platform() : nullptr;
   if (is_playstation() && platform) {
@@ -72,17 +69,27 @@ void scr_controls_default() {
     // one the cross-style layout applies.
     const auto assign = platform->systemInfo("enter_button_assign");
     const bool circleConfirms = assign && *assign == 0;
-    s.button0 = circleConfirms ? 32770 : 32769;
-    s.button1 = circleConfirms ? 32769 : 32770;
-    s.button2 = 32772;
+    d.button0 = circleConfirms ? 32770 : 32769;
+    d.button1 = circleConfirms ? 32769 : 32770;
+    d.button2 = 32772;
   }
   if (scr_is_switch_os()) {
-    s.button0 = 32770;
-    s.button1 = 32769;
-    s.button2 = 32772;
+    d.button0 = 32770;
+    d.button1 = 32769;
+    d.button2 = 32772;
   }
-  s.input_k = {40, 39, 38, 37, 90, 88, 67, 13, 16, 17};
-  s.input_g = {32782, 32784, 32781, 32783, s.button0, s.button1, s.button2, 999, 999, 999};
+  d.pads = {32782, 32784, 32781, 32783, d.button0, d.button1, d.button2, 999, 999, 999};
+  return d;
+}
+
+void scr_controls_default() {
+  GameState& s = global();
+  const DefaultBindings d = defaultBindings();
+  s.button0 = d.button0;
+  s.button1 = d.button1;
+  s.button2 = d.button2;
+  s.input_k = d.keys;
+  s.input_g = d.pads;
   if (engine::Game::hasCurrent()) {
     if (auto* pads = engine::Game::current().world().first<obj_gamecontroller>()) pads->gamepad_shoulderlb_reassign = 0;
   }

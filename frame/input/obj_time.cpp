@@ -1,6 +1,7 @@
 #include "frame/input/obj_time.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/audio/audio.hpp"
@@ -13,12 +14,13 @@
 #include "engine/input/pad_constants.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "engine/platform/platform.hpp"
-#include "frame/state/game_state.hpp"
+#include "frame/border/screen_border.hpp"
 #include "frame/input/input_names.hpp"
 #include "frame/input/input_queries.hpp"
+#include "frame/language/localization.hpp"
 #include "frame/startup/platform_queries.hpp"
-#include "frame/border/screen_border.hpp"
 #include "frame/startup/service_objects.hpp"
+#include "frame/state/game_state.hpp"
 #include "save/files/ossafe.hpp"
 
 namespace korvanith {
@@ -29,6 +31,8 @@ constexpr double kQuitFrames = 30;
 constexpr int kPictureWidth = 640;
 constexpr int kPictureHeight = 480;
 constexpr int kLargestMultiplier = 11;
+// The sprite that holds the picture over a console pause.
+constexpr const char* kPauseScreenshot = "obj_time_pause_picture";
 
 // Codes 0 and 1 ask the runtime about no key and any key: never a binding.
 bool keyHeld(const engine::Input& in, double code) {
@@ -104,8 +108,11 @@ void obj_time::onBeginStep() {
   g.time += 1;
   const engine::Platform* platform = game().platform();
   if (g.is_console && platform && platform->systemPaused()) {
-    // The frame that first sees the pause still counts.
+    // The frame that first sees the pause still counts. The last picture is
+    // kept and shown while every other instance is held.
     paused = true;
+    if (screenshot < 0 && game().graphics())
+      screenshot = game().graphics()->spriteFromPicture(0, 0, kPictureWidth, kPictureHeight, kPauseScreenshot);
     return;
   }
   quitOnHeldEscape();
@@ -197,6 +204,9 @@ void obj_time::onEndStep() {
 }
 
 void obj_time::onDrawGui() {
+  drawQuitMessage();
+  if (paused && screenshot >= 0)
+    game().drawSpriteExt(static_cast<engine::SpriteIndex>(screenshot), 0, 0, 0, 1, 1, 0, 0xFFFFFF, 1);
   followConsolePause();
   if (!global().is_console) recordFullscreenChange();
   // The console's border and the picture's place go to the window layer.
@@ -204,6 +214,14 @@ void obj_time::onDrawGui() {
   const ConsoleScreen& screen = consoleScreen();
   if (screen.shown && game().graphics())
     game().graphics()->setWindowLayer(screen.draws, screen.picture_x, screen.picture_y, screen.picture_scale);
+}
+
+// Grows more opaque over the first 15 frames of holding Escape and fades as
+// the count decays.
+void obj_time::drawQuitMessage() {
+  if (quit_timer < 1) return;
+  game().drawSpriteExt(scr_zq_get_sprite("spr_quitmessage"), std::floor(quit_timer / 7), 4, 4, 2, 2, 0, 0xFFFFFF,
+                       quit_timer / 15);
 }
 
 void obj_time::followConsolePause() {

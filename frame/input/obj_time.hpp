@@ -40,6 +40,7 @@ class obj_time : public engine::Instance {
   void fadeBorder();
   void debugKeys();
   void followConsolePause();
+  void drawQuitMessage();
   void recordFullscreenChange();
 };
 

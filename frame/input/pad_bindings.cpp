@@ -1,37 +1,56 @@
 #include "frame/input/pad_bindings.hpp"
 
 #include <cmath>
+#include <exception>
+#include <string>
 
 #include "engine/core/log.hpp"
 #include "engine/core/value.hpp"
 #include "engine/game.hpp"
 #include "engine/input/pad_constants.hpp"
-#include "frame/state/game_state.hpp"
+#include "frame/input/buttons.hpp"
+#include "frame/input/input_queries.hpp"
 #include "frame/input/obj_gamecontroller.hpp"
+#include "frame/state/game_state.hpp"
 #include "save/files/ossafe.hpp"
 
 namespace korvanith {
 namespace {
 
 constexpr double kKeep = -1;
+constexpr double kSwitchedOff = -1;  // a keyboard alternate that is switched off
 constexpr double kNoPadControl = 999;
 
 bool whole(double v) { return std::isfinite(v) && v == std::floor(v); }
 std::string text(double v) { return engine::asString(engine::Value(v)); }
 
-// Reads one binding over `binding`; a bad code is named in the log and the
-// binding stays as it was.
-void readBinding(const std::string& file, const char* section, std::size_t index, bool (*known)(double),
-                 const char* what, double& binding) {
-  const std::string key = std::to_string(index);
-  const double v = ini_read_real(section, key, kKeep);
-  if (v == kKeep) return;
-  if (!known(v)) {
-    engine::logLine(file + ": [" + section + "] " + key + " = " + text(v) + " is not a known " + what +
-                    "; keeping " + text(binding));
+bool parseCode(const std::string& text, double& out) {
+  if (text.empty()) return false;
+  std::size_t used = 0;
+  try {
+    out = std::stod(text, &used);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return used == text.size() && std::isfinite(out);
+}
+
+// Reads one binding over `binding`. A missing key keeps it; a code that is
+// not known for the row falls back to the row's default, named in one log
+// line.
+void readBinding(const std::string& file, const char* section, std::size_t row, bool (*known)(double, std::size_t),
+                 const char* what, double fallback, double& binding) {
+  const std::string key = std::to_string(row);
+  if (!ini_key_exists(section, key)) return;
+  const std::string value = ini_read_string(section, key, "");
+  double code = 0;
+  if (parseCode(value, code) && known(code, row)) {
+    binding = code;
     return;
   }
-  binding = v;
+  engine::logLine(file + ": [" + section + "] " + key + " = \"" + value + "\" is not a known " + what +
+                  "; using the default " + text(fallback));
+  binding = fallback;
 }
 
 void readShoulderReassign(const std::string& file) {
@@ -55,6 +74,12 @@ std::string keyBindingFile(double slot) { return "keyconfig_" + slotText(slot) +
 
 bool isKnownKeyCode(double code) { return whole(code) && code >= 8 && code <= 222; }
 
+bool isKnownKeyBinding(double code, std::size_t button) {
+  return isKnownKeyCode(code) || (code == kSwitchedOff && button >= buttons::kConfirm2 && button < kButtons);
+}
+
+bool isKnownPadBinding(double code, std::size_t /*button*/) { return isKnownPadCode(code); }
+
 bool isKnownPadCode(double code) {
   return code == kNoPadControl || (whole(code) && code >= engine::gp::face1 && code <= engine::gp::padr);
 }
@@ -68,10 +93,11 @@ std::string scr_read_slot_bindings(double slot) {
   else return {};
 
   GameState& g = global();
+  const DefaultBindings defaults = defaultBindings();
   ossafe_ini_open(file);
   for (std::size_t i = 0; i < kButtons; ++i) {
-    readBinding(file, "KEYBOARD_CONTROLS", i, isKnownKeyCode, "key code", g.input_k[i]);
-    readBinding(file, "GAMEPAD_CONTROLS", i, isKnownPadCode, "pad control", g.input_g[i]);
+    readBinding(file, "KEYBOARD_CONTROLS", i, isKnownKeyBinding, "key code", defaults.keys[i], g.input_k[i]);
+    readBinding(file, "GAMEPAD_CONTROLS", i, isKnownPadBinding, "pad control", defaults.pads[i], g.input_g[i]);
   }
   readShoulderReassign(file);
   if (file == older) {
@@ -87,7 +113,7 @@ std::string scr_read_slot_bindings(double slot) {
   return file;
 }
 
-void scr_write_slot_bindings(double slot) {
+bool scr_write_slot_bindings(double slot) {
   const GameState& g = global();
   ossafe_ini_open(keyBindingFile(slot));
   for (std::size_t i = 0; i < kButtons; ++i) ini_write_real("KEYBOARD_CONTROLS", std::to_string(i), g.input_k[i]);
@@ -98,7 +124,13 @@ void scr_write_slot_bindings(double slot) {
       shoulder = pads->gamepad_shoulderlb_reassign;
   }
   ini_write_real("SHOULDERLB_REASSIGN", "SHOULDERLB_REASSIGN", shoulder);
-  ossafe_ini_close();
+  return ossafe_ini_close();
+}
+
+bool scr_write_slot_border(double slot, const std::string& label) {
+  ossafe_ini_open(keyBindingFile(slot));
+  ini_write_string("BORDER", "TYPE", label);
+  return ossafe_ini_close();
 }
 
 }  // namespace korvanith

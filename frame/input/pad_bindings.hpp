@@ -1,28 +1,38 @@
 #pragma once
 // The bindings a slot keeps in its key-binding file: "keyconfig_" + slot +
 // ".ini", or the older "config_" + slot + ".ini" when that is missing.
+#include <cstddef>
 #include <string>
 
 namespace korvanith {
 
 // Codes a key-binding file may hold: keys 8 to 222, pad controls 32769 to
-// 32784 or 999 (none). -1 is not a code: it keeps the current binding.
+// 32784 or 999 (none).
 bool isKnownKeyCode(double code);
 bool isKnownPadCode(double code);
+// The same for the row of logical button `button` (0 to 9): the alternates
+// of confirm, cancel and menu (7 to 9) may also be -1, switched off.
+bool isKnownKeyBinding(double code, std::size_t button);
+bool isKnownPadBinding(double code, std::size_t button);
 
 // Reads the slot's bindings over the current ones, through the file layer:
 // [KEYBOARD_CONTROLS] and [GAMEPAD_CONTROLS] "0" to "9" into `input_k` and
 // `input_g`, [SHOULDERLB_REASSIGN] into the gamepad manager, then `button0`
 // to `button2` from `input_g[4..6]`. From the older file the pad row is not
 // taken: it goes back to the d-pad and the current confirm, cancel and menu
-// controls, as the title menu's Continue has it. A value of -1 or a missing
-// key keeps the binding; an unknown code keeps it too and is logged. Nothing
-// is saved. Returns the name of the file read, "" when neither exists.
+// controls, as the title menu's Continue has it. A missing key keeps the
+// binding; a value that is not a known code for its row (a number or not)
+// gives that row the platform's default, with one log line. Nothing is
+// saved. Returns the name of the file read, "" when neither exists.
 std::string scr_read_slot_bindings(double slot);
 
 // Writes the current bindings to "keyconfig_" + slot + ".ini": the keyboard
 // and pad rows and the shoulder setting, 21 keys in three sections. The
-// console container is not saved here; the caller asks for that.
-void scr_write_slot_bindings(double slot);
+// console container is not saved here; the caller asks for that. False,
+// with a log line, when the file could not be written.
+bool scr_write_slot_bindings(double slot);
+// Writes the console border's label ([BORDER] "TYPE") into the same file;
+// false, with a log line, when it could not be written.
+bool scr_write_slot_border(double slot, const std::string& label);
 
 }  // namespace korvanith

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/files/json_text.hpp"
 
 namespace korvanith {
 namespace {
@@ -36,7 +37,9 @@ FontManifest readFontManifest(const std::filesystem::path& path) {
   if (!in) {
     engine::logLine("fonts: " + path.string() + " cannot be read; every font is GNU Unifont at 16 px");
   } else {
-    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const auto doc = engine::parseJsonDocument(text.str(), path.string());
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("fonts") || !doc["fonts"].is_object())
       engine::logLine("fonts: " + path.string() + " is not a font manifest; every font is GNU Unifont at 16 px");
     else

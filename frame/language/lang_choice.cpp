@@ -37,9 +37,8 @@ std::string scr_zq_choose_language() {
   ossafe_ini_close();
   if (supported(stored)) return stored;
   // Only two language files exist; any other value would load nothing.
-  engine::logOnce("lang-bad-config-" + stored, std::string(kConfigFile) + ": [LANG] LANG is \"" + stored +
-                                                   "\", not \"en\" or \"ja\"; using the system language \"" +
-                                                   system + "\"");
+  engine::logOnce("lang-bad-config", std::string(kConfigFile) + ": [LANG] LANG is \"" + engine::logExcerpt(stored) +
+                                         "\", not \"en\" or \"ja\"; using the system language \"" + system + "\"");
   return system;
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/files/json_text.hpp"
 #include "engine/files/save_area.hpp"
 #include "engine/game.hpp"
 #include "engine/platform/platform.hpp"
@@ -45,7 +46,7 @@ void useMap(LocalizationState& l, const LangFile& file) {
 }  // namespace
 
 std::optional<LangFile> scr_zq_decode_lang(const std::string& text, const std::string& what) {
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json doc = engine::parseJsonDocument(text, what);
   if (doc.is_discarded() || !doc.is_object()) {
     engine::logLine("language: " + what + " is not a JSON object; its texts are not loaded");
     return std::nullopt;
@@ -53,10 +54,12 @@ std::optional<LangFile> scr_zq_decode_lang(const std::string& text, const std::s
   LangFile file;
   for (auto it = doc.begin(); it != doc.end(); ++it) {
     if (it.key() == "date") {
+      // Read only as a number or its text: anything else is no date.
       const auto d = dateOf(it.value());
       file.dated = d.has_value();
       file.date = d.value_or(0);
-      file.texts.emplace_back("date", it.value().is_string() ? it.value().get<std::string>() : it.value().dump());
+      if (d)
+        file.texts.emplace_back("date", it.value().is_string() ? it.value().get<std::string>() : it.value().dump());
     } else if (it.value().is_string()) {
       file.texts.emplace_back(it.key(), it.value().get<std::string>());
     } else {

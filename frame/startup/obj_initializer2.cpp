@@ -86,8 +86,8 @@ void scr_initialize_run(engine::Game& game) {
   g.version = (scr_is_switch_os() || is_playstation()) ? "1.24" : "1.36";
 }
 
-void obj_initializer2::onCreate() {
-  scr_initialize_run(game());
+bool scr_startup_load_container(engine::Game& game) {
+  if (!global().is_console) return false;
   SaveContainerState& files = saveContainer();
   // A fresh request state, so that the load below always starts.
   files.savedata_async_id = -1;
@@ -95,13 +95,17 @@ void obj_initializer2::onCreate() {
   files.pending = ContainerRequest::None;
   files.savedata_error = false;
   files.savedata_debuginfo = "";
-  old_savedata_check = false;
+  ossafe_init();
+  ossafe_savedata_load();
+  if (is_playstation()) game.display().showCursor(false);
+  return containerLoading();
+}
 
+void obj_initializer2::onCreate() {
+  scr_initialize_run(game());
+  old_savedata_check = false;
   if (global().is_console) {
-    ossafe_init();
-    ossafe_savedata_load();
-    if (is_playstation()) game().display().showCursor(false);
-    waitingForContainer_ = containerLoading();
+    waitingForContainer_ = scr_startup_load_container(game());
     // A console that refuses the load starts as on a fresh machine.
     if (!waitingForContainer_) sharedInitialisation(false);
     return;

@@ -38,6 +38,11 @@ class obj_initializer2 : public engine::Instance {
 // trophy manager (made once), the chapter number, the border and the version.
 void scr_initialize_run(engine::Game& game);
 
+// On a console: a fresh container request state, then the container load
+// (ossafe_init before it, the cursor hidden on PlayStation). True while the
+// load is under way.
+bool scr_startup_load_container(engine::Game& game);
+
 // The first room by the files of the save area (through the file layer):
 // the logo when a completed chapter exists, else the file select when any
 // save or "kv.ini" exists, else the first-run notice.

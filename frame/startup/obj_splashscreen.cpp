@@ -24,6 +24,21 @@ constexpr double kPromptGuardFrames = 3;
 constexpr const char* kIntroRoom = "PLACE_CONTACT";
 constexpr uint32_t kAqua = 16776960, kWhite = 0xFFFFFF;
 constexpr double kLineHeight = 32;
+// Every line keeps this far from the view's edges; a longer one is narrowed.
+constexpr double kViewWidth = 640, kMargin = 16;
+
+// Draws one line from x (its centre, or its left end), narrowed to end
+// within the margin when it is too wide for the view.
+void drawFitted(engine::Graphics& gfx, double x, double y, const std::string& text, bool centred, double left) {
+  const double width = gfx.stringWidth(text);
+  const double room =
+      centred ? 2 * std::min(x - left - kMargin, left + kViewWidth - kMargin - x) : left + kViewWidth - kMargin - x;
+  if (width <= room || width <= 0) {
+    gfx.drawText(x, y, text);
+    return;
+  }
+  gfx.drawTextTransformed(x, y, text, std::max(0.0, room) / width, 1, 0);
+}
 
 void menuMove() { snd_play("snd_menumove"); }
 }  // namespace
@@ -136,13 +151,13 @@ void obj_splashscreen::onDraw() {
     gfx->setAlpha(alpha);
     gfx->setColour(kWhite);
     for (std::size_t i = 0; i < lines.size(); ++i)
-      gfx->drawText(cx, ty + kLineHeight * static_cast<double>(i), lines[i]);
+      drawFitted(*gfx, cx, ty + kLineHeight * static_cast<double>(i), lines[i], true, anchor_x);
   };
   auto option = [&](const std::string& text, double tx, double ty, bool selected) {
     gfx->setHalign(0);
     gfx->setAlpha(choice_alpha);
     gfx->setColour(selected ? kAqua : kWhite);
-    gfx->drawText(tx, ty, text);
+    drawFitted(*gfx, tx, ty, text, false, anchor_x);
     if (selected) gm.drawSpriteExt(heart, 0, tx - 28, ty + 8, 1, 1, 0, kWhite, choice_alpha);
   };
 

@@ -19,10 +19,14 @@ constexpr double kHoldFrames = 90;
 constexpr double kFadeStep = 0.05;
 }  // namespace
 
-void obj_support_vesk::onCreate() {
+void scr_first_object_setup(engine::Game& game) {
   saveContainer().savepath =
-      (is_android() && game().platform()) ? game().platform()->androidFilesDirectory() : std::string();
-  game().world().create<obj_mobilecontrols>(0, 0);
+      (is_android() && game.platform()) ? game.platform()->androidFilesDirectory() : std::string();
+  game.world().create<obj_mobilecontrols>(0, 0);
+}
+
+void obj_support_vesk::onCreate() {
+  scr_first_object_setup(game());
   GameState& g = global();
   if (g.support_vesk) {
     createServices();

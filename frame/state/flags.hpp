@@ -55,8 +55,14 @@ inline constexpr std::size_t kTrophyLast = 939;
 inline constexpr std::size_t kPhoneHomeCalled = 268;   // 1: home was called from the house
 inline constexpr std::size_t kLateHomeCalls = 272;     // calls home that reached the late-story branch
 inline constexpr std::size_t kSecondContactName = 274; // 2 or more: the second contact has told its other name
+inline constexpr std::size_t kDroppedShell = 263;      // 1: light item 8 has been thrown away once
 // (280 and 281 count the uses of key item 13 and light item 11: their
 // tables name them, data/tables/keyitems.txt and litems.txt.)
+
+// ---- what the dark-world menu reads and writes
+inline constexpr std::size_t kGiftTossed = 207;  // Ziriru's gift thrown away from the menu: 0 never, 1 once, 2 more
+inline constexpr std::size_t kDavaThirdDescription =
+    252;  // a story switch: 1 gives Dava's power page its third description
 
 // ---- what the numbered messages 285 to 601 read and write
 inline constexpr std::size_t kShackleTaken = 105;      // 1: the prison shackle was taken
@@ -71,11 +77,18 @@ inline constexpr std::size_t kSecondContactAnswer = 275;  // the answer on the f
 inline constexpr std::size_t kNorthStreetTalked = 276;    // Riduvo in the north street: 1 talked, 2 asked about
 inline constexpr std::size_t kDiamondKills = 520;      // diamond enemies killed
 inline constexpr std::size_t kDiamondAutoKills = 523;  // of those, killed by Zared fighting on her own
-inline constexpr std::size_t kVisitorAnswered = 910;   // 2: the visitor of the rare room has answered
+inline constexpr std::size_t kVisitorAnswered = 910;   // 1: the rare room was visited, 2: its visitor has answered
+
+// ---- the area music and the chests
+inline constexpr std::size_t kFieldLogoShown = 209;  // 1: the field's title logo has been shown
+inline constexpr std::size_t kChestsOpened = 939;    // chests emptied, counted for their trophy
 
 // ---- story switches that doors read
 inline constexpr std::size_t kElevatorStop = 239;    // where the castle's elevators stand: 0 .. 3
 inline constexpr std::size_t kDarkEyesOpen = 201;    // 1: the dark-eye puzzle of the cliffs is solved
+
+// ---- the shops
+inline constexpr std::size_t kShopKeeperGift = 115;  // 1: the field shop's keeper has given key item 4
 
 // ---- what the saves and the save points read
 inline constexpr std::size_t kPairName = 214;          // the pair's name chosen in the field: 0 default, 1 .. 3
@@ -83,6 +96,33 @@ inline constexpr std::size_t kOptionalBoss = 241;      // the optional boss behi
                                                        // 5 door opened, 6 boss brought to 0 HP, 7 ended another way
 inline constexpr std::size_t kRoomIdsConverted = 279;  // 1: a save's old-format room no longer gets 281 added
 inline constexpr std::size_t kIntroInJapanese = 912;   // 1: the intro was played in Japanese
+
+// ---- the room puzzles and the forest maze
+inline constexpr std::size_t kBoxPuzzleBegun = 212;     // 1: the box puzzle of the field has begun
+inline constexpr std::size_t kTrefoilSpikesDown = 234;  // 1: the trefoil's spikes are down
+inline constexpr std::size_t kFallenTree = 237;         // 1: the dark way's tree blocker was knocked over
+inline constexpr std::size_t kTrefoilTalked = 236;      // 1: the trefoil room's character was talked to
+inline constexpr std::size_t kTrefoilLockOpen = 290;    // 1: the lock before the trefoil is open
+inline constexpr std::size_t kMazeProgress = 291;       // the maze's pass: 0 .. 3 first room, 5 .. 8 second
+inline constexpr std::size_t kMazeWrongExits = 292;     // wrong maze exits since the last right one
+inline constexpr std::size_t kMazeDeadEndSeen = 293;    // visits of the maze's first dead end
+inline constexpr std::size_t kMazeDeadEnd2Seen = 294;   // visits of the maze's second dead end
+
+// ---- what the talks of the messages 0 to 270 leave behind
+inline constexpr std::size_t kDarkPebbleTaken = 100;   // 1: the glittering pebble of room_dark3a taken
+inline constexpr std::size_t kCandyTreeField = 101;    // candies taken from the tree of room_field2A (2: bare)
+inline constexpr std::size_t kCandyTreePuzzle = 102;   // candies taken from the tree of room_field_puzzle1 (2: bare)
+inline constexpr std::size_t kCrackedTartTaken = 103;  // 1: the cracked tart of room_field_topchef taken
+inline constexpr std::size_t kLegendSkipped = 203;     // 1: the hooded stranger's legend was skipped
+inline constexpr std::size_t kBarberDonation = 216;    // 1: the gold for the puzzle pieces' barber was given
+inline constexpr std::size_t kForestPairTalk = 232;    // 1: the talk with the pair in room_forest_area1 heard
+inline constexpr std::size_t kZoviVisit = 255;         // 1: Riduvo visited Zovi; 2: Dava talked with him too
+inline constexpr std::size_t kSandWriting = 257;       // 1: Dava wrote in the sand at the beach
+inline constexpr std::size_t kBulbMeeting = 258;       // the bulb: 1 met, 2 parted as friends, 3 turned away
+inline constexpr std::size_t kBulbCallsDava = 259;     // what the bulb calls Dava: 1 friend, 2 stranger
+inline constexpr std::size_t kBulbName = 260;          // the bulb's name, 1 .. 3; 4: refused a name
+inline constexpr std::size_t kShellStand = 263;        // shell stand of the flower shop: 1 empty, 2 shell back
+inline constexpr std::size_t kZovovTalked = 265;       // 1: Zovov has talked with Dava once
 
 }  // namespace flags
 

@@ -156,22 +156,7 @@ void dialogue(GameState& g) {
   // does not exist yet; the text engine fills these before it draws them.
   fill(g.writerimg, kNoSprite);
 
-  fill(g.smdir, 90.0);
-  fill(g.smspeed, 2.0);
-  fill(g.smsprite, kNoSprite);
-  fill(g.smalarm, 20.0);
-  fill(g.smtype, 0.0);
-  fill(g.smxx, 100.0);
-  fill(g.smyy, 110.0);
-  fill(g.smcolor, 8388736.0);  // purple
-  fill(g.smstring, std::string(" "));
-  g.smdir[1] = 180;
-  g.smspeed[1] = 40;
-  g.smalarm[1] = 15;
-  g.smtype[1] = 3;
-  g.smxx[1] = 700;
-  g.smyy[1] = 70;
-  g.smcolor[1] = 16777215;  // white
+  scr_gamestart_smallfaces();
 }
 
 void musicMenusInput(GameState& g) {
@@ -193,6 +178,26 @@ std::function<void()>& derivedTables() {
 bool registerGamestartTables(std::function<void()> fill) {
   derivedTables() = std::move(fill);
   return true;
+}
+
+void scr_gamestart_smallfaces() {
+  GameState& g = global();
+  fill(g.smdir, 90.0);
+  fill(g.smspeed, 2.0);
+  fill(g.smsprite, kNoSprite);
+  fill(g.smalarm, 20.0);
+  fill(g.smtype, 0.0);
+  fill(g.smxx, 100.0);
+  fill(g.smyy, 110.0);
+  fill(g.smcolor, 8388736.0);  // purple
+  fill(g.smstring, std::string(" "));
+  g.smdir[1] = 180;
+  g.smspeed[1] = 40;
+  g.smalarm[1] = 15;
+  g.smtype[1] = 3;
+  g.smxx[1] = 700;
+  g.smyy[1] = 70;
+  g.smcolor[1] = 16777215;  // white
 }
 
 void scr_gamestart_derived_tables() {

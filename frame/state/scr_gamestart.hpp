@@ -12,6 +12,9 @@ void scr_gamestart();
 // of a run is switched before it begins.
 void scr_gamestart_texts();
 
+// The writer's small-face slots 0 to 9 as a new game has them.
+void scr_gamestart_smallfaces();
+
 // The derived spell and item tables (names, prices, targets) belong to the
 // party layer above this one, which registers how to fill them from a static
 // initialiser; scr_gamestart runs it once the spell ids and the four dark

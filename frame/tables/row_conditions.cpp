@@ -13,6 +13,41 @@ std::optional<double> numberAfter(std::string_view text, std::string_view prefix
   return engine::tableNumber(text.substr(prefix.size()));
 }
 
+// "flag[I]>V": a cell of `flag` above a value; nothing when the text is not one.
+std::optional<FlagCell> parseFlagAbove(std::string_view text) {
+  const auto close = text.find("]>");
+  if (text.substr(0, 5) != "flag[" || close == std::string_view::npos) return std::nullopt;
+  std::string asEqual(text);
+  asEqual[close + 1] = '=';
+  return parseFlagCell(asEqual);
+}
+
+// "x<width/2", "y>=height/2" ...: the place's x or y against half the
+// room's width or height; nothing when the text is not one.
+std::optional<RowCondition> parseHalfRoom(std::string_view text) {
+  if (text.size() < 4 || (text[0] != 'x' && text[0] != 'y')) return std::nullopt;
+  const bool onX = text[0] == 'x';
+  std::string_view rest = text.substr(1);
+  std::string_view op;
+  for (std::string_view o : {"<=", ">=", "<", ">"})
+    if (rest.substr(0, o.size()) == o) {
+      op = o;
+      break;
+    }
+  if (op.empty()) return std::nullopt;
+  rest = rest.substr(op.size());
+  if (rest != "width/2" && rest != "height/2") return std::nullopt;
+  const bool ofWidth = rest == "width/2";
+  return RowCondition([onX, ofWidth, op](const RowPlace& p, const GameState&) {
+    const double value = onX ? p.x : p.y;
+    const double half = (ofWidth ? p.roomWidth : p.roomHeight) / 2;
+    if (op == "<") return engine::rlt(value, half);
+    if (op == "<=") return engine::rle(value, half);
+    if (op == ">") return engine::rgt(value, half);
+    return engine::rge(value, half);
+  });
+}
+
 }  // namespace
 
 std::optional<FlagCell> parseFlagCell(std::string_view text) {
@@ -32,10 +67,7 @@ std::string notAFlagCell(std::string_view text) {
 }
 
 std::optional<RowCondition> parseRowCondition(std::string_view text, std::string& problem) {
-  if (text == "y>=height/2")
-    return RowCondition([](const RowPlace& p, const GameState&) { return engine::rge(p.y, p.roomHeight / 2); });
-  if (text == "y>=width/2")
-    return RowCondition([](const RowPlace& p, const GameState&) { return engine::rge(p.y, p.roomWidth / 2); });
+  if (auto half = parseHalfRoom(text)) return half;
   if (const auto n = numberAfter(text, "plot>="))
     return RowCondition([n = *n](const RowPlace&, const GameState& g) { return engine::rge(g.plot, n); });
   if (const auto n = numberAfter(text, "plot<"))
@@ -43,6 +75,10 @@ std::optional<RowCondition> parseRowCondition(std::string_view text, std::string
   if (text.substr(0, 5) == "room=" && text.size() > 5) {
     return RowCondition(
         [room = std::string(text.substr(5))](const RowPlace& p, const GameState&) { return p.room == room; });
+  }
+  if (const auto above = parseFlagAbove(text)) {
+    return RowCondition(
+        [c = *above](const RowPlace&, const GameState& g) { return engine::rgt(g.flag[c.index], c.value); });
   }
   if (text.substr(0, 5) == "flag[") {
     const auto cell = parseFlagCell(text);
@@ -54,8 +90,8 @@ std::optional<RowCondition> parseRowCondition(std::string_view text, std::string
         [c = *cell](const RowPlace&, const GameState& g) { return engine::req(g.flag[c.index], c.value); });
   }
   problem = "\"" + std::string(text) +
-            "\" is not a condition (plot<N, plot>=N, flag[I]=V, room=NAME, y>=height/2, "
-            "y>=width/2)";
+            "\" is not a condition (plot<N, plot>=N, flag[I]=V, flag[I]>V, room=NAME, or x or y "
+            "against width/2 or height/2 with <, <=, > or >=)";
   return std::nullopt;
 }
 

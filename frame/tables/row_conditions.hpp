@@ -2,11 +2,12 @@
 // The conditions that a table row may put on itself, written after "if" in
 // the data tables, all of which must hold:
 //   plot<N  plot>=N        the story's progress
-//   flag[I]=V              a cell of `flag`
+//   flag[I]=V              a cell of `flag` equal to V
+//   flag[I]>V              a cell of `flag` above V
 //   room=NAME              the room the row is read in
-//   y>=height/2            the place's y, in the lower half of the room
-//   y>=width/2             the place's y past half the room's width (the
-//                          forest maze rooms were laid out by it)
+//   x<width/2  y>height/2  the place's x or y against half the room's width
+//                          or height, with <, <=, > or >= (the forest maze
+//                          rooms were laid out by y>=width/2)
 #include <cstddef>
 #include <functional>
 #include <optional>

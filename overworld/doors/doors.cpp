@@ -6,10 +6,10 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/audio_wrappers.hpp"
 #include "frame/state/game_state.hpp"
-#include "overworld/doors/door_maze_handover.hpp"
 #include "overworld/doors/door_targets.hpp"
 #include "overworld/doors/fades.hpp"
 #include "overworld/field_kinds.hpp"
+#include "overworld/maze/obj_forestmaze_controller.hpp"
 
 namespace korvanith {
 namespace {

@@ -2,10 +2,14 @@
 
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/audio/audio_wrappers.hpp"
+#include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "frame/tables/data_tables.hpp"
 #include "frame/tables/row_conditions.hpp"
+#include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/music/obj_fieldmuslogo.hpp"
 
 namespace korvanith {
 namespace {
@@ -33,10 +37,60 @@ bool startAreaSong(const AreaSong& song) {
   return true;
 }
 
+bool AreaMusicer::startOwnSong() {
+  const auto s = areaSong(objectName(), game().roomName());
+  return s && startAreaSong(*s);
+}
+
 void AreaMusicer::onCreate() {
   visible = false;
-  if (const auto s = areaSong(objectName(), game().roomName())) startAreaSong(*s);
+  startOwnSong();
 }
+
+void obj_musicer_field::onCreate() {
+  visible = false;
+  GameState& g = global();
+  g.flag[flags::kFootstepsMuted] = 1;
+  if (startOwnSong() && engine::req(g.flag[flags::kFieldLogoShown], 0)) {
+    g.flag[flags::kFieldLogoShown] = 1;
+    game().world().create<obj_fieldmuslogo>(0, 0);
+  }
+}
+
+void obj_musicer_bird::onCreate() {
+  const std::string& room = game().roomName();
+  if (room == "room_field_start" || room == "room_field_forest") global().flag[flags::kFootstepsMuted] = 0;
+  startOwnSong();
+  if (room != "room_field_start") {
+    destroy();
+    return;
+  }
+  sprite_index = game().sprites().get("spr_musicer_bird");
+  image_index = 1;
+  image_speed = 0;
+}
+
+void obj_musicer_man::onCreate() {
+  visible = false;
+  double& visited = global().flag[flags::kVisitorAnswered];
+  if (visited < 1) visited = 1;
+}
+
+void obj_musicer_man::onStep() {
+  timer += 1;
+  if (engine::req(timer, 1)) {
+    game().world().with<obj_caterpillarchara>([](obj_caterpillarchara& f) { f.destroy(); });
+    global().flag[flags::kNoItemComments] = 1;
+  } else if (engine::req(timer, 2)) {
+    snd_free_all();
+  } else if (engine::req(timer, 3)) {
+    startOwnSong();
+  }
+}
+
+void obj_musicer_man::onRoomEnd() { global().flag[flags::kNoItemComments] = 0; }
+
+void obj_musicer_man::walkFields(engine::GlobalsVisitor& v) { ENGINE_FIELD(v, timer); }
 
 std::optional<AreaSong> areaSong(std::string_view object, std::string_view room) {
   const RowPlace place{room};
@@ -78,5 +132,8 @@ ENGINE_REGISTER_OBJECT(obj_musicer_town);
 ENGINE_REGISTER_OBJECT(obj_musicer_darkcastle);
 ENGINE_REGISTER_OBJECT(obj_musicer_forest);
 ENGINE_REGISTER_OBJECT(obj_musicer_quietforest);
+ENGINE_REGISTER_OBJECT(obj_musicer_field);
+ENGINE_REGISTER_OBJECT(obj_musicer_bird);
+ENGINE_REGISTER_OBJECT(obj_musicer_man);
 
 }  // namespace korvanith

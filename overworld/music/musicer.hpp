@@ -5,9 +5,11 @@
 // music out and the battles are what stop it.
 //
 // Each musicer's songs are rows of the data table data/area_music.txt (its
-// format is written at its top), loaded at the boot. These are the musicers
-// of the areas laid out so far; the field's (with its title logo), the
-// bird's and the hidden room's come with the rest of the area music.
+// format is written at its top), loaded at the boot. Three musicers do more
+// than start their song: the field's silences the footsteps and shows the
+// field's title logo once a game, the bird's switches the footsteps back on
+// and stands only in the field's first room, and the hidden room's leaves
+// the player alone and ends any song before it starts its own.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,11 @@ class AreaMusicer : public engine::Instance {
  public:
   void onCreate() override;
   void onDraw() override {}
+
+ protected:
+  // Starts this musicer's song for the running room, unless the area is
+  // silent now or a song is playing; true when it started it.
+  bool startOwnSong();
 };
 
 // The song of the musicer `object` in `room` now; none when the area is
@@ -59,6 +66,33 @@ class obj_musicer_forest : public AreaMusicer {
 
 class obj_musicer_quietforest : public AreaMusicer {
   ENGINE_OBJECT(obj_musicer_quietforest, engine::Instance)
+};
+
+class obj_musicer_field : public AreaMusicer {
+  ENGINE_OBJECT(obj_musicer_field, engine::Instance)
+ public:
+  void onCreate() override;
+};
+
+class obj_musicer_bird : public AreaMusicer {
+  ENGINE_OBJECT(obj_musicer_bird, engine::Instance)
+ public:
+  void onCreate() override;
+  void onDraw() override { drawSelf(); }
+};
+
+// The hidden room's musicer acts over its first steps: the followers go,
+// then every stream is freed, then its own song starts.
+class obj_musicer_man : public AreaMusicer {
+  ENGINE_OBJECT(obj_musicer_man, engine::Instance)
+  void walkFields(engine::GlobalsVisitor& v) override;
+
+ public:
+  void onCreate() override;
+  void onStep() override;
+  void onRoomEnd() override;
+
+  double timer = 0;  // steps since it was made
 };
 
 }  // namespace korvanith

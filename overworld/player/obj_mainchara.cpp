@@ -29,6 +29,7 @@ namespace {
 
 constexpr int kNamesAlarm = 2;
 constexpr int kHitAlarm = 1;
+constexpr int kLightMenuOpenedEvent = 0;  // obj_overworldc's user event: the player opened it
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kRed = 0x0000FF;
 // The heart sits on the body at this offset whatever the world.
@@ -202,17 +203,18 @@ void obj_mainchara::moveByInput(bool nothingHeldBefore) {
 
 void obj_mainchara::openFieldMenu() {
   engine::World& world = game().world();
-  if (!world.exists<obj_darkcontroller>() && !world.exists<obj_overworldc>()) {
+  // The light world's menu belongs to the party layer above; it is found by
+  // name and told by its user event 0 that it has been opened.
+  static const engine::ObjectId lightMenu = engine::ObjectRegistry::get().find("obj_overworldc");
+  const bool hasLightMenu = lightMenu != engine::kNoObject && world.exists(lightMenu);
+  if (!world.exists<obj_darkcontroller>() && !hasLightMenu) {
     // Nothing would ever give the player back.
     engine::logOnce("obj_mainchara:nomenu:" + game().roomName(),
                     "obj_mainchara: " + game().roomName() + " holds no field menu; the menu button does nothing here");
     return;
   }
   world.with<obj_darkcontroller>([](obj_darkcontroller& m) { m.threebuffer = 2; });
-  world.with<obj_overworldc>([](obj_overworldc& m) {
-    m.movenoise = 1;
-    m.threebuffer = 2;
-  });
+  if (hasLightMenu) world.with(lightMenu, [](engine::Instance& m) { m.eventUser(kLightMenuOpenedEvent); });
   GameState& g = global();
   g.menuno = 0;
   g.interact = 5;

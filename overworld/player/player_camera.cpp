@@ -28,7 +28,11 @@ void followPlayerCamera(obj_mainchara& self) {
   // Early in the story the light-world view is the room's own: it follows
   // the player by the room's view settings, and the end step leaves it alone.
   const bool roomsOwnView = light && engine::rlt(g.plot, kLightFollowPlot);
-  if (view.enabled && !roomsOwnView && engine::req(self.cutscene, 0) && !game.world().exists<obj_shake>()) {
+  // A scene's camera (`cutscene` 1) and a shake hold every follow, the
+  // room's own too, so pans and shakes show in every room.
+  const bool held = !engine::req(self.cutscene, 0) || game.world().exists<obj_shake>();
+  room.viewFollowHeld = held;
+  if (view.enabled && !roomsOwnView && !held) {
     double vx = 0, vy = 0;
     if (light) {
       room.viewFollow = engine::kNoObject;  // the view stops following of its own accord

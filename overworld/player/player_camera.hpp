@@ -11,7 +11,7 @@ class obj_mainchara;
 // (`cutscene` 1) or while an `obj_shake` exists. In the light world from
 // plot 245 the view centres a little off the sprite's middle; before that the
 // light-world rooms keep their own follow of the player, which centres on
-// the sprite as the dark world does. Then, when the player's `bg` is 1, every
+// the sprite as the dark world does, and which the same two conditions hold. Then, when the player's `bg` is 1, every
 // background of the view-following kind places itself (user event 0).
 void followPlayerCamera(obj_mainchara& self);
 

@@ -129,6 +129,7 @@ void scr_closemenu() {
 }
 
 void obj_healwriter::onCreate() {
+  depth = kDarkMenuWritersDepth;
   setVspeed(-6);
   friction = 0.2;
   image_alpha = 1.5;
@@ -153,6 +154,7 @@ void obj_healwriter::onDraw() {
 }
 
 void obj_menuwriter::onCreate() {
+  depth = kDarkMenuWritersDepth;
   image_alpha = 6;
   born = static_cast<double>(game().frame());
 }

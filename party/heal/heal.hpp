@@ -9,6 +9,12 @@
 
 namespace korvanith {
 
+// The dark-world field menu draws at this depth, in front of the field and
+// its fades and behind the dialogue box; its heal numbers and remarks stand
+// just in front of it.
+inline constexpr double kDarkMenuDepth = -150000;
+inline constexpr double kDarkMenuWritersDepth = kDarkMenuDepth - 10;
+
 // Heals the hero in party slot `slot` and gives the HP gained. A hero above
 // its maxhp is left alone; otherwise HP rises by the amount up to maxhp. A
 // hero who was down (HP 0 or below) and is now at 0 or more gets at least

@@ -1,69 +1,41 @@
 #include "party/tables/party_tables.hpp"
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
-#include "engine/core/log.hpp"
 #include "engine/game.hpp"
-#include "party/tables/table_reader.hpp"
+#include "frame/tables/column_table.hpp"
+#include "frame/tables/data_tables.hpp"
 
 namespace korvanith {
 namespace {
 
+using tables::amount;
 using tables::Cell;
 using tables::Column;
 using tables::ColumnKind;
+using tables::Fields;
+using tables::key;
+using tables::keys;
+using tables::number;
 using tables::Row;
+using tables::stages;
+using tables::word;
 
-const Column kId{"id", ColumnKind::Number};
-Column number(const char* name) { return {name, ColumnKind::Number}; }
-Column key(const char* name) { return {name, ColumnKind::Key}; }
-Column keys(const char* name) { return {name, ColumnKind::Keys}; }
-Column stages(const char* name) { return {name, ColumnKind::Stages}; }
-Column word(const char* name, std::vector<std::string> words) { return {name, ColumnKind::Word, std::move(words)}; }
-
-// A row's cells by column name.
-class Fields {
- public:
-  Fields(const std::vector<Column>& columns, const Row& row) : columns_(columns), row_(row) {}
-  const Cell& operator[](const char* name) const { return row_[tables::columnIndex(columns_, name)]; }
-  double num(const char* name) const { return (*this)[name].number; }
-  const std::string& text(const char* name) const { return (*this)[name].word; }
-  Pages pages(const char* name) const {
-    const Cell& c = (*this)[name];
-    return c.stages.empty() ? Pages{} : c.stages.front();
-  }
-  const Stages& stages(const char* name) const { return (*this)[name].stages; }
-
- private:
-  const std::vector<Column>& columns_;
-  const Row& row_;
-};
+const Column kId = number("id");
 
 // Reads one table file and turns each row into an entry.
 template <typename Entry, typename Make>
-std::vector<std::optional<Entry>> readOne(const std::filesystem::path& dir, const std::string& file,
+std::vector<std::optional<Entry>> readOne(const DataFolder& folder, const std::string& file,
                                           const std::vector<Column>& columns, std::size_t maxId, Make make,
-                                          PartyTables& into, std::vector<std::string>& errors) {
+                                          PartyTables& into, std::vector<std::string>& problems) {
   std::vector<std::optional<Entry>> out(maxId + 1);
-  const std::filesystem::path path = dir / file;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    engine::logLine("party tables: " + path.string() + " cannot be read; every " + file +
-                    " lookup gives the empty record");
-    return out;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
   const std::string shown = "data/tables/" + file;
-  const auto table = tables::readTable(text.str(), shown, columns, maxId, errors);
+  const auto table = tables::readColumnTable(folder, shown, columns, maxId, problems);
   if (!table) return out;
   for (const Row& row : table->rows) {
     const Fields f(columns, row);
     out[row.id] = make(f);
-    const std::string place = shown + ":" + std::to_string(row.line);
+    const std::string place = table->place(row);
     for (std::size_t c = 0; c < columns.size(); ++c) {
       const Cell& cell = row[c];
       if (columns[c].kind == ColumnKind::Key && !cell.word.empty()) into.textKeys.emplace_back(cell.word, place);
@@ -77,11 +49,24 @@ std::vector<std::optional<Entry>> readOne(const std::filesystem::path& dir, cons
 std::array<double, 4> wearers(const Fields& f) { return {0, f.num("dava"), f.num("zared"), f.num("ziriru")}; }
 
 const std::vector<Column>& itemColumns() {
-  static const std::vector<Column> c = {
-      kId, number("target"), number("value"), number("usable"), word("use", {"none", "heal", "text"}),
-      {"heal", ColumnKind::Amount, {"halfmax"}}, number("heal_zared"), number("heal_ziriru"), number("remarks"),
-      key("name"), key("nameb"), key("descb"), key("desc"), key("zared_self"), key("zared_other"),
-      key("ziriru_self"), key("ziriru_other"), keys("usetext")};
+  static const std::vector<Column> c = {kId,
+                                        number("target"),
+                                        number("value"),
+                                        number("usable"),
+                                        word("use", {"none", "heal", "text"}),
+                                        amount("heal", {"halfmax"}),
+                                        number("heal_zared"),
+                                        number("heal_ziriru"),
+                                        number("remarks"),
+                                        key("name"),
+                                        key("nameb"),
+                                        key("descb"),
+                                        key("desc"),
+                                        key("zared_self"),
+                                        key("zared_other"),
+                                        key("ziriru_self"),
+                                        key("ziriru_other"),
+                                        keys("usetext")};
   return c;
 }
 
@@ -217,49 +202,36 @@ SpellEntry makeSpell(const Fields& f) {
   return e;
 }
 
-PartyTables readAll(const std::string& dataDir, std::vector<std::string>& errors) {
-  const std::filesystem::path dir = std::filesystem::path(dataDir) / "data" / "tables";
+PartyTables readAll(const DataFolder& folder, std::vector<std::string>& problems) {
   PartyTables t;
-  t.items = readOne<ItemEntry>(dir, "items.txt", itemColumns(), kMaxItemId, makeItem, t, errors);
-  t.keyitems = readOne<KeyItemEntry>(dir, "keyitems.txt", keyItemColumns(), kMaxKeyItemId, makeKeyItem, t, errors);
+  t.items = readOne<ItemEntry>(folder, "items.txt", itemColumns(), kMaxItemId, makeItem, t, problems);
+  t.keyitems = readOne<KeyItemEntry>(folder, "keyitems.txt", keyItemColumns(), kMaxKeyItemId, makeKeyItem, t, problems);
   t.weapons = readOne<GearEntry>(
-      dir, "weapons.txt", weaponColumns(), kMaxWeaponId, [](const Fields& f) { return makeGear(f, true); }, t,
-      errors);
+      folder, "weapons.txt", weaponColumns(), kMaxWeaponId, [](const Fields& f) { return makeGear(f, true); }, t,
+      problems);
   t.armours = readOne<GearEntry>(
-      dir, "armours.txt", armourColumns(), kMaxArmourId, [](const Fields& f) { return makeGear(f, false); }, t,
-      errors);
-  t.litems = readOne<LightItemEntry>(dir, "litems.txt", lightItemColumns(), kMaxLightItemId, makeLightItem, t,
-                                     errors);
-  t.spells = readOne<SpellEntry>(dir, "spells.txt", spellColumns(), kMaxSpellId, makeSpell, t, errors);
+      folder, "armours.txt", armourColumns(), kMaxArmourId, [](const Fields& f) { return makeGear(f, false); }, t,
+      problems);
+  t.litems =
+      readOne<LightItemEntry>(folder, "litems.txt", lightItemColumns(), kMaxLightItemId, makeLightItem, t, problems);
+  t.spells = readOne<SpellEntry>(folder, "spells.txt", spellColumns(), kMaxSpellId, makeSpell, t, problems);
   return t;
 }
 
-struct Loaded {
-  std::optional<std::string> dataDir;
-  PartyTables tables;
-  std::vector<std::string> errors;
-};
-
-Loaded& loaded() {
-  static Loaded l;
-  return l;
+PartyTables& loaded() {
+  static PartyTables t;
+  return t;
 }
+
+const bool registered = registerDataTableSet(
+    {kLoadFirst, [] { loaded() = PartyTables{}; },
+     [](const DataFolder& folder, std::vector<std::string>& problems) { loaded() = readAll(folder, problems); }});
 
 }  // namespace
 
-std::vector<std::string> loadPartyTables(const std::string& dataDir) {
-  Loaded& l = loaded();
-  if (l.dataDir == dataDir) return l.errors;
-  l.errors.clear();
-  l.tables = readAll(dataDir, l.errors);
-  l.dataDir = dataDir;
-  for (const std::string& e : l.errors) engine::logLine("party tables: " + e);
-  return l.errors;
-}
-
 const PartyTables& partyTables() {
-  if (engine::Game::hasCurrent()) loadPartyTables(engine::Game::current().config().dataDir);
-  return loaded().tables;
+  if (engine::Game::hasCurrent()) loadDataTables(engine::Game::current().config().dataDir);
+  return loaded();
 }
 
 }  // namespace korvanith

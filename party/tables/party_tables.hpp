@@ -4,11 +4,11 @@
 // keys of its texts (looked up when a record is asked for, so a change of
 // language shows at once); an id without a row has no entry.
 //
-// The tables are read once (loadPartyTables); a table with any fault is not
-// used and every fault is named by file and line. The start refuses to run
-// with a faulty table (the executable's check, app/boot.cpp); a missing
-// table file is logged and its table stays empty, so every lookup gives the
-// empty record.
+// They are data tables of columns (frame/tables/), read once with the
+// others (loadDataTables); a table with any fault is not used and every
+// fault is named by file and line. The start refuses to run with a faulty
+// table (the executable's check, app/boot.cpp); a missing table file is
+// logged and its table stays empty, so every lookup gives the empty record.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -91,11 +91,8 @@ inline constexpr std::size_t kMaxArmourId = 7;
 inline constexpr std::size_t kMaxLightItemId = 11;
 inline constexpr std::size_t kMaxSpellId = 7;
 
-// Reads every table from DATA_DIR/data/tables/ and makes them the ones in
-// use; gives the faults (none when all is well). A faulty table is replaced
-// by an empty one. Reading the same folder again reuses what was read.
-std::vector<std::string> loadPartyTables(const std::string& dataDir);
-// The tables in use; read from the running game's data folder on first use.
+// The tables in use; the data tables are read from the running game's data
+// folder on first use.
 const PartyTables& partyTables();
 
 // The entry of an id, or null when the table has no row for it (a negative,

@@ -41,7 +41,10 @@ void ossafe_file_text_set_data(double handle, const std::string& text);
 
 // ---- ini: one open at a time; the ini_ calls work on it.
 void ossafe_ini_open(const std::string& name);
-void ossafe_ini_close();
+// Writes the ini back when it changed (atomically, on desktop). False, with
+// a log line, when a desktop write failed or the file could not be read and
+// so is not rewritten: the changes are lost.
+bool ossafe_ini_close();
 double ini_read_real(const std::string& section, const std::string& key, double fallback);
 std::string ini_read_string(const std::string& section, const std::string& key, const std::string& fallback);
 void ini_write_real(const std::string& section, const std::string& key, double value);
@@ -50,8 +53,10 @@ bool ini_section_exists(const std::string& section);
 bool ini_key_exists(const std::string& section, const std::string& key);
 
 // ---- the console container (nothing happens on desktop)
-// The request id when a save was started; 0 otherwise. A save asked for
-// while a request is pending is done as soon as that request is answered.
+// The request id when a save was started. A save asked for while a request
+// is pending is done as soon as that request is answered, and gives that
+// pending request's id. 0 when nothing will be saved: no console, no
+// container loaded yet, or an unreadable container whose copy failed.
 double ossafe_savedata_save();
 void ossafe_savedata_load();
 void ossafe_savedata_load_old_check();

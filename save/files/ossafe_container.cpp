@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/files/json_text.hpp"
 #include "engine/platform/platform.hpp"
 #include "save/files/ossafe.hpp"
 #include "save/files/ossafe_detail.hpp"
@@ -30,7 +31,7 @@ std::string encode(const std::map<std::string, std::string>& entries) {
 
 // The entries of a container text; nothing when it is not a JSON object.
 std::optional<std::map<std::string, std::string>> decode(const std::string& text) {
-  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json j = engine::parseJsonDocument(text, kContainerName);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   std::map<std::string, std::string> out;
   int skipped = 0;
@@ -47,12 +48,25 @@ std::optional<std::map<std::string, std::string>> decode(const std::string& text
   return out;
 }
 
+// The options every container request carries.
+engine::ContainerRequestOptions requestOptions() {
+  engine::ContainerRequestOptions o;
+  o.group = "Korvanith";
+  o.showDialog = false;
+  o.padIndex = 0;
+  o.slotTitle = "KORVANITH";
+  o.subtitle = "KORVANITH Save Data";
+  o.slotSize = 31457280;  // 30 MiB
+  return o;
+}
+
 bool startRequest(ContainerRequest kind, const std::string& name, const std::string* bytes) {
   engine::Platform* p = consolePlatform();
   if (!p) return false;
   SaveContainerState& s = saveContainer();
   const bool load = bytes == nullptr;
-  const double id = load ? p->containerLoadAsync(name) : p->containerSaveAsync(name, *bytes);
+  const double id =
+      load ? p->containerLoadAsync(name, requestOptions()) : p->containerSaveAsync(name, *bytes, requestOptions());
   if (id < 0) {
     engine::logLine("ossafe: the console refused the " + std::string(load ? "load of " : "save of ") + name);
     s.savedata_error = true;
@@ -67,24 +81,43 @@ bool startRequest(ContainerRequest kind, const std::string& name, const std::str
   return true;
 }
 
+// Bytes worth keeping: anything but zero bytes and blanks.
+bool holdsSomething(const std::string& bytes) {
+  return bytes.find_first_not_of(std::string(" \t\r\n\0", 5)) != std::string::npos;
+}
+
 // The load is over: with the entries read, or an empty container.
 void finishLoad(std::optional<std::map<std::string, std::string>> entries, const std::string& failure) {
   SaveContainerState& s = saveContainer();
   s.savedata = entries ? std::move(*entries) : std::map<std::string, std::string>{};
+  s.containerLoaded = true;
   s.savedata_debuginfo = entries ? "load succeeded" : "load failed: " + failure;
   // A first start (no container anywhere) is no error; a read error stays
-  // reported for the whole run.
+  // reported until a save has replaced the unreadable container.
   s.savedata_error = s.readError;
 }
 
-// After a failed load: the older container once, else an empty one.
-void continueAfterFailedLoad(const std::string& failure) {
+// What the player should hear of two failed loads: the container's own
+// failure, unless it was only missing.
+std::string realCause() {
+  const SaveContainerState& s = saveContainer();
+  if (!s.loadFailure.empty() && s.loadFailure != "not_found") return s.loadFailure;
+  return s.oldContainerFailure.empty() ? s.loadFailure : s.oldContainerFailure;
+}
+
+// After a failed load: the older container (asked of storage once per run),
+// else an empty one.
+void continueAfterFailedLoad() {
   SaveContainerState& s = saveContainer();
   if (!s.oldContainerTried) {
     ossafe_savedata_load_old_check();
     if (!ossafe_savedata_idle()) return;
+  } else if (s.oldContainerEntries) {
+    engine::logLine(std::string("ossafe: using ") + kOldContainerName + " as read earlier in this run");
+    finishLoad(*s.oldContainerEntries, "");
+    return;
   }
-  finishLoad(std::nullopt, failure);
+  finishLoad(std::nullopt, realCause());
 }
 
 void onLoadReply(ContainerRequest kind, bool ok, const std::string& error, const std::string& text) {
@@ -94,10 +127,12 @@ void onLoadReply(ContainerRequest kind, bool ok, const std::string& error, const
   if (ok) {
     const std::string json = text.substr(0, text.find('\0'));
     if (auto entries = decode(json)) {
+      if (kind == ContainerRequest::LoadOld) s.oldContainerEntries = entries;
       finishLoad(std::move(entries), "");
       return;
     }
-    engine::logLine("ossafe: the save container is not a JSON object; it is a failed load");
+    engine::logLine(std::string("ossafe: ") + (kind == ContainerRequest::Load ? kContainerName : kOldContainerName) +
+                    " is not a JSON object; it is a failed load");
     failure = "invalid_json";
     bytes = text;
   }
@@ -106,22 +141,26 @@ void onLoadReply(ContainerRequest kind, bool ok, const std::string& error, const
     s.readError = true;
     s.savedata_error = true;
   }
-  if (kind == ContainerRequest::Load && readError) {
-    // The unreadable container stays on storage untouched until a copy of
-    // it is kept; until then no save may replace it.
-    s.containerProtected = true;
-    s.unreadableBytes = bytes;
-    if (!bytes.empty()) {
+  if (kind == ContainerRequest::LoadOld) {
+    s.oldContainerFailure = failure;
+  } else if (kind == ContainerRequest::Load) {
+    s.loadFailure = failure;
+    if (readError && holdsSomething(bytes)) {
+      // The unreadable bytes are copied aside before any save may replace
+      // the container; until then saves are refused.
+      s.containerProtected = true;
+      s.unreadableBytes = bytes;
       engine::logLine(std::string("ossafe: keeping the unreadable container as ") + kContainerBackupName);
       if (startRequest(ContainerRequest::Backup, kContainerBackupName, &bytes)) {
         s.savedata_debuginfo = "load failed: " + failure;
         return;
       }
-    } else {
-      engine::logLine("ossafe: the save container could not be read; it is not overwritten in this run");
+    } else if (readError) {
+      engine::logLine(std::string("ossafe: ") + kContainerName + " could not be read (" + failure +
+                      ") and nothing of it is in hand; the next save replaces it");
     }
   }
-  continueAfterFailedLoad(failure);
+  continueAfterFailedLoad();
 }
 
 void onBackupReply(bool ok, const std::string& error) {
@@ -133,13 +172,15 @@ void onBackupReply(bool ok, const std::string& error) {
     engine::logLine("ossafe: the copy of the unreadable container failed (" + error +
                     "); it is not overwritten in this run");
   }
-  continueAfterFailedLoad("invalid_json");
+  continueAfterFailedLoad();
 }
 
 void onSaveReply(bool ok, const std::string& error) {
   SaveContainerState& s = saveContainer();
   if (ok) {
-    s.savedata_error = s.readError;
+    // Storage now holds a readable container.
+    s.readError = false;
+    s.savedata_error = false;
     s.savedata_debuginfo = "save succeeded";
     engine::Platform* p = consolePlatform();
     if (p && p->kind() == engine::PlatformKind::Switch) p->commitSaveData();
@@ -163,13 +204,14 @@ double ossafe_savedata_save() {
   if (!consolePlatform()) return 0;
   SaveContainerState& s = saveContainer();
   if (!ossafe_savedata_idle()) {
-    // Not lost: done as soon as the pending request is answered.
+    // Not lost: done as soon as the pending request is answered, so the
+    // caller hears that it was taken (the id of the request it waits for).
     s.saveWanted = true;
-    return 0;
+    return s.savedata_async_id;
   }
-  if (!s.savedata) {
+  if (!s.containerLoaded) {
     // Saving before the container was loaded would replace it with nothing.
-    engine::logLine("ossafe: no save container is loaded yet; nothing is saved");
+    engine::logOnce("ossafe-save-before-load", "ossafe: no save container is loaded yet; nothing is saved");
     return 0;
   }
   if (s.containerProtected) {
@@ -184,11 +226,11 @@ double ossafe_savedata_save() {
 
 void ossafe_savedata_load() {
   if (!consolePlatform() || !ossafe_savedata_idle()) return;
-  // Each start-up load begins afresh: the older container may be tried
-  // once, and what the last load found out about storage is found out again.
+  // Each start-up load finds out afresh what storage holds; the older
+  // container is asked for once per run all the same.
   SaveContainerState& s = saveContainer();
-  s.oldContainerTried = false;
   s.readError = false;
+  s.loadFailure.clear();
   s.containerProtected = false;
   s.unreadableBytes.clear();
   startRequest(ContainerRequest::Load, kContainerName, nullptr);

@@ -13,6 +13,7 @@ namespace {
 // The save area the desktop ini was opened from; a close after that game
 // is gone writes nothing.
 engine::SaveArea* openedFrom = nullptr;
+std::string openedName;  // the desktop file of the open ini, for the log
 
 engine::IniFile* openIni(const char* what) {
   SaveContainerState& s = saveContainer();
@@ -38,12 +39,13 @@ void ossafe_ini_open(const std::string& name) {
     s.current_ini = detail::lower(name);
     const auto& data = s.savedata;
     auto it = data ? data->find(*s.current_ini) : decltype(data->end()){};
-    s.ini.openFromString(data && it != data->end() ? std::string_view(it->second) : std::string_view());
+    s.ini.openFromString(data && it != data->end() ? std::string_view(it->second) : std::string_view(), *s.current_ini);
     return;
   }
   s.iniConsole = false;
   openedFrom = detail::area();
   const std::string file = detail::desktopName(name);
+  openedName = file;
   if (!openedFrom || !s.ini.open(*openedFrom, file)) {
     // Unreadable: read as empty, and never written back over the file.
     engine::logLine("ossafe: cannot read the ini \"" + file + "\"; it reads as empty and is not rewritten");
@@ -52,9 +54,9 @@ void ossafe_ini_open(const std::string& name) {
   }
 }
 
-void ossafe_ini_close() {
+bool ossafe_ini_close() {
   SaveContainerState& s = saveContainer();
-  if (!s.iniOpen) return;
+  if (!s.iniOpen) return true;
   s.iniOpen = false;
   if (s.iniConsole) {
     // An ini only read is stored again as it stands; one that was neither
@@ -64,14 +66,20 @@ void ossafe_ini_close() {
     const bool there = s.savedata && s.current_ini && s.savedata->count(*s.current_ini) > 0;
     if (s.current_ini && (there || changed)) detail::writeEntry(*s.current_ini, std::move(text));
     s.current_ini.reset();
-    return;
+    return true;
   }
   if (openedFrom && openedFrom != detail::area()) {
     engine::logLine("ossafe: an ini left open by an earlier game is dropped");
     s.ini.openFromString("");
   }
+  const bool changed = s.ini.changed();
   s.ini.close();
   openedFrom = nullptr;
+  if (changed && !s.ini.lastCloseWritten()) {
+    engine::logLine("ossafe: could not write the ini \"" + openedName + "\"; its changes are lost");
+    return false;
+  }
+  return true;
 }
 
 double ini_read_real(const std::string& section, const std::string& key, double fallback) {

@@ -91,6 +91,14 @@ std::string scr_timedisp(double frames) {
     engine::logOnce("timedisp-bad", "scr_timedisp: a play time of " + numberText(frames) + " frames shows as 0");
     frames = 0;
   }
+  // Hours beyond what a clock shows would lose the minutes to rounding (and
+  // overflow the casts below): such a time shows as the longest one.
+  constexpr double kLongestShown = 999999.0 * 108000 + 59 * 1800 + 59 * 30 + 29;  // 999999:59:59
+  if (frames > kLongestShown) {
+    engine::logOnce("timedisp-long", "scr_timedisp: a play time of " + numberText(frames) + " frames shows as " +
+                                         "the longest time shown");
+    frames = kLongestShown;
+  }
   const double minutes = std::floor(frames / 1800);
   const double hours = std::floor(minutes / 60);
   const double shownMinutes = minutes - hours * 60;

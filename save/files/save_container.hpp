@@ -64,13 +64,21 @@ struct SaveContainerState {
 
   // ---- the layer's own bookkeeping
   ContainerRequest pending = ContainerRequest::None;
-  bool oldContainerTried = false;  // the fallback load is tried once per run
+  // A load was answered, so `savedata` stands for what storage holds; a map
+  // made for a write that came before any load does not count.
+  bool containerLoaded = false;
+  // The fallback load is asked of storage once per run; what it gave serves
+  // every later load whose container fails.
+  bool oldContainerTried = false;
+  std::optional<std::map<std::string, std::string>> oldContainerEntries;
+  std::string oldContainerFailure;
+  std::string loadFailure;         // why the last load of the container failed
   bool saveWanted = false;         // a save asked for while a request was pending
-  bool readError = false;          // this run's container could not be read
-  // Set while an unreadable container is on storage with no backup of it:
-  // no save may overwrite it then.
+  bool readError = false;          // the container could not be read, and no save has replaced it since
+  // Set while bytes of an unreadable container are in hand with no copy of
+  // them kept: no save may overwrite the container then.
   bool containerProtected = false;
-  std::string unreadableBytes;     // what could be read of it, for the backup
+  std::string unreadableBytes;  // those bytes, for the copy
 
   bool iniOpen = false;
   bool iniConsole = false;

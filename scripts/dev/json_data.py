@@ -70,7 +70,10 @@ def merge(base, ours, theirs, where, conflicts):
     if isinstance(ours, dict) and isinstance(theirs, dict):
         base = base if isinstance(base, dict) else {}
         out = {}
-        for key in set(ours) | set(theirs) | set(base):
+        # Keys keep their order: ours first, then what only theirs has, so
+        # an entry's fields stay in the order they were written.
+        order = list(ours) + [k for k in theirs if k not in ours] + [k for k in base if k not in ours and k not in theirs]
+        for key in order:
             b, o, t = base.get(key, MISSING), ours.get(key, MISSING), theirs.get(key, MISSING)
             if o == t:
                 value = o

@@ -77,6 +77,15 @@ class TestSession {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   bool fileExists(const std::filesystem::path& name) const { return std::filesystem::exists(dir_ / name); }
+  void appendFile(const std::filesystem::path& name, const std::string& bytes) const {
+    std::ofstream(dir_ / name, std::ios::binary | std::ios::app) << bytes;
+  }
+  // A folder of the shipped data (such as "data/tables") copied under dir(),
+  // for a test that spoils one of its files.
+  void copyProjectData(const std::filesystem::path& folder) const {
+    std::filesystem::create_directories(dir_ / folder);
+    std::filesystem::copy(projectDataDir() / folder, dir_ / folder, std::filesystem::copy_options::recursive);
+  }
 
  private:
   std::filesystem::path dir_;

@@ -8,6 +8,7 @@
 
 #include "engine/assets/art/art_draw.hpp"
 #include "engine/assets/art/png_writer.hpp"
+#include "engine/files/json_text.hpp"
 
 namespace engine::art {
 
@@ -49,7 +50,7 @@ GenerateResult generateSheets(const fs::path& manifest, const fs::path& outDir) 
     result.errors.push_back(manifest.string() + ": cannot be read");
     return result;
   }
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json doc = engine::parseJsonDocument(text, manifest.string());
   if (doc.is_discarded()) {
     result.errors.push_back(manifest.string() + ": not valid JSON");
     return result;

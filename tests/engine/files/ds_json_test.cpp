@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/files/ds.hpp"
 #include "engine/files/json.hpp"
+#include "engine/files/json_text.hpp"
 
 namespace engine {
 namespace {
@@ -113,6 +114,29 @@ TEST_F(DsJsonTest, RefusesBadJsonWithOneLogLine) {
   kept.set("keep", 1);
   EXPECT_FALSE(kept.read("{broken"));
   EXPECT_EQ(kept.findReal("keep"), 1.0) << "a failed read leaves the map as it was";
+}
+
+TEST(JsonNesting, CountsArraysAndObjectsOutsideStrings) {
+  struct Case {
+    const char* text;
+    int depth;
+  };
+  const Case cases[] = {
+      {"", 0},           {"42", 0},           {"[]", 1},   {"{\"a\": [1, {\"b\": []}]}", 4},
+      {"[\"[[[[\"]", 1}, {"[\"\\\"[[\"]", 1}, {"]]][", 1}, {"[[[", 3},
+  };
+  for (const Case& c : cases) EXPECT_EQ(jsonNestingDepth(c.text), c.depth) << c.text;
+  // The count stops once it is past the limit.
+  EXPECT_EQ(jsonNestingDepth(std::string(100000, '['), 10), 11);
+}
+
+TEST_F(DsJsonTest, ADocumentNestedTooDeepIsRefusedByName) {
+  EXPECT_TRUE(parseJsonDocument(std::string(257, '[') + std::string(257, ']'), "deep.json").is_discarded());
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("deep.json nests deeper than 256 levels"), std::string::npos) << log[0];
+  EXPECT_FALSE(parseJsonDocument(std::string(256, '[') + std::string(256, ']'), "ok.json").is_discarded());
+  EXPECT_TRUE(parseJsonDocument("{broken", "broken.json").is_discarded());
+  EXPECT_EQ(log.size(), 1u) << "the caller names an invalid document";
 }
 
 TEST_F(DsJsonTest, MapsAndListsEdit) {

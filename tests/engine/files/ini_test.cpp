@@ -101,5 +101,65 @@ TEST_F(IniTest, TextRoundTripsThroughAString) {
   EXPECT_EQ(back.close(), text);
 }
 
+TEST_F(IniTest, ValuesThatAreNoFiniteNumberGiveTheDefaultWithALogLine) {
+  struct Case {
+    const char* text;
+    double value;  // NAN: the default
+  };
+  const Case cases[] = {
+      {"nan", NAN},   {"NaN", NAN},     {"-nan", NAN},    {"inf", NAN},   {"-inf", NAN}, {"infinity", NAN},
+      {"1e400", NAN}, {"\"inf\"", NAN}, {"1e308", 1e308}, {"-0.5", -0.5}, {"+3", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    IniFile ini;
+    ini.openFromString(std::string("[S]\nk=") + c.text + "\n");
+    log.clear();
+    const double got = ini.readReal("S", "k", 7);
+    EXPECT_EQ(got, std::isnan(c.value) ? 7 : c.value);
+    EXPECT_EQ(log.size(), std::isnan(c.value) ? 1u : 0u);
+  }
+}
+
+TEST_F(IniTest, LogLinesNameTheTextAndCutLongValues) {
+  IniFile ini;
+  ini.openFromString("[S]\nbroken line\nk=\"" + std::string(5000, 'x') + "\"\n", "kv.ini");
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0], "files: kv.ini line 2 skipped (no '=')");
+  log.clear();
+  EXPECT_EQ(ini.readReal("S", "k", 1), 1);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_LT(log[0].size(), 200u) << log[0];
+  EXPECT_NE(log[0].find("(5000 bytes)"), std::string::npos) << log[0];
+}
+
+TEST_F(IniTest, ManyKeysAndSectionsKeepTheirOrderAndFirstValues) {
+  std::string text;
+  for (int s = 0; s < 50; ++s) {
+    text += "[S" + std::to_string(s) + "]\n";
+    for (int k = 0; k < 50; ++k) text += "k" + std::to_string(k) + "=" + std::to_string(s * 100 + k) + "\n";
+    text += "k0=-1\n";  // a repeated key: the first one stays
+  }
+  text += "[S0]\nk50=\"5000\"\n";  // a section seen again adds to the first
+  IniFile ini;
+  ini.openFromString(text);
+  EXPECT_EQ(ini.readReal("S7", "k0", 0), 700);
+  EXPECT_EQ(ini.readReal("S49", "k49", 0), 4949);
+  EXPECT_EQ(ini.readReal("S0", "k50", 0), 5000);
+  ini.deleteKey("S7", "k3");
+  ini.deleteSection("S2");
+  ini.writeReal("S7", "k4", 1);
+  ini.writeReal("S3", "new", 2);
+  EXPECT_FALSE(ini.keyExists("S7", "k3"));
+  EXPECT_EQ(ini.readReal("S7", "k4", 0), 1);
+  EXPECT_EQ(ini.readReal("S7", "k49", 0), 749) << "the keys after a deleted one are found again";
+  EXPECT_EQ(ini.readReal("S49", "k0", 0), 4900) << "the sections after a deleted one are found again";
+  EXPECT_FALSE(ini.sectionExists("S2"));
+  const std::string out = ini.text();
+  EXPECT_EQ(out.rfind("[S0]\nk0=\"0\"\n", 0), 0u);
+  EXPECT_LT(out.find("[S1]"), out.find("[S3]"));
+  EXPECT_LT(out.find("k49=\"349\"\nnew=\"2\""), out.find("[S4]"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "battle/battle_end.hpp"
-#include "battle/tables/battle_tables.hpp"
 #include "battle/tables/encounter_table.hpp"
 #include "battle/turn_scripts.hpp"
+#include "frame/tables/data_tables.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 
 namespace korvanith::battle_test {
@@ -23,7 +23,7 @@ TEST(BattleBadInput, AnEncounterOutsideTheTableIsLoggedAndCanBeLeft) {
   // Encounter 0's enemy object is not in the game yet: its slots stay empty.
   EXPECT_TRUE(b.logHas("names no enemy object"));
   EXPECT_EQ(global().monster[0] + global().monster[1] + global().monster[2], 0);
-  b.choose(kDefend);
+  b.defend();
   EXPECT_TRUE(b.confirmTextsUntil([&] { return battleOver(b.game()); }));
 }
 
@@ -38,10 +38,13 @@ TEST(BattleBadInput, AnEnemyTypeOutsideTheTableIsLoggedAndTheTurnsGoOn) {
   global().encounterno = 60;
   b.start();
   EXPECT_TRUE(b.logHas("enemy type 24 (slot 0) has no row")) << ::testing::PrintToString(b.log());
-  b.choose(kDefend);
+  // The empty record has 0 HP, which any strike ends: the automatic Zared
+  // sits out, so that the turns go on.
+  global().charmove[1] = 0;
+  b.defend();
   EXPECT_TRUE(b.confirmTextsUntil([&] { return engine::req(global().mnfight, mnfight::kBullets); }));
   EXPECT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); })) << "the next turn starts";
-  loadBattleTables(KORVANITH_DATA_DIR);
+  reloadDataTables(KORVANITH_DATA_DIR);
 }
 
 TEST(BattleBadInput, AnActOutsideTheEnemysActsIsLoggedAndTheTurnGoesOn) {
@@ -61,7 +64,7 @@ TEST(BattleBadInput, AnActOutsideTheEnemysActsIsLoggedAndTheTurnGoesOn) {
 TEST(BattleBadInput, AHeldTurnIsLoggedOnceAfterTenSeconds) {
   BattleGame b;
   b.start();
-  b.choose(kDefend);
+  b.defend();
   ASSERT_TRUE(b.confirmTextsUntil([&] { return engine::req(global().mnfight, mnfight::kBullets); }));
   b.controller()->noreturn = 1;  // and nobody arms alarm 2
   ASSERT_TRUE(b.stepUntil([&] { return engine::req(b.controller()->reset, 1); }));

@@ -3,21 +3,20 @@
 // opens on the enemies' side.
 #include "tests/game/battle/battle_fixture.hpp"
 
-#include "battle/tables/battle_tables.hpp"
 #include "battle/tables/encounter_table.hpp"
 #include "battle/testing/test_enemies.hpp"
 #include "battle/turn_scripts.hpp"
 #include "frame/language/localization.hpp"
+#include "frame/tables/data_tables.hpp"
 
 namespace korvanith::battle_test {
 namespace {
 
-constexpr int kAct1 = 2, kAct3 = 4;
 
 TEST(TestEnemies, CalmingThePlaceholderMakesItSpareableAfterItsBullets) {
   BattleGame b;
   b.start();
-  b.choose(kAct3);
+  b.act(0, kActCalm);
   ASSERT_TRUE(b.confirmTextsUntil([&] { return engine::req(global().mnfight, mnfight::kBullets); }));
   EXPECT_EQ(battle().mercymod[0], 0);
   ASSERT_TRUE(b.stepUntil([&] { return engine::req(b.controller()->reset, 1); }));
@@ -28,13 +27,13 @@ TEST(TestEnemies, CalmingThePlaceholderMakesItSpareableAfterItsBullets) {
 TEST(TestEnemies, PokingThePlaceholderTwiceChangesTheRecordOnce) {
   BattleGame b;
   b.start();
-  b.choose(kAct1);
+  b.act(0, kActPoke);
   ASSERT_TRUE(b.confirmTextsUntil([&] { return engine::req(global().myfight, myfight::kFightBars); }));
   EXPECT_EQ(battle().automiss[0], 1);
   const std::string comment = battle().monstercomment[0];
   EXPECT_NE(comment, " ");
   battle().automiss[0] = 0;
-  b.choose(kAct1);
+  b.act(0, kActPoke);
   ASSERT_TRUE(b.confirmTextsUntil([&] { return engine::req(global().myfight, myfight::kFightBars); }));
   EXPECT_EQ(battle().automiss[0], 0) << "the second use sets nothing";
   EXPECT_EQ(battle().monstercomment[0], comment);
@@ -52,12 +51,12 @@ class Monster1 : public ::testing::Test {
     setEncounterTable(table);
     b.start();
   }
-  void TearDown() override { loadBattleTables(KORVANITH_DATA_DIR); }
+  void TearDown() override { reloadDataTables(KORVANITH_DATA_DIR); }
   BattleGame b;
 };
 
 TEST_F(Monster1, ItsFirstActShowsTheSpareableTextAtOnce) {
-  b.choose(1);
+  b.act(0, 0);
   b.step(3);
   EXPECT_EQ(battle().mercymod[0], 120);
   EXPECT_EQ(global().msg[0], scr_zq_get_lang_string("obj_monster1_act_0_spareable"));
@@ -68,9 +67,11 @@ TEST_F(Monster1, ItsSecondActLastsFortyFramesWhateverItsText) {
   b.onFrame = [&] {
     const long frame = static_cast<long>(b.game().frame());
     if (began < 0 && engine::req(global().myfight, myfight::kAct)) began = frame;
-    if (ended < 0 && engine::req(global().myfight, myfight::kFightBars)) ended = frame;
+    // The act ends on the bars, or on the victory when the strike spells
+    // it called down have beaten the enemy.
+    if (ended < 0 && began >= 0 && !engine::req(global().myfight, myfight::kAct)) ended = frame;
   };
-  b.choose(kAct1);
+  b.act(0, kActPoke);
   ASSERT_TRUE(b.confirmTextsUntil([&] { return ended >= 0; }));
   EXPECT_GE(ended - began, 40);
   EXPECT_LE(ended - began, 42);

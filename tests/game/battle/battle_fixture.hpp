@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "battle/battle_state.hpp"
 #include "battle/display/battle_text.hpp"
 #include "battle/enemy_contract.hpp"
+#include "battle/heroes/obj_attackpress.hpp"
 #include "battle/obj_battlecontroller.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "engine/core/real.hpp"
@@ -94,12 +96,76 @@ class BattleGame : public gametest::TestGame {
     return engine::req(global().myfight, myfight::kMenus) && engine::req(global().mnfight, mnfight::kPartySide) &&
            engine::Game::current().world().exists<obj_battlecontroller>();
   }
-  // Through the texts into the menus, then steps the stand-in's command
-  // cursor `steps` to the right (negative: left) and confirms.
-  void choose(int steps) {
+  // Through the texts into the command menus of the member whose turn it is.
+  void toMenus() {
     ASSERT_TRUE(confirmTextsUntil([&] { return inMenus(); })) << "the command menus never opened";
-    for (int i = 0; i < std::abs(steps); ++i) tap(steps > 0 ? kRight : kLeft);
+  }
+  // The cursor of menu row `row` for the member whose turn it is.
+  double cursor(double row) const {
+    return global().bmenucoord[static_cast<std::size_t>(row)][static_cast<std::size_t>(battle().charturn)];
+  }
+  // In the main buttons: steps right to button `b` (button::kFight ...) and confirms.
+  void pressButton(double b) {
+    toMenus();
+    for (int i = 0; i < 5 && !engine::req(cursor(bmenu::kButtons), b); ++i) tap(kRight);
     tap(kConfirm);
+  }
+  // In a target list: steps down to slot `slot` and confirms.
+  void pickTarget(double slot) {
+    const double row = global().bmenuno;
+    for (int i = 0; i < 3 && !engine::req(cursor(row), slot); ++i) tap(kDown);
+    tap(kConfirm);
+  }
+  // In a two-column list (magic, items, acts): walks to entry `k` and confirms.
+  void pickEntry(double k) {
+    const double row = global().bmenuno;
+    for (int i = 0; i < 12 && !engine::req(cursor(row), k); ++i) {
+      const double at = cursor(row);
+      const double rowNow = std::floor(std::fmod(at, 6) / 2), rowWanted = std::floor(std::fmod(k, 6) / 2);
+      if (at < 6 && k >= 6)
+        tap(kDown);
+      else if (rowNow < rowWanted)
+        tap(kDown);
+      else if (rowNow > rowWanted)
+        tap(kUp);
+      else
+        tap(kRight);
+    }
+    tap(kConfirm);
+    step();  // a confirm in a list locks confirm out for two frames
+  }
+  // The leader's ACT `act` on enemy `enemy`; SPARE, FIGHT at an enemy; DEFEND.
+  void act(double enemy, double act) {
+    pressButton(button::kActOrMagic);
+    pickTarget(enemy);
+    pickEntry(act);
+  }
+  void spare(double enemy) {
+    pressButton(button::kSpare);
+    pickTarget(enemy);
+  }
+  void fight(double enemy) {
+    pressButton(button::kFight);
+    pickTarget(enemy);
+  }
+  void defend() { pressButton(button::kDefend); }
+  // Once the FIGHT bars are up, confirm on the frame the first bolt reaches
+  // its spot: a critical strike. False when the bars never come.
+  bool strikeOnTheSpot() {
+    if (!stepUntil([&] { return game_->world().exists<obj_attackpress>(); })) return false;
+    for (int f = 0; f < 200; ++f) {
+      obj_attackpress* bars = game_->world().first<obj_attackpress>();
+      if (!bars || bars->boltframe.empty()) return false;
+      if (bars->close(0) <= 1) {
+        setKey(kConfirm, true);
+        step();
+        setKey(kConfirm, false);
+        step();
+        return true;
+      }
+      step();
+    }
+    return false;
   }
 
   obj_battlecontroller* controller() { return game_->world().first<obj_battlecontroller>(); }
@@ -122,10 +188,11 @@ class BattleGame : public gametest::TestGame {
   bool steering_ = false;
 };
 
-// The stand-in menu's commands, as cursor steps to the right from FIGHT.
-inline constexpr int kAct2 = 3;    // the placeholder's act 2: mercy + 200
-inline constexpr int kAct4 = 5;    // act 4: it leaves after its bullets
-inline constexpr int kSpare = -2;  // two steps to the left: SPARE
-inline constexpr int kDefend = -1;
+// The placeholder's acts (encounter 1).
+inline constexpr double kActText = 0;    // a text only
+inline constexpr double kActPoke = 1;    // the first time: the automatic hero misses it from then on
+inline constexpr double kActPraise = 2;  // mercy + 200
+inline constexpr double kActCalm = 3;    // spareable after its bullets
+inline constexpr double kActShoo = 4;    // it leaves after its bullets
 
 }  // namespace korvanith::battle_test

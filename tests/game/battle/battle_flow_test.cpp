@@ -15,17 +15,23 @@ bool battleOver(engine::Game& game) {
   return !game.world().exists<obj_battlecontroller>() && !game.world().exists<obj_endbattle>();
 }
 
+// The automatic Zared strikes the lowest enemy every turn; a poke first
+// makes her miss it, so that both can be spared.
 TEST(BattleFlow, SparingBothPlaceholdersWinsWithTheTensionGold) {
   BattleGame b;
   b.start();
   ASSERT_NE(b.controller(), nullptr);
   EXPECT_EQ(global().monster[0] + global().monster[1], 2);
   for (int enemy = 0; enemy < 2; ++enemy) {
-    b.choose(kAct2);
-    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); })) << "enemy " << enemy;
-    EXPECT_GE(battle().mercymod[static_cast<std::size_t>(enemy)], 200);
-    b.choose(kSpare);
-    ASSERT_TRUE(b.confirmTextsUntil([&] { return engine::req(global().monster[static_cast<std::size_t>(enemy)], 0); }));
+    const auto slot = static_cast<std::size_t>(enemy);
+    b.act(enemy, kActPoke);
+    b.toMenus();
+    EXPECT_EQ(battle().automiss[slot], 1);
+    b.act(enemy, kActPraise);
+    b.toMenus();
+    EXPECT_GE(battle().mercymod[slot], 200);
+    b.spare(enemy);
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return engine::req(global().monster[slot], 0); }));
   }
   ASSERT_TRUE(b.confirmTextsUntil([&] { return battleOver(b.game()); }));
   EXPECT_EQ(global().flag[flags::kLastBattleOutcome], 2);
@@ -42,10 +48,11 @@ TEST(BattleFlow, EnemiesThatRunAwayEndTheBattleAsSpared) {
   BattleGame b;
   b.start();
   for (int enemy = 0; enemy < 2; ++enemy) {
-    b.choose(kAct4);
+    b.act(enemy, kActShoo);
     const auto slot = static_cast<std::size_t>(enemy);
     ASSERT_TRUE(b.confirmTextsUntil([&] { return engine::req(global().monster[slot], 0); })) << "enemy " << enemy;
     EXPECT_EQ(battle().mercymod[slot], 999);
+    EXPECT_GT(global().monsterhp[slot], 0) << "the automatic Zared's strike does not kill it in one turn";
   }
   ASSERT_TRUE(b.confirmTextsUntil([&] { return battleOver(b.game()); }));
   EXPECT_EQ(global().flag[flags::kLastBattleOutcome], 2);
@@ -59,10 +66,11 @@ TEST(BattleFlow, APartyThatNeverDodgesFallsAndTheGameIsOver) {
   b.start();
   int turns = 0;
   auto fallen = [&] { return b.game().roomName() == "room_gameover"; };
+  b.act(0, kActPoke);  // the automatic Zared misses the first enemy from now on
   while (!fallen() && turns < 30) {
     ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || fallen(); }, 3000));
     if (fallen()) break;
-    b.choose(kDefend);
+    b.defend();
     ++turns;
     EXPECT_GE(global().tension, 40) << "defending gains tension";
   }
@@ -77,6 +85,8 @@ TEST(BattleFlow, APartyThatNeverDodgesFallsAndTheGameIsOver) {
 struct ScriptCase {
   const char* name;
   bool won;
+  double outcome = 0;       // flag[50] afterwards
+  std::size_t counter = 0;  // the fate counter that both enemies raised
 };
 
 void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.name; }
@@ -101,13 +111,15 @@ TEST_P(ScriptedBattles, EndTheBattleTestRoomsBattle) {
   }
   EXPECT_TRUE(battleOver(b.game()));
   EXPECT_EQ(global().fighting, 0);
-  EXPECT_EQ(global().flag[flags::kLastBattleOutcome], 2);
-  EXPECT_EQ(global().flag[flags::kSpares], 2);
+  EXPECT_EQ(global().flag[flags::kLastBattleOutcome], GetParam().outcome);
+  EXPECT_EQ(global().flag[GetParam().counter], 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ScriptedBattles,
-                         ::testing::Values(ScriptCase{"win", true}, ScriptCase{"runaway", true},
-                                           ScriptCase{"lose", false}, ScriptCase{"dodge_then_fall", false}),
+                         ::testing::Values(ScriptCase{"win", true, 2, flags::kSpares},
+                                           ScriptCase{"runaway", true, 2, flags::kSpares},
+                                           ScriptCase{"fight", true, 1, flags::kKills}, ScriptCase{"lose", false},
+                                           ScriptCase{"dodge_then_fall", false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

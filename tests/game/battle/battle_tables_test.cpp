@@ -1,14 +1,14 @@
 // The battle's tables: read and checked at load (every problem named by file
 // and line, the game refusing to start), and what an enemy type and an
 // encounter write into the records.
-#include "battle/tables/battle_tables.hpp"
 
 #include <filesystem>
-#include <fstream>
+#include <ostream>
 
 #include "battle/tables/encounter_table.hpp"
 #include "battle/tables/enemy_table.hpp"
 #include "frame/state/flags.hpp"
+#include "frame/tables/data_tables.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 
 namespace korvanith::battle_test {
@@ -19,23 +19,18 @@ namespace fs = std::filesystem;
 // A data folder with the shipped tables, one of them replaced.
 class BrokenTables : public ::testing::Test {
  protected:
-  fs::path dir() const {
-    return fs::path(::testing::TempDir()) /
-           ("korvanith-broken-tables-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  }
   void SetUp() override {
-    fs::remove_all(dir());
-    fs::create_directories(dir() / "data/battle");
-    fs::copy(fs::path(KORVANITH_DATA_DIR) / "data/battle", dir() / "data/battle");
-    fs::copy(fs::path(KORVANITH_DATA_DIR) / "data/tables", dir() / "data/tables");
+    session_.copyProjectData("data/battle");
+    session_.copyProjectData("data/tables");
   }
-  void TearDown() override { fs::remove_all(dir()); }
-  void append(const char* file, const char* line) {
-    std::ofstream(dir() / "data/battle" / file, std::ios::app) << line;
-  }
+  const fs::path& dir() const { return session_.dir(); }
+  void append(const char* file, const char* line) { session_.appendFile(fs::path("data/battle") / file, line); }
+
+ private:
+  TestSession session_{"broken-tables"};
 };
 
-TEST_F(BrokenTables, ShippedTablesReadCleanly) { EXPECT_TRUE(checkBattleTables(KORVANITH_DATA_DIR).empty()); }
+TEST_F(BrokenTables, ShippedTablesReadCleanly) { EXPECT_TRUE(reloadDataTables(KORVANITH_DATA_DIR).empty()); }
 
 struct Fault {
   const char* name;
@@ -84,10 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Tables, AFolderWithoutThemPlaysWithoutEnemies) {
   TestSession session("tables");
-  loadBattleTables(session.dir().string());
+  reloadDataTables(session.dir().string());
   EXPECT_TRUE(enemyTable().types.empty());
   EXPECT_TRUE(encounterTable().rows.empty());
-  loadBattleTables(KORVANITH_DATA_DIR);
+  reloadDataTables(KORVANITH_DATA_DIR);
   EXPECT_FALSE(enemyTable().types.empty());
 }
 

@@ -22,12 +22,12 @@ TEST(BattleTrace, ShowsThePhasesAtTheirFrames) {
   std::ostringstream out;
   b.game().trace().open(out);
   b.start();
-  b.choose(1);  // act 0: a text only
+  b.act(0, kActText);
   ASSERT_TRUE(b.confirmTextsUntil([&] { return engine::req(global().myfight, myfight::kFightBars); }));
   ASSERT_TRUE(b.stepUntil([&] { return b.inMenus(); }));  // no button: the bubbles run their time
-  b.choose(kAct2);
+  b.act(0, kActPraise);
   ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); }));
-  b.choose(kSpare);
+  b.spare(0);
   ASSERT_TRUE(b.confirmTextsUntil([&] { return engine::req(global().monster[0], 0); }));
   b.game().trace().close();
 
@@ -36,8 +36,12 @@ TEST(BattleTrace, ShowsThePhasesAtTheirFrames) {
   ASSERT_GE(phases.size(), 8u) << out.str();
   const std::vector<std::string> firstTurn = {"menus", "act", "fight_bars", "talk", "bullets", "menus"};
   for (std::size_t i = 0; i < firstTurn.size(); ++i) EXPECT_EQ(phases[i].first, firstTurn[i]) << i;
-  EXPECT_EQ(phases[3].second - phases[2].second, 10) << "the empty bars' wait";
-  EXPECT_EQ(phases[4].second - phases[3].second, 90) << "the bubbles' time";
+  // The bars change the phase in their draw, which the trace notes in the
+  // next frame: they close on their 76th frame (the automatic Zared strikes
+  // on the 16th and holds them 60 more), and the bubbles' 90 frames begin
+  // in the frame the talk is noted.
+  EXPECT_EQ(phases[3].second - phases[2].second, 76) << "the bars with the automatic strike";
+  EXPECT_EQ(phases[4].second - phases[3].second, 89) << "the bubbles' time";
   EXPECT_EQ(phases[5].second - phases[4].second, 11 + 140 + 15) << "attack, bullets, alarm 2";
   EXPECT_EQ(phases[6].first, "act");
   EXPECT_TRUE(std::any_of(phases.begin() + 8, phases.end(), [](const auto& p) { return p.first == "spells"; }))

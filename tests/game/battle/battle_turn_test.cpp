@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "battle/display/display_objects.hpp"
+#include "battle/display/obj_dmgwriter.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "battle/turn_scripts.hpp"
 #include "frame/state/flags.hpp"
@@ -27,16 +27,19 @@ TEST(BattleTurn, PhasesComeAtTheirFrames) {
       heartGone = frame;
   };
   b.start();
-  b.choose(1);  // the placeholder's act 0: a text only
+  b.act(0, kActText);
   ASSERT_TRUE(b.confirmTextsUntil([&] { return engine::req(global().myfight, myfight::kFightBars); }));
   // From here no button is pressed: the bubbles run their whole time.
   ASSERT_TRUE(b.stepUntil([&] { return b.inMenus(); }));
   const long bars = firstFrame.at({myfight::kFightBars, mnfight::kPartySide});
-  EXPECT_EQ(firstFrame.at({myfight::kEnemies, mnfight::kTalk}) - bars, 10) << "the empty bars' wait";
-  EXPECT_EQ(firstFrame.at({myfight::kEnemies, mnfight::kBullets}) - bars, 10 + 90) << "the bubbles' 90 frames";
+  // Nobody chose FIGHT, but the automatic Zared strikes on the bars' 16th
+  // frame and holds them 60 more: they close on their 76th, the first being
+  // the frame they are made in.
+  EXPECT_EQ(firstFrame.at({myfight::kEnemies, mnfight::kTalk}) - bars, 75) << "the bars with the automatic strike";
+  EXPECT_EQ(firstFrame.at({myfight::kEnemies, mnfight::kBullets}) - bars, 75 + 90) << "the bubbles' 90 frames";
   // The attack comes on the 12th frame of the bullet phase and sets 140 frames.
-  EXPECT_EQ(heartGone - bars, 100 + 11 + 140);
-  EXPECT_EQ(static_cast<long>(b.game().frame()) - bars, 100 + 11 + 140 + 15) << "alarm 2, 15 frames later";
+  EXPECT_EQ(heartGone - bars, 165 + 11 + 140);
+  EXPECT_EQ(static_cast<long>(b.game().frame()) - bars, 165 + 11 + 140 + 15) << "alarm 2, 15 frames later";
   EXPECT_LT(firstFrame.at({myfight::kAct, mnfight::kPartySide}), bars);
   EXPECT_FALSE(b.game().world().exists<obj_bulletgenparent>()) << "the spawners are swept";
   EXPECT_FALSE(b.game().world().exists<obj_heart>());
@@ -122,7 +125,7 @@ struct RevivalCase {
   const char* name;
   double hp, shownAfter;
   bool revived;
-  std::string word;
+  double word;
 };
 
 void PrintTo(const RevivalCase& c, std::ostream* out) { *out << c.name; }
@@ -147,7 +150,7 @@ TEST_P(TurnStartRevival, DownedMembersRiseByAnEighth) {
   auto* number = b.game().world().first<obj_dmgwriter>();
   ASSERT_NE(number, nullptr);
   EXPECT_EQ(number->type, 3);
-  EXPECT_EQ(number->word, c.word);
+  EXPECT_EQ(number->specialmessage, c.word);
   if (!c.revived) {
     EXPECT_EQ(number->damage, 12);
     // Nobody else may choose (Zared is automatic): the turn goes straight on.
@@ -158,9 +161,9 @@ TEST_P(TurnStartRevival, DownedMembersRiseByAnEighth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Revival, TurnStartRevival,
-                         ::testing::Values(RevivalCase{"minus_5_rises_to_15", -5, 15, true, "UP"},
-                                           RevivalCase{"minus_12_reaches_0_and_rises", -12, 15, true, "UP"},
-                                           RevivalCase{"minus_20_stays_down", -20, -8, false, ""}),
+                         ::testing::Values(RevivalCase{"minus_5_rises_to_15", -5, 15, true, numberword::kUp},
+                                           RevivalCase{"minus_12_reaches_0_and_rises", -12, 15, true, numberword::kUp},
+                                           RevivalCase{"minus_20_stays_down", -20, -8, false, numberword::kNone}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

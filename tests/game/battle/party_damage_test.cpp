@@ -5,7 +5,7 @@
 #include "battle/damage/party_damage.hpp"
 
 #include "battle/damage/targeting.hpp"
-#include "battle/display/display_objects.hpp"
+#include "battle/display/obj_dmgwriter.hpp"
 #include "battle/heroes/obj_heroparent.hpp"
 #include "overworld/camera/obj_shake.hpp"
 #include "engine/state/globals.hpp"

@@ -213,6 +213,31 @@ TEST_F(RoomFiles, HeadersMatchTheOrderAndTheWorld) {
   }
 }
 
+// Each world's rooms hold its field controller once, the dark one after
+// the player, whose place it reads when it makes the followers.
+TEST_F(RoomFiles, EveryRoomHoldsTheControllerOfItsWorld) {
+  for (int i = 0; i < order_.count(); ++i) {
+    const auto& entry = order_.entry(i);
+    auto it = rooms_.find(entry.name);
+    if (it == rooms_.end()) continue;
+    const std::string world = entry.columns.empty() ? "" : entry.columns[0];
+    int dark = 0, light = 0, darkAt = -1, playerAt = -1;
+    const auto& instances = it->second.data.instances;
+    for (std::size_t k = 0; k < instances.size(); ++k) {
+      const std::string& object = instances[k].object;
+      if (object == "obj_darkcontroller") ++dark, darkAt = static_cast<int>(k);
+      if (object == "obj_overworldc") ++light;
+      if (object == "obj_mainchara") playerAt = static_cast<int>(k);
+    }
+    const std::string at = it->second.file + ": ";
+    EXPECT_EQ(dark, world == "dark" ? 1 : 0) << at << "obj_darkcontroller";
+    EXPECT_EQ(light, world == "light" ? 1 : 0) << at << "obj_overworldc";
+    if (world == "dark") {
+      EXPECT_GT(darkAt, playerAt) << at << "obj_darkcontroller comes after the player";
+    }
+  }
+}
+
 TEST_F(RoomFiles, NamesOnlyRegisteredObjectsAndKnownSprites) {
   const auto& registry = engine::ObjectRegistry::get();
   for (const auto& [name, room] : rooms_) {

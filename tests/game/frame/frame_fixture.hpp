@@ -1,6 +1,7 @@
 #pragma once
 // A whole game as the executable makes it, over the real room order, with a
 // fresh save area of its own and the log captured.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,15 @@ class FrameGame : public gametest::TestGame {
     return frames;
   }
   void key(int code, bool down) { hold(code, down); }
+
+  // A run started in a named room (--room), as the executable starts one;
+  // `beforeRoom` runs after the boot, before the room's instances are made.
+  void startIn(const std::string& room, const std::function<void()>& beforeRoom = {}) {
+    options().room = room;
+    make();
+    if (beforeRoom) beforeRoom();
+    enter(room);
+  }
 };
 
 }  // namespace korvanith::frame_test

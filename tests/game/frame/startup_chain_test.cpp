@@ -9,6 +9,7 @@
 
 #include "engine/object/world.hpp"
 #include "frame/input/obj_time.hpp"
+#include "frame/language/localization.hpp"
 #include "frame/startup/launch_parameters.hpp"
 #include "frame/startup/obj_initializer2.hpp"
 #include "frame/startup/obj_roomcontroller.hpp"
@@ -17,6 +18,7 @@
 #include "frame/startup/service_objects.hpp"
 #include "frame/state/game_state.hpp"
 #include "save/files/save_container.hpp"
+#include "save/files/slot_summary.hpp"
 #include "tests/case_names.hpp"
 #include "tests/game/frame/frame_fixture.hpp"
 
@@ -238,6 +240,54 @@ TEST(StartupChain, RoomControllerRecordsTheStableIdOfEveryRoom) {
     EXPECT_EQ(global().currentroom, c.id) << "room " << c.room;
   }
   EXPECT_EQ(f.game().world().count<obj_roomcontroller>(), 1);
+}
+
+// A run started in a named room makes the set-up the start-up chain makes,
+// on every platform, and a console's first save keeps what its container held.
+TEST(StartupDirect, ARoomStartMakesTheSetUpOfTheNormalStart) {
+  struct Case {
+    const char* platform;
+    bool console;
+    const char* version;
+  };
+  for (const Case c : {Case{"desktop", false, "1.36"}, Case{"ps4", true, "1.24"}, Case{"switch", true, "1.24"},
+                       Case{"android", false, "1.36"}}) {
+    SCOPED_TRACE(c.platform);
+    FrameGame f(c.platform);
+    f.writeFile("korvanith.sav", std::string("{\"filech1_0\":\"Dava\"}") + '\0');
+    f.startIn("room_davaroom");
+    EXPECT_EQ(global().is_console, c.console);
+    EXPECT_EQ(global().version, c.version);
+    EXPECT_EQ(global().chapter, 1);
+    EXPECT_TRUE(f.game().world().exists<obj_event_manager>());
+    EXPECT_TRUE(f.game().world().exists<obj_time>());
+    EXPECT_FALSE(f.game().world().exists<obj_initializer2>());  // it would choose a room of its own
+    EXPECT_EQ(saveContainer().containerLoaded, c.console);
+    if (c.console) {
+      EXPECT_EQ(saveContainer().savedata_debuginfo, "load succeeded");
+    }
+    // F4 writes the setting; a console's container keeps the slot beside it.
+    f.step(2);
+    f.key(115, true);
+    f.step();
+    f.key(115, false);
+    f.step(10);
+    EXPECT_EQ(f.game().roomName(), "room_davaroom");
+    const std::string stored = f.readFile("korvanith.sav");
+    EXPECT_NE(stored.find("filech1_0"), std::string::npos) << stored;
+    EXPECT_EQ(stored.find("true_config.ini") != std::string::npos, c.console) << stored;
+  }
+}
+
+// The summaries that the start-up reads show the place of each saved slot.
+TEST(StartupSummaries, ASavedSlotShowsItsPlaceName) {
+  FrameGame f;
+  f.writeFile("filech1_0", "x\n");
+  f.writeFile("kv.ini", "[G0]\nName=\"Dava\"\nRoom=\"10326\"\n");  // room index 45
+  f.runToFirstRoom();
+  EXPECT_EQ(f.game().roomIndex(), kRoomFileSelect);
+  EXPECT_EQ(slotSummaries().PLACE[0], scr_zq_get_lang_string("scr_roomname_45"));
+  EXPECT_NE(slotSummaries().PLACE[0], " ");
 }
 
 }  // namespace

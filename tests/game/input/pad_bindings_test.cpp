@@ -1,7 +1,8 @@
 // A change of pad type: the bindings go back to the defaults and, once a
 // slot has been loaded, are read again from the slot's key-binding file,
-// the newer one first; codes that are not known keys or pad controls keep
-// the defaults. The left trigger confirms until it is reassigned.
+// the newer one first; codes that are not known keys or pad controls give
+// their row the default. A switched-off alternate (-1) stays switched off.
+// The left trigger confirms until it is reassigned.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,23 +75,27 @@ TEST_P(PadTypeChange, ResetsAndRereadsTheSlotsBindings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Slots, PadTypeChange,
-    ::testing::Values(ReloadCase{"NotBeforeASlotIsLoaded", false, kNewer.c_str(), nullptr, 90, 88, 16, 32769, 32782, 0,
-                                 nullptr},
-                      ReloadCase{"NewerFile", true, kNewer.c_str(), nullptr, 65, 88, 16, 32771, 32773, 1, nullptr},
-                      ReloadCase{"NewerFileWinsOverTheOlder", true, kNewer.c_str(), kOlder.c_str(), 65, 88, 16, 32771,
-                                 32773, 1, nullptr},
-                      // The older file gives its keys; its pad row gives way to the defaults.
-                      ReloadCase{"OlderFileWhenTheNewerIsMissing", true, nullptr, kOlder.c_str(), 66, 88, 16, 32769,
-                                 32782, 1, nullptr},
-                      ReloadCase{"NeitherFile", true, nullptr, nullptr, 90, 88, 16, 32769, 32782, 0, nullptr},
-                      ReloadCase{"UnknownKeyCodeKeepsTheDefault", true, kBad.c_str(), nullptr, 90, 88, 16, 32769, 32782,
-                                 0, "[KEYBOARD_CONTROLS] 4 = 300 is not a known key code; keeping 90"},
-                      ReloadCase{"UnknownPadCodeKeepsTheDefault", true, kBad.c_str(), nullptr, 90, 88, 16, 32769, 32782,
-                                 0, "[GAMEPAD_CONTROLS] 4 = 40000 is not a known pad control; keeping 32769"},
-                      ReloadCase{"AxisIsNoBinding", true, kBad.c_str(), nullptr, 90, 88, 16, 32769, 32782, 0,
-                                 "[GAMEPAD_CONTROLS] 0 = 32785 is not a known pad control"},
-                      ReloadCase{"BadShoulderValueKeepsIt", true, kBad.c_str(), nullptr, 90, 88, 16, 32769, 32782, 0,
-                                 "SHOULDERLB_REASSIGN = 7 is neither 0 nor 1"}),
+    ::testing::Values(
+        ReloadCase{"NotBeforeASlotIsLoaded", false, kNewer.c_str(), nullptr, 90, 88, 16, 32769, 32782, 0, nullptr},
+        ReloadCase{"NewerFile", true, kNewer.c_str(), nullptr, 65, 88, -1, 32771, 32773, 1, nullptr},
+        ReloadCase{"NewerFileWinsOverTheOlder", true, kNewer.c_str(), kOlder.c_str(), 65, 88, -1, 32771, 32773, 1,
+                   nullptr},
+        // The older file gives its keys; its pad row gives way to the defaults.
+        ReloadCase{"OlderFileWhenTheNewerIsMissing", true, nullptr, kOlder.c_str(), 66, 88, -1, 32769, 32782, 1,
+                   nullptr},
+        ReloadCase{"NeitherFile", true, nullptr, nullptr, 90, 88, 16, 32769, 32782, 0, nullptr},
+        ReloadCase{"UnknownKeyCodeGivesTheDefault", true, kBad.c_str(), nullptr, 90, 88, 16, 32769, 32782, 0,
+                   "[KEYBOARD_CONTROLS] 4 = \"300\" is not a known key code; using the default 90"},
+        ReloadCase{"TooSmallKeyCodeGivesTheDefault", true, kBad.c_str(), nullptr, 90, 88, 16, 32769, 32782, 0,
+                   "[KEYBOARD_CONTROLS] 5 = \"7\" is not a known key code; using the default 88"},
+        ReloadCase{"NotANumberGivesTheDefault", true, kBad.c_str(), nullptr, 90, 88, 16, 32769, 32782, 0,
+                   "[KEYBOARD_CONTROLS] 8 = \"abc\" is not a known key code; using the default 16"},
+        ReloadCase{"UnknownPadCodeGivesTheDefault", true, kBad.c_str(), nullptr, 90, 88, 16, 32769, 32782, 0,
+                   "[GAMEPAD_CONTROLS] 4 = \"40000\" is not a known pad control; using the default 32769"},
+        ReloadCase{"AxisIsNoBinding", true, kBad.c_str(), nullptr, 90, 88, 16, 32769, 32782, 0,
+                   "[GAMEPAD_CONTROLS] 0 = \"32785\" is not a known pad control; using the default 32782"},
+        ReloadCase{"BadShoulderValueKeepsIt", true, kBad.c_str(), nullptr, 90, 88, 16, 32769, 32782, 0,
+                   "SHOULDERLB_REASSIGN = 7 is neither 0 nor 1"}),
     test_names::byName);
 
 TEST(PadBindings, KnownCodes) {

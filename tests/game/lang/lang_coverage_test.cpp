@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/tables/battle_tables.hpp"
+#include "frame/tables/data_tables.hpp"
+#include "party/shops/shop_data.hpp"
 #include "party/tables/party_tables.hpp"
 #include "save/files/slot_summary.hpp"
 #include "tests/game/content/content_files.hpp"
@@ -60,11 +62,11 @@ KeyUses keysInSources() {
   uses.keys.emplace(kSlotEmptyKey, "save/slot_summary.hpp");
   for (int slot = 0; slot < 3; ++slot) uses.keys.emplace(slotPlaceholderKey(slot), "save/slot_summary.cpp");
   // The party's and the battle's tables name their texts' keys in their rows.
-  loadPartyTables(KORVANITH_DATA_DIR);
+  for (const std::string& problem : reloadDataTables(KORVANITH_DATA_DIR)) ADD_FAILURE() << problem;
   for (const auto& [key, place] : partyTables().textKeys) uses.keys.emplace(key, place);
-  for (const std::string& error : checkBattleTables(KORVANITH_DATA_DIR)) ADD_FAILURE() << error;
-  loadBattleTables(KORVANITH_DATA_DIR);
   for (const std::string& key : battleTableTextKeys()) uses.keys.emplace(key, "data/battle/");
+  // So do the shops' stock and lines files.
+  for (const auto& [key, place] : shopTextKeys()) uses.keys.emplace(key, place);
   return uses;
 }
 

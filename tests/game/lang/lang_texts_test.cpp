@@ -9,6 +9,12 @@ namespace korvanith::lang_test {
 namespace {
 
 constexpr const char* kBase = R"({"date": 4, "greeting": "base", "only_in_base": "kept"})";
+// A "date" that is no number: nested arrays, too deep to read at all, and
+// shallow enough to read but still no date.
+const std::string kDeepDate =
+    "{\"greeting\": \"deep\", \"date\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+const std::string kNestedDate =
+    "{\"greeting\": \"nested\", \"date\": " + std::string(200, '[') + std::string(200, ']') + "}";
 
 struct EditionCase {
   const char* name;
@@ -59,7 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
                       EditionCase{"MissingBase", PlatformKind::Desktop, nullptr, nullptr, nullptr, false,
                                   "lang_en.json is missing"},
                       EditionCase{"BaseNotAnObject", PlatformKind::Desktop, "[1, 2]", nullptr, nullptr, false,
-                                  "lang_en.json is not a JSON object"}),
+                                  "lang_en.json is not a JSON object"},
+                      EditionCase{"DateNestedTooDeep", PlatformKind::Desktop, kDeepDate.c_str(), nullptr, nullptr,
+                                  false, "nests deeper than 256 levels"},
+                      EditionCase{"DateThatIsNoNumber", PlatformKind::Desktop, kNestedDate.c_str(), nullptr, "nested",
+                                  false, "has no numeric \"date\""},
+                      EditionCase{"OverrideNestedTooDeep", PlatformKind::Desktop, kBase, kDeepDate.c_str(), "base",
+                                  true, "lang-new/lang_en.json nests deeper"}),
     test_names::byName);
 
 TEST_F(LangFixture, AMissingKeyShowsAPlaceholderThatClosesItsBox) {

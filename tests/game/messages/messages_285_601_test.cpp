@@ -6,20 +6,50 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "dialogue/messages/message_patterns.hpp"
+#include "engine/audio/audio.hpp"
+#include "frame/audio/sound_ref.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/language/localization_state.hpp"
 #include "frame/state/flags.hpp"
-#include "tests/game/messages/message_case.hpp"
+#include "tests/game/messages/message_pages.hpp"
+#include "tests/game/party/party_fixture.hpp"
 
-namespace korvanith::messages_test {
+namespace korvanith::message_test {
 namespace {
 
 using party_test::PartyGame;
+
+// A row with one answer and one state: the pages and labels it writes, how
+// its pages end, and what it changes.
+struct MessageCase {
+  std::string name;
+  double number = 0;
+  double choice = -1;
+  std::function<void(GameState&)> before;
+  int pages = 0;           // entries 0 .. pages - 1 written, none after
+  int labels = kNoLabels;  // labels written, or none
+  std::function<void(GameState&, PartyGame&)> check;
+  // How the shown pages end; none: in a question of as many options as
+  // labels, or closing where there are none.
+  std::optional<Ends> ends = std::nullopt;
+};
+
+// Shown by name in the test's output.
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+
+// True while a voice of the sound plays.
+bool playing(const std::string& sound) {
+  engine::Audio* audio = gameAudio();
+  return audio && audio->isPlaying(SoundRef(sound).soundIndex());
+}
 
 template <typename List>
 int held(const List& list, double id) {
@@ -52,7 +82,9 @@ std::vector<MessageCase> cases() {
     c.push_back({"m291_choice" + std::to_string(i), 291, static_cast<double>(i), nullptr, 1, kNoLabels,
                  [i](G& g, P& game) {
                    EXPECT_EQ(g.msg[0], " %%");
-                   EXPECT_TRUE(wrote(game, "obj_suitspuzz", "user event " + std::to_string(i + 2)));
+                   // The lock is in this build: the answer reaches every lock in the room
+                   // (tests/game/puzzles/suit_lock_test.cpp enters suits this way).
+                   EXPECT_FALSE(wrote(game, "obj_suitspuzz", "user event " + std::to_string(i + 2)));
                  }});
   }
   c.push_back({"m295", 295, -1, nullptr, 4, 2, [](G& g, P&) { EXPECT_EQ(g.msg[0], text("scr_text_295_0")); }});
@@ -345,7 +377,7 @@ std::vector<MessageCase> cases() {
                [](G& g, P&) { EXPECT_EQ(g.msg[2], text("scr_text_386_11")); }});
   c.push_back({"m386_zovi", 386, 1, nullptr, 4, 4, nullptr});
   c.push_back({"m386_school", 386, 2, nullptr, 8, 4, nullptr});
-  c.push_back({"m386_bye", 386, 3, nullptr, 1, 4, nullptr});
+  c.push_back({"m386_bye", 386, 3, nullptr, 1, 4, nullptr, Ends::Closes});
   const int pages387[] = {9, 11, 10, 8};
   for (int i = 0; i < 4; ++i)
     c.push_back({"m387_choice" + std::to_string(i), 387, static_cast<double>(i), nullptr, pages387[i], kNoLabels, nullptr});
@@ -355,7 +387,8 @@ std::vector<MessageCase> cases() {
                [](G&, P& game) { EXPECT_TRUE(wrote(game, "obj_davaroom", "con = 50")); }});
   c.push_back({"m401_not_yet", 401, 1, nullptr, 1, kNoLabels, [](G&, P& game) { EXPECT_FALSE(wrote(game, "obj_davaroom", "con")); }});
   c.push_back({"m402", 402, -1, nullptr, 4, 2, nullptr});
-  c.push_back({"m403_skip", 403, 0, nullptr, 1, 2, [](G&, P& game) { EXPECT_TRUE(wrote(game, "obj_davaroom", "con = 100")); }});
+  c.push_back({"m403_skip", 403, 0, nullptr, 1, 2,
+               [](G&, P& game) { EXPECT_TRUE(wrote(game, "obj_davaroom", "con = 100")); }, Ends::Closes});
   c.push_back({"m403_no", 403, 1, nullptr, 1, kNoLabels, [](G&, P& game) { EXPECT_FALSE(wrote(game, "obj_davaroom", "con")); }});
   // ---- the locked door
   c.push_back({"m405_first", 405, -1, nullptr, 26, 2, [](G& g, P&) {
@@ -366,11 +399,11 @@ std::vector<MessageCase> cases() {
                [](G& g, P&) { EXPECT_EQ(g.msg[0], text("scr_text_405_19")); }});
   c.push_back({"m406_yes", 406, 0, nullptr, 2, kNoLabels, [](G& g, P& game) {
                  EXPECT_EQ(flag(g, flags::kOptionalBoss), 1);
-                 EXPECT_TRUE(wrote(game, "obj_event_room", "con = 20"));
+                 EXPECT_FALSE(wrote(game, "obj_event_room", "con = 20")) << "the room event object is in this build";
                }});
   c.push_back({"m406_no", 406, 1, nullptr, 2, kNoLabels, [](G& g, P& game) {
                  EXPECT_EQ(flag(g, flags::kOptionalBoss), 1);
-                 EXPECT_TRUE(wrote(game, "obj_event_room", "con = 20"));
+                 EXPECT_FALSE(wrote(game, "obj_event_room", "con = 20")) << "the room event object is in this build";
                }});
   c.push_back({"m410", 410, -1, nullptr, 5, 2, nullptr});
   const auto keyPieces = [](G& g) {
@@ -386,7 +419,7 @@ std::vector<MessageCase> cases() {
                    for (double k = 4; k <= 7; ++k) EXPECT_EQ(held(g.keyitem, k), 0) << "key item " << k;
                    EXPECT_EQ(held(g.keyitem, 2), 1);
                    EXPECT_EQ(flag(g, flags::kOptionalBoss), 5);
-                   EXPECT_TRUE(wrote(game, "obj_event_room", "con = 5"));
+                   EXPECT_FALSE(wrote(game, "obj_event_room", "con = 5")) << "the room event object is in this build";
                  }});
   }
   c.push_back({"m411_already_past_5", 411, 1, [](G& g) { flag(g, flags::kOptionalBoss) = 6; }, 1, kNoLabels,
@@ -527,7 +560,7 @@ std::vector<MessageCase> cases() {
                  EXPECT_EQ(held(g.item, 6), 1);
                  EXPECT_EQ(flag(g, flags::kTopChefTraded), 0);
                }});
-  c.push_back({"m470_pie_held", 470, -1, [](G& g) { g.item[0] = 7; }, 1, 2, nullptr});
+  c.push_back({"m470_pie_held", 470, -1, [](G& g) { g.item[0] = 7; }, 1, 2, nullptr, Ends::Closes});
   c.push_back({"m470_no_pie", 470, -1, nullptr, 2, 2, nullptr});
   c.push_back({"m471_another_pie", 471, 0, [](G& g) { flag(g, flags::kTopChefTraded) = 1; }, 2, kNoLabels, [](G& g, P&) {
                  EXPECT_EQ(held(g.item, 7), 1);
@@ -568,7 +601,11 @@ TEST_P(Messages285To601, FillsItsPagesAndChangesTheState) {
   ASSERT_TRUE(game.game().audio()->groupLoaded(1));
   if (lang == "ja") scr_change_language();
   ASSERT_EQ(localization().lang, lang);
-  runMessageCase(c, game);
+  GameState& g = global();
+  if (c.before) c.before(g);
+  runMessage(c.number, c.choice);
+  expectPages({c.pages, std::nullopt, c.labels, c.ends.value_or(endsOfLabels(c.labels))});
+  if (c.check) c.check(g, game);
   EXPECT_EQ(game.logLines("is missing from lang_"), 0) << "every page has its text";
 }
 
@@ -579,4 +616,4 @@ INSTANTIATE_TEST_SUITE_P(Rows, Messages285To601, ::testing::Combine(::testing::V
                          });
 
 }  // namespace
-}  // namespace korvanith::messages_test
+}  // namespace korvanith::message_test

@@ -206,8 +206,13 @@ TEST(PlayerMenu, OpensOnlyWhenFreeAndUnlockedAndBlocksTheProbe) {
       EXPECT_DOUBLE_EQ(global().interact, 5);
       EXPECT_EQ(talker->talks, 0);
       EXPECT_DOUBLE_EQ(g.player().threebuffer, 1);
-      // The stand-in menus give the player back once their lockout is over.
+      // Cancel gives the player back, page by page (the confirm press may
+      // have opened the dark-world menu's first page).
       g.step(3);
+      for (int i = 0; i < 3 && global().interact != 0; ++i) {
+        g.press(kCancel);
+        g.step(3);
+      }
       EXPECT_DOUBLE_EQ(global().interact, 0);
     } else {
       EXPECT_EQ(talker->talks, 1);

@@ -66,7 +66,11 @@ TEST(RoomTexts, IniSectionsAndPlayTime) {
                                         {108000, "1:00:00"},
                                         {(3 * 3600 + 5 * 60 + 9) * 30, "3:05:09"},
                                         {(100 * 3600 + 59 * 60 + 59) * 30 + 29, "100:59:59"},
-                                        {-5, "0:00:00"}}) {
+                                        {-5, "0:00:00"},
+                                        // Beyond a sane clock: the longest time shown, never garbage.
+                                        {1e308, "999999:59:59"},
+                                        {1e20, "999999:59:59"},
+                                        {999999.0 * 108000 + 59 * 1800 + 59 * 30 + 29, "999999:59:59"}}) {
     EXPECT_EQ(scr_timedisp(c.frames), c.text) << c.frames;
   }
 }

@@ -56,8 +56,10 @@ TEST(SaveKill, AGameKilledWhileSavingLeavesEveryFileWhole) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) saveForever(s, 1000.0 * (round + 1));
-    // Let it save at least once, then stop it anywhere.
-    for (int i = 0; i < 500 && !s.exists("keyconfig_0.ini"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // Let it save at least once (a loaded machine may take a while to start
+    // the child's game), then stop it anywhere.
+    for (int i = 0; i < 15000 && !s.exists("keyconfig_0.ini"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 40000));
     ::kill(child, SIGKILL);
     int status = 0;

@@ -68,6 +68,7 @@ TEST_F(SlotSummary, WrittenSummariesOnDesktopAndConsole) {
     std::filesystem::remove_all(tmp);
     std::filesystem::create_directories(tmp);
     make(kind);
+    saveContainer().containerLoaded = true;  // as the start-up's load leaves it
     game->setRoomData("room_139", {});
     game->start(139);  // the file-select room, which has no id
     for (int slot : {0, 1, 2}) writeSaveFile(slot);

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,6 +121,72 @@ TEST_F(CommandLine, LangSwitchesTheLanguageTheGameShows) {
   EXPECT_EQ(g["charname"][1], japanese["gamestart_charname_1"]);
   EXPECT_EQ(g["choicemsg"][0], japanese["gamestart_choicemsg_0"]);
   EXPECT_EQ(g["itemnameb"][0], japanese["item_name_3"]);
+}
+
+// The first field room as the player finds it: the field song on arrival;
+// the player walks right into the diamond, which notices, chases and
+// touches; the trace shows the way into battle frame by frame and the dump
+// the battle running in the room.
+TEST_F(CommandLine, AChaseEnemyLeadsIntoBattleFrameByFrame) {
+  write("keys.txt", "1 right down\n");
+  ASSERT_EQ(run({"--room", "room_field1", "--input", file("keys.txt").string(), "--frames", "300", "--trace",
+                 file("trace.jsonl").string(), "--dump", file("dump.json").string()}),
+            0)
+      << errors;
+  const std::string trace = read("trace.jsonl");
+  const std::vector<Json> song = traced(trace, "sound", "meadow_of_wishes.ogg");
+  ASSERT_FALSE(song.empty());
+  EXPECT_EQ(song.front()["frame"], 0) << "the field song starts on arrival";
+  std::map<std::string, int> at;
+  for (const Json& j : traced(trace, "encounter")) at.emplace(j["step"].get<std::string>(), j["frame"].get<int>());
+  ASSERT_TRUE(at.count("touch")) << trace;
+  const int touch = at["touch"];
+  EXPECT_EQ(at["chase"] - at["alert"], 20) << "20 frames under the balloon";
+  const std::vector<std::pair<std::string, int>> steps = {{"touched", 1},    {"touched_again", 9}, {"entry", 21},
+                                                          {"slide", 21},     {"slide_end", 31},    {"pose", 31},
+                                                          {"controller", 45}};
+  for (const auto& [step, after] : steps) EXPECT_EQ(at[step], touch + after) << step;
+  EXPECT_EQ(framesOf(traced(trace, "battle_start")), std::vector<int>{touch + 45});
+  const Json dump = json("dump.json");
+  EXPECT_EQ(dump["globals"]["encounterno"], 4);
+  EXPECT_EQ(dump["globals"]["interact"], 2);
+  EXPECT_EQ(dump["globals"]["flag"]["9"], 1);
+  std::set<std::string> objects;
+  for (const Json& i : dump["instances"]) objects.insert(i["object"].get<std::string>());
+  EXPECT_TRUE(objects.count("obj_battlecontroller"));
+  EXPECT_FALSE(objects.count("obj_chaseenemy")) << "the touched enemy is gone";
+}
+
+// The chest of a forest nook, opened with room in the weapons and without:
+// walk up and right to it, confirm, and read both pages.
+TEST_F(CommandLine, AChestOpensWithRoomAndWithout) {
+  write("keys.txt",
+        "1 up down\n94 up up\n95 right down\n170 right up\n172 z down\n173 z up\n"
+        "250 z down\n251 z up\n330 z down\n331 z up\n");
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "a full list" : "room in the list");
+    std::vector<std::string> args = {
+        "--room",  "room_forest_area2A",         "--input", file("keys.txt").string(), "--frames", "380",
+        "--trace", file("trace.jsonl").string(), "--dump",  file("dump.json").string()};
+    for (int cell = 0; full && cell < 12; ++cell)
+      args.insert(args.end(), {"--set", "weapon[" + std::to_string(cell) + "]=1"});
+    ASSERT_EQ(run(args), 0) << errors;
+    const std::string trace = read("trace.jsonl");
+    std::vector<std::string> keys;
+    for (const Json& p : traced(trace, "page")) keys.push_back(p["key"]);
+    EXPECT_EQ(keys, (std::vector<std::string>{"obj_treasure_room_found",
+                                              full ? "obj_treasure_room_noroom" : "obj_treasure_room_stored"}));
+    const Json dump = json("dump.json");
+    const Json& g = dump["globals"];
+    EXPECT_EQ(g["interact"], 0) << "the talk is over";
+    EXPECT_EQ(g["flag"].contains("108"), !full);
+    EXPECT_EQ(g["weapon"][0], full ? 1 : 9);
+    for (const Json& i : dump["instances"]) {
+      if (i["object"] != "obj_treasure_room") continue;
+      EXPECT_EQ(i["image_index"], full ? 0 : 1) << "shut again only when the thing stayed inside";
+      EXPECT_EQ(i["fields"]["noroom"], full ? 1 : 0);
+    }
+  }
 }
 
 struct BadSet {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "engine/files/save_area.hpp"
 #include "engine/platform/desktop_platform.hpp"
 #include "engine/platform/process_launcher.hpp"
 #include "frame/chapter/chapter_continue.hpp"
@@ -25,7 +26,9 @@ const std::vector<std::string> kHandedOn = {"launcher", "switch_-1", "returning_
 engine::RecordingProcessLauncher* linuxWithChapters(TrophyGame& f, const std::filesystem::path& chapters) {
   engine::PlatformConfig config;
   config.launchParameters = {"korvanith"};
-  config.environment = engine::mapEnvironment({{kChaptersFolderVariable, chapters.string()}});
+  std::map<std::string, std::string> variables;
+  if (!chapters.empty()) variables[kChaptersFolderVariable] = chapters.string();
+  config.environment = engine::mapEnvironment(variables);
   config.replies = &f.game().async();
   auto platform = std::make_unique<engine::DesktopPlatform>(config);
   auto launcher = std::make_unique<engine::RecordingProcessLauncher>();
@@ -81,6 +84,20 @@ TEST(ChapterContinue, LinuxStartsTheNextChapterFromTheChaptersFolder) {
   EXPECT_EQ(launcher->starts[0].program, f.dir() / "chapters" / "chapter2_linux" / kChapterProgram);
   EXPECT_EQ(launcher->starts[0].folder, f.dir() / "chapters" / "chapter2_linux");
   EXPECT_EQ(launcher->starts[0].arguments, kHandedOn);
+  EXPECT_TRUE(f.game().ended());
+}
+
+TEST(ChapterContinue, LinuxLooksBesideTheDataFolderWhenNoChaptersFolderIsSet) {
+  TrophyGame f("desktop", "room_chapter_continue");
+  f.start();
+  // The data folder is not the working folder: its neighbour is what counts.
+  f.game().setFiles(std::make_unique<engine::SaveArea>(f.dir() / "save", f.dir() / "install" / "chapter1_linux"));
+  placeProgram(f.dir() / "install" / "chapter2_linux");
+  engine::RecordingProcessLauncher* launcher = linuxWithChapters(f, {});
+  f.step(3);
+  confirmAndWait(f);
+  ASSERT_EQ(launcher->starts.size(), 1u);
+  EXPECT_EQ(launcher->starts[0].folder, f.dir() / "install" / "chapter2_linux");
   EXPECT_TRUE(f.game().ended());
 }
 

@@ -1,0 +1,19 @@
+// The JSON readers (maps and lists of the game, manifests): any text is
+// refused or decoded, and a decoded map encodes to a text that decodes to it.
+#include "engine/files/json.hpp"
+#include "engine/files/json_text.hpp"
+#include "fuzz/fuzz_support.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  fuzz::quiet();
+  const std::string text = fuzz::text(data, size);
+  (void)engine::parseJsonDocument(text, "fuzz.json");
+  (void)engine::jsonDecodeList(text);
+  if (const auto map = engine::jsonDecode(text)) {
+    const std::string once = engine::jsonEncode(*map);
+    const auto back = engine::jsonDecode(once);
+    fuzz::check(back.has_value(), "an encoded map does not decode");
+    fuzz::check(engine::jsonEncode(*back) == once, "an encoded map does not read back as itself");
+  }
+  return 0;
+}

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a build folder (built with KORVANITH_FUZZ) for a
+# fixed number of inputs from its seed corpus in fuzz/corpus/NAME/, with a
+# fixed seed, so a run is the same each time. What a run finds goes to a
+# temporary folder, never into the corpus; an input that made a target fail
+# is kept there as crash-*, to be added to the corpus once it is mended.
+#   scripts/fuzz.sh BUILD_DIR [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:?build folder}"
+runs="${2:-20000}"
+found="$(mktemp -d)"
+trap 'rm -rf "$found"' EXIT
+failed=0
+for corpus in fuzz/corpus/*/; do
+  name="$(basename "$corpus")"
+  target="$build/fuzz/${name}_fuzz"
+  if [ ! -x "$target" ]; then
+    echo "fuzz: no target for the corpus $corpus" >&2
+    failed=1
+    continue
+  fi
+  mkdir -p "$found/$name"
+  if "$target" -runs="$runs" -seed=1 -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+      -artifact_prefix="$found/$name/" "$found/$name" "$corpus" >"$found/$name.log" 2>&1; then
+    echo "fuzz: $name passed $runs inputs"
+  else
+    echo "fuzz: $name FAILED; the input that failed:" >&2
+    tail -n 40 "$found/$name.log" >&2
+    for crash in "$found/$name"/crash-* "$found/$name"/leak-* "$found/$name"/timeout-*; do
+      [ -e "$crash" ] && { echo "--- $crash (base64)"; base64 "$crash"; } >&2
+    done
+    failed=1
+  fi
+done
+exit "$failed"
