@@ -37,6 +37,7 @@ void walkBattleState(engine::GlobalsVisitor& v) {
   BATTLE_GLOBAL(spelldelay);
   BATTLE_GLOBAL(battletyper);
   BATTLE_GLOBAL(turntimer);
+  BATTLE_GLOBAL(sp);
   BATTLE_GLOBAL(battlemsg);
   BATTLE_GLOBAL(monsterinstance);
   BATTLE_GLOBAL(monsterx);

@@ -28,6 +28,7 @@ struct BattleState {
   double spelldelay = 10;   // frames the spell phase waits after a cast
   double battletyper = 4;   // the panel's text style
   double turntimer = 0;     // frames left in the bullet phase
+  double sp = 4;            // the soul's speed, 4 whenever a soul appears
   Texts<1> battlemsg{" "};  // the panel's line at the next command menu
 
   // ---- the enemy record, by enemy slot 0..2 (index 3: the totals)

@@ -42,6 +42,20 @@ void tracePhaseChange(double my, double mn) {
                              {"turntimer", battle().turntimer}});
 }
 
+void traceGraze(const char* bullet, double tension, double turntimer) {
+  if (engine::Trace* t = engine::activeTrace())
+    t->emit("graze", {{"bullet", bullet}, {"tension", tension}, {"turntimer", turntimer}});
+}
+
+void traceHit(double slot, double loss, double hp, bool down) {
+  if (engine::Trace* t = engine::activeTrace())
+    t->emit("party_hit", {{"slot", slot}, {"loss", loss}, {"hp", hp}, {"down", down}});
+}
+
+void traceGameOver(const char* room) {
+  if (engine::Trace* t = engine::activeTrace()) t->emit("game_over", {{"to", room}});
+}
+
 void traceVictory(double gold, double xp, bool rewards) {
   if (engine::Trace* t = engine::activeTrace())
     t->emit("battle_victory", {{"gold", gold}, {"xp", xp}, {"rewards", rewards}});

@@ -1,7 +1,8 @@
 #pragma once
 // What the battle tells the trace (`--trace`): its start, each change of the
-// turn's phase in the frame it happens, the victory with its rewards, and
-// its end. Nothing is written while the trace is off.
+// turn's phase in the frame it happens, the soul's first grazes, the hits on
+// the party, the game over, the victory with its rewards, and its end.
+// Nothing is written while the trace is off.
 namespace korvanith {
 
 class obj_battlecontroller;
@@ -14,6 +15,12 @@ void traceBattleStart();
 // Written from the controller's end step, after every object's step, so a
 // change made by any object is told in its own frame.
 void tracePhaseChange(double myfight, double mnfight);
+// A bullet's first graze, with the tension and the turn's frames after it.
+void traceGraze(const char* bullet, double tension, double turntimer);
+// A hit that landed on party slot `slot`: what it cost, the HP left, and
+// whether the member went down.
+void traceHit(double slot, double loss, double hp, bool down);
+void traceGameOver(const char* room);
 void traceVictory(double gold, double xp, bool rewards);
 void traceBattleEnd();
 // The command a member has just been given: its slot, `charaction`,

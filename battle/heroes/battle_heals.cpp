@@ -2,6 +2,7 @@
 
 #include "battle/battle_slots.hpp"
 #include "battle/battle_state.hpp"
+#include "battle/damage/hit_display.hpp"
 #include "battle/display/obj_dmgwriter.hpp"
 #include "battle/heroes/obj_heroparent.hpp"
 #include "battle/mercy/flash_effects.hpp"
@@ -14,7 +15,7 @@
 namespace korvanith {
 namespace {
 
-constexpr double kNumberAboveFeet = 24, kNumberStack = 20, kHealNumberDelay = 8;
+constexpr double kHealNumberDelay = 8;
 constexpr double kOneAllyWait = 15, kPartyWait = 20;
 
 void traceHeal(double slot, double amount, double gained) {
@@ -30,16 +31,12 @@ void traceHeal(double slot, double amount, double gained) {
 
 }  // namespace
 
-obj_dmgwriter* scr_dmgwriter_selfchar(obj_heroparent& hero) {
-  return hero.game().world().create<obj_dmgwriter>(hero.x,
-                                                   hero.y + hero.myheight - kNumberAboveFeet - kNumberStack * hero.tu);
-}
-
 void showBattleHeal(double slot, double amount) {
   obj_heroparent* hero = heroInSlot(slot);
   if (!hero) return;
   healAnimation(*hero);
-  obj_dmgwriter* number = scr_dmgwriter_selfchar(*hero);
+  obj_dmgwriter* number = scr_dmgwriter_selfchar(static_cast<double>(hero->id));
+  if (!number) return;
   number->type = numbertype::kHeal;
   number->delay = kHealNumberDelay;
   number->damage = amount;

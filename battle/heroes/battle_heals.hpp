@@ -5,13 +5,6 @@
 // stacked 20 px higher for each earlier number on it this turn (`tu`).
 namespace korvanith {
 
-class obj_dmgwriter;
-class obj_heroparent;
-
-// A number at the hero's number spot: its x, y + myheight - 24 - 20 x tu.
-// Stand-in for the party-damage work's own, which replaces it when it lands.
-obj_dmgwriter* scr_dmgwriter_selfchar(obj_heroparent& hero);
-
 // What a heal in battle shows on the hero of party slot `slot`, once HP has
 // changed: the sparkles, the number of `amount` (or the full word), and `tu`
 // up by one. Nothing for a slot without a body.

@@ -4,7 +4,7 @@
 #include "battle/display/monster_departure.hpp"
 #include "battle/heroes/obj_heroparent.hpp"
 #include "battle/soul/soul_objects.hpp"
-#include "battle/soul/targeting.hpp"
+#include "battle/damage/targeting.hpp"
 #include "battle/testing/test_enemies.hpp"
 #include "battle/turn_scripts.hpp"
 #include "dialogue/box/obj_face.hpp"

@@ -4,7 +4,7 @@
 #include "battle/display/monster_departure.hpp"
 #include "battle/patterns/obj_dbulletcontroller.hpp"
 #include "battle/soul/soul_objects.hpp"
-#include "battle/soul/targeting.hpp"
+#include "battle/damage/targeting.hpp"
 #include "battle/testing/test_enemies.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"

@@ -2,9 +2,10 @@
 // background, the panel and its text, the heroes, the enemies), headless
 // with the software renderer, against the frame budget of 1/30 s: in the
 // command menus, and averaged over whole turns (bars, bubbles, bullets),
-// the party defending and its soul dodging.
+// the party defending and kept unhurt, so that the turns go on.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -26,7 +27,7 @@ namespace {
 using namespace korvanith;
 
 constexpr double kFrameBudget = 1.0 / 30;
-constexpr int kConfirm = 'Z', kUp = 38;
+constexpr int kConfirm = 'Z';
 
 std::unique_ptr<engine::Game> makeBattle() {
   engine::setLogQuiet(true);
@@ -80,8 +81,8 @@ void BM_BattleFrameOverWholeTurns(benchmark::State& state) {
       turns += 1;
     }
     game->input()->setKey(kConfirm, menus && !pressed);
-    // The soul dodges the bullets, so the party lasts.
-    game->input()->setKey(kUp, game->world().exists<obj_heart>());
+    // The party is kept unhurt, so that it lasts.
+    g.inv = std::max(g.inv, 2.0);
     pressed = menus && !pressed;
     const auto t0 = std::chrono::steady_clock::now();
     game->step();

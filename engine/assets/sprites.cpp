@@ -14,6 +14,8 @@ namespace engine {
 
 bool SpriteInfo::solidAt(int frame, int px, int py) const {
   if (px < bboxLeft || px > bboxRight || py < bboxTop || py > bboxBottom) return false;
+  if (mask == MaskKind::Frame)
+    return px < bboxLeft + border || px > bboxRight - border || py < bboxTop + border || py > bboxBottom - border;
   if (mask == MaskKind::Rectangle || masks.empty()) return true;
   const auto& m = masks[static_cast<size_t>(frame) % masks.size()];
   if (px < 0 || py < 0 || px >= width || py >= height) return false;
@@ -88,7 +90,15 @@ bool Sprites::loadManifest(const std::string& path, const std::string& dataDir) 
     info.bboxTop = intAt(bbox, 1, 0);
     info.bboxRight = intAt(bbox, 2, info.width - 1);
     info.bboxBottom = intAt(bbox, 3, info.height - 1);
-    info.mask = e.value("mask", std::string("rect")) == "precise" ? MaskKind::Precise : MaskKind::Rectangle;
+    const std::string mask = e.value("mask", std::string("rect"));
+    info.mask = mask == "precise" ? MaskKind::Precise : mask == "frame" ? MaskKind::Frame : MaskKind::Rectangle;
+    if (mask != "rect" && mask != "precise" && mask != "frame")
+      logLine("sprites: entry " + info.name + " has an unknown mask \"" + mask + "\"; its bounding box is used");
+    const auto border = e.find("border");
+    if (border != e.end() && !border->is_number_integer())
+      logLine("sprites: entry " + info.name + " has a border that is no whole number; 1 is used");
+    else if (border != e.end())
+      info.border = std::max(1, border->get<int>());
     info.sheet = e.value("sheet", std::string());
     if (info.sheet.empty()) {
       // A sheet named after the sprite is picked up without a manifest change.

@@ -3,7 +3,9 @@
 // gives its frame count, size, origin, bounding box and mask kind. Where a PNG
 // sheet exists (frames side by side in one row) its pixels are used, and its
 // alpha makes the precise masks; otherwise the sprite is a placeholder of the
-// manifest's size and its mask is its bounding box. A placeholder shows the
+// manifest's size and its mask is its bounding box. A frame mask is the band
+// of `border` pixels just inside the bounding box, hollow within: a wall all
+// round, whatever the sheet shows. A placeholder shows the
 // build's generated sheet of that name when there is one of the exact size
 // (engine/assets/art), else a box; generated pixels never make masks, so
 // collisions do not depend on placeholder drawings.
@@ -20,7 +22,7 @@ namespace engine {
 using SpriteIndex = int;
 inline constexpr SpriteIndex kNoSprite = -1;
 
-enum class MaskKind { Rectangle, Precise };
+enum class MaskKind { Rectangle, Precise, Frame };
 
 struct SpriteInfo {
   std::string name;
@@ -30,6 +32,7 @@ struct SpriteInfo {
   // Inclusive pixel bounds of the mask in sprite pixels.
   int bboxLeft = 0, bboxTop = 0, bboxRight = 15, bboxBottom = 15;
   MaskKind mask = MaskKind::Rectangle;
+  int border = 1;  // the band of a frame mask, in sprite pixels
   std::string sheet;      // path of the PNG sheet relative to the data folder; may be empty
   bool placeholder = true;  // no real sheet was loaded (a generated one may show)
   bool generated = false;   // the pixels are the build's generated placeholder art

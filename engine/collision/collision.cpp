@@ -43,7 +43,41 @@ bool Collision::needsPixels(const Instance& inst) const {
   const SpriteIndex m = inst.maskSprite();
   if (!sprites_.valid(m)) return false;
   const SpriteInfo& s = sprites_.info(m);
-  return inst.image_angle != 0 || (s.mask == MaskKind::Precise && !s.masks.empty());
+  return inst.image_angle != 0 || s.mask == MaskKind::Frame || (s.mask == MaskKind::Precise && !s.masks.empty());
+}
+
+bool Collision::unturnedFrame(const Instance& inst) const {
+  const SpriteIndex m = inst.maskSprite();
+  return inst.image_angle == 0 && sprites_.valid(m) && sprites_.info(m).mask == MaskKind::Frame;
+}
+
+// The hollow of an unturned frame mask at (x, y), in room pixels.
+Rect Collision::hollow(const Instance& inst, double x, double y) const {
+  const SpriteInfo& s = sprites_.info(inst.maskSprite());
+  const double l = (s.bboxLeft + s.border - s.xorigin) * inst.image_xscale;
+  const double r = (s.bboxRight + 1 - s.border - s.xorigin) * inst.image_xscale;
+  const double t = (s.bboxTop + s.border - s.yorigin) * inst.image_yscale;
+  const double b = (s.bboxBottom + 1 - s.border - s.yorigin) * inst.image_yscale;
+  return {x + std::min(l, r), y + std::min(t, b), x + std::max(l, r), y + std::max(t, b)};
+}
+
+namespace {
+// The first and last pixel centre inside [lo, hi); false when there is none.
+bool centres(double lo, double hi, double& first, double& last) {
+  first = std::ceil(lo - 0.5) + 0.5;
+  last = std::ceil(hi - 0.5) - 0.5;
+  return first <= last;
+}
+}  // namespace
+
+// Sampling a frame against a box finds a pixel of the band unless every pixel
+// centre of their overlap lies in the hollow; this answers that without the
+// walk over the pixels.
+bool Collision::frameTouchesBox(const Rect& overlap, const Rect& hollow) {
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  if (!centres(overlap.left, overlap.right, x0, x1) || !centres(overlap.top, overlap.bottom, y0, y1)) return false;
+  if (hollow.empty()) return true;
+  return !(x0 >= hollow.left && x1 < hollow.right && y0 >= hollow.top && y1 < hollow.bottom);
 }
 
 // Maps a world point into the mask's pixels and reads it.
@@ -65,10 +99,13 @@ bool Collision::solidAt(const Instance& inst, double ix, double iy, double wx, d
 bool Collision::overlaps(const Instance& a, double ax, double ay, const Instance& b) const {
   const Rect ra = bounds(a, ax, ay), rb = bounds(b);
   if (ra.empty() || rb.empty() || !ra.overlaps(rb)) return false;
-  if (!needsPixels(a) && !needsPixels(b)) return true;
-  // Sample the pixel centres of the overlap.
+  const bool pa = needsPixels(a), pb = needsPixels(b);
+  if (!pa && !pb) return true;
   const double l = std::max(ra.left, rb.left), r = std::min(ra.right, rb.right);
   const double t = std::max(ra.top, rb.top), bt = std::min(ra.bottom, rb.bottom);
+  if (!pb && unturnedFrame(a)) return frameTouchesBox({l, t, r, bt}, hollow(a, ax, ay));
+  if (!pa && unturnedFrame(b)) return frameTouchesBox({l, t, r, bt}, hollow(b, b.x, b.y));
+  // Sample the pixel centres of the overlap.
   for (double py = std::floor(t) + 0.5; py < bt; py += 1.0) {
     if (py < t) continue;
     for (double px = std::floor(l) + 0.5; px < r; px += 1.0) {

@@ -2,7 +2,8 @@
 // Collision tests between instance masks, shapes and points. A mask is the
 // instance's mask sprite (or its drawn sprite), scaled, mirrored and rotated
 // with the instance. Rectangle masks without rotation compare bounding boxes;
-// every other case compares the solid pixels inside the overlap.
+// every other case compares the solid pixels inside the overlap (an unturned
+// frame mask against a box by the same rule, without the walk).
 #include "engine/core/geometry.hpp"
 #include "engine/object/world.hpp"
 
@@ -47,6 +48,9 @@ class Collision {
 
  private:
   bool needsPixels(const Instance& inst) const;
+  bool unturnedFrame(const Instance& inst) const;
+  Rect hollow(const Instance& inst, double x, double y) const;
+  static bool frameTouchesBox(const Rect& overlap, const Rect& hollow);
   bool solidAt(const Instance& inst, double ix, double iy, double wx, double wy) const;
 
   World& world_;

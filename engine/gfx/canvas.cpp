@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/gfx/colour.hpp"
 #include "engine/gfx/letterbox.hpp"
+#include "engine/gfx/texture_format.hpp"
 
 namespace engine {
 
@@ -48,7 +49,7 @@ bool Canvas::makePictures(int width, int height) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) rendererName_ = info.name;
   for (SDL_Texture*& t : pictures_) {
-    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    t = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!t) {
       logLine(std::string("gfx: picture texture not available: ") + SDL_GetError());
       return false;

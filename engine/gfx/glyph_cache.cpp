@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/gfx/fonts.hpp"
+#include "engine/gfx/texture_format.hpp"
 
 namespace engine {
 
@@ -44,7 +45,7 @@ const GlyphTexture& GlyphCache::glyph(int face, char32_t cp) {
     }
   }
   if (s) {
-    g.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    g.texture = textureOfPixels(renderer_, s);
     g.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     g.w = s->w;
     g.h = s->h;

@@ -270,7 +270,12 @@ void Graphics::blit(const Source& source, const SDL_Rect& src, double x, double 
     const Rgb c = rgbOf(colour);
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, a);
-    SDL_RenderCopyExF(r, tex, &src, &dst, turned ? -angle : 0.0, &centre, static_cast<SDL_RendererFlip>(flip));
+    // A plain copy where nothing turns or mirrors: SDL's software renderer
+    // makes scratch surfaces for every turned copy, even by 0 degrees.
+    if (!turned && flip == 0)
+      SDL_RenderCopyF(r, tex, &src, &dst);
+    else
+      SDL_RenderCopyExF(r, tex, &src, &dst, turned ? -angle : 0.0, &centre, static_cast<SDL_RendererFlip>(flip));
     return;
   }
 

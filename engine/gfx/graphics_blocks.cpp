@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/graphics.hpp"
+#include "engine/gfx/texture_format.hpp"
 
 namespace engine {
 
@@ -26,8 +27,7 @@ void Graphics::drawBlock() {
     // Grown in steps, so that a few sizes settle on one texture.
     blockTextureW_ = std::max(blockTextureW_, (w + 63) / 64 * 64);
     blockTextureH_ = std::max(blockTextureH_, (h + 63) / 64 * 64);
-    blockTexture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, blockTextureW_,
-                                      blockTextureH_);
+    blockTexture_ = SDL_CreateTexture(r, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, blockTextureW_, blockTextureH_);
     if (!blockTexture_) {
       logOnce("gfx:block-texture", std::string("gfx: no texture for drawn shapes: ") + SDL_GetError());
       blockTextureW_ = blockTextureH_ = 0;
@@ -36,7 +36,13 @@ void Graphics::drawBlock() {
     SDL_SetTextureScaleMode(blockTexture_, SDL_ScaleModeNearest);
   }
   const SDL_Rect src{0, 0, w, h};
-  SDL_UpdateTexture(blockTexture_, &src, block_.px.data(), w * 4);
+  // The block is painted as the game's colours (ABGR8888), and reaches the
+  // texture in the layout of every other one.
+  void* texels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(blockTexture_, &src, &texels, &pitch) != 0) return;
+  SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, block_.px.data(), w * 4, kTextureFormat, texels, pitch);
+  SDL_UnlockTexture(blockTexture_);
   SDL_SetTextureBlendMode(blockTexture_, blendMode());
   const SDL_Rect dst{block_.at.l, block_.at.t, w, h};
   SDL_RenderCopy(r, blockTexture_, &src, &dst);

@@ -50,7 +50,10 @@ void Graphics::fillRect(double left, double top, double right, double bottom) {
   const raster::Bounds box = snapped(left, top, right, bottom);
   if (box.empty()) return;
   const Rgb c = rgbOf(shapeColour());
-  SDL_SetRenderDrawBlendMode(r, blendMode());
+  // An opaque fill covers what is under it whatever the blending, so it takes
+  // SDL's plain fill (the same pixels, without a blend per pixel).
+  const bool covers = a == 255 && !additive_;
+  SDL_SetRenderDrawBlendMode(r, covers ? SDL_BLENDMODE_NONE : blendMode());
   SDL_SetRenderDrawColor(r, c.r, c.g, c.b, a);
   const SDL_Rect rect{box.l, box.t, box.r - box.l, box.b - box.t};
   SDL_RenderFillRect(r, &rect);

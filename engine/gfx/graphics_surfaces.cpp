@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/graphics.hpp"
+#include "engine/gfx/texture_format.hpp"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ namespace {
 constexpr int kMaxSurfaceSide = 8192;
 
 SDL_Texture* makeTargetTexture(SDL_Renderer* r, int w, int h) {
-  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+  SDL_Texture* t = SDL_CreateTexture(r, kTextureFormat, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!t) {
     logOnce("gfx:surface-texture", std::string("gfx: a surface texture could not be made: ") + SDL_GetError());
     return nullptr;

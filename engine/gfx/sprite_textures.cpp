@@ -6,6 +6,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/gfx/placeholder_art.hpp"
+#include "engine/gfx/texture_format.hpp"
 
 namespace engine {
 
@@ -83,7 +84,7 @@ SDL_Texture* SpriteTextures::makeTexture(SDL_Surface* pixels, bool silhouette) {
     }
     SDL_UnlockSurface(source);
   }
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, source);
+  SDL_Texture* t = textureOfPixels(renderer_, source);
   if (source != pixels) SDL_FreeSurface(source);
   if (!t) {
     logOnce("gfx:texture", std::string("gfx: a sprite texture could not be made: ") + SDL_GetError());

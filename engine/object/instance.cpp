@@ -1,10 +1,12 @@
 #include "engine/object/instance.hpp"
 
 #include <cmath>
+#include <variant>
 
 #include "engine/core/geometry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/game.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "engine/trace/trace.hpp"
 
 namespace engine {

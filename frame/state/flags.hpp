@@ -127,6 +127,8 @@ inline constexpr std::size_t kZovovTalked = 265;       // 1: Zovov has talked wi
 }  // namespace flags
 
 namespace tempflags {
+inline constexpr std::size_t kGameOverRetries = 3;    // times the player went on after a game over in this run
+inline constexpr std::size_t kLostTheForestDuo = 9;   // 1: the fight against Zared and Dadodi was lost
 inline constexpr std::size_t kChapterCompleted = 10;  // 1: a completed chapter's save exists
 }  // namespace tempflags
 

@@ -56,7 +56,8 @@ struct GameState {
   double damagefont = -1;
   double hpfont = -1;
   Reals<kTempflagCount> tempflag{};
-  double heartx = 300, hearty = 220;
+  double heartx = 300, hearty = 220;  // the soul on screen: the game over breaks it there
+  double screenshot = -1;             // the picture of the lost battle, for the game over; -1 none
   std::optional<bool> init_prefetch;   // consoles: textures prefetched in this run
   double window_scale = 1;
 

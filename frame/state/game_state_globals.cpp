@@ -35,6 +35,7 @@ void walkGameState(engine::GlobalsVisitor& v) {
   KV_GLOBAL(tempflag);
   KV_GLOBAL(heartx);
   KV_GLOBAL(hearty);
+  KV_GLOBAL(screenshot);
   KV_GLOBAL(init_prefetch);
   KV_GLOBAL(window_scale);
 

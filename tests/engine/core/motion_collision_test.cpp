@@ -1,6 +1,8 @@
 // Built-in motion, animation and collision tests.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/geometry.hpp"
 #include "engine/core/real.hpp"
 #include "engine/object/instance.hpp"
@@ -37,7 +39,7 @@ ENGINE_REGISTER_OBJECT(obj_toucher);
 
 struct MotionCollisionTest : ::testing::Test {
   std::unique_ptr<engine::Game> game = enginetest::makeGame({"room_a"});
-  engine::SpriteIndex block = -1, anim = -1, diamond = -1;
+  engine::SpriteIndex block = -1, anim = -1, diamond = -1, ring = -1;
 
   void SetUp() override {
     engine::SpriteInfo b;
@@ -57,6 +59,15 @@ struct MotionCollisionTest : ::testing::Test {
     d.mask = engine::MaskKind::Precise;
     d.masks = {{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}};
     diamond = game->sprites().add(d, nullptr);
+    // A 20 x 20 frame with a 2-pixel band, centred on its position.
+    engine::SpriteInfo f;
+    f.name = "spr_ring";
+    f.width = f.height = 20;
+    f.xorigin = f.yorigin = 10;
+    f.bboxRight = f.bboxBottom = 19;
+    f.mask = engine::MaskKind::Frame;
+    f.border = 2;
+    ring = game->sprites().add(f, nullptr);
     game->start();
   }
 
@@ -193,6 +204,49 @@ TEST_F(MotionCollisionTest, RotatedMaskCollides) {
   const engine::ObjectId w = engine::objectId<obj_wall>();
   EXPECT_NE(c.collisionPoint(55, 20, w, true, nullptr), nullptr);
   EXPECT_EQ(c.collisionPoint(80, 55, w, true, nullptr), nullptr);
+}
+
+TEST_F(MotionCollisionTest, FrameMasksAreHollow) {
+  auto* box = make<obj_wall>(100, 100, ring);
+  box->image_xscale = box->image_yscale = 2;  // band 80..84 and 116..120, hollow 84..116
+  auto* me = make<obj_mover>(0, 0, block);
+  auto& c = game->collision();
+  const engine::ObjectId w = engine::objectId<obj_wall>();
+  const struct {
+    const char* name;
+    double x, y;
+    bool hit;
+  } cases[] = {
+      {"in the middle of the hollow", 95, 95, false},
+      {"against the left band", 84, 95, false},
+      {"a pixel into the left band", 83, 95, true},
+      {"against the right band", 106, 95, false},
+      {"a pixel into the right band", 107, 95, true},
+      {"a pixel into the bottom band", 95, 107, true},
+      {"outside", 60, 60, false},
+      {"over the whole frame", 78, 78, true},
+  };
+  for (const auto& k : cases) EXPECT_EQ(c.placeMeeting(*me, k.x, k.y, w), k.hit) << k.name;
+  EXPECT_NE(c.collisionPoint(81, 100, w, true, nullptr), nullptr);
+  EXPECT_EQ(c.collisionPoint(100, 100, w, true, nullptr), nullptr);
+}
+
+TEST_F(MotionCollisionTest, FrameAgainstBoxMatchesThePixelWalk) {
+  auto* box = make<obj_wall>(100, 100, ring);
+  box->image_xscale = 2;
+  box->image_yscale = -1.5;  // mirrored and not a whole scale
+  auto* me = make<obj_mover>(0, 0, block);
+  auto& c = game->collision();
+  const engine::ObjectId w = engine::objectId<obj_wall>();
+  for (double x = 70; x < 125; x += 0.35)
+    for (double y = 80; y < 120; y += 0.7) {
+      // The rule: some pixel centre of the block lies on the band.
+      bool walked = false;
+      for (double py = std::floor(y) + 0.5; py < y + 10 && !walked; py += 1)
+        for (double px = std::floor(x) + 0.5; px < x + 10 && !walked; px += 1)
+          walked = px >= x && py >= y && c.containsPoint(*box, px, py);
+      ASSERT_EQ(c.placeMeeting(*me, x, y, w), walked) << "block at " << x << ", " << y;
+    }
 }
 
 TEST_F(MotionCollisionTest, CollisionEventsFireWhileOverlapping) {

@@ -5,8 +5,10 @@
 // bindings, held across frames until released; the log is captured.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "engine/game.hpp"
 #include "engine/input/input.hpp"
 #include "frame/state/game_state.hpp"
+#include "tests/game/battle/soul_pilot.hpp"
 #include "tests/game/test_game.hpp"
 
 namespace korvanith::battle_test {
@@ -38,18 +41,26 @@ class BattleGame : public gametest::TestGame {
 
   void start() { game_->start(game_->roomOrder().find(options_.room)); }
 
-  // While `dodge` is set, the soul is steered up through every bullet phase,
-  // out of the way of the stand-in bullets, which fly at its height.
+  // While `dodge` is set, the soul steers away from the bullets (see
+  // soul_pilot.hpp); while `unhurt` is set, the party's invulnerability is
+  // held up during the bullet phase, so that a turn does not hang on how well
+  // the soul dodges (no hit lands, and nothing is grazed).
   void step(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
       const bool soul = game_->world().exists<obj_heart>();
-      if (dodge && soul != dodging_) setKey(kUp, soul);
-      dodging_ = dodge && soul;
+      // The arrows are the soul's while it exists, the menus' otherwise.
+      if (dodge && (soul || steering_)) steerTheSoul(*game_, [this](int key, bool down) { setKey(key, down); });
+      steering_ = dodge && soul;
+      if (unhurt && soul) global().inv = std::max(global().inv, kHeldInvulnerable);
       game_->step();
       if (onFrame) onFrame();
     }
   }
+  // Only a change of a key is made (and recorded).
   void setKey(int key, bool down) {
+    bool& held = keysDown_[key];
+    if (held == down) return;
+    held = down;
     if (record) record->push_back({static_cast<long>(game_->frame()), key, down});
     game_->input()->setKey(key, down);
   }
@@ -162,6 +173,7 @@ class BattleGame : public gametest::TestGame {
 
   std::function<void()> onFrame;
   bool dodge = true;
+  bool unhurt = true;
   // When set, every key change is noted with its frame (to write input scripts).
   struct KeyEvent {
     long frame;
@@ -171,7 +183,9 @@ class BattleGame : public gametest::TestGame {
   std::vector<KeyEvent>* record = nullptr;
 
  private:
-  bool dodging_ = false;
+  static constexpr double kHeldInvulnerable = 2;
+  std::map<int, bool> keysDown_;
+  bool steering_ = false;
 };
 
 // The placeholder's acts (encounter 1).

@@ -62,6 +62,7 @@ TEST(BattleFlow, EnemiesThatRunAwayEndTheBattleAsSpared) {
 TEST(BattleFlow, APartyThatNeverDodgesFallsAndTheGameIsOver) {
   BattleGame b;
   b.dodge = false;
+  b.unhurt = false;
   b.start();
   int turns = 0;
   auto fallen = [&] { return b.game().roomName() == "room_gameover"; };
@@ -101,6 +102,7 @@ TEST_P(ScriptedBattles, EndTheBattleTestRoomsBattle) {
   b.game().setBeforeFrame([&](engine::Game& g) { script->apply(static_cast<long>(g.frame()), *g.input()); });
   b.start();
   b.dodge = false;  // the script steers the soul
+  b.unhurt = false;
   // A headless run stops two frames after the script's last line.
   b.step(static_cast<int>(script->lastFrame()) + 2);
   if (!GetParam().won) {
@@ -116,7 +118,8 @@ TEST_P(ScriptedBattles, EndTheBattleTestRoomsBattle) {
 INSTANTIATE_TEST_SUITE_P(Inputs, ScriptedBattles,
                          ::testing::Values(ScriptCase{"win", true, 2, flags::kSpares},
                                            ScriptCase{"runaway", true, 2, flags::kSpares},
-                                           ScriptCase{"fight", true, 1, flags::kKills}, ScriptCase{"lose", false}),
+                                           ScriptCase{"fight", true, 1, flags::kKills}, ScriptCase{"lose", false},
+                                           ScriptCase{"dodge_then_fall", false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

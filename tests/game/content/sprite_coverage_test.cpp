@@ -49,7 +49,11 @@ TEST(SpriteManifest, EntriesAreWellFormed) {
           << at << "bbox outside the sprite";
     }
     const std::string mask = s.value("mask", std::string("rect"));
-    EXPECT_TRUE(mask == "rect" || mask == "precise") << at << "mask is rect or precise";
+    EXPECT_TRUE(mask == "rect" || mask == "precise" || mask == "frame") << at << "mask is rect, precise or frame";
+    if (s.contains("border")) {
+      EXPECT_TRUE(mask == "frame" && s["border"].is_number_integer() && s["border"].get<int>() >= 1)
+          << at << "a border (whole pixels, 1 or more) belongs to a frame mask";
+    }
   }
 }
 

@@ -1,0 +1,43 @@
+#include "battle/patterns/patterns.hpp"
+
+#include <cmath>
+
+namespace korvanith {
+namespace {
+
+struct PatternEntry {
+  int type;
+  PatternStep step;
+};
+
+using namespace patterns;
+
+constexpr PatternEntry kRegular[] = {
+    {0, diamondMakers},  {1, verticalDiamonds}, {2, clubsFromTheRight}, {4, darkClubs},      {14, smallBullets},
+    {20, fallingSpades}, {21, sideSpades},      {23, sideSpades},       {24, steeredSpades}, {26, blockGrid},
+    {27, fallingBlocks}, {30, rabbits},         {32, carrotThrower},    {33, heartShapers},  {34, skyChains},
+    {35, skyChains},     {81, jigsawPairs},     {82, jigsawPairs},      {83, jigsawPairs},   {85, fakeDuo},
+};
+
+// No pattern 45 is defined: a dispatcher of that type does nothing.
+constexpr PatternEntry kVirer[] = {
+    {46, suitBombs},      {48, suitBombs},      {49, suitBombs},       {50, suitBombs},
+    {61, carousel},       {62, carousel},       {65, spadeRings},      {68, spadeRings},
+    {70, jokerTeleports}, {71, jokerTeleports}, {72, darkClubVolleys}, {73, risingDiamonds},
+    {74, diamondsBelow},  {75, centreScythes},  {76, centreScythes},   {77, finale},
+};
+
+template <std::size_t N>
+PatternStep find(const PatternEntry (&table)[N], double type) {
+  if (type != std::floor(type)) return nullptr;
+  for (const PatternEntry& e : table)
+    if (e.type == type) return e.step;
+  return nullptr;
+}
+
+}  // namespace
+
+PatternStep regularPattern(double type) { return find(kRegular, type); }
+PatternStep virerPattern(double type) { return find(kVirer, type); }
+
+}  // namespace korvanith

@@ -1,0 +1,170 @@
+// The optional boss's patterns: suit bombs, the carousels of horses, spade
+// rings, teleporting Jokers, dark club volleys, rising diamonds and the
+// scythe cross. The finale is virer_finale.cpp.
+#include "battle/battle_state.hpp"
+#include "battle/patterns/pattern_objects.hpp"
+#include "battle/patterns/pattern_tools.hpp"
+#include "battle/patterns/patterns.hpp"
+#include "battle/soul/obj_heart.hpp"
+#include "engine/core/real.hpp"
+#include "engine/game.hpp"
+#include "engine/object/object_registry.hpp"
+#include "frame/audio/sound_effects.hpp"
+
+namespace korvanith::patterns {
+namespace {
+
+constexpr double kSpade = 0, kHeart = 2, kClub = 3;  // the suit bombs' `type`
+constexpr double kBombStart = -80;                   // the bombs start above the room
+constexpr double kFanOfSpades = 1, kOneDiamond = 0;  // the teleports' `type`
+
+engine::Game& game() { return engine::Game::current(); }
+
+// The box's centre, or where it would stand.
+void boxCentre(double& bx, double& by) {
+  if (const obj_battlesolid* box = solidBox()) {
+    bx = box->x;
+    by = box->y;
+  } else {
+    bx = viewX() + 320;
+    by = viewY() + 170;
+  }
+}
+
+void horse(obj_dbulletcontroller& self, double x, double y, double siner, double frame, double altmode, double vsin,
+           double sinspeed) {
+  engine::Instance* h = make(objects::kCarouselHorse, x, y);
+  if (!h) return;
+  h->image_index = frame;
+  setField(h, "siner", siner);
+  setField(h, "vsin", vsin);
+  setField(h, "sinspeed", sinspeed);
+  setField(h, "altmode", altmode);
+  passAll(self, h);
+}
+
+}  // namespace
+
+void suitBombs(obj_dbulletcontroller& self) {
+  const int type = static_cast<int>(self.type);
+  if (!spawnDue(self, type == 49 ? 20 : 12)) return;
+  const obj_growtangle* g = bulletBox();
+  const double gx = g ? g->x : viewX() + 320;
+  const double x = pick(2) == 0 ? gx - 180 - random(100) : gx + 180 + random(100);
+  double suit = kSpade;
+  if (type == 46) {
+    // A heart is drawn once more, so hearts are rarer.
+    suit = pick(4);
+    if (engine::req(suit, kHeart)) suit = pick(4);
+  } else if (type == 49) {
+    suit = kHeart;
+  } else if (type == 50) {
+    suit = kClub;
+  }
+  engine::Instance* bomb = make(objects::kSuitBomb, x, kBombStart);
+  setField(bomb, "type", suit);
+  passAll(self, bomb);
+}
+
+void carousel(obj_dbulletcontroller& self) {
+  if (!engine::req(self.made, 0)) return;
+  self.made = 1;
+  double bx = 0, by = 0;
+  boxCentre(bx, by);
+  if (engine::req(self.type, 61)) {
+    const double phase = random(300);
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        const double y = by - 80 + 80 * i;
+        horse(self, bx + 150, y, 42 * j, 0, 2, phase, 1.1);
+        horse(self, bx + 150, y, 42 * j + 21, chance(50) ? 2 : 1, 1, phase, 1.1);
+      }
+    return;
+  }
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 7; ++j) horse(self, bx + 150, by - 80 + 80 * i, 18 * j, 0, 3, 9 * j, 1.15);
+}
+
+void spadeRings(obj_dbulletcontroller& self) {
+  const bool fast = engine::req(self.type, 68);
+  if (fast)
+    if (obj_heart* s = soul()) s->wspeed = 5;
+  if (!spawnDue(self, fast ? 54 : 60)) return;
+  double bx = 0, by = 0;
+  boxCentre(bx, by);
+  engine::Instance* ring = make(objects::kSpadeRing, bx, by);
+  setField(ring, "maxspade", 10);
+  if (fast) {
+    setField(ring, "side", pick(2));
+    setField(ring, "grav", 0.45);
+  } else {
+    setField(ring, "grav", 0.4);
+  }
+  passAll(self, ring);
+}
+
+void jokerTeleports(obj_dbulletcontroller& self) {
+  const bool diamonds = engine::req(self.type, 71);
+  if (battle().turntimer < (diamonds ? 20 : 30) || !spawnDue(self, diamonds ? 9 : 20)) return;
+  double bx = 0, by = 0;
+  boxCentre(bx, by);
+  const double x = pick(2) == 0 ? bx - 100 - random(100) : bx + 100 + random(100);
+  const double y = pick(2) == 0 ? by - random(100) : by + random(100);
+  engine::Instance* joker = make(objects::kTeleport, x, y);
+  setField(joker, "type", diamonds ? kOneDiamond : kFanOfSpades);
+  passAll(self, joker);
+  // Only what the Joker fires hurts.
+  setField(joker, "active", 0);
+}
+
+void darkClubVolleys(obj_dbulletcontroller& self) {
+  double sx = 0, sy = 0;
+  if (self.btimer < 18 || !aimPoint(sx, sy)) return;
+  self.btimer = 0;
+  const bool below = engine::req(self.side, 1);
+  const double from = below ? (pick(2) == 0 ? 225 : 315) : (pick(2) == 0 ? 45 : 135);
+  engine::Instance* club = make(objects::kDarkClub, awayX(sx, 360, from), awayY(sy, 360, from));
+  if (club) {
+    setField(club, "type", 2);
+    launch(*club, 20, from + 180);
+    club->friction = 1;
+  }
+  passDamageAndTarget(self, club);
+  self.side = -self.side;
+}
+
+void risingDiamonds(obj_dbulletcontroller& self) {
+  const obj_battlesolid* box = solidBox();
+  double sx = 0, sy = 0;
+  if (!box || self.btimer < 4 || !aimPoint(sx, sy)) return;
+  self.btimer = 0;
+  engine::Instance* diamond = make(objects::kVerticalDiamond, sx + diamondOffset(), box->y + 100);
+  setField(diamond, "type", 1);
+  passDamageAndTarget(self, diamond);
+  setField(diamond, "timepoints", 2);
+}
+
+void diamondsBelow(obj_dbulletcontroller& self) {
+  double sx = 0, sy = 0;
+  if (self.btimer < 9 || !aimPoint(sx, sy)) return;
+  self.btimer = 0;
+  const double dx = diamondOffset();
+  engine::Instance* diamond = make(objects::kVerticalDiamond, sx + dx, sy + 140 + random(40));
+  passDamageAndTarget(self, diamond);
+  setField(diamond, "grazepoints", 12);
+  setField(diamond, "timepoints", 2);
+}
+
+void centreScythes(obj_dbulletcontroller& self) {
+  if (!engine::req(self.made, 0)) return;
+  self.made = 1;
+  snd_play("snd_scythe");
+  double bx = 0, by = 0;
+  boxCentre(bx, by);
+  // The first scythe makes the three others of its cross when it is created.
+  if (!make(objects::kCentreScythe, bx, by)) return;
+  const engine::ObjectId scythe = engine::ObjectRegistry::get().find(objects::kCentreScythe);
+  game().world().with(scythe, [&self](engine::Instance& s) { passAll(self, &s); });
+}
+
+}  // namespace korvanith::patterns

@@ -1,0 +1,160 @@
+// The heaviest attack pattern of the build, the block grid (26: with one
+// enemy in battle, up to 14 blocks at once, each fading in and sped up by
+// its friction; the rising diamonds of 73 reach as many, in smaller
+// sprites), in a whole battle: the scrolling background, a placeholder
+// enemy, the heroes, the panel, the darkened screen, the box, the soul
+// weaving through the blocks and its graze box.
+// One frame's logic (the null renderer) and one frame drawn by the software
+// renderer, in the same run, against the frame budget of 1/30 s: the logic
+// must stay under 3 % of it and the drawn frame under 12 %; a run over either
+// is reported as an error. Run it on a quiet machine: the quickest of ten
+// runs of 200 frames counts, in this thread's processor time.
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "app/boot.hpp"
+#include "battle/battle_codes.hpp"
+#include "battle/battle_state.hpp"
+#include "battle/patterns/obj_dbulletcontroller.hpp"
+#include "battle/soul/soul_objects.hpp"
+#include "battle/tables/encounter_table.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/real.hpp"
+#include "engine/game.hpp"
+#include "engine/input/input.hpp"
+#include "engine/runner/runner.hpp"
+#include "frame/state/game_state.hpp"
+
+namespace {
+
+using namespace korvanith;
+
+constexpr double kFrameBudget = 1.0 / 30;
+constexpr double kLogicShare = 0.03, kDrawnShare = 0.12;
+constexpr double kHeaviestPattern = 26;
+constexpr int kConfirm = 'Z', kLeft = 37, kRight = 39, kUp = 38, kDown = 40;
+constexpr int kWeave = 12;  // frames the soul holds each direction
+
+struct PatternBattle {
+  std::unique_ptr<engine::Game> game;
+  long frames = 0;
+
+  // The soul weaves round the box; the party stays unhurt so the phase lasts.
+  void step() {
+    engine::Input& input = *game->input();
+    const long leg = (frames / kWeave) % 4;
+    input.setKey(kRight, leg == 0);
+    input.setKey(kDown, leg == 1);
+    input.setKey(kLeft, leg == 2);
+    input.setKey(kUp, leg == 3);
+    global().inv = 2;
+    battle().turntimer = 999;
+    game->step();
+    ++frames;
+  }
+};
+
+// Encounter 1 with one placeholder (the grid comes fastest against one
+// enemy), the party defending until the first bullet phase; its dispatcher
+// is given the heaviest pattern, and the blocks are let fill the screen.
+PatternBattle makePatternBattle(bool software) {
+  engine::setLogQuiet(true);
+  engine::RunOptions o;
+  o.headless = true;
+  o.dataDir = KORVANITH_DATA_DIR;
+  o.saveDir = (std::filesystem::temp_directory_path() / "korvanith-pattern-bench").string();
+  o.room = "room_battletest";
+  PatternBattle b{engine::makeGame(o, gameSetup(), software)};
+  EncounterTable table = encounterTable();
+  table.rows[1].slots = {EncounterSlot{"obj_placeholderenemy", 1, {500, 120}}};
+  setEncounterTable(table);
+  b.game->start(b.game->roomOrder().find("room_battletest"));
+  engine::World& world = b.game->world();
+  bool pressed = false;
+  for (int f = 0; f < 2000 && !world.exists<obj_dbulletcontroller>(); ++f) {
+    const GameState& g = global();
+    const bool menus = engine::req(g.myfight, myfight::kMenus) && engine::req(g.mnfight, mnfight::kPartySide);
+    if (menus && !pressed)
+      global().bmenucoord[bmenu::kButtons][static_cast<std::size_t>(battle().charturn)] = button::kDefend;
+    b.game->input()->setKey(kConfirm, (menus || !world.exists<obj_heart>()) && !pressed);
+    pressed = !pressed;
+    global().inv = 2;
+    b.game->step();
+  }
+  b.game->input()->setKey(kConfirm, false);
+  world.with<obj_dbulletcontroller>([](obj_dbulletcontroller& d) { d.type = kHeaviestPattern; });
+  for (int f = 0; f < 300; ++f) b.step();
+  return b;
+}
+
+// The measured frames, in runs: a frame's time is that of the quickest run,
+// since the machine is shared and the time others take from it (their
+// processes on the same core, its caches) is not the frame's.
+constexpr int kRuns = 10, kRunFrames = 200;
+
+// The processor time of this thread.
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct Measured {
+  double best = -1;  // seconds a frame in the quickest run; negative: the battle never reached its bullets
+  double mean = 0;   // seconds a frame over all the runs
+  double bullets = 0;
+};
+
+Measured measure(bool software) {
+  PatternBattle b = makePatternBattle(software);
+  Measured m;
+  if (!b.game->world().exists<obj_dbulletcontroller>()) return m;
+  double total = 0, count = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    double seconds = 0;
+    for (int f = 0; f < kRunFrames; ++f) {
+      const double t0 = threadSeconds();
+      b.step();
+      seconds += threadSeconds() - t0;
+      count += b.game->world().count<obj_bulletparent>();
+    }
+    total += seconds;
+    if (m.best < 0 || seconds < m.best * kRunFrames) m.best = seconds / kRunFrames;
+  }
+  m.mean = total / (kRuns * kRunFrames);
+  m.bullets = count / (kRuns * kRunFrames);
+  return m;
+}
+
+// The same battle (the same seed and keys) once with the null renderer and
+// once drawn, one after the other: the game's globals are one per process,
+// so two games cannot step side by side.
+void BM_HeaviestPattern(benchmark::State& state) {
+  for (auto _ : state) {
+    const Measured logic = measure(false), drawn = measure(true);
+    if (logic.best < 0 || drawn.best < 0) {
+      state.SkipWithError("the battle never reached its bullet phase");
+      return;
+    }
+    state.SetIterationTime(logic.best + drawn.best);
+    state.counters["logic_ms"] = logic.best * 1000;
+    state.counters["drawn_ms"] = drawn.best * 1000;
+    state.counters["logic_mean_ms"] = logic.mean * 1000;
+    state.counters["drawn_mean_ms"] = drawn.mean * 1000;
+    state.counters["logic_budget_used"] = logic.best / kFrameBudget;
+    state.counters["drawn_budget_used"] = drawn.best / kFrameBudget;
+    state.counters["bullets"] = logic.bullets;
+    if (logic.bullets != drawn.bullets) state.SkipWithError("the two runs of the battle went apart");
+    if (logic.best / kFrameBudget > kLogicShare || drawn.best / kFrameBudget > kDrawnShare)
+      state.SkipWithError(
+          ("over the frame budget (3 % for the logic, 12 % drawn): " + std::to_string(logic.best * 1000) + " ms and " +
+           std::to_string(drawn.best * 1000) + " ms a frame")
+              .c_str());
+  }
+}
+BENCHMARK(BM_HeaviestPattern)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+}  // namespace
