@@ -1,7 +1,11 @@
 #include "overworld/hazards/field_damage.hpp"
 
+#include <vector>
+
 #include "battle/battle_state.hpp"
-#include "battle/soul/party_damage.hpp"
+#include "battle/damage/game_over.hpp"
+#include "battle/damage/hit_display.hpp"
+#include "battle/damage/party_damage.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/trace/trace.hpp"
@@ -12,7 +16,6 @@
 #include "overworld/field_kinds.hpp"
 #include "overworld/field_menus.hpp"
 #include "overworld/hazards/field_bodies.hpp"
-#include "overworld/named_objects.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 
 namespace korvanith {
@@ -40,17 +43,35 @@ void shakeTheScreen() {
   if (!world.exists<obj_shake>()) world.create<obj_shake>(0, 0);
 }
 
-// The body of a slot takes the hurt pose; a body that is gone is skipped.
-void markHurt(std::size_t slot) {
-  engine::Instance* body =
-      engine::Game::current().world().find(static_cast<engine::InstanceId>(battle().charinstance[slot]));
-  if (!body) return;
-  setNamedField(*body, "hurt", 1);
-  setNamedField(*body, "hurttimer", 0);
+bool standing(std::size_t slot) { return heroOf(slot) != 0 && engine::rgt(global().hp[heroOf(slot)], 0); }
+
+bool hasBody(std::size_t slot) {
+  return engine::Game::current().world().find(static_cast<engine::InstanceId>(battle().charinstance[slot])) != nullptr;
 }
 
-// One slot through the battle's damage routine. (WIRE AFTER MERGE)
-void hitOneSlot(double /*damage*/, double& /*target*/) {}
+// A hit aimed at a member who is down, or whose body is not in the room,
+// goes to one who stands and has one, drawn once from the seeded generator;
+// false when there is nobody such, and the hit is skipped. (The battle's own
+// re-aim asks for the members it may aim at in a battle, which the field
+// does not keep up to date.)
+bool aimAtSomeoneStanding(double& target) {
+  for (std::size_t s = 0; s < kPartySlots; ++s)
+    if (engine::req(target, static_cast<double>(s)) && standing(s) && hasBody(s)) return true;
+  std::vector<std::size_t> open;
+  for (std::size_t s = 0; s < kPartySlots; ++s)
+    if (standing(s) && hasBody(s)) open.push_back(s);
+  if (open.empty()) return false;
+  const auto pick =
+      static_cast<std::size_t>(engine::Game::current().random().irandom(static_cast<double>(open.size() - 1)));
+  target = static_cast<double>(open[pick]);
+  return true;
+}
+
+// One slot through the battle's damage routine, at a member who can take it.
+void hitOneSlot(double damage, double& target) {
+  if (!engine::rlt(global().inv, 0) || !aimAtSomeoneStanding(target)) return;
+  scr_damage(damage, target);
+}
 
 bool anyoneAboveLeastHp() {
   for (std::size_t s = 0; s < kPartySlots; ++s)
@@ -73,12 +94,14 @@ void scr_damage_all_overworld(double damage, double& target) {
   scr_damage_cache();
   shakeTheScreen();
   replayHurtSound();
+  fadeShownNumbers();
   for (std::size_t s = 0; s < kPartySlots; ++s) {
     const std::size_t h = heroOf(s);
     if (h == 0) continue;
-    markHurt(s);
+    showHurtPose(battle().charinstance[s]);
     const double loss = fieldLoss(g.hp[h], damage);
     g.hp[h] -= loss;
+    if (engine::rgt(loss, 0)) makeHitNumber(battle().charinstance[s], loss, false);
     if (engine::rlt(g.hp[h], kLeastHp)) g.hp[h] = kLeastHp;
     if (engine::Trace* t = engine::activeTrace())
       t->emit("field_damage", {{"slot", static_cast<double>(s)}, {"loss", loss}, {"hp", g.hp[h]}});

@@ -177,3 +177,69 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeartShape,
 
 }  // namespace
 }  // namespace korvanith
+
+namespace korvanith {
+namespace {
+
+using namespace hazard_test;
+
+// A bullet for party slot 0 on the heart, with the party's HP as given.
+void startWithSpadeOnHeart(HazardGame& g, double dava, double zared, double ziriru) {
+  g.startMade("room_dark1", kPlayer, 640, 480, [&] { partyOfThree(dava, zared, ziriru); });
+  g.step();
+  g.player()->battlemode = 1;
+  global().battledf = {2, 2, 2};
+  g.bulletOnHeart(15, 0);
+}
+
+TEST(FieldHitOnOneSlot, CostsTheBlowLessThreeTimesTheDefenceWithItsNumber) {
+  HazardGame g;
+  startWithSpadeOnHeart(g, 90, 100, 100);
+  g.step();
+  EXPECT_EQ(global().hp[1], 90 - 9);
+  EXPECT_EQ(global().hp[2], 100);
+  EXPECT_EQ(global().inv, 40);
+  EXPECT_EQ(g.traced("create", "obj_dmgwriter").size(), 1u);
+}
+
+TEST(FieldHitOnOneSlot, AHitOnADownedLeaderGoesToAMemberWhoStands) {
+  HazardGame g;
+  startWithSpadeOnHeart(g, -10, 100, 100);
+  g.step();
+  EXPECT_EQ(global().hp[1], -10);
+  EXPECT_EQ(global().hp[2] + global().hp[3], 200 - 9) << "one of the others took it";
+  EXPECT_EQ(g.game().roomName(), "room_dark1");
+}
+
+TEST(FieldHitOnOneSlot, ReAimsOnlyAtMembersWhoseBodyIsInTheRoom) {
+  HazardGame g;
+  startWithSpadeOnHeart(g, -10, 100, 100);
+  g.game().world().find(caterpillarGlobals().cinstance[0])->destroy();  // slot 1's body
+  g.step();
+  EXPECT_EQ(global().hp[2], 100);
+  EXPECT_EQ(global().hp[3], 100 - 9);
+}
+
+TEST(FieldHitOnOneSlot, WithNobodyStandingTheHitIsSkippedFrameAfterFrame) {
+  HazardGame g;
+  startWithSpadeOnHeart(g, -10, -10, -10);
+  g.step(5);
+  EXPECT_EQ(global().hp[1], -10);
+  EXPECT_EQ(global().hp[2], -10);
+  EXPECT_EQ(global().hp[3], -10);
+  EXPECT_LT(global().inv, 0) << "no hit landed";
+  EXPECT_GE(g.traced("field_hit").size(), 5u) << "each frame ends";
+}
+
+TEST(FieldHit, EveryMembersLossShowsAsANumber) {
+  HazardGame g;
+  g.startMade("room_dark1", kPlayer, 640, 480, [] { partyOfThree(100, 10, 2); });
+  g.step();
+  g.player()->battlemode = 1;
+  g.bulletOnHeart(15, 3);
+  g.step();
+  EXPECT_EQ(g.traced("create", "obj_dmgwriter").size(), 2u) << "Ziriru's loss of 1 was skipped";
+}
+
+}  // namespace
+}  // namespace korvanith
