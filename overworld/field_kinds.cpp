@@ -4,6 +4,18 @@
 #include "engine/object/instance_fields.hpp"
 
 namespace korvanith {
+namespace {
+
+constexpr int kHitEvent = 5;
+FieldBulletHit installedHit = nullptr;
+
+}  // namespace
+
+void installFieldBulletHit(FieldBulletHit hit) { installedHit = hit; }
+
+void obj_overworldbulletparent::onUser(int index) {
+  if (index == kHitEvent && installedHit) installedHit(*this);
+}
 
 void obj_overworldheart::onCreate() { sprite_index = game().sprites().get("spr_heart"); }
 

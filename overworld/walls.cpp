@@ -21,9 +21,11 @@ void obj_solidlong::onCreate() {
 }
 
 void obj_solidenemy::onCreate() { shapeAsWall(*this); }
+void obj_solidenemy_left::onCreate() { shapeAsWall(*this); }
 
 ENGINE_REGISTER_OBJECT(obj_solidblock);
 ENGINE_REGISTER_OBJECT(obj_solidenemy);
+ENGINE_REGISTER_OBJECT(obj_solidenemy_left);
 ENGINE_REGISTER_OBJECT(obj_soliddark);
 ENGINE_REGISTER_OBJECT(obj_solidlong);
 

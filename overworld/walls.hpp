@@ -35,4 +35,12 @@ class obj_solidenemy : public engine::Instance {
   void onCreate() override;
 };
 
+// The second barrier of the scissor dancers: where obj_solidenemy turns a
+// dancer right, this one turns it left. Shaped as the wall is.
+class obj_solidenemy_left : public engine::Instance {
+  ENGINE_OBJECT(obj_solidenemy_left, engine::Instance)
+ public:
+  void onCreate() override;
+};
+
 }  // namespace korvanith

@@ -45,6 +45,7 @@ void obj_caterpillarchara::onCreate() {
   blushtimer = 0;
   fun = walk = walkbuffer = walktimer = runmove = 0;
   setSprites(zaredSprites(game().sprites(), g.plot));
+  myheight = spriteHeight();
 
   if (const obj_mainchara* leader = caterpillarLeader(game(), "obj_caterpillarchara")) {
     fillTrail(*leader);
@@ -183,6 +184,9 @@ void obj_caterpillarchara::walkFields(engine::GlobalsVisitor& v) {
   ENGINE_FIELD(v, walktimer);
   ENGINE_FIELD(v, runmove);
   ENGINE_FIELD(v, darkmode);
+  ENGINE_FIELD(v, hurt);
+  ENGINE_FIELD(v, hurttimer);
+  ENGINE_FIELD(v, myheight);
 }
 
 ENGINE_REGISTER_OBJECT(obj_caterpillarchara);

@@ -52,6 +52,9 @@ class obj_caterpillarchara : public engine::Instance, public CaterpillarSprites 
   double fun = 0;
   double walk = 0, walkbuffer = 0, walktimer = 0, runmove = 0;
   double darkmode = 0;
+  // Marked and read by the damage routines when a field hazard hits this
+  // follower's slot; `myheight` places the damage number.
+  double hurt = 0, hurttimer = 0, myheight = 0;
 
  private:
   void fillTrail(const obj_mainchara& leader);

@@ -103,6 +103,7 @@ void obj_mainchara::onCreate() {
 
   initwd = spriteWidth();
   initht = spriteHeight();
+  myheight = initht;
 
   // Each slot's defence with its hero's equipment, for the field's hazards.
   for (std::size_t slot = 0; slot < kPartySlots; ++slot) {
@@ -322,6 +323,9 @@ void obj_mainchara::walkFields(engine::GlobalsVisitor& v) {
   ENGINE_FIELD(v, battleheart);
   ENGINE_FIELD(v, battlealpha);
   ENGINE_FIELD(v, becamebattle);
+  ENGINE_FIELD(v, hurt);
+  ENGINE_FIELD(v, hurttimer);
+  ENGINE_FIELD(v, myheight);
   ENGINE_FIELD(v, interactedobject);
   ENGINE_FIELD(v, footsteps);
 }

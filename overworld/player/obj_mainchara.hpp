@@ -48,6 +48,10 @@ class obj_mainchara : public engine::Instance {
   engine::InstanceId battleheart = engine::kNoone;
   double battlealpha = 0;
   double becamebattle = 0;
+  // What the damage routines mark and read when a field hazard hits the
+  // body of slot 0 (the field shows no hurt pose): `myheight` places the
+  // damage number.
+  double hurt = 0, hurttimer = 0, myheight = 0;
   engine::InstanceId interactedobject = engine::kNoone;
   double footsteps = 0;  // footsteps taken in this room visit
 

@@ -70,6 +70,8 @@ class FieldGame : public gametest::TestGame {
   std::vector<Json> traced(const std::string& event, const std::string& about = "") const {
     return trace_test::traced(trace_.str(), event, about);
   }
+  // The whole trace so far, one JSON line an event.
+  std::string traceText() const { return trace_.str(); }
   std::vector<Json> encounterSteps() const { return traced("encounter"); }
   // The frame of the first encounter step named `step`; -1 when none.
   int frameOfStep(const std::string& step) const {
