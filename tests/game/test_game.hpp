@@ -85,6 +85,9 @@ class TestGame {
   void step(int frames = 1) {
     for (int i = 0; i < frames; ++i) game_->step();
   }
+  // Whether an instance is still there. Asked by id: a removed instance is
+  // freed at the end of its frame, so its pointer must not be read after a step.
+  bool alive(engine::InstanceId id) const { return game_->world().findAny(id) != nullptr; }
   // Keys are virtual-key codes, held across frames until released.
   void hold(int key, bool down = true) { game_->input()->setKey(key, down); }
   void release(int key) { hold(key, false); }

@@ -84,9 +84,9 @@ TEST_F(Grazing, ABulletTouchedDuringInvulnerabilityVanishesWithoutHarmOrTension)
   global().char_ = {1, 0, 0};
   global().hp[1] = 90;
   global().inv = 5;
-  obj_regularbullet* b = g.bullet(kSoulX, kSoulY);
+  const engine::InstanceId b = g.bullet(kSoulX, kSoulY)->id;
   g.step();
-  EXPECT_FALSE(b->alive());
+  EXPECT_FALSE(g.alive(b));
   EXPECT_EQ(global().hp[1], 90);
   EXPECT_DOUBLE_EQ(global().tension, 0);
 }

@@ -207,9 +207,10 @@ TEST(PartyDamage, APlainBulletHitsOnceAndGoes) {
   obj_heart* soul = p.soul();
   auto* b = p.bullet(soul->x, soul->y);
   b->damage = 10;
+  const engine::InstanceId id = b->id;
   p.step();
   EXPECT_EQ(p.hp(0), 190);
-  EXPECT_FALSE(b->alive());
+  EXPECT_FALSE(p.alive(id));
 }
 
 TEST(PartyDamage, TheHurtSoundPlaysInTheSoulsNextStep) {

@@ -191,9 +191,9 @@ TEST_F(Patterns, TheClubsEnemysDarkClubsComeFromBelowOnAlternateSides) {
 TEST_F(Patterns, ACarrotThrowerIsMadeOnceAndASecondRequestSendsRabbits) {
   NEED_PROBE(obj_carrotthrower);
   NEED_PROBE(obj_rabbitbullet);
-  obj_dbulletcontroller* first = attack(32);
+  const engine::InstanceId first = attack(32)->id;
   g.step();
-  EXPECT_FALSE(first->alive());
+  EXPECT_FALSE(g.alive(first));
   EXPECT_EQ(g.world().count(obj_carrotthrower_probe), 1);
   obj_dbulletcontroller* second = attack(32);
   g.step();

@@ -13,6 +13,7 @@ TEST(Darkener, DarkensOver15FramesThenShrinksTheBoxAndGoes) {
   auto* edge = g.world().create<obj_whiteedge>(0, 0);
   EXPECT_EQ(edge->image_alpha, 0);
   auto* dark = g.world().create<obj_darkener>(0, 0);
+  const engine::InstanceId darkId = dark->id;
   EXPECT_FALSE(g.world().create<obj_darkener>(0, 0)->alive()) << "one at a time";
   obj_growtangle* box = g.grownBox();
   g.step(5);
@@ -25,7 +26,7 @@ TEST(Darkener, DarkensOver15FramesThenShrinksTheBoxAndGoes) {
   EXPECT_EQ(hero->darkify, 0);
   EXPECT_EQ(dark->darkamt, 14);
   g.step(14);
-  EXPECT_FALSE(dark->alive());
+  EXPECT_FALSE(g.alive(darkId));
   EXPECT_EQ(edge->image_alpha, 0);
   EXPECT_TRUE(box->alive()) << "set shrinking as the darkener drew, it began a frame later";
   g.step();
@@ -68,14 +69,14 @@ TEST(SoulFlight, TheReturningSoulReachesDavaIn8FramesAndTheGrazeBoxGoesWithTheSo
   g.world().create<obj_herodava>(80, 150);
   obj_heart* soul = g.soul();
   g.step();
-  auto* back = g.world().create<obj_returnheart>(soul->x, soul->y);
+  const engine::InstanceId back = g.world().create<obj_returnheart>(soul->x, soul->y)->id;
   soul->destroy();
   g.step();
   EXPECT_EQ(g.grazeBox(), nullptr);
   g.step(6);
-  EXPECT_TRUE(back->alive());
+  EXPECT_TRUE(g.alive(back));
   g.step();
-  EXPECT_FALSE(back->alive());
+  EXPECT_FALSE(g.alive(back));
 }
 
 TEST(Bullets, ARegularBulletMadeWithoutASoulGoesAtOnce) {
@@ -88,12 +89,12 @@ TEST(Bullets, ARegularBulletMadeWithoutASoulGoesAtOnce) {
 TEST(Bullets, ARegularBulletGoesFortyPixelsBeyondTheViewUnlessKept) {
   SoulGame g;
   g.soul();
-  obj_regularbullet* gone = g.bullet(-41, 100);
+  const engine::InstanceId gone = g.bullet(-41, 100)->id;
   obj_regularbullet* kept = g.bullet(-41, 100);
   kept->wall_destroy = 0;
   obj_regularbullet* edge = g.bullet(-40, 100);
   g.step();
-  EXPECT_FALSE(gone->alive());
+  EXPECT_FALSE(g.alive(gone));
   EXPECT_TRUE(kept->alive());
   EXPECT_TRUE(edge->alive());
 }

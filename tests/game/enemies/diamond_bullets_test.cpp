@@ -20,6 +20,7 @@ TEST(DiamondBullets, TheMakerFormsThenFiresOnceAlongItsLockedAimAndFades) {
   obj_heart* soul = g.soul();
   auto* maker = g.world().create<obj_dbullet_maker>(soul->x + 8, soul->y + 8 - 150);
   maker->damage = 33;
+  const engine::InstanceId makerId = maker->id;
   g.step(11);
   EXPECT_EQ(maker->active, 0) << "forming: harmless";
   g.step();
@@ -34,7 +35,7 @@ TEST(DiamondBullets, TheMakerFormsThenFiresOnceAlongItsLockedAimAndFades) {
   EXPECT_NEAR(shots[0]->speed(), 6, 1e-9);
   EXPECT_EQ(shots[0]->damage, 33);
   g.step(15);
-  EXPECT_FALSE(maker->alive()) << "faded away after its shot";
+  EXPECT_FALSE(g.alive(makerId)) << "faded away after its shot";
 }
 
 TEST(DiamondBullets, TheVerticalDiamondStartsInTheViewsBandAndRisesToTheSoul) {
