@@ -11,6 +11,7 @@
 #include "engine/assets/art/art_draw.hpp"
 #include "engine/assets/art/art_generator.hpp"
 #include "engine/assets/art/png_writer.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace {
 

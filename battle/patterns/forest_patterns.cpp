@@ -1,6 +1,6 @@
 // The forest's enemies: the vediva's block grid and falling blocks, the
 // diverav's rabbits and carrot thrower, the head zirer's heart shapers and
-// the dareduru's jigsaw pairs.
+// the dareduru's puzzle-piece pairs.
 #include <array>
 
 #include "battle/display/monster_departure.hpp"
@@ -128,7 +128,7 @@ void heartShapers(obj_dbulletcontroller& self) {
   passAll(self, shaper);
 }
 
-void jigsawPairs(obj_dbulletcontroller& self) {
+void puzzlePiecePairs(obj_dbulletcontroller& self) {
   const int type = static_cast<int>(self.type);
   const double every = type == 81 ? 30 : type == 82 ? 26 : 19;
   const obj_battlesolid* box = solidBox();
@@ -144,16 +144,16 @@ void jigsawPairs(obj_dbulletcontroller& self) {
   const std::array<Piece, 2> pair = vertical ? std::array<Piece, 2>{{{sx, box->y - 150, 3}, {sx, box->y + 150, 1}}}
                                              : std::array<Piece, 2>{{{box->x + 150, sy, 2}, {box->x - 150, sy, 0}}};
   for (const Piece& p : pair) {
-    engine::Instance* piece = make(objects::kJigsaw, p.x, p.y);
+    engine::Instance* piece = make(objects::kPuzzlePiece, p.x, p.y);
     setField(piece, "side", p.side);
     if (type == 82) setField(piece, "timer", 10);
     if (type == 83) setField(piece, "timer", 15);
     passAll(self, piece);
   }
   if (type == 83) {
-    const engine::ObjectId jigsaw = engine::ObjectRegistry::get().find(objects::kJigsaw);
-    if (jigsaw != engine::kNoObject)
-      game().world().with(jigsaw, [](engine::Instance& piece) { setField(&piece, "virer", 1); });
+    const engine::ObjectId puzzlePiece = engine::ObjectRegistry::get().find(objects::kPuzzlePiece);
+    if (puzzlePiece != engine::kNoObject)
+      game().world().with(puzzlePiece, [](engine::Instance& piece) { setField(&piece, "virer", 1); });
   }
 }
 

@@ -16,14 +16,14 @@ constexpr PatternEntry kRegular[] = {
     {0, diamondMakers},  {1, verticalDiamonds}, {2, clubsFromTheRight}, {4, darkClubs},      {14, smallBullets},
     {20, fallingSpades}, {21, sideSpades},      {23, sideSpades},       {24, steeredSpades}, {26, blockGrid},
     {27, fallingBlocks}, {30, rabbits},         {32, carrotThrower},    {33, heartShapers},  {34, skyChains},
-    {35, skyChains},     {81, jigsawPairs},     {82, jigsawPairs},      {83, jigsawPairs},   {85, fakeDuo},
+    {35, skyChains},     {81, puzzlePiecePairs},     {82, puzzlePiecePairs},      {83, puzzlePiecePairs},   {85, fakeDuo},
 };
 
 // No pattern 45 is defined: a dispatcher of that type does nothing.
 constexpr PatternEntry kVirer[] = {
     {46, suitBombs},      {48, suitBombs},      {49, suitBombs},       {50, suitBombs},
     {61, carousel},       {62, carousel},       {65, spadeRings},      {68, spadeRings},
-    {70, jokerTeleports}, {71, jokerTeleports}, {72, darkClubVolleys}, {73, risingDiamonds},
+    {70, virerTeleports}, {71, virerTeleports}, {72, darkClubVolleys}, {73, risingDiamonds},
     {74, diamondsBelow},  {75, centreScythes},  {76, centreScythes},   {77, finale},
 };
 

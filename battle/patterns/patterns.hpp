@@ -32,12 +32,12 @@ void fallingBlocks(obj_dbulletcontroller& self);   // 27
 void rabbits(obj_dbulletcontroller& self);         // 30
 void carrotThrower(obj_dbulletcontroller& self);   // 32
 void heartShapers(obj_dbulletcontroller& self);    // 33
-void jigsawPairs(obj_dbulletcontroller& self);     // 81, 82, 83
+void puzzlePiecePairs(obj_dbulletcontroller& self);     // 81, 82, 83
 // ---- the optional boss (virer_patterns.cpp, virer_finale.cpp)
 void suitBombs(obj_dbulletcontroller& self);       // 46, 48, 49, 50
 void carousel(obj_dbulletcontroller& self);        // 61, 62
 void spadeRings(obj_dbulletcontroller& self);      // 65, 68
-void jokerTeleports(obj_dbulletcontroller& self);  // 70, 71
+void virerTeleports(obj_dbulletcontroller& self);  // 70, 71
 void darkClubVolleys(obj_dbulletcontroller& self);  // 72
 void risingDiamonds(obj_dbulletcontroller& self);  // 73
 void diamondsBelow(obj_dbulletcontroller& self);   // 74

@@ -1,5 +1,5 @@
 // The optional boss's patterns: suit bombs, the carousels of horses, spade
-// rings, teleporting Jokers, dark club volleys, rising diamonds and the
+// rings, teleporting Virers, dark club volleys, rising diamonds and the
 // scythe cross. The finale is virer_finale.cpp.
 #include "battle/battle_state.hpp"
 #include "battle/patterns/pattern_objects.hpp"
@@ -103,18 +103,18 @@ void spadeRings(obj_dbulletcontroller& self) {
   passAll(self, ring);
 }
 
-void jokerTeleports(obj_dbulletcontroller& self) {
+void virerTeleports(obj_dbulletcontroller& self) {
   const bool diamonds = engine::req(self.type, 71);
   if (battle().turntimer < (diamonds ? 20 : 30) || !spawnDue(self, diamonds ? 9 : 20)) return;
   double bx = 0, by = 0;
   boxCentre(bx, by);
   const double x = pick(2) == 0 ? bx - 100 - random(100) : bx + 100 + random(100);
   const double y = pick(2) == 0 ? by - random(100) : by + random(100);
-  engine::Instance* joker = make(objects::kTeleport, x, y);
-  setField(joker, "type", diamonds ? kOneDiamond : kFanOfSpades);
-  passAll(self, joker);
-  // Only what the Joker fires hurts.
-  setField(joker, "active", 0);
+  engine::Instance* teleporter = make(objects::kTeleport, x, y);
+  setField(teleporter, "type", diamonds ? kOneDiamond : kFanOfSpades);
+  passAll(self, teleporter);
+  // Only what the Virer fires hurts.
+  setField(teleporter, "active", 0);
 }
 
 void darkClubVolleys(obj_dbulletcontroller& self) {

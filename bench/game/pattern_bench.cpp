@@ -27,6 +27,7 @@
 #include "engine/input/input.hpp"
 #include "engine/runner/runner.hpp"
 #include "frame/state/game_state.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace {
 

@@ -55,7 +55,6 @@ inline constexpr std::size_t kTrophyLast = 939;
 inline constexpr std::size_t kPhoneHomeCalled = 268;   // 1: home was called from the house
 inline constexpr std::size_t kLateHomeCalls = 272;     // calls home that reached the late-story branch
 inline constexpr std::size_t kSecondContactName = 274; // 2 or more: the second contact has told its other name
-inline constexpr std::size_t kDroppedShell = 263;      // 1: light item 8 has been thrown away once
 // (280 and 281 count the uses of key item 13 and light item 11: their
 // tables name them, data/tables/keyitems.txt and litems.txt.)
 
@@ -121,7 +120,9 @@ inline constexpr std::size_t kSandWriting = 257;       // 1: Dava wrote in the s
 inline constexpr std::size_t kBulbMeeting = 258;       // the bulb: 1 met, 2 parted as friends, 3 turned away
 inline constexpr std::size_t kBulbCallsDava = 259;     // what the bulb calls Dava: 1 friend, 2 stranger
 inline constexpr std::size_t kBulbName = 260;          // the bulb's name, 1 .. 3; 4: refused a name
-inline constexpr std::size_t kShellStand = 263;        // shell stand of the flower shop: 1 empty, 2 shell back
+// One flag shared by the light menu and the flower shop: throwing light item 8
+// away sets 1, so the shop's stand shows empty; 2 once the shell is back on it.
+inline constexpr std::size_t kShellStand = 263;
 inline constexpr std::size_t kZovovTalked = 265;       // 1: Zovov has talked with Dava once
 
 }  // namespace flags

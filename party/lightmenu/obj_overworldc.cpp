@@ -178,7 +178,7 @@ void obj_overworldc::drop(double row) {
   text += scr_zq_get_lang_string("obj_overworldc_drop_end");
   if (engine::req(dropped, kShellItem)) {
     text = scr_zq_get_lang_string("obj_overworldc_drop_8");
-    if (engine::req(g.flag[flags::kDroppedShell], 0)) g.flag[flags::kDroppedShell] = 1;
+    if (engine::req(g.flag[flags::kShellStand], 0)) g.flag[flags::kShellStand] = 1;
   }
   g.msg[0] = text;
   scr_writetext(0, "x", 0, 0);

@@ -18,6 +18,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/state/globals.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace korvanith::gametest {
 

@@ -11,6 +11,7 @@
 #include "engine/runner/data_folder.hpp"
 #include "engine/runner/runner.hpp"
 #include "tests/engine/platform/temp_folder.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace engine {
 namespace {

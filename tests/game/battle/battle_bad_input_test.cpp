@@ -7,6 +7,7 @@
 #include "battle/turn_scripts.hpp"
 #include "frame/tables/data_tables.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace korvanith::battle_test {
 namespace {

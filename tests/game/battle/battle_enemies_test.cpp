@@ -8,6 +8,7 @@
 #include "battle/turn_scripts.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/tables/data_tables.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace korvanith::battle_test {
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/input/input_script.hpp"
 #include "frame/state/flags.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace korvanith::battle_test {
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/runner/runner.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 #include "tests/game/trace/trace_lines.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace korvanith::battle_test {
 namespace {

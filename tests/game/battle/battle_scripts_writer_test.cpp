@@ -9,6 +9,7 @@
 
 #include "battle/battle_end.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace korvanith::battle_test {
 namespace {

@@ -10,6 +10,7 @@
 #include "frame/state/flags.hpp"
 #include "frame/tables/data_tables.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace korvanith::battle_test {
 namespace {

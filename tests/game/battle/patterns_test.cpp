@@ -224,11 +224,11 @@ TEST_F(Patterns, TheFakeDuoHidesTheRealPairAndThrowsAxesUntilTheLastTenFrames) {
   EXPECT_FALSE(rival->visible);
 }
 
-TEST_F(Patterns, JigsawPairsAlternateAndTheFastestMarkEveryPiece) {
-  NEED_PROBE(obj_jigsawbullet);
+TEST_F(Patterns, PuzzlePiecePairsAlternateAndTheFastestMarkEveryPiece) {
+  NEED_PROBE(obj_puzzlebullet);
   attack(81);
   g.step(31);
-  const auto pieces = probes(obj_jigsawbullet_probe);
+  const auto pieces = probes(obj_puzzlebullet_probe);
   ASSERT_EQ(pieces.size(), 4u);
   EXPECT_EQ(pieces[0]->fields["side"], 3) << "vertical first";
   EXPECT_EQ(pieces[1]->fields["side"], 1);
@@ -236,7 +236,7 @@ TEST_F(Patterns, JigsawPairsAlternateAndTheFastestMarkEveryPiece) {
   EXPECT_EQ(pieces[3]->fields["side"], 0);
   attack(83);
   g.step();
-  for (PatternProbe* p : probes(obj_jigsawbullet_probe)) EXPECT_EQ(p->fields["virer"], 1);
+  for (PatternProbe* p : probes(obj_puzzlebullet_probe)) EXPECT_EQ(p->fields["virer"], 1);
 }
 
 }  // namespace

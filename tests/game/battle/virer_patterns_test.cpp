@@ -1,6 +1,6 @@
 // The optional boss's patterns, 46 to 77, in a dispatcher marked `virer`:
 // the suit bombs and their odds, the carousels, the rings and the soul's
-// speed, the teleporting Jokers and their last frames, the rising diamonds,
+// speed, the teleporting Virers and their last frames, the rising diamonds,
 // the scythe cross, and the finale from its cover to the turn's end.
 #include <map>
 
@@ -96,13 +96,13 @@ TEST_F(VirerPatterns, TheFastSpadeRingKeepsTheSoulAtFive) {
   EXPECT_EQ(rings[0]->x, box->x);
 }
 
-TEST_F(VirerPatterns, JokersNeverHurtAndStopOpeningAsTheTurnEnds) {
+TEST_F(VirerPatterns, TeleportersNeverHurtAndStopOpeningAsTheTurnEnds) {
   NEED_PROBE(obj_virer_teleport);
   attack(70);
   g.step(21);
-  auto jokers = probes(obj_virer_teleport_probe);
-  ASSERT_EQ(jokers.size(), 2u);
-  for (PatternProbe* j : jokers) {
+  auto teleporters = probes(obj_virer_teleport_probe);
+  ASSERT_EQ(teleporters.size(), 2u);
+  for (PatternProbe* j : teleporters) {
     EXPECT_EQ(j->active, 0);
     EXPECT_EQ(j->fields["type"], 1);
     EXPECT_EQ(j->damage, 50) << "it hands its values to what it fires";

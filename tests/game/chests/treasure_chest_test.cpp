@@ -172,7 +172,7 @@ TEST(TreasureChest, ThePrisonChestStandsOnlyWhileTheRewardWaits) {
     FieldGame g;
     g.startMade("room_field1", "");
     global().flag[242] = reward;
-    g.enterMade("room_cc_prison_prejoker", chestRoom());
+    g.enterMade("room_cc_prison_previrer", chestRoom());
     auto* chest = g.first<obj_treasure_room>();
     if (reward == 0) {
       EXPECT_EQ(chest, nullptr);

@@ -88,7 +88,7 @@ TEST(DataTables, ChestRowsFollowTheRoomThePlaceAndTheFlags) {
   EXPECT_EQ(gold.itemtype, "gold");
   EXPECT_EQ(gold.t_itemid, 40);
   EXPECT_EQ(chestContents({"room_forest_area4", 300, 1100, 1280, 1440}).itemflag, 111);
-  const RowPlace prison{"room_cc_prison_prejoker", 600, 200, 1280, 480};
+  const RowPlace prison{"room_cc_prison_previrer", 600, 200, 1280, 480};
   EXPECT_TRUE(chestContents(prison).removed) << "no reward waits";
   g.flag[242] = 1;
   EXPECT_FALSE(chestContents(prison).removed);

@@ -87,7 +87,7 @@ constexpr SceneWay kSceneWays[] = {
     {"room_schooldoor", "room_insidecloset", "the closet door's scene"},
     {"room_insidecloset", "room_dark1", "the fall into the dark world"},
     {"room_forest_castlefront", "room_cc_prison_cells", "the capture before the castle"},
-    {"room_cc_prison_prejoker", "room_cc_joker", "the locked door, which its room event opens with a door A"},
+    {"room_cc_prison_previrer", "room_cc_virer", "the locked door, which its room event opens with a door A"},
     {"room_cc_fountain", "room_school_unusedroom", "the sealing of the fountain"},
 };
 

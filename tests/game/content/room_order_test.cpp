@@ -52,8 +52,8 @@ const FixedRoom kFixedRooms[] = {
     {98, "room_forest_afterzuvivo2"},   // fightzared's X door: next room
     {103, "room_forest_chase2"},        // castlefront's X door: previous room
     {107, "room_cc_prisondadodi"},
-    {111, "room_cc_prison_prejoker"},
-    {112, "room_cc_joker"},             // beyond the prejoker door (door A)
+    {111, "room_cc_prison_previrer"},
+    {112, "room_cc_virer"},             // beyond the previrer door (door A)
     {113, "room_cc_1f"},
     {121, "room_cc_vadudu"},
     {126, "room_cc_throneroom"},

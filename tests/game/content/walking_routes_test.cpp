@@ -25,6 +25,7 @@
 #include "overworld/doors/door_targets.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "tests/game/test_session.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace korvanith {
 namespace {

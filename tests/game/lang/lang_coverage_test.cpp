@@ -18,6 +18,7 @@
 #include "save/files/slot_summary.hpp"
 #include "tests/game/content/content_files.hpp"
 #include "tests/game/lang/lang_fixture.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace korvanith::lang_test {
 namespace {

@@ -164,7 +164,7 @@ TEST(LightMenu, TheShellHasItsOwnFarewellAndIsRememberedOnce) {
   LightMenuGame m({8});
   chooseAction(m, 0, 2);
   EXPECT_EQ(global().msg[0], scr_zq_get_lang_string("obj_overworldc_drop_8"));
-  EXPECT_DOUBLE_EQ(global().flag[flags::kDroppedShell], 1);
+  EXPECT_DOUBLE_EQ(global().flag[flags::kShellStand], 1);
   EXPECT_DOUBLE_EQ(global().litem[0], 0);
 }
 

@@ -11,6 +11,7 @@
 #include "party/tables/party_tables.hpp"
 #include "party/tables/records.hpp"
 #include "tests/game/party/party_fixture.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace korvanith {
 namespace {

@@ -12,6 +12,7 @@
 #include "overworld/puzzles/blocks/obj_pushableblock.hpp"
 #include "overworld/puzzles/glowtiles/floor_tiles.hpp"
 #include "tests/game/puzzles/puzzle_fixture.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace korvanith::puzzle_test {
 namespace {

@@ -11,6 +11,7 @@
 #include "overworld/walls.hpp"
 #include "save/save_file/save_file.hpp"
 #include "tests/game/puzzles/puzzle_fixture.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace korvanith::puzzle_test {
 namespace {

@@ -16,6 +16,7 @@
 #include "overworld/maze/maze_rules.hpp"
 #include "overworld/maze/obj_forestmaze_controller.hpp"
 #include "tests/game/puzzles/puzzle_fixture.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace korvanith::puzzle_test {
 namespace {

@@ -17,6 +17,7 @@
 #include "overworld/encounters/obj_chaseenemy.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "tests/game/test_game.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace korvanith::puzzle_test {
 

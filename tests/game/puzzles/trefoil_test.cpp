@@ -13,6 +13,7 @@
 #include "overworld/walls.hpp"
 #include "story/field/trefoil/obj_trefoilpuzzle_event.hpp"
 #include "tests/game/puzzles/puzzle_fixture.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace korvanith::puzzle_test {
 namespace {

@@ -17,6 +17,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/input_script.hpp"
 #include "tests/game/test_game.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace {
 

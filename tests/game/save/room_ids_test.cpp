@@ -1,6 +1,7 @@
 // Stable room ids, the valid-room rule, the ini sections and the time text.
 #include "save/files/room_ids.hpp"
 #include "tests/game/save/save_fixture.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace korvanith::gametest {
 namespace {

@@ -13,6 +13,7 @@
 #include "party/shops/shop_data.hpp"
 #include "tests/case_names.hpp"
 #include "tests/game/test_session.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace korvanith {
 namespace {

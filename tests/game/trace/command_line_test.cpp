@@ -14,6 +14,7 @@
 #include "engine/runner/runner.hpp"
 #include "tests/game/test_session.hpp"
 #include "tests/game/trace/trace_lines.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace korvanith {
 namespace {

@@ -18,6 +18,7 @@
 #include "tests/game/frame/frame_fixture.hpp"
 #include "tests/game/trace/trace_lines.hpp"
 #include "tests/game/trophies/trophy_fixture.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace korvanith {
 namespace {
