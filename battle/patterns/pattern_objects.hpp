@@ -17,7 +17,7 @@ inline constexpr const char* kFallingBlock = "obj_blockbullet_fall";  // xpos, h
 inline constexpr const char* kRabbit = "obj_rabbitbullet";
 inline constexpr const char* kCarrotThrower = "obj_carrotthrower";
 inline constexpr const char* kHeartShaper = "obj_heartshaper";        // maxradius, type, thisx, thisy
-inline constexpr const char* kPuzzlePiece = "obj_puzzlebullet";            // side, timer, virer
+inline constexpr const char* kPuzzlePiece = "obj_puzzlebullet";       // side, timer, virer
 
 // ---- the bosses' bullets and figures
 inline constexpr const char* kSkyChain = "obj_skychain";

@@ -32,7 +32,7 @@ void fallingBlocks(obj_dbulletcontroller& self);   // 27
 void rabbits(obj_dbulletcontroller& self);         // 30
 void carrotThrower(obj_dbulletcontroller& self);   // 32
 void heartShapers(obj_dbulletcontroller& self);    // 33
-void puzzlePiecePairs(obj_dbulletcontroller& self);     // 81, 82, 83
+void puzzlePiecePairs(obj_dbulletcontroller& self);  // 81, 82, 83
 // ---- the optional boss (virer_patterns.cpp, virer_finale.cpp)
 void suitBombs(obj_dbulletcontroller& self);       // 46, 48, 49, 50
 void carousel(obj_dbulletcontroller& self);        // 61, 62
