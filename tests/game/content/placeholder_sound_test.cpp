@@ -111,9 +111,11 @@ TEST(PlaceholderSound, ATracedRunOfARoomShowsItsSongPlaying) {
   ASSERT_EQ(engine::runMain(static_cast<int>(argv.size()), argv.data(), setup), 0);
   std::string text;
   ASSERT_TRUE(readFile(trace, text));
-  const auto plays = trace_test::traced(text, "sound", "meadow_of_wishes.ogg");
-  ASSERT_FALSE(plays.empty());
-  EXPECT_EQ(plays.front()["action"], "play");
+  std::vector<trace_test::Json> plays;
+  for (const auto& j : trace_test::traced(text, "sound", "meadow_of_wishes.ogg"))
+    if (j["action"] == "play") plays.push_back(j);
+  ASSERT_EQ(plays.size(), 1u) << text;
+  EXPECT_EQ(plays.front()["frame"], 0) << "the field song starts on arrival";
   EXPECT_EQ(plays.front()["music"], true);
   EXPECT_DOUBLE_EQ(plays.front()["length"].get<double>(), 32.0) << "the placeholder song, not silence";
 }
