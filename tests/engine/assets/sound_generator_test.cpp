@@ -19,6 +19,11 @@
 #include "tests/engine/audio/audio_test_support.hpp"
 
 namespace engine::sound {
+
+// Each case of the tables below prints its name.
+void PrintTo(EffectKind kind, std::ostream* os) { *os << effectKindName(kind); }
+void PrintTo(Mood mood, std::ostream* os) { *os << moodName(mood); }
+
 namespace {
 
 namespace fs = std::filesystem;
