@@ -264,5 +264,27 @@ TEST_F(PlaceholderFiles, ARealSongWinsAndThePlaceholderFillsIn) {
   EXPECT_EQ(log_.size(), 2u);
 }
 
+// On a device (OpenAL; its null driver where there is no sound card) the
+// placeholders decode, play and stream without a complaint.
+TEST_F(PlaceholderFiles, PlayOnARealDevice) {
+  auto backend = makeOpenAlBackend();
+  if (!backend) GTEST_SKIP() << "no OpenAL device here";
+  Audio audio(std::move(backend));
+  audio.setMasterGain(0);  // a test heard on a desk would only disturb
+  audio.bank().setGeneratedDir((dir_ / "gen").string());
+  audio.bank().loadText(R"({"sounds": {"snd_made": {"length": 0.4}}})", (dir_ / "data").string());
+  audio.loadGroup(1);
+  audio.update(0);
+  const VoiceId effect = audio.play(audio.bank().find("snd_made"), 50, false);
+  const StreamId song = audio.openStream((dir_ / "data/mus/made.ogg").string(), (dir_ / "gen/mus/made.ogg").string());
+  const VoiceId music = audio.play(song, 90, true);
+  ASSERT_TRUE(audio.isPlaying(effect));
+  ASSERT_TRUE(audio.isPlaying(music));
+  for (int frame = 0; frame < 30; ++frame) audio.update(1.0 / 30);
+  EXPECT_FALSE(audio.isPlaying(effect)) << "the effect ends after its 0.4 s";
+  EXPECT_TRUE(audio.isPlaying(music));
+  EXPECT_TRUE(log_.empty()) << log_.front();
+}
+
 }  // namespace
 }  // namespace engine::sound
