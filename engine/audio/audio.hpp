@@ -181,8 +181,7 @@ class Audio {
   double effectivePitchOf(const Voice& v) const;
   void sync(Voice& v);
   void syncAll();
-  template <class Fn>
-  void forVoicesOf(bool isStream, std::int64_t source, Fn fn);
+  template <class Fn> void forVoicesOf(bool isStream, std::int64_t source, Fn fn);
 
   // The trace's lines (audio_trace.cpp); callers test the trace first.
   std::string sourceName(bool isStream, std::int64_t source) const;

@@ -7,9 +7,9 @@
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "frame/state/game_state.hpp"
 #include "frame/audio/music_holder.hpp"
 #include "frame/audio/sound_effects.hpp"
-#include "frame/state/game_state.hpp"
 
 namespace korvanith {
 namespace {
