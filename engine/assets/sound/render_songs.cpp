@@ -158,19 +158,19 @@ class Composer {
       case Bass::None:
         break;
       case Bass::Held:
-        add(Wave::Triangle, low - 12, at(bar, 0), kStepsPerBar * step_, 0.3);
+        add(Wave::Triangle, low - 12, at(bar, 0), kStepsPerBar * step_, 0.22);
         break;
       case Bass::Halves:
         for (int h = 0; h < 2; ++h)
-          add(Wave::Triangle, h ? pitchOf(degree + 4, 0) - 12 : low, at(bar, 8 * h), 8 * step_, 0.3);
+          add(Wave::Triangle, h ? pitchOf(degree + 4, 0) - 12 : low, at(bar, 8 * h), 8 * step_, 0.22);
         break;
       case Bass::Eighths:
         for (int e = 0; e < 8; ++e)
-          add(Wave::Triangle, e % 4 == 3 ? pitchOf(degree + 4, 0) : low, at(bar, 2 * e), 2 * step_, 0.32);
+          add(Wave::Triangle, e % 4 == 3 ? pitchOf(degree + 4, 0) : low, at(bar, 2 * e), 2 * step_, 0.24);
         break;
       case Bass::Walking:
         for (int q = 0; q < 4; ++q)
-          add(Wave::Triangle, pitchOf(degree + q * 2 - (q == 3 ? 1 : 0), 0), at(bar, 4 * q), 4 * step_, 0.3);
+          add(Wave::Triangle, pitchOf(degree + q * 2 - (q == 3 ? 1 : 0), 0), at(bar, 4 * q), 4 * step_, 0.22);
         break;
     }
   }
@@ -182,7 +182,7 @@ class Composer {
     n.freqEnd = 45;
     n.start = start;
     n.seconds = std::min(0.15, 3 * step_);
-    n.gain = 0.4;
+    n.gain = 0.3;
     addNote(out_, n, dice_);
   }
   void hit(double start, double brightness, double seconds, double gain) {
@@ -268,7 +268,7 @@ class Composer {
                                              : std::min(playedBars, first + kPhraseBars) * kStepsPerBar;
         const int steps = std::min(end - start, 6);
         const double decay = style_.lead == Wave::Triangle ? 0 : steps * step_ * 0.8;
-        add(style_.lead, pitchOf(notes[i].degree, style_.leadOctave - 1), start * step_, steps * step_, 0.22, decay);
+        add(style_.lead, pitchOf(notes[i].degree, style_.leadOctave - 1), start * step_, steps * step_, 0.3, decay);
       }
     }
   }
