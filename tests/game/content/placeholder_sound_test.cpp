@@ -4,6 +4,7 @@
 // and a traced run of a room with music shows its song playing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -54,6 +55,21 @@ TEST(PlaceholderSound, EveryEntryHasAFileThatDecodesToItsLength) {
   for (const auto& e : manifest.effects)
     EXPECT_NEAR(fileSeconds(dir / "snd" / (e.name + ".ogg")), e.seconds, kSample) << e.name;
   for (const auto& s : manifest.songs) EXPECT_NEAR(fileSeconds(dir / "mus" / s.file), s.seconds, kSample) << s.file;
+}
+
+// The credits run over one song played once, free it on their step 1660 and
+// leave on 1680: the song must last until it is freed, or the last credits
+// pass in silence.
+TEST(PlaceholderSound, TheCreditsSongCoversTheCredits) {
+  constexpr double kFreedAtStep = 1660, kStepsPerSecond = 30;
+  std::vector<std::string> problems;
+  const auto manifest = gameManifest(problems);
+  const auto song = std::find_if(manifest.songs.begin(), manifest.songs.end(),
+                                 [](const engine::sound::SongEntry& s) { return s.file == "rememberme.ogg"; });
+  ASSERT_NE(song, manifest.songs.end());
+  EXPECT_TRUE(song->once);
+  EXPECT_GE(song->seconds, kFreedAtStep / kStepsPerSecond);
+  EXPECT_LT(song->seconds, kFreedAtStep / kStepsPerSecond + 1) << "and ends about when it is freed";
 }
 
 // A game as the executable makes it, with the build's placeholder sounds.
