@@ -14,6 +14,12 @@
 #ifndef KORVANITH_INSTALLED_ART_DIR
 #define KORVANITH_INSTALLED_ART_DIR ""
 #endif
+#ifndef KORVANITH_SOUND_DIR
+#define KORVANITH_SOUND_DIR ""
+#endif
+#ifndef KORVANITH_INSTALLED_SOUND_DIR
+#define KORVANITH_INSTALLED_SOUND_DIR ""
+#endif
 #ifndef KORVANITH_VERSION
 #define KORVANITH_VERSION ""
 #endif
@@ -25,5 +31,7 @@ int main(int argc, char** argv) {
   setup.defaultDataDir = KORVANITH_DATA_DIR;
   setup.installedArtDir = KORVANITH_INSTALLED_ART_DIR;
   setup.defaultArtDir = KORVANITH_ART_DIR;
+  setup.installedSoundDir = KORVANITH_INSTALLED_SOUND_DIR;
+  setup.defaultSoundDir = KORVANITH_SOUND_DIR;
   return engine::runMain(argc, argv, setup);
 }

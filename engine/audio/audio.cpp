@@ -425,16 +425,31 @@ double Audio::groupGain(int group) const {
 
 // ---- streams --------------------------------------------------------------
 
-StreamId Audio::openStream(const std::string& path) {
+StreamId Audio::openStream(const std::string& path) { return openStream(path, ""); }
+
+StreamId Audio::openStream(const std::string& path, const std::string& placeholder) {
   Stream s;
   s.name = std::filesystem::path(path).filename().string();
+  std::error_code ec;
+  const bool real = placeholder.empty() || std::filesystem::exists(path, ec);
   std::string error;
-  if (auto length = probeOggLength(path, &error)) {
-    s.path = path;
-    s.length = *length;
-  } else {
-    logOnce("audio-stream:" + path,
-            "audio: music '" + path + "' cannot be read (" + error + "); it plays as silence");
+  if (real) {
+    if (auto length = probeOggLength(path, &error)) {
+      s.path = path;
+      s.length = *length;
+    } else {
+      logOnce("audio-stream:" + path, "audio: music '" + path + "' cannot be read (" + error + ")" +
+                                          (placeholder.empty() ? "; it plays as silence" : "; its placeholder plays"));
+    }
+  }
+  if (s.path.empty() && !placeholder.empty()) {
+    if (auto length = probeOggLength(placeholder, &error)) {
+      s.path = placeholder;
+      s.length = *length;
+    } else {
+      logOnce("audio-stream:" + placeholder, "audio: music '" + path + "' has no playable placeholder '" + placeholder +
+                                                 "' (" + error + "); it plays as silence");
+    }
   }
   StreamId id{nextStream_++};
   streams_.emplace(id.value, std::move(s));

@@ -121,6 +121,9 @@ class Audio {
   // The file is logged once per path. `path` is opened as given: the caller
   // decides where music lives.
   StreamId openStream(const std::string& path);
+  // The same, with a file to use instead when `path` is missing (silently)
+  // or cannot be read (logged once): the build's placeholder of the song.
+  StreamId openStream(const std::string& path, const std::string& placeholder);
   void closeStream(StreamId stream);  // stops its voices first
   bool streamOpen(StreamId stream) const;
 

@@ -14,7 +14,8 @@ std::string Audio::sourceName(bool isStream, std::int64_t source) const {
 void Audio::traceVoice(Trace& trace, const char* action, const Voice& v) const {
   const SourceSettings* s = settingsOf(v);
   const double gain = v.gain.target() * (s ? s->gain.target() : 1.0);
-  trace.sound(action, sourceName(v.isStream, v.source), v.isStream, effectivePitchOf(v), gain);
+  const bool song = v.isStream && std::string_view(action) == "play";
+  trace.sound(action, sourceName(v.isStream, v.source), v.isStream, effectivePitchOf(v), gain, 0, song ? v.length : -1);
 }
 
 void Audio::traceGain(Trace& trace, bool isStream, std::int64_t source, const GainFade& now, double pitch,

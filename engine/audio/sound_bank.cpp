@@ -51,7 +51,13 @@ int readGroup(const nlohmann::json& entry, const std::string& name) {
 
 std::string readPath(const nlohmann::json& entry, const std::string& name, const fs::path& root) {
   auto it = entry.find("file");
-  if (it == entry.end()) return {};
+  if (it == entry.end()) {
+    // A file named after the sound is picked up without a manifest change.
+    if (!isContainedRelative(name)) return {};
+    const fs::path byName = root / "snd" / (name + ".ogg");
+    std::error_code ec;
+    return fs::is_regular_file(byName, ec) ? byName.string() : std::string();
+  }
   if (!it->is_string() || !isContainedRelative(it->get<std::string>())) {
     logLine("audio: sound '" + name + "' names a file outside the sound folder; it plays as silence");
     return {};
@@ -101,8 +107,14 @@ bool SoundBank::loadText(const std::string& json, const std::string& soundRoot) 
     }
   }
   if (auto music = doc.find("music"); music != doc.end() && music->is_array()) {
-    for (const auto& m : *music)
-      if (m.is_string()) music_.push_back(m.get<std::string>());
+    // A song is its file's name, or an object that also tells how its
+    // placeholder is made.
+    for (const auto& m : *music) {
+      if (m.is_string())
+        music_.push_back(m.get<std::string>());
+      else if (m.is_object() && m.contains("file") && m["file"].is_string())
+        music_.push_back(m["file"].get<std::string>());
+    }
   }
   return true;
 }
@@ -147,23 +159,39 @@ const SoundInfo& SoundBank::info(int index) const {
   return valid(index) ? sounds_[static_cast<std::size_t>(index)] : kSilent;
 }
 
+std::string SoundBank::generatedMusicPath(const std::string& file) const {
+  if (generatedDir_.empty() || !isContainedRelative(file)) return {};
+  return (fs::path(generatedDir_) / "mus" / file).string();
+}
+
 std::shared_ptr<const Pcm> SoundBank::pcm(int index) {
   if (!valid(index)) return nullptr;
   if (auto it = decoded_.find(index); it != decoded_.end()) return it->second;
   const SoundInfo& s = sounds_[static_cast<std::size_t>(index)];
+  std::string generated;
+  if (!generatedDir_.empty() && !s.placeholder && isContainedRelative(s.name))
+    generated = (fs::path(generatedDir_) / "snd" / (s.name + ".ogg")).string();
+  const char* const otherwise = generated.empty() ? "; it plays as silence" : "; its placeholder plays";
   std::shared_ptr<const Pcm> result;
+  std::error_code ec;
   if (!s.path.empty()) {
-    std::error_code ec;
     if (!fs::is_regular_file(s.path, ec)) {
-      logOnce("audio-file:" + s.path,
-              "audio: sound '" + s.name + "' has no file '" + s.path + "'; it plays as silence");
+      logOnce("audio-file:" + s.path, "audio: sound '" + s.name + "' has no file '" + s.path + "'" + otherwise);
     } else {
       std::string error;
       result = decodeOggFile(s.path, &error);
       if (!result)
-        logOnce("audio-file:" + s.path, "audio: sound '" + s.name + "' cannot be decoded from '" +
-                                            s.path + "' (" + error + "); it plays as silence");
+        logOnce("audio-file:" + s.path,
+                "audio: sound '" + s.name + "' cannot be decoded from '" + s.path + "' (" + error + ")" + otherwise);
     }
+  }
+  // The build's placeholder stands in for a missing or broken real file.
+  if (!result && !generated.empty() && fs::is_regular_file(generated, ec)) {
+    std::string error;
+    result = decodeOggFile(generated, &error);
+    if (!result)
+      logOnce("audio-file:" + generated, "audio: the placeholder of sound '" + s.name + "' cannot be decoded from '" +
+                                             generated + "' (" + error + "); it plays as silence");
   }
   decoded_.emplace(index, result);
   return result;

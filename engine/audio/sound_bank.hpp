@@ -3,9 +3,11 @@
 // group, read from a JSON manifest
 //   {"sounds": {"snd_select": {"length": 0.12, "file": "snd/snd_select.ogg",
 //                              "group": 1}, ...},
-//    "music": ["town.ogg", ...]}
-// A sound plays its file when the file exists and silence of the manifest's
-// length when it does not, so that logic waiting for a sound still works.
+//    "music": ["town.ogg", {"file": "battle.ogg", ...}, ...]}
+// A sound plays the first of these that decodes: the file the manifest names,
+// else snd/NAME.ogg in the sound folder, else the build's placeholder
+// snd/NAME.ogg in the generated folder; with none, silence of the manifest's
+// length, so that logic waiting for a sound still works.
 #include <map>
 #include <memory>
 #include <string>
@@ -19,7 +21,7 @@ struct SoundInfo {
   std::string name;
   double length = 0.5;  // seconds, as the manifest says
   int group = 1;
-  std::string path;       // the file to decode; empty plays silence
+  std::string path;          // the real file to decode; empty: none
   bool placeholder = false;  // made up for a name the manifest lacks
 };
 
@@ -36,6 +38,13 @@ class SoundBank {
   bool loadText(const std::string& json, const std::string& soundRoot);
   void clear();
 
+  // The folder of the build's placeholder sounds (snd/, mus/); empty: none.
+  // Kept across loads.
+  void setGeneratedDir(const std::string& dir) { generatedDir_ = dir; }
+  const std::string& generatedDir() const { return generatedDir_; }
+  // The placeholder of a song file, or "" without a generated folder.
+  std::string generatedMusicPath(const std::string& file) const;
+
   // The index of a sound (>= 0). An unknown name is logged once and becomes
   // a silent placeholder of half a second, still a valid index.
   int find(const std::string& name);
@@ -49,7 +58,8 @@ class SoundBank {
   const std::vector<std::string>& music() const { return music_; }
 
   // The decoded samples of a sound, decoded on first request and kept. A
-  // sound without a (readable) file gives an empty pointer: silence.
+  // file that does not decode is logged once and the next one is tried; a
+  // sound without any gives an empty pointer: silence.
   std::shared_ptr<const Pcm> pcm(int index);
 
  private:
@@ -59,6 +69,7 @@ class SoundBank {
   std::map<std::string, int> byName_;
   std::vector<std::string> music_;
   std::map<int, std::shared_ptr<const Pcm>> decoded_;
+  std::string generatedDir_;
 };
 
 }  // namespace engine

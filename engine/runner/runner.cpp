@@ -65,6 +65,7 @@ std::unique_ptr<Game> makeGame(const RunOptions& options, const GameSetup& setup
   game->setInput(std::move(input));
 
   auto audio = std::make_unique<Audio>(makeAudioBackend(!options.headless));
+  audio->bank().setGeneratedDir(setup.defaultSoundDir);
   audio->bank().loadFile(config.dataDir + "/data/sounds.json", config.dataDir);
   game->setAudio(std::move(audio));
 
@@ -128,6 +129,7 @@ void runWindowed(Game& game, Window& window, long frames) {
 int runMain(int argc, char** argv, const GameSetup& given) {
   GameSetup setup = given;
   setup.defaultArtDir = installedOrBuiltFolder(given.installedArtDir, given.defaultArtDir);
+  setup.defaultSoundDir = installedOrBuiltFolder(given.installedSoundDir, given.defaultSoundDir);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   std::optional<RunOptions> parsed = parseRunOptions(args, error);
@@ -179,6 +181,7 @@ int runMain(int argc, char** argv, const GameSetup& given) {
   };
   logLine(nameAndVersion(setup) + ", data from " + options.dataDir +
           (setup.defaultArtDir.empty() ? "" : ", placeholder art from " + setup.defaultArtDir));
+  if (!setup.defaultSoundDir.empty()) logLine("placeholder sounds from " + setup.defaultSoundDir);
   if (setup.checkData) {
     const std::vector<std::string> faults = setup.checkData(options.dataDir);
     for (const std::string& fault : faults) tell(fault);

@@ -23,6 +23,9 @@ struct GameSetup {
   // makeGame takes from `defaultArtDir`.
   std::string installedArtDir;
   std::string defaultArtDir;
+  // The same for the generated placeholder sounds and songs (empty: silence).
+  std::string installedSoundDir;
+  std::string defaultSoundDir;
   // The folder of the player's files under the user's data folder.
   std::string saveFolder = "game";
   // Called once the services exist, before the first frame: the game

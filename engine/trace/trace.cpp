@@ -104,9 +104,10 @@ double Trace::framesOf(double ms) const {
 }
 
 void Trace::sound(std::string_view action, const std::string& name, bool music, double pitch, double gain,
-                  double fadeMs) {
+                  double fadeMs, double length) {
   Json fields{{"action", std::string(action)}, {"name", name}, {"music", music}, {"pitch", pitch}, {"gain", gain}};
   if (action == "gain") fields["frames"] = framesOf(fadeMs);
+  if (length >= 0) fields["length"] = std::round(length * 1e3) / 1e3;
   emit("sound", std::move(fields));
 }
 

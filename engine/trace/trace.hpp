@@ -69,9 +69,10 @@ class Trace {
   void instanceCreated(const Instance& inst);
   void instanceDestroyed(const Instance& inst);
   // `action`: "play", "stop", "gain" (to `gain` over `fadeMs`) or "pitch".
-  // `music` tells a stream from a sound effect.
-  void sound(std::string_view action, const std::string& name, bool music, double pitch, double gain,
-             double fadeMs = 0);
+  // `music` tells a stream from a sound effect; a song's "play" also tells
+  // its `length` in seconds (0: it plays as silence).
+  void sound(std::string_view action, const std::string& name, bool music, double pitch, double gain, double fadeMs = 0,
+             double length = -1);
   // A page of dialogue as the writer shows it, with the text key it came
   // from ("" when no key is known, as for a text put together in code).
   void page(const std::string& key, const std::string& text);

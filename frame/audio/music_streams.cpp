@@ -51,7 +51,8 @@ double snd_init(const std::string& file) {
   if (!audio) return 0;
   const std::string path = music_file_path(file);
   if (path.empty()) return 0;
-  const SoundRef stream(audio->openStream(path));
+  // Without the real file the build's placeholder of the song plays.
+  const SoundRef stream(audio->openStream(path, audio->bank().generatedMusicPath(file)));
   obj_astream* holder = engine::Game::current().world().create<obj_astream>(0, 0);
   holder->mystream = stream.real();
   return stream.real();

@@ -19,7 +19,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work
 for f in bin/korvanith share/korvanith/data/rooms/order.txt share/korvanith/data/sprites.json \
   share/korvanith/data/sounds.json share/korvanith/data/fonts.json share/korvanith/lang/lang_en.json \
   share/korvanith/lang/lang_ja.json share/applications/korvanith.desktop \
-  share/icons/hicolor/scalable/apps/korvanith.svg share/korvanith/art/spr_davad.png; do
+  share/icons/hicolor/scalable/apps/korvanith.svg share/korvanith/art/spr_davad.png \
+  share/korvanith/sound/snd/snd_select.ogg share/korvanith/sound/mus/town.ogg; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"
 done
 if command -v desktop-file-validate >/dev/null; then
@@ -38,6 +39,8 @@ run_from_elsewhere() {
   [ $code -eq 0 ] || { fail "the program installed at $root exited with $code"; cat "$work/err"; }
   grep -q "data from $root/share/korvanith, placeholder art from $root/share/korvanith/art\$" "$work/err" ||
     fail "the program installed at $root did not read $root/share/korvanith: $(grep 'data from' "$work/err")"
+  grep -q "^placeholder sounds from $root/share/korvanith/sound\$" "$work/err" ||
+    fail "the program installed at $root did not take its sounds from there: $(grep 'sounds from' "$work/err")"
 }
 run_from_elsewhere "$prefix"
 version=$("$prefix/bin/korvanith" --version)

@@ -4,5 +4,7 @@
 // made by CMake) instead of standing on every test's command line, so that a
 // compiler cache shares the test objects between clones in other folders.
 const char* korvanithSourceDir();
+// The build's folder of placeholder sounds and songs (snd/, mus/).
+const char* korvanithSoundDir();
 
 #define KORVANITH_DATA_DIR korvanithSourceDir()

@@ -1,6 +1,9 @@
 // The sound manifest and the room order against the game's code: every sound,
 // music file and room that the code names exists, and no sound or music file
-// is listed that nothing plays.
+// is listed that nothing plays, except songs marked "planned": songs that code
+// still to be written will play, listed already for the length a scene needs.
+// A planned song that is in fact played fails too, so the mark goes when the
+// code lands.
 #include <gtest/gtest.h>
 
 #include "tests/game/content/content_files.hpp"
@@ -38,9 +41,13 @@ TEST(SoundManifest, CoversEverySoundAndSongTheGameNamesAndNoMore) {
   std::string error;
   const auto doc = loadSounds(error);
   ASSERT_TRUE(error.empty()) << error;
-  std::set<std::string> sounds, music;
+  std::set<std::string> sounds, music, planned;
   for (auto it = doc["sounds"].begin(); it != doc["sounds"].end(); ++it) sounds.insert(it.key());
-  for (const auto& m : doc["music"]) music.insert(m.get<std::string>());
+  for (const auto& m : doc["music"]) {
+    const std::string file = m.is_object() ? m.value("file", std::string()) : m.get<std::string>();
+    music.insert(file);
+    if (m.is_object() && m.value("planned", false)) planned.insert(file);
+  }
   const auto soundUses = namesInSources("snd_[A-Za-z0-9_]+");
   const auto musicUses = namesInSources("[A-Za-z0-9_]+\\.ogg");
   for (const auto& [name, place] : soundUses)
@@ -49,8 +56,13 @@ TEST(SoundManifest, CoversEverySoundAndSongTheGameNamesAndNoMore) {
     EXPECT_TRUE(music.count(name)) << place << ": " << name << " is not in the music list of data/sounds.json";
   for (const auto& name : sounds)
     EXPECT_TRUE(soundUses.count(name)) << "data/sounds.json: " << name << " is played by no source";
-  for (const auto& name : music)
-    EXPECT_TRUE(musicUses.count(name)) << "data/sounds.json: " << name << " is played by no source";
+  for (const auto& name : music) {
+    if (planned.count(name))
+      EXPECT_FALSE(musicUses.count(name))
+          << "data/sounds.json: " << name << " is played now: drop its \"planned\" mark";
+    else
+      EXPECT_TRUE(musicUses.count(name)) << "data/sounds.json: " << name << " is played by no source";
+  }
 }
 
 TEST(RoomOrder, HoldsEveryRoomTheGameNames) {
