@@ -47,18 +47,32 @@ double generationOf(const std::string& text) {
   return std::stod(time);
 }
 
+// The generation of the key bindings, the last file a save writes: -1 before
+// the first save.
+double boundGeneration(const SaveGame& s) {
+  engine::SaveArea area(s.dir());
+  engine::IniFile keys;
+  if (!keys.open(area, "keyconfig_0.ini")) return -1;
+  return keys.readReal("KEYBOARD_CONTROLS", "0", -1);
+}
+
 TEST(SaveKill, AGameKilledWhileSavingLeavesEveryFileWhole) {
   SaveGame s{"kill"};
   std::mt19937 random(12345);
   int killedMidSave = 0;
-  for (int round = 0; round < 12; ++round) {
+  // Twelve rounds at least, and more (up to a bound) until one of them has
+  // stopped the game between two files of a save: how often that happens
+  // depends on how fast the machine writes.
+  constexpr int kRounds = 12, kMostRounds = 60;
+  for (int round = 0; round < kMostRounds && (round < kRounds || killedMidSave == 0); ++round) {
     SCOPED_TRACE(round);
+    const double first = 1000.0 * (round + 1);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    if (child == 0) saveForever(s, 1000.0 * (round + 1));
-    // Let it save at least once (a loaded machine may take a while to start
-    // the child's game), then stop it anywhere.
-    for (int i = 0; i < 15000 && !s.exists("keyconfig_0.ini"); ++i)
+    if (child == 0) saveForever(s, first);
+    // Let it save at least once in this round (a loaded machine may take a
+    // while to start the child's game), then stop it anywhere.
+    for (int i = 0; i < 15000 && boundGeneration(s) < first; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 40000));
     ::kill(child, SIGKILL);
@@ -90,7 +104,7 @@ TEST(SaveKill, AGameKilledWhileSavingLeavesEveryFileWhole) {
     EXPECT_TRUE(keys.keyExists("SHOULDERLB_REASSIGN", "SHOULDERLB_REASSIGN"));
     killedMidSave += (temp != slot || summary != slot || bound != slot) ? 1 : 0;
   }
-  // Most rounds stop the game between two files of one save.
+  // Some round stopped the game between two files of one save.
   EXPECT_GT(killedMidSave, 0);
 }
 
