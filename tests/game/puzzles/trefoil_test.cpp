@@ -118,5 +118,28 @@ TEST(Trefoil, DISABLED_WriteScript) {
                 "--frames 300 --dump -\n");
 }
 
+
+TEST(Trefoil, DISABLED_WriteAmbushScript) {
+  PuzzleGame g;
+  g.start(kRoom, [](GameState& s) { s.plot = 74; });
+  g.recording = true;
+  enterTheClue(g);
+  g.step(22);
+  ASSERT_TRUE(g.walkTo(680, 600));
+  ASSERT_TRUE(g.walkTo(680, 400));
+  ASSERT_TRUE(g.walkTo(540, 400));
+  ASSERT_TRUE(g.walkTo(540, 200));
+  g.key(kUp, true);
+  for (int f = 0; f < 60 && scene(g).con < 1; ++f) g.step();
+  g.key(kUp, false);
+  g.step(24);
+  g.closeBoxes();
+  g.step(2);
+  g.writeScript(std::string(KORVANITH_DATA_DIR) + "/tests/data/story/trefoil_ambush.input",
+                "# Lowers the trefoil's spikes, walks to the top of the room and reads Vadudu's words.\n"
+                "# korvanith --headless --room room_forest_area3 --set plot=74 --input "
+                "tests/data/story/trefoil_ambush.input --frames 730 --trace -\n");
+}
+
 }  // namespace
 }  // namespace korvanith::puzzle_test
