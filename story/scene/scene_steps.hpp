@@ -1,0 +1,111 @@
+#pragma once
+// The step kinds of a scene table (story/scene/scene.hpp): waits, actors and
+// actions, each a value built once in the scene's table. A step kind that
+// only one scene needs is written in that scene with `does`; one that a
+// second scene needs belongs here.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/object/instance.hpp"
+#include "story/scene/scene.hpp"
+
+namespace korvanith {
+struct GameState;
+}
+
+namespace korvanith::scene {
+
+// ---- waits
+// Until no dialogue box exists (the end of a dialogue).
+Wait noBox();
+// Until no writer exists (free-standing text, battle text).
+Wait noWriter();
+// Until no battle controller and no end of battle exists.
+Wait noBattle();
+// Until `test` holds; it is asked once a frame.
+Wait until(Test test);
+
+// ---- actors: who a step moves, found anew each time it is used, so an
+// actor that is gone is skipped (logged once), never a stale pointer.
+using Actor = std::function<engine::Instance*(Context&)>;
+Actor self();
+Actor player();
+// The follower of party slot 1 (0) or 2 (1).
+Actor follower(int index);
+// The live instance of an id, or null when it is gone.
+engine::Instance* liveInstance(Context& c, engine::InstanceId id);
+// The instance whose id the scene keeps in a field (a marker it made).
+template <class T>
+Actor held(engine::InstanceId T::*field) {
+  return [field](Context& c) { return liveInstance(c, c.as<T>().*field); };
+}
+
+// ---- actions
+// Scene code of its own: `does<obj_x>([](obj_x& s) { ... })`.
+template <class T, class F>
+Action does(F fn) {
+  return [fn](Context& c) { fn(c.as<T>()); };
+}
+// One of the scene's own methods: `does(&obj_x::startBattle)`.
+template <class T>
+Action does(void (T::*method)()) {
+  return [method](Context& c) { (c.as<T>().*method)(); };
+}
+// `yes` when `test` holds now, else `no` (a branch of the scene's story).
+Action choose(Test test, Action yes, Action no);
+// A global of the game state: `set(&GameState::interact, 1)`.
+Action set(double GameState::*field, double value);
+Action setFlag(int index, double value);
+// `plot` becomes `value` when it is lower.
+Action raisePlot(double value);
+// `interact` 1 (the player is held) and 0 (free again).
+Action holdPlayer();
+Action freePlayer();
+
+// The actor shows `sprite` (a name of the sprite manifest).
+Action show(Actor actor, std::string sprite);
+// The player or a follower faces `facing` (0 down, 1 right, 2 up, 3 left)
+// with its own facing sprite; the player's `facing` global follows.
+Action face(Actor actor, double facing);
+// The actor walks in a straight line to (x, y) in `frames` equal steps.
+Action moveTo(Actor actor, double x, double y, double frames);
+// The actor moves by its own speed from now on.
+Action motion(Actor actor, double hspeed, double vspeed);
+// Frame 0, no animation, no speed.
+Action halt(Actor actor);
+Action destroy(Actor actor);
+
+// Sound effects by their manifest names; a song (a music file) opened into
+// `currentsong[0]` and looped at `volume` and `pitch` into `currentsong[1]`.
+Action sound(std::string name);
+Action stopSound(std::string name);
+Action song(std::string file, double volume = 1, double pitch = 1);
+// Every music stream freed (the area song and any other), effects go on.
+Action freeSongs();
+
+// A full-room fade out over `speed` a frame from clear (black or `colour`);
+// it stays until the room ends.
+Action fadeOut(double speed, uint32_t colour = 0x000000);
+// An overlay that starts opaque and fades away in the next room, made just
+// before a room change.
+Action fadeIntoNextRoom(uint32_t colour = 0x000000);
+
+// A room change at the end of this frame, to a room of the order by name.
+Action gotoRoom(std::string room);
+// The room keeps every instance, with its fields and pending alarms, while
+// another room runs (true), or is built afresh on the next entry (false).
+Action keepRoom(bool keep);
+
+// A battle from the field: `encounterno`, `specialbattle`, the battle song
+// switch `flag[9]` and `batmusic[0]` (the song file, none when empty), then
+// the battle entry (`obj_encounterbasic`), with the player held.
+struct Battle {
+  double encounter = 0;
+  double special = 0;   // 3: the scene keeps the player and camera after it
+  bool ownSong = true;  // flag[9]: the area song pauses for the battle song
+  std::string song = "battle.ogg";
+};
+Action battle(Battle battle);
+
+}  // namespace korvanith::scene
