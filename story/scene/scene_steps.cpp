@@ -159,6 +159,13 @@ Action fadeIntoNextRoom(uint32_t colour) {
   return [colour](Context& c) { c.self.game().world().create<obj_persistentfadein>(0, 0)->image_blend = colour; };
 }
 
+Action switchOff(engine::ObjectId object) {
+  return [object](Context& c) { c.self.game().world().deactivateObject(object); };
+}
+Action switchOn(engine::ObjectId object) {
+  return [object](Context& c) { c.self.game().world().activateObject(object); };
+}
+
 Action gotoRoom(std::string room) {
   return [room](Context& c) { c.self.game().gotoRoom(room); };
 }

@@ -91,6 +91,19 @@ Action fadeOut(double speed, uint32_t colour = 0x000000);
 // before a room change.
 Action fadeIntoNextRoom(uint32_t colour = 0x000000);
 
+// Every instance of an object (children included) switched off: no events,
+// skipped by every query, its alarms held; and on again, as it was.
+Action switchOff(engine::ObjectId object);
+Action switchOn(engine::ObjectId object);
+template <class T>
+Action switchOff() {
+  return switchOff(engine::objectId<T>());
+}
+template <class T>
+Action switchOn() {
+  return switchOn(engine::objectId<T>());
+}
+
 // A room change at the end of this frame, to a room of the order by name.
 Action gotoRoom(std::string room);
 // The room keeps every instance, with its fields and pending alarms, while

@@ -10,7 +10,9 @@
 
 #include "engine/core/log.hpp"
 #include "engine/object/alarms.hpp"
+#include "engine/object/culling.hpp"
 #include "engine/object/instance.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "tests/engine/core/test_game.hpp"
 
 namespace {
@@ -139,6 +141,40 @@ TEST(SceneServices, AKeptRoomsPendingAlarmFiresAfterTheReturn) {
   game->gotoRoom(0);
   game->step();
   EXPECT_EQ(game->world().findAny(id), nullptr);
+}
+
+// A stray kind, and a keeper that holds one by id.
+class obj_strayprobe : public engine::Instance {
+  ENGINE_OBJECT(obj_strayprobe, engine::Instance)
+};
+ENGINE_REGISTER_OBJECT(obj_strayprobe);
+[[maybe_unused]] const bool kProbesStray = engine::cullStrays(engine::objectId<obj_strayprobe>(), 100);
+
+class obj_strayholder : public engine::Instance {
+  ENGINE_OBJECT(obj_strayholder, engine::Instance)
+ public:
+  void walkFields(engine::GlobalsVisitor& v) override { ENGINE_FIELD(v, held); }
+  engine::InstanceId held = engine::kNoone;
+};
+ENGINE_REGISTER_OBJECT(obj_strayholder);
+
+TEST(SceneServices, AStrayFarOutsideTheRoomThatNoOneHoldsIsRemoved) {
+  auto game = enginetest::makeGame({"room_a"});
+  game->start();
+  auto* inside = game->world().create<obj_strayprobe>(600, 400);
+  auto* nearby = game->world().create<obj_strayprobe>(-90, 200);
+  auto* far = game->world().create<obj_strayprobe>(5000, 200);
+  auto* kept = game->world().create<obj_strayprobe>(200, -3000);
+  auto* other = game->world().create<obj_alarmprobe>(9000, 9000);
+  game->world().create<obj_strayholder>(0, 0)->held = kept->id;
+  const engine::InstanceId ids[] = {inside->id, nearby->id, far->id, kept->id, other->id};
+  far->setHspeed(10);
+  for (int i = 0; i < engine::kStrayCheckFrames; ++i) game->step();
+  EXPECT_NE(game->world().findAny(ids[0]), nullptr);
+  EXPECT_NE(game->world().findAny(ids[1]), nullptr) << "within the margin";
+  EXPECT_EQ(game->world().findAny(ids[2]), nullptr);
+  EXPECT_NE(game->world().findAny(ids[3]), nullptr) << "another instance holds it";
+  EXPECT_NE(game->world().findAny(ids[4]), nullptr) << "not a kind that strays";
 }
 
 }  // namespace

@@ -347,6 +347,22 @@ TEST(SceneActions, ABattleFromTheField) {
   EXPECT_TRUE(g.game().world().exists<obj_battleback>());
 }
 
+TEST(SceneActions, SwitchedOffAndOnAgain) {
+  const Scene table{{{1, {switchOff<obj_marker>()}, timer(5, 10)}, {6, {switchOn<obj_marker>()}, stay()}}};
+  SceneGame g;
+  obj_marker* m = scr_dark_marker(10, 10, engine::kNoSprite);
+  const engine::InstanceId id = m->id;
+  m->setHspeed(1);
+  g.stage(table, 1);
+  g.step(5);
+  EXPECT_EQ(g.game().world().find(id), nullptr) << "skipped by every query";
+  EXPECT_NE(g.game().world().findAny(id), nullptr);
+  g.step(6);  // on again in frame 10, and moving from that frame
+  engine::Instance* back = g.game().world().find(id);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->x, 11) << "it did not move while switched off";
+}
+
 // The trip away and back: the room is kept with the scene's pending timer,
 // which finishes counting only once the room runs again.
 TEST(SceneRooms, AKeptRoomResumesItsPendingTimerOnReturn) {
