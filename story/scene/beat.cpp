@@ -6,8 +6,10 @@
 #include "dialogue/box/face_prefix.hpp"
 #include "dialogue/box/obj_dialoguer.hpp"
 #include "dialogue/dialogue_scripts.hpp"
+#include "dialogue/writer/obj_writer.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
+#include "engine/game.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
@@ -91,6 +93,22 @@ Action beat(std::vector<Lines> parts, Box box) {
     if (box.side) d->side = *box.side;
     d->skippable = box.skippable;
     d->free = box.free;
+  };
+}
+
+Action narrate(std::vector<Lines> parts, double dx, double dy, double skippable) {
+  return [parts = std::move(parts), dx, dy, skippable](Context& c) {
+    fillBeat(parts);
+    const engine::ViewSpec& view = c.self.game().room().view;
+    obj_writer* w = c.self.game().world().create<obj_writer>(view.x + dx, view.y + dy);
+    w->skippable = skippable;
+  };
+}
+
+Action atPage(double entry, Action action) {
+  return [entry, action = std::move(action)](Context& c) {
+    const std::optional<double> shown = scr_getmsgno();
+    if (shown && engine::req(*shown, entry) && action) action(c);
   };
 }
 

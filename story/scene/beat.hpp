@@ -57,5 +57,13 @@ struct Box {
 int fillBeat(const std::vector<Lines>& parts);
 // Fills the buffer and opens the box.
 Action beat(std::vector<Lines> parts, Box box = {});
+// Text with no box and no portrait: the buffer filled as a beat fills it
+// (the first voice's style), typed by a writer standing at (dx, dy) from the
+// view's top left corner; `skippable` 0 keeps cancel from completing a page.
+// Wait for it with noWriter().
+Action narrate(std::vector<Lines> parts, double dx, double dy, double skippable = 1);
+// Runs `action` while the page shown (`scr_getmsgno`) is `entry`: a marker
+// that turns as the talk goes on, in a scene's `during`.
+Action atPage(double entry, Action action);
 
 }  // namespace korvanith::scene

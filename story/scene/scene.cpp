@@ -97,7 +97,7 @@ void Runner::play(engine::Instance& self, double& con, const Scene& scene) {
       engine::setAlarm(self, kStepAlarm, row.next.frames(ctx));
       // The waiting value is entered like any other: a timer on the step's
       // own number runs the step again in the next frame, which no table means.
-      if (engine::req(row.next.con, from) && !row.entry.empty())
+      if (engine::req(row.next.con, from))
         engine::logOnce("scene-self-timer-" + self.objectName(),
                         "scenes: " + self.objectName() + " step " + std::to_string(from) +
                             " sets its timer on its own number and will run again; wait on another value");

@@ -15,6 +15,7 @@
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/camera/camera_view.hpp"
 #include "overworld/doors/fades.hpp"
 #include "overworld/doors/obj_move_to_point.hpp"
 #include "overworld/encounters/obj_encounterbasic.hpp"
@@ -164,6 +165,10 @@ Action switchOff(engine::ObjectId object) {
 }
 Action switchOn(engine::ObjectId object) {
   return [object](Context& c) { c.self.game().world().activateObject(object); };
+}
+
+Action pan(double dx, double dy, double frames) {
+  return [dx, dy, frames](Context&) { scr_pan(dx, dy, frames); };
 }
 
 Action gotoRoom(std::string room) {

@@ -104,6 +104,9 @@ Action switchOn() {
   return switchOn(engine::objectId<T>());
 }
 
+// The view moves by (dx, dy) a frame for `frames` frames (`scr_pan`).
+Action pan(double dx, double dy, double frames);
+
 // A room change at the end of this frame, to a room of the order by name.
 Action gotoRoom(std::string room);
 // The room keeps every instance, with its fields and pending alarms, while

@@ -40,7 +40,7 @@ Test never() {
 
 struct TimerCase {
   const char* name;
-  double from;    // the step that arms the timer
+  double from;    // the value `con` holds while the timer runs
   double frames;  // as the scene works it out
   int taken;      // frames until the next step
 };
@@ -50,13 +50,13 @@ class SceneTimer : public ::testing::TestWithParam<TimerCase> {};
 TEST_P(SceneTimer, AddsOneAfterWholeFramesAtLeastOne) {
   const TimerCase& c = GetParam();
   const Scene table{{
-      {c.from, {}, timer(c.from, c.frames)},
+      {0, {}, timer(c.from, c.frames)},
       {c.from + 1, {}, stay()},
   }};
   SceneGame g;
-  g.stage(table, c.from);
+  g.stage(table, 0);
   g.step(c.taken + 2);
-  EXPECT_EQ(g.steps(), (Steps{{c.from, 0}, {c.from + 1, c.taken}}));
+  EXPECT_EQ(g.steps(), (Steps{{0, 0}, {c.from + 1, c.taken}}));
   EXPECT_DOUBLE_EQ(g.stageNow()->con, c.from + 1);
 }
 
@@ -258,6 +258,62 @@ TEST(SceneWaits, NoWriterEndsWhenTheTextIsGone) {
   g.game().world().first<obj_writer>()->destroy();
   g.step();
   EXPECT_EQ(stage.con, 2);
+}
+
+TEST(SceneWaits, NarrationStandsOnTheViewAndCannotBeSkipped) {
+  const Scene table{{
+      {1, {narrate({lines(voices::narrator, 0, {"obj_trefoilpuzzle_event_0"})}, 200, 100, 0)}, noWriter(), to(2)},
+      {2, {}, stay()},
+  }};
+  SceneGame g;
+  g.game().room().view.x = 40;
+  g.game().room().view.y = 60;
+  auto& stage = g.stage(table, 1);
+  g.step();
+  auto* w = g.game().world().first<obj_writer>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(d_ex()) << "no box";
+  EXPECT_EQ(w->skippable, 0);
+  EXPECT_EQ(w->x, 240);
+  EXPECT_EQ(w->y, 160);
+  EXPECT_EQ(global().msg[1], "%%");
+  g.hold(gametest::keys::kCancel);
+  g.step(5);
+  g.release(gametest::keys::kCancel);
+  EXPECT_EQ(stage.con, 1);
+  for (int i = 0; i < 5 && g.game().world().exists<obj_writer>(); ++i) {
+    g.step(60);
+    g.press(gametest::keys::kConfirm);
+  }
+  g.step(2);
+  EXPECT_EQ(stage.con, 2);
+}
+
+TEST(SceneWaits, DuringATalkAMarkerFollowsThePageShown) {
+  const Scene table{{{1,
+                      {beat({lines(voices::narrator, 0, {"obj_trefoilpuzzle_event_0", "obj_trefoilpuzzle_event_1"})})},
+                      noBox(),
+                      to(2)},
+                     {2, {}, stay()}},
+                    {{1, {atPage(1, show(held(&Stage::marker), "spr_spikes"))}}}};
+  SceneGame g;
+  auto& stage = g.stage(table, 1);
+  stage.marker = scr_dark_marker(0, 0, engine::kNoSprite)->id;
+  g.step(70);
+  EXPECT_EQ(g.game().world().find(stage.marker)->sprite_index, engine::kNoSprite) << "still on the first page";
+  g.press(gametest::keys::kConfirm);
+  g.step(3);
+  EXPECT_EQ(g.game().world().find(stage.marker)->sprite_index, g.game().sprites().get("spr_spikes"));
+}
+
+TEST(SceneActions, APanMovesTheView) {
+  const Scene table{{{1, {pan(0, -4, 10)}, stay()}}};
+  SceneGame g;
+  global().plot = 20;  // early in the story a pan takes one frame more
+  g.game().room().view.y = 400;
+  g.stage(table, 1);
+  g.step(15);
+  EXPECT_EQ(g.game().room().view.y, 360);
 }
 
 // ---- actors
