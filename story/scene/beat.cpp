@@ -6,6 +6,7 @@
 #include "dialogue/box/face_prefix.hpp"
 #include "dialogue/box/obj_dialoguer.hpp"
 #include "dialogue/dialogue_scripts.hpp"
+#include "dialogue/scr_text.hpp"
 #include "dialogue/writer/obj_writer.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
@@ -85,14 +86,30 @@ int fillBeat(const std::vector<Lines>& parts) {
   return entry;
 }
 
+namespace {
+
+void openBox(const Box& box) {
+  obj_dialoguer* d = d_make();
+  if (!d) return;
+  if (box.side) d->side = *box.side;
+  d->skippable = box.skippable;
+  d->free = box.free;
+}
+
+}  // namespace
+
 Action beat(std::vector<Lines> parts, Box box) {
   return [parts = std::move(parts), box](Context&) {
     fillBeat(parts);
-    obj_dialoguer* d = d_make();
-    if (!d) return;
-    if (box.side) d->side = *box.side;
-    d->skippable = box.skippable;
-    d->free = box.free;
+    openBox(box);
+  };
+}
+
+Action message(double number, Box box) {
+  return [number, box](Context& c) {
+    global().msc = number;
+    scr_text(number, &c.self);
+    openBox(box);
   };
 }
 

@@ -57,6 +57,10 @@ struct Box {
 int fillBeat(const std::vector<Lines>& parts);
 // Fills the buffer and opens the box.
 Action beat(std::vector<Lines> parts, Box box = {});
+// A numbered message of the message database (`scr_text`), asked by the
+// scene object, in a box: `msc` is the number while it shows, and its
+// answers follow as the choice box runs them.
+Action message(double number, Box box = {});
 // Text with no box and no portrait: the buffer filled as a beat fills it
 // (the first voice's style), typed by a writer standing at (dx, dy) from the
 // view's top left corner; `skippable` 0 keeps cancel from completing a page.

@@ -100,7 +100,8 @@ void obj_trefoilpuzzle_event::spikes() {
 }
 
 // The ambush, step by step: 0 waits for the player at the top; Vadudu rises
-// for 22 frames (step 1), speaks (2) and is fought (3).
+// for 22 frames (step 1), speaks (2, and 2.5 while the box is open) and is
+// fought (3).
 const scene::Scene& obj_trefoilpuzzle_event::ambush() {
   using namespace scene;
   using Self = obj_trefoilpuzzle_event;
@@ -120,7 +121,7 @@ const scene::Scene& obj_trefoilpuzzle_event::ambush() {
                    beat({lines(
                        voices::narrator, 0,
                        {"obj_trefoilpuzzle_event_0", "obj_trefoilpuzzle_event_1", "obj_trefoilpuzzle_event_2"})}))},
-           noBox(),
+           noBox().holding(2.5),
            to(3)},
           {3, {does(&Self::startBattle)}, to(4)},
       },

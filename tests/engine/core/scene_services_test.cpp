@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ struct FramesCase {
   double asked;
   double armed;
 };
+
+void PrintTo(const FramesCase& c, std::ostream* os) { *os << c.name; }
 
 class AlarmFrames : public ::testing::TestWithParam<FramesCase> {};
 

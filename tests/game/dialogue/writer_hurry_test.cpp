@@ -1,6 +1,7 @@
 // Hurrying a writer moves its position by whole letters and codes.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "dialogue/writer/writer_hurry.hpp"
@@ -17,6 +18,8 @@ struct HurryCase {
   int letters;
   double to;
 };
+
+void PrintTo(const HurryCase& c, std::ostream* os) { *os << c.name; }
 
 class WriterHurry : public ::testing::TestWithParam<HurryCase> {};
 

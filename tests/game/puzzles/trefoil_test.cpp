@@ -77,6 +77,7 @@ TEST(Trefoil, VaduduRisesAtTheTopOnceAndTheFightBegins) {
   EXPECT_EQ(global().interact, 1);
   g.step(24);
   EXPECT_TRUE(d_ex());
+  EXPECT_EQ(scene(g).con, 2.5) << "the scene waits for the box at 2.5";
   EXPECT_EQ(global().msg[0], scr_zq_get_lang_string("obj_trefoilpuzzle_event_0"));
   g.closeBoxes();
   g.step(2);
@@ -117,7 +118,6 @@ TEST(Trefoil, DISABLED_WriteScript) {
                 "# korvanith --headless --room room_forest_area3 --input tests/data/puzzles/trefoil.input "
                 "--frames 300 --dump -\n");
 }
-
 
 TEST(Trefoil, DISABLED_WriteAmbushScript) {
   PuzzleGame g;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,8 @@ struct TimerCase {
   double frames;  // as the scene works it out
   int taken;      // frames until the next step
 };
+
+void PrintTo(const TimerCase& c, std::ostream* os) { *os << c.name; }
 
 class SceneTimer : public ::testing::TestWithParam<TimerCase> {};
 
@@ -177,6 +180,8 @@ struct CloseCase {
   std::string afterLast;  // the entry after the last line once filled
 };
 
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
 class SceneBeatClose : public ::testing::TestWithParam<CloseCase> {};
 
 TEST_P(SceneBeatClose, AnEndFollowsUnlessTheLastLineEndsTheText) {
@@ -258,6 +263,17 @@ TEST(SceneWaits, NoWriterEndsWhenTheTextIsGone) {
   g.game().world().first<obj_writer>()->destroy();
   g.step();
   EXPECT_EQ(stage.con, 2);
+}
+
+TEST(SceneBeats, ANumberedMessageFillsTheBufferInItsBox) {
+  const Scene table{{{1, {message(145, Box{1, 1, 0})}, noBox(), to(2)}, {2, {}, stay()}}};
+  SceneGame g;
+  g.stage(table, 1);
+  g.step();
+  EXPECT_EQ(global().msc, 145);
+  EXPECT_EQ(global().msg[0], scr_zq_get_lang_string("scr_text_145_0"));
+  ASSERT_NE(g.game().world().first<obj_dialoguer>(), nullptr);
+  EXPECT_EQ(g.game().world().first<obj_dialoguer>()->side, 1);
 }
 
 TEST(SceneWaits, NarrationStandsOnTheViewAndCannotBeSkipped) {
