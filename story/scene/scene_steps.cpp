@@ -80,6 +80,10 @@ Action choose(Test test, Action yes, Action no) {
   };
 }
 
+engine::InstanceId newMarker(Context& c, double x, double y, const std::string& sprite) {
+  return scr_dark_marker(x, y, c.self.game().sprites().get(sprite))->id;
+}
+
 Action set(double GameState::*field, double value) {
   return [field, value](Context&) { global().*field = value; };
 }
@@ -127,6 +131,26 @@ Action motion(Actor actor, double hspeed, double vspeed) {
 }
 Action halt(Actor actor) {
   return onActor(std::move(actor), "halt", [](Context&, engine::Instance& who) { scr_halt(who); });
+}
+Action animate(Actor actor, double speed) {
+  return onActor(std::move(actor), "animate", [speed](Context&, engine::Instance& who) { who.image_speed = speed; });
+}
+Action depthByY(Actor actor) {
+  return onActor(std::move(actor), "set in depth", [](Context&, engine::Instance& who) { scr_depth(who); });
+}
+Action depth(Actor actor, double value) {
+  return onActor(std::move(actor), "set in depth", [value](Context&, engine::Instance& who) { who.depth = value; });
+}
+Action visible(Actor actor, bool shown) {
+  return onActor(std::move(actor), "show or hide", [shown](Context&, engine::Instance& who) { who.visible = shown; });
+}
+Action ownCamera(bool own) {
+  return [own](Context& c) {
+    if (auto* p = c.self.game().world().first<obj_mainchara>()) p->cutscene = own ? 1 : 0;
+  };
+}
+Action persistSelf(bool persist) {
+  return [persist](Context& c) { c.self.persistent = persist; };
 }
 Action destroy(Actor actor) {
   return onActor(std::move(actor), "remove", [](Context&, engine::Instance& who) { who.destroy(); });

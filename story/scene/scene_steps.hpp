@@ -42,6 +42,15 @@ Actor held(engine::InstanceId T::*field) {
 }
 
 // ---- actions
+// The id a dark-world marker (double size, not animating) made at (x, y)
+// showing `sprite` gets; the helper of makeMarker.
+engine::InstanceId newMarker(Context& c, double x, double y, const std::string& sprite);
+// Makes such a marker and keeps it in the scene's field:
+// `makeMarker(&Self::k, 460, 300, "spr_dava_up")`.
+template <class T>
+Action makeMarker(engine::InstanceId T::*field, double x, double y, std::string sprite) {
+  return [field, x, y, sprite](Context& c) { c.as<T>().*field = newMarker(c, x, y, sprite); };
+}
 // Scene code of its own: `does<obj_x>([](obj_x& s) { ... })`.
 template <class T, class F>
 Action does(F fn) {
@@ -74,6 +83,19 @@ Action moveTo(Actor actor, double x, double y, double frames);
 Action motion(Actor actor, double hspeed, double vspeed);
 // Frame 0, no animation, no speed.
 Action halt(Actor actor);
+// The actor's animation runs at `speed` sprite frames a frame.
+Action animate(Actor actor, double speed);
+// The actor's depth follows its height, so lower figures draw in front.
+Action depthByY(Actor actor);
+// The actor is drawn at `depth`, or hidden and shown again.
+Action depth(Actor actor, double depth);
+Action visible(Actor actor, bool shown);
+// The scene owns the camera (the player's `cutscene` 1: the view no longer
+// follows the player) or hands it back (0).
+Action ownCamera(bool own);
+// The scene object itself outlives room changes (a ride through rooms), or
+// ends with its room again.
+Action persistSelf(bool persist);
 Action destroy(Actor actor);
 
 // Sound effects by their manifest names; a song (a music file) opened into

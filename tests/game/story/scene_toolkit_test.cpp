@@ -351,6 +351,30 @@ TEST(SceneActors, AMarkerWalksToItsPointInTheFramesGiven) {
   EXPECT_NEAR(marker->y, 90, 1e-6);
 }
 
+TEST(SceneActors, AMarkerIsMadeKeptShownAndPlaced) {
+  const Scene table{
+      {{1,
+        {makeMarker(&Stage::marker, 460, 300, "spr_spikes"), animate(held(&Stage::marker), 0.1),
+         depth(held(&Stage::marker), 6000), visible(held(&Stage::marker), false), ownCamera(true), persistSelf(true)},
+        to(2)},
+       {2, {depthByY(held(&Stage::marker))}, stay()}}};
+  SceneGame g;
+  auto* p = static_cast<obj_mainchara*>(
+      g.game().world().create(engine::ObjectRegistry::get().find("obj_mainchara"), 100, 100));
+  auto& stage = g.stage(table, 1);
+  g.step();
+  engine::Instance* m = g.game().world().find(stage.marker);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->x, 460);
+  EXPECT_EQ(m->image_xscale, 2) << "a dark-world marker";
+  EXPECT_EQ(m->sprite_index, g.game().sprites().get("spr_spikes"));
+  EXPECT_EQ(m->image_speed, 0.1);
+  EXPECT_FALSE(m->visible);
+  EXPECT_EQ(m->depth, 100000 - 10 * (300 + m->spriteHeight())) << "step 2 set it by its height";
+  EXPECT_EQ(p->cutscene, 1);
+  EXPECT_TRUE(stage.persistent);
+}
+
 TEST(SceneActors, AGoneActorIsSkippedAndTheSceneGoesOn) {
   const Scene table{{
       {1, {halt(held(&Stage::marker)), show(held(&Stage::marker), "spr_spikes")}, to(2)},
