@@ -35,11 +35,11 @@ class SceneGame : public gametest::TestGame {
   static constexpr const char* kHere = "room_castle_front";
   static constexpr const char* kAway = "room_legend";
 
-  SceneGame() : TestGame("scenes") {
+  explicit SceneGame(const std::string& lang = "en") : TestGame("scenes") {
     make();
     game().trace().open(out_);
     global().darkzone = 1;
-    writeFile("true_config.ini", "[LANG]\nLANG=\"en\"\n");
+    writeFile("true_config.ini", "[LANG]\nLANG=\"" + lang + "\"\n");
     scr_zq_init_localization();
     for (const char* room : {kHere, kAway}) setRoom(room, gametest::testRoomText(room, 1280, 960, 640, 480, ""));
     enter(kHere);

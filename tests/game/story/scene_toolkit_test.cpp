@@ -209,7 +209,9 @@ void closeBoxes(SceneGame& g) {
   g.step(3);
 }
 
-TEST(SceneBeats, AShorterBeatShowsNoPageOfTheOneBefore) {
+class SceneBeatLanguages : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SceneBeatLanguages, AShorterBeatShowsNoPageOfTheOneBefore) {
   const Scene table{{
       {1,
        {beat({lines(voices::narrator, 0,
@@ -219,7 +221,7 @@ TEST(SceneBeats, AShorterBeatShowsNoPageOfTheOneBefore) {
       {2, {beat({lines(voices::narrator, 0, {"obj_trefoilpuzzle_event_talked_1"})})}, noBox(), to(3)},
       {3, {}, stay()},
   }};
-  SceneGame g;
+  SceneGame g(GetParam());
   auto& stage = g.stage(table, 1);
   g.step();
   closeBoxes(g);
@@ -232,6 +234,9 @@ TEST(SceneBeats, AShorterBeatShowsNoPageOfTheOneBefore) {
   EXPECT_EQ(shown, (std::vector<std::string>{"obj_trefoilpuzzle_event_0", "obj_trefoilpuzzle_event_1",
                                              "obj_trefoilpuzzle_event_talked_0", "obj_trefoilpuzzle_event_talked_1"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, SceneBeatLanguages, ::testing::Values("en", "ja"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 TEST(SceneBeats, TheBoxTakesItsSideAndRelease) {
   const Scene table{{{1, {beat({lines(voices::narrator, 0, {"obj_trefoilpuzzle_event_0"})}, Box{0, 0, 1})}, stay()}}};
