@@ -46,7 +46,7 @@ Actor held(engine::InstanceId T::*field) {
 // showing `sprite` gets; the helper of makeMarker.
 engine::InstanceId newMarker(Context& c, double x, double y, const std::string& sprite);
 // Makes such a marker and keeps it in the scene's field:
-// `makeMarker(&Self::k, 460, 300, "spr_dava_up")`.
+// `makeMarker(&Self::k, 460, 300, sprite)`.
 template <class T>
 Action makeMarker(engine::InstanceId T::*field, double x, double y, std::string sprite) {
   return [field, x, y, sprite](Context& c) { c.as<T>().*field = newMarker(c, x, y, sprite); };
