@@ -97,12 +97,14 @@ void Runner::play(engine::Instance& self, double& con, const Scene& scene) {
       engine::setAlarm(self, kStepAlarm, row.next.frames(ctx));
       // The waiting value is entered like any other: a timer on the step's
       // own number runs the step again in the next frame, which no table means.
-      if (engine::req(row.next.con, from))
+      if (engine::req(row.next.con, row.con))
         engine::logOnce("scene-self-timer-" + self.objectName(),
-                        "scenes: " + self.objectName() + " step " + std::to_string(from) +
+                        "scenes: " + self.objectName() + " step " + std::to_string(row.con) +
                             " sets its timer on its own number and will run again; wait on another value");
     }
     tracking_ = false;
+    // Later steps come after this one in the game's own step code, so they
+    // run in this frame; the value compared is the one `con` held.
     if (!engine::rgt(con, from)) break;
   }
   for (const During& d : scene.during) {

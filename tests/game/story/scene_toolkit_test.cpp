@@ -93,6 +93,14 @@ TEST(SceneSteps, AStepCanComeBackToItselfOnTheNextFrame) {
   EXPECT_EQ(g.steps(), (Steps{{1, 0}, {1, 1}, {1, 2}}));
 }
 
+TEST(SceneSteps, ATimerOnItsOwnStepIsLogged) {
+  const Scene table{{{1, {}, timer(1, 5)}}};
+  SceneGame g;
+  g.stage(table, 1);
+  g.step(3);
+  EXPECT_EQ(g.logged("sets its timer on its own number"), 1);
+}
+
 TEST(SceneSteps, AWriteFromOutsideDuringAWaitTakesOver) {
   const Scene table{{
       {1, {}, until(never()).holding(20), to(40)},
