@@ -16,10 +16,14 @@
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
 #include "overworld/camera/camera_view.hpp"
+#include "overworld/camera/obj_shake.hpp"
 #include "overworld/doors/fades.hpp"
 #include "overworld/doors/obj_move_to_point.hpp"
+#include "overworld/effects/obj_excblcon.hpp"
 #include "overworld/encounters/obj_encounterbasic.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
+#include "overworld/followers/caterpillar_markers.hpp"
+#include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 
@@ -193,6 +197,49 @@ Action switchOn(engine::ObjectId object) {
 
 Action pan(double dx, double dy, double frames) {
   return [dx, dy, frames](Context&) { scr_pan(dx, dy, frames); };
+}
+Action panTo(Actor actor, double frames) {
+  return onActor(std::move(actor), "pan to",
+                 [frames](Context&, engine::Instance& who) { scr_pan_to_obj(who, frames); });
+}
+Action shake(double x, double y, double every) {
+  return [x, y, every](Context& c) {
+    auto* s = c.self.game().world().create<obj_shake>(0, 0);
+    s->shakex = x;
+    s->shakey = y;
+    s->shakespeed = every;
+  };
+}
+Action balloon(Actor actor, double above) {
+  return onActor(std::move(actor), "show a balloon over", [above](Context& c, engine::Instance& who) {
+    c.self.game().world().create<obj_excblcon>(who.x + who.spriteWidth() / 2, who.y - above);
+  });
+}
+
+namespace {
+
+CaterpillarMarkers* markersOf(Context& c) {
+  auto* m = dynamic_cast<CaterpillarMarkers*>(&c.self);
+  if (!m)
+    engine::logOnce("scene-markers-" + c.self.objectName(),
+                    "scenes: " + c.self.objectName() + " keeps no follower markers; the followers stay");
+  return m;
+}
+
+}  // namespace
+
+Action followersAsMarkers() {
+  return [](Context& c) {
+    if (CaterpillarMarkers* m = markersOf(c)) scr_markify_caterpillar(*m);
+  };
+}
+Action followersBack() {
+  return [](Context& c) {
+    if (CaterpillarMarkers* m = markersOf(c)) scr_unmarkify_caterpillar(*m);
+  };
+}
+Action followersFace(double facing) {
+  return [facing](Context&) { scr_caterpillar_facing(facing); };
 }
 
 Action gotoRoom(std::string room) {

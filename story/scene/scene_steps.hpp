@@ -126,8 +126,21 @@ Action switchOn() {
   return switchOn(engine::objectId<T>());
 }
 
-// The view moves by (dx, dy) a frame for `frames` frames (`scr_pan`).
+// The view moves by (dx, dy) a frame for `frames` frames (`scr_pan`), or
+// back onto an actor in `frames` equal steps (`scr_pan_to_obj`).
 Action pan(double dx, double dy, double frames);
+Action panTo(Actor actor, double frames);
+// A screen shake of (x, y) pixels, swinging every `every` frames.
+Action shake(double x = 4, double y = 4, double every = 1);
+// The "!" balloon over the actor: at its sprite's middle, `above` pixels
+// over its top.
+Action balloon(Actor actor, double above = 10);
+// The followers stood in by markers kept in the scene's `s` and `r`
+// (a scene that does this derives from CaterpillarMarkers), and given back
+// on them; every stored facing of the followers turned to `facing`.
+Action followersAsMarkers();
+Action followersBack();
+Action followersFace(double facing);
 
 // A room change at the end of this frame, to a room of the order by name.
 Action gotoRoom(std::string room);

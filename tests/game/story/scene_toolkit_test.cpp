@@ -16,7 +16,10 @@
 #include "engine/object/object_registry.hpp"
 #include "frame/state/flags.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/camera/obj_panner.hpp"
+#include "overworld/camera/obj_shake.hpp"
 #include "overworld/doors/fades.hpp"
+#include "overworld/effects/obj_excblcon.hpp"
 #include "overworld/encounters/obj_encounterbasic.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "story/scene/beat.hpp"
@@ -470,6 +473,32 @@ TEST(SceneActions, SwitchedOffAndOnAgain) {
   engine::Instance* back = g.game().world().find(id);
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->x, 11) << "it did not move while switched off";
+}
+
+TEST(SceneActions, AShakeABalloonAndThePanBack) {
+  const Scene table{{{1, {shake(6, 2, 3), balloon(held(&Stage::marker)), panTo(player(), 10)}, stay()}}};
+  SceneGame g;
+  g.game().world().create(engine::ObjectRegistry::get().find("obj_mainchara"), 100, 100);
+  auto& stage = g.stage(table, 1);
+  stage.marker = scr_dark_marker(300, 200, engine::kNoSprite)->id;
+  g.step();
+  auto* s = g.game().world().first<obj_shake>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->shakex, 6);
+  EXPECT_EQ(s->shakespeed, 3);
+  auto* b = g.game().world().first<obj_excblcon>();
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->y, 190);
+  EXPECT_TRUE(g.game().world().exists<obj_panner>());
+}
+
+TEST(SceneActions, FollowersNeedASceneThatKeepsTheirMarkers) {
+  const Scene table{{{1, {followersAsMarkers(), followersBack(), followersFace(2)}, to(2)}, {2, {}, stay()}}};
+  SceneGame g;
+  auto& stage = g.stage(table, 1);
+  g.step(2);
+  EXPECT_EQ(stage.con, 2) << "the scene goes on";
+  EXPECT_EQ(g.logged("keeps no follower markers"), 1);
 }
 
 // The trip away and back: the room is kept with the scene's pending timer,
