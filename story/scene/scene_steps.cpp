@@ -5,6 +5,7 @@
 
 #include "battle/battle_end.hpp"
 #include "battle/obj_battlecontroller.hpp"
+#include "battle/tables/encounter_table.hpp"
 #include "dialogue/dialogue_scripts.hpp"
 #include "dialogue/writer/obj_writer.hpp"
 #include "engine/core/log.hpp"
@@ -260,6 +261,24 @@ Action battle(Battle b) {
     engine::World& w = c.self.game().world();
     w.create<obj_battleback>(0, 0);
     w.create<obj_encounterbasic>(0, 0);
+  };
+}
+
+Action encounterSetup(double encounter) {
+  return [encounter](Context&) {
+    global().encounterno = encounter;
+    scr_encountersetup(encounter);
+  };
+}
+
+Action battleHere(Battle b) {
+  return [b](Context& c) {
+    GameState& g = global();
+    g.specialbattle = b.special;
+    g.flag[flags::kBattleSong] = b.ownSong ? 1 : 0;
+    if (b.ownSong && !b.song.empty()) g.batmusic[0] = snd_init(b.song);
+    g.interact = 1;
+    c.self.game().world().create<obj_battlecontroller>(0, 0);
   };
 }
 

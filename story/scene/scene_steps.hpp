@@ -158,5 +158,11 @@ struct Battle {
   std::string song = "battle.ogg";
 };
 Action battle(Battle battle);
+// The two halves of a battle that a scene builds itself: the encounter
+// record filled early (`encounterno` and `scr_encountersetup`, so markers can
+// walk to the battle places), then the battle controller made directly on
+// it, with the battle start of `battle` (its encounter is not read again).
+Action encounterSetup(double encounter);
+Action battleHere(Battle battle);
 
 }  // namespace korvanith::scene

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/battle_end.hpp"
+#include "battle/obj_battlecontroller.hpp"
 #include "dialogue/box/face_prefix.hpp"
 #include "dialogue/box/obj_dialoguer.hpp"
 #include "dialogue/dialogue_scripts.hpp"
@@ -499,6 +500,24 @@ TEST(SceneActions, FollowersNeedASceneThatKeepsTheirMarkers) {
   g.step(2);
   EXPECT_EQ(stage.con, 2) << "the scene goes on";
   EXPECT_EQ(g.logged("keeps no follower markers"), 1);
+}
+
+TEST(SceneActions, ABattleTheSceneBuildsItself) {
+  const Scene table{{{1, {encounterSetup(9)}, timer(2, 5)},
+                     {3, {battleHere({0, 0, false, ""})}, noBattle(), to(4)},
+                     {4, {}, stay()}}};
+  SceneGame g;
+  g.stage(table, 1);
+  g.step();
+  EXPECT_EQ(global().encounterno, 9);
+  EXPECT_FALSE(g.game().world().exists<obj_battlecontroller>());
+  g.step(5);
+  EXPECT_TRUE(g.game().world().exists<obj_battlecontroller>());
+  EXPECT_EQ(global().flag[flags::kBattleSong], 0);
+  EXPECT_EQ(global().interact, 1);
+  g.game().world().with<obj_battlecontroller>([](obj_battlecontroller& b) { b.destroy(); });
+  g.step(2);
+  EXPECT_EQ(g.stageNow()->con, 4) << "the scene goes on once the battle is gone";
 }
 
 // The trip away and back: the room is kept with the scene's pending timer,
