@@ -14,6 +14,7 @@
 #include "engine/files/save_area.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/input/input.hpp"
+#include "engine/object/culling.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/trace/trace.hpp"
 
@@ -83,8 +84,10 @@ void Game::setFiles(std::unique_ptr<SaveArea> f) { files_ = std::move(f); }
 void Game::setAsyncFiles(std::unique_ptr<AsyncFiles> f) { asyncFiles_ = std::move(f); }
 
 void Game::setRoomSpeed(double speed) {
-  if (speed > 0) currentRoom_.speed = speed;
-  else logLine("rooms: room speed must be above 0, kept " + std::to_string(currentRoom_.speed));
+  if (speed > 0)
+    currentRoom_.speed = speed;
+  else
+    logLine("rooms: room speed must be above 0, kept " + std::to_string(currentRoom_.speed));
 }
 
 bool Game::gotoRoom(int index) {
@@ -163,7 +166,8 @@ void Game::enterRoom(int index) {
     st.view = data.view;
     if (!data.view.follow.empty()) {
       st.viewFollow = ObjectRegistry::get().find(data.view.follow);
-      if (st.viewFollow == kNoObject) logLine("rooms: " + st.name + ": the view follows an unknown object " + data.view.follow);
+      if (st.viewFollow == kNoObject)
+        logLine("rooms: " + st.name + ": the view follows an unknown object " + data.view.follow);
     }
     for (const auto& b : data.backgrounds) st.backgrounds.push_back({b, sprites_.get(b.sprite)});
     for (const auto& l : data.tileLayers) {
@@ -189,14 +193,18 @@ void Game::enterRoom(int index) {
       world_.runCreate(*inst);
       if (!spec.code.empty()) {
         const InstanceCode* code = CodeHooks::get().instanceCode(spec.code);
-        if (!code) logOnce("instcode:" + spec.code, "rooms: unknown instance code " + spec.code);
-        else if (inst->alive()) (*code)(*inst);
+        if (!code)
+          logOnce("instcode:" + spec.code, "rooms: unknown instance code " + spec.code);
+        else if (inst->alive())
+          (*code)(*inst);
       }
     }
     if (!data.creationCode.empty()) {
       const RoomCode* code = CodeHooks::get().roomCode(data.creationCode);
-      if (!code) logOnce("roomcode:" + data.creationCode, "rooms: unknown room code " + data.creationCode);
-      else (*code)(*this);
+      if (!code)
+        logOnce("roomcode:" + data.creationCode, "rooms: unknown room code " + data.creationCode);
+      else
+        (*code)(*this);
     }
   }
   runPhase([](Instance& i) { i.onRoomStart(); });
@@ -332,8 +340,10 @@ void Game::runDraw() {
   if (g) {
     g->beginFrame(currentRoom_.colour, currentRoom_.showColour);
     const ViewSpec& v = currentRoom_.view;
-    if (v.enabled) g->setView(v.x, v.y, v.w, v.h, v.portX, v.portY, v.portW, v.portH);
-    else g->resetView();
+    if (v.enabled)
+      g->setView(v.x, v.y, v.w, v.h, v.portX, v.portY, v.portW, v.portH);
+    else
+      g->resetView();
   }
   auto drawBackgrounds = [&](bool foreground) {
     if (!g) return;
@@ -391,6 +401,7 @@ void Game::step() {
   runViewFollow();
   runDraw();
   if (audio_) audio_->update(1.0 / currentRoom_.speed);
+  if (frame_ % kStrayCheckFrames == kStrayCheckFrames - 1) removeStrays(*this);
   world_.sweep();
   ++frame_;
   if (restartPending_) {

@@ -3,10 +3,15 @@
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/object/culling.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/player/interaction.hpp"
 
 namespace korvanith {
+namespace {
+// Two screens beyond the room's edge: far past anything a scene shows.
+constexpr double kStrayMargin = 1280;
+}  // namespace
 
 void scr_depth(engine::Instance& self) { self.depth = 100000 - (10 * self.y + 10 * self.spriteHeight()); }
 
@@ -41,14 +46,26 @@ void scr_npcdir(engine::Instance& self) {
     return;
   }
   switch (static_cast<int>(engine::round(who->facing))) {
-    case 0: self.sprite_index = look->dtsprite; break;
-    case 1: self.sprite_index = look->rtsprite; break;
-    case 2: self.sprite_index = look->utsprite; break;
-    case 3: self.sprite_index = look->ltsprite; break;
-    default: break;
+    case 0:
+      self.sprite_index = look->dtsprite;
+      break;
+    case 1:
+      self.sprite_index = look->rtsprite;
+      break;
+    case 2:
+      self.sprite_index = look->utsprite;
+      break;
+    case 3:
+      self.sprite_index = look->ltsprite;
+      break;
+    default:
+      break;
   }
 }
 
 ENGINE_REGISTER_OBJECT(obj_marker);
+// A marker sent off by a scene and never stopped is removed once it is far
+// beyond the room and no one holds it.
+[[maybe_unused]] static const bool kMarkersStray = engine::cullStrays(engine::objectId<obj_marker>(), kStrayMargin);
 
 }  // namespace korvanith

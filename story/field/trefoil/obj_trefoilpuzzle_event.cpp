@@ -4,7 +4,6 @@
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/sound_effects.hpp"
-#include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
@@ -12,11 +11,12 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
 #include "overworld/named_objects.hpp"
-#include "overworld/player/interaction.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/puzzles/puzzle_common.hpp"
 #include "overworld/puzzles/suits/obj_suitspuzz.hpp"
 #include "overworld/walls.hpp"
+#include "story/scene/beat.hpp"
+#include "story/scene/scene_steps.hpp"
 
 namespace korvanith {
 namespace {
@@ -32,8 +32,6 @@ constexpr double kAnswer[3] = {suits::kHeart, suits::kSpade, suits::kDiamond};
 constexpr double kHoldFrames = 20;
 constexpr double kTopOfRoom = 80;
 constexpr double kRiseSpeed = 8, kRiseFrames = 22, kRiseDepth = 960000, kDepthFromY = 280;
-constexpr double kNarratorStyle = 6;
-constexpr int kStepAlarm = 4;
 constexpr double kVadudusEncounter = 8;
 constexpr double kHoleShut = 999;
 
@@ -101,50 +99,69 @@ void obj_trefoilpuzzle_event::spikes() {
   }
 }
 
-void obj_trefoilpuzzle_event::ambush() {
-  engine::Game& g = game();
-  GameState& s = global();
-  obj_mainchara* player = g.world().first<obj_mainchara>();
-  if (engine::req(con, 0) && player && player->y <= kTopOfRoom && engine::req(s.interact, 0)) {
-    s.facing = 0;
-    player->sprite_index = player->dsprite;
-    if (obj_caterpillarchara* f = firstFollower(g)) {
-      f->fun = 1;
-      f->sprite_index = f->spriteFor(0);
-    }
-    s.interact = 1;
-    obj_marker* vadudu = scr_dark_marker(x, y, g.sprites().get("spr_clubs_overworld"));
-    vadudu->depth = kRiseDepth;
-    vadudu->setVspeed(-kRiseSpeed);
-    cmarker = vadudu->id;
-    con = 1;
-    alarm[kStepAlarm] = kRiseFrames;
+// The ambush, step by step: 0 waits for the player at the top; Vadudu rises
+// for 22 frames (step 1), speaks (2, and 2.5 while the box is open) and is
+// fought (3).
+const scene::Scene& obj_trefoilpuzzle_event::ambush() {
+  using namespace scene;
+  using Self = obj_trefoilpuzzle_event;
+  static const Scene kAmbush{
+      {
+          {0,
+           {},
+           until(playerAtTheTop),
+           {face(player(), 0), does(&Self::holdTheFollower), holdPlayer(), does(&Self::raiseVadudu)},
+           timer(1, kRiseFrames)},
+          {2,
+           {motion(held(&Self::cmarker), 0, 0),
+            choose(talkedBefore,
+                   beat({lines(voices::narrator, 0,
+                               {"obj_trefoilpuzzle_event_talked_0", "obj_trefoilpuzzle_event_talked_1",
+                                "obj_trefoilpuzzle_event_2"})}),
+                   beat({lines(
+                       voices::narrator, 0,
+                       {"obj_trefoilpuzzle_event_0", "obj_trefoilpuzzle_event_1", "obj_trefoilpuzzle_event_2"})}))},
+           noBox().holding(2.5),
+           to(3)},
+          {3, {does(&Self::startBattle)}, to(4)},
+      },
+      {{1, {does(&Self::vaduduInFront)}}},
+  };
+  return kAmbush;
+}
+
+bool obj_trefoilpuzzle_event::playerAtTheTop(scene::Context& c) {
+  const obj_mainchara* player = c.self.game().world().first<obj_mainchara>();
+  return player && player->y <= kTopOfRoom && engine::req(global().interact, 0);
+}
+
+bool obj_trefoilpuzzle_event::talkedBefore(scene::Context&) {
+  return engine::truthy(global().flag[flags::kTrefoilTalked]);
+}
+
+void obj_trefoilpuzzle_event::holdTheFollower() {
+  if (obj_caterpillarchara* f = firstFollower(game())) {
+    f->fun = 1;
+    f->sprite_index = f->spriteFor(0);
   }
-  engine::Instance* vadudu = g.world().find(cmarker);
-  if (engine::req(con, 1) && vadudu && vadudu->y <= kDepthFromY) scr_depth(*vadudu);
-  if (engine::req(con, 2)) {
-    if (vadudu) vadudu->setVspeed(0);
-    s.msc = 0;
-    s.fc = 0;
-    s.fe = 0;
-    s.typer = kNarratorStyle;
-    const bool talked = engine::truthy(s.flag[flags::kTrefoilTalked]);
-    s.msg[0] = talked ? scr_zq_get_lang_string("obj_trefoilpuzzle_event_talked_0")
-                      : scr_zq_get_lang_string("obj_trefoilpuzzle_event_0");
-    s.msg[1] = talked ? scr_zq_get_lang_string("obj_trefoilpuzzle_event_talked_1")
-                      : scr_zq_get_lang_string("obj_trefoilpuzzle_event_1");
-    s.msg[2] = scr_zq_get_lang_string("obj_trefoilpuzzle_event_2");
-    box_ = openDialogueBox();
-    con = 2.5;
-  }
-  if (engine::req(con, 2.5) && !g.world().find(box_)) con = 3;
-  if (engine::req(con, 3)) startBattle();
+}
+
+void obj_trefoilpuzzle_event::raiseVadudu() {
+  obj_marker* vadudu = scr_dark_marker(x, y, game().sprites().get("spr_clubs_overworld"));
+  vadudu->depth = kRiseDepth;
+  vadudu->setVspeed(-kRiseSpeed);
+  cmarker = vadudu->id;
+}
+
+// Once out of the ground Vadudu stands in the room's depth order.
+void obj_trefoilpuzzle_event::vaduduInFront() {
+  engine::Instance* vadudu = game().world().find(cmarker);
+  if (vadudu && vadudu->y <= kDepthFromY) scr_depth(*vadudu);
 }
 
 void obj_trefoilpuzzle_event::startBattle() {
   engine::Game& g = game();
   GameState& s = global();
-  con = 4;
   if (obj_caterpillarchara* f = firstFollower(g)) f->fun = 0;
   if (engine::rlt(s.plot, kVadudusPlot)) s.plot = kVadudusPlot;
   withNamed("obj_trefoilhole", [&g](engine::Instance& hole) {
@@ -168,11 +185,7 @@ void obj_trefoilpuzzle_event::startBattle() {
 
 void obj_trefoilpuzzle_event::onStep() {
   spikes();
-  ambush();
-}
-
-void obj_trefoilpuzzle_event::onAlarm(int index) {
-  if (index == kStepAlarm) con += 1;
+  playScene(ambush());
 }
 
 void obj_trefoilpuzzle_event::onDraw() {

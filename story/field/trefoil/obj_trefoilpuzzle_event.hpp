@@ -8,21 +8,20 @@
 // holes are shut for good.
 #include <array>
 
-#include "engine/object/instance.hpp"
+#include "story/scene/scene.hpp"
 
 namespace korvanith {
 
-class obj_trefoilpuzzle_event : public engine::Instance {
+class obj_trefoilpuzzle_event : public scene::SceneObject {
   ENGINE_OBJECT(obj_trefoilpuzzle_event, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;
 
  public:
   void onCreate() override;
   void onStep() override;
-  void onAlarm(int index) override;
   void onDraw() override;
 
-  double con = 99;  // 0 waiting for the player at the top, 1 to 3 the ambush, 4 done, 99 after plot 75
+  // `con`: 0 waiting for the player at the top, 1 to 3 the ambush, 4 done, 99 after plot 75
   double pcon = 0;  // the spikes: 0 idle, 1 lowering, 2 holding the player 20 frames
   double ptimer = 0;
   engine::InstanceId puzzle = engine::kNoone;
@@ -33,9 +32,13 @@ class obj_trefoilpuzzle_event : public engine::Instance {
 
  private:
   void spikes();
-  void ambush();
+  static const scene::Scene& ambush();
+  static bool playerAtTheTop(scene::Context& c);
+  static bool talkedBefore(scene::Context& c);
+  void holdTheFollower();
+  void raiseVadudu();
+  void vaduduInFront();
   void startBattle();
-  engine::InstanceId box_ = engine::kNoone;
 };
 
 }  // namespace korvanith

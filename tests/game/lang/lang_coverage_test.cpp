@@ -4,7 +4,8 @@
 //
 // Keys are found as the string literals that the game's sources pass to
 // scr_zq_get_lang_string; a call with anything else is reported, because a
-// key built at run time could not be checked.
+// key built at run time could not be checked. The lines of a scene's beats,
+// `lines(voice, expression, {"key", ...})`, name their keys as literals too.
 #include <map>
 #include <regex>
 #include <set>
@@ -31,6 +32,8 @@ struct KeyUses {
 KeyUses keysInSources() {
   KeyUses uses;
   const std::regex call(R"(scr_zq_get_lang_string\s*\(\s*("(?:[^"\\]|\\.)*")?\s*(\))?)");
+  const std::regex beatLines(R"(\blines\s*\([^{;]*\{([^}]*)\})");
+  const std::regex keyLiteral(R"re("((?:[^"\\]|\\.)*)")re");
   std::vector<fs::path> roots;
   for (const std::string& dir : content_test::kGameDirs) roots.push_back(projectRoot() / dir);
   roots.push_back(projectRoot() / "app");
@@ -55,6 +58,13 @@ KeyUses keysInSources() {
         } else {
           uses.notLiteral.push_back(place + ": " + text.substr(at, text.find('\n', at) - at));
         }
+      }
+      for (std::sregex_iterator it(text.begin(), text.end(), beatLines), end; it != end; ++it) {
+        const std::string keys = (*it)[1].str();
+        const std::string place = fs::relative(entry.path(), projectRoot()).string() + ":" +
+                                  std::to_string(1 + std::count(text.begin(), text.begin() + it->position(0), '\n'));
+        for (std::sregex_iterator k(keys.begin(), keys.end(), keyLiteral), kend; k != kend; ++k)
+          uses.keys.emplace((*k)[1].str(), place);
       }
     }
   }

@@ -77,6 +77,7 @@ TEST(Trefoil, VaduduRisesAtTheTopOnceAndTheFightBegins) {
   EXPECT_EQ(global().interact, 1);
   g.step(24);
   EXPECT_TRUE(d_ex());
+  EXPECT_EQ(scene(g).con, 2.5) << "the scene waits for the box at 2.5";
   EXPECT_EQ(global().msg[0], scr_zq_get_lang_string("obj_trefoilpuzzle_event_0"));
   g.closeBoxes();
   g.step(2);
@@ -116,6 +117,28 @@ TEST(Trefoil, DISABLED_WriteScript) {
                 "# Lowers the trefoil's spikes: diamond, swap, spade, diamond.\n"
                 "# korvanith --headless --room room_forest_area3 --input tests/data/puzzles/trefoil.input "
                 "--frames 300 --dump -\n");
+}
+
+TEST(Trefoil, DISABLED_WriteAmbushScript) {
+  PuzzleGame g;
+  g.start(kRoom, [](GameState& s) { s.plot = 74; });
+  g.recording = true;
+  enterTheClue(g);
+  g.step(22);
+  ASSERT_TRUE(g.walkTo(680, 600));
+  ASSERT_TRUE(g.walkTo(680, 400));
+  ASSERT_TRUE(g.walkTo(540, 400));
+  ASSERT_TRUE(g.walkTo(540, 200));
+  g.key(kUp, true);
+  for (int f = 0; f < 60 && scene(g).con < 1; ++f) g.step();
+  g.key(kUp, false);
+  g.step(24);
+  g.closeBoxes();
+  g.step(2);
+  g.writeScript(std::string(KORVANITH_DATA_DIR) + "/tests/data/story/trefoil_ambush.input",
+                "# Lowers the trefoil's spikes, walks to the top of the room and reads Vadudu's words.\n"
+                "# korvanith --headless --room room_forest_area3 --set plot=74 --input "
+                "tests/data/story/trefoil_ambush.input --frames 730 --trace -\n");
 }
 
 }  // namespace
