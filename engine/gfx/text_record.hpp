@@ -4,6 +4,7 @@
 // into each other, out of their boxes or off the screen. Off in play: it
 // costs nothing then.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -27,6 +28,14 @@ class TextRecord {
   void clear() { texts_.clear(); }
   void add(DrawnText t) {
     if (on_) texts_.push_back(std::move(t));
+  }
+  // An opaque fill drawn over texts hides those it covers whole: they are
+  // not shown, so they cannot run into anything.
+  void cover(double left, double top, double right, double bottom) {
+    if (!on_) return;
+    std::erase_if(texts_, [&](const DrawnText& t) {
+      return t.left >= left && t.top >= top && t.right <= right && t.bottom <= bottom;
+    });
   }
   const std::vector<DrawnText>& texts() const { return texts_; }
 

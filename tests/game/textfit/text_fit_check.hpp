@@ -27,10 +27,28 @@ inline bool inside(const engine::DrawnText& t, double l, double top, double r, d
   return t.left >= l - kSlack && t.top >= top - kSlack && t.right <= r + kSlack && t.bottom <= b + kSlack;
 }
 
+// One UTF-8 character: what a writer draws at a time.
+inline bool oneLetter(const std::string& s) {
+  if (s.empty()) return false;
+  size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80 ? 1 : 0;
+  return n == 1;
+}
+
+// Texts on rows that share ink must stand at least this far apart, so that
+// two columns never read as one line ("AT 10 (1)EXP: 0").
+inline constexpr double kColumnGap = 2;
+
+// Rows set closer than the font's full height (the big font's rows are 25
+// px apart, its letters up to 28 px from the top of a capital to the foot of
+// a descender) may touch where a descender meets the capital below it: up to
+// one pixel of the doubled font, two of the picture, is not a collision.
+inline constexpr double kRowTouch = 2;
+
 inline bool overlap(const engine::DrawnText& a, const engine::DrawnText& b) {
   const double w = std::min(a.right, b.right) - std::max(a.left, b.left);
   const double h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-  return w > kSlack && h > kSlack;
+  return w > -kColumnGap && h > kRowTouch + kSlack;
 }
 
 // A text drawn again a pixel or two away is one text with its shadow or
@@ -53,7 +71,8 @@ inline std::string describe(const engine::DrawnText& t) {
 }
 
 // The faults found, one line each; empty when everything fits.
-inline std::vector<std::string> textFitFaults(const std::vector<engine::DrawnText>& texts, const std::vector<Box>& boxes) {
+inline std::vector<std::string> textFitFaults(const std::vector<engine::DrawnText>& texts,
+                                              const std::vector<Box>& boxes) {
   std::vector<std::string> faults;
   for (const engine::DrawnText& t : texts) {
     if (!detail::inside(t, 0, 0, 640, 480)) faults.push_back("off the screen: " + describe(t));
@@ -62,10 +81,33 @@ inline std::vector<std::string> textFitFaults(const std::vector<engine::DrawnTex
                        });
     if (!boxed) faults.push_back("outside every box: " + describe(t));
   }
-  for (size_t i = 0; i < texts.size(); ++i)
-    for (size_t j = i + 1; j < texts.size(); ++j)
-      if (detail::overlap(texts[i], texts[j]) && !detail::beneathATwin(texts, i) && !detail::beneathATwin(texts, j))
-        faults.push_back("overlapping: " + describe(texts[i]) + " and " + describe(texts[j]));
+  // The texts on top, with a writer's letters (drawn one by one, each
+  // where the last one's advance ended) joined into their lines.
+  std::vector<engine::DrawnText> shown;
+  bool lastIsLetters = false;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (detail::beneathATwin(texts, i)) continue;
+    const engine::DrawnText& t = texts[i];
+    const bool letter = detail::oneLetter(t.text);
+    if (letter && lastIsLetters) {
+      engine::DrawnText& last = shown.back();
+      const bool sameRow = std::min(last.bottom, t.bottom) - std::max(last.top, t.top) > detail::kSlack;
+      const double step = t.left - last.right;
+      if (sameRow && step > -2.5 && step < 3.5) {
+        last.text += t.text;
+        last.right = t.right;
+        last.top = std::min(last.top, t.top);
+        last.bottom = std::max(last.bottom, t.bottom);
+        continue;
+      }
+    }
+    shown.push_back(t);
+    lastIsLetters = letter;
+  }
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j)
+      if (detail::overlap(shown[i], shown[j]))
+        faults.push_back("overlapping: " + describe(shown[i]) + " and " + describe(shown[j]));
   return faults;
 }
 

@@ -18,6 +18,7 @@
 #include "frame/startup/obj_splashscreen.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/player/interaction.hpp"
+#include "overworld/player/obj_mainchara.hpp"
 #include "party/darkmenu/dark_menu.hpp"
 #include "party/light/light_items.hpp"
 #include "party/lightmenu/obj_overworldc.hpp"
@@ -44,7 +45,6 @@ struct ScreenCase {
   // drawn for real and kept there as a picture.
   std::function<void(const std::string& lang, const std::string& shot, Shown& out)> open;
 };
-
 
 using namespace gametest::keys;
 
@@ -137,9 +137,10 @@ inline ScreenCase darkMenu(const char* name, std::vector<int> keys) {
           }};
 }
 
-// The light-world menu in Dava's room, walked to a page by `keys`.
-inline ScreenCase lightMenu(const char* name, std::vector<int> keys) {
-  return {name, [keys](const std::string& lang, const std::string& shot, Shown& out) {
+// The light-world menu in Dava's room, walked to a page by `keys`; with
+// `low`, the player stands low in the view, and the status box drops.
+inline ScreenCase lightMenu(const char* name, std::vector<int> keys, bool low = false) {
+  return {name, [keys, low](const std::string& lang, const std::string& shot, Shown& out) {
             ScreenGame g(lang, shot);
             g.open("room_davaroom", [] {
               GameState& s = global();
@@ -149,6 +150,9 @@ inline ScreenCase lightMenu(const char* name, std::vector<int> keys) {
               scr_litemname();
             });
             g.step(3);
+            if (low)
+              if (engine::Instance* player = g.game().world().first<obj_mainchara>())
+                player->y = g.game().room().view.y + 200;
             g.tap(kMenu, 3);
             for (int k : keys) g.tap(k);
             g.step(2);
@@ -167,8 +171,20 @@ inline ScreenCase shop(const char* name, const char* room, std::vector<int> keys
             g.step(60);
             for (int k : keys) g.tap(k, 20);
             g.showWhole();
-            g.capture(out, g.game().world().exists<obj_shop1>() || g.game().world().exists<obj_shop2>(), {kWholeScreen});
+            g.capture(out, g.game().world().exists<obj_shop1>() || g.game().world().exists<obj_shop2>(),
+                      {kWholeScreen});
           }};
+}
+
+// The battle's boxes: the panel under the field, the tension bar at the
+// left, and each speech bubble as it stands.
+inline std::vector<Box> battleBoxes(engine::Game& game) {
+  std::vector<Box> boxes = {{"panel", 0, 326, 640, 480}, {"tension bar", 0, 0, 80, 326}};
+  game.world().with<obj_battleblcon>([&](obj_battleblcon& b) {
+    const engine::SpriteInfo& s = game.sprites().info(b.sprite_index);
+    boxes.push_back({"bubble", b.x, b.y, b.x + s.width * b.image_xscale, b.y + s.height * b.image_yscale});
+  });
+  return boxes;
 }
 
 // The test battle: `until` drives it (one step a call) until it holds.
@@ -176,9 +192,10 @@ inline ScreenCase battle(const char* name, std::function<bool(ScreenGame&)> unti
   return {name, [until](const std::string& lang, const std::string& shot, Shown& out) {
             ScreenGame g(lang, shot);
             g.open("room_battletest", fullParty);
+            g.step(30);  // the tension bar slides in
             bool reached = false;
             for (int i = 0; i < 600 && !reached; ++i) reached = until(g);
-            g.capture(out, reached, {kWholeScreen});
+            g.capture(out, reached, battleBoxes(g.game()));
           }};
 }
 
@@ -194,8 +211,9 @@ inline ScreenCase message(const char* name, bool dark, double number, double typ
             ScreenGame g(lang, shot);
             const std::string room = dark ? "room_dark1" : "room_davaroom";
             // A room holding nothing else, as the messages' own tests use.
-            g.open(room, [dark] { global().darkzone = dark ? 1 : 0; },
-                   gametest::testRoomText(room, 1280, 960, dark ? 640 : 320, dark ? 480 : 240, ""));
+            g.open(
+                room, [dark] { global().darkzone = dark ? 1 : 0; },
+                gametest::testRoomText(room, 1280, 960, dark ? 640 : 320, dark ? 480 : 240, ""));
             if (before) before();
             GameState& s = global();
             s.interact = 1;
@@ -225,6 +243,7 @@ inline const std::vector<ScreenCase>& screenCases() {
       darkMenu("DarkMenuConfig", {kRight, kRight, kRight, kConfirm}),
       darkMenu("DarkMenuControls", {kRight, kRight, kRight, kConfirm, kDown, kConfirm}),
       lightMenu("LightMenuMain", {}),
+      lightMenu("LightMenuMainStandingLow", {}, true),
       lightMenu("LightMenuItems", {kConfirm}),
       lightMenu("LightMenuItemActions", {kConfirm, kConfirm}),
       lightMenu("LightMenuStat", {kDown, kConfirm}),
@@ -310,7 +329,8 @@ inline const std::vector<ScreenCase>& screenCases() {
        }},
       message("TalkWithPortrait", false, 370, 14, 14, nullptr, 0),
       message("TalkWithPortraitLaterPage", false, 370, 14, 14, nullptr, 2),
-      message("ChoiceOfFourDoors", true, 460, 6, 0, [] { global().plot = 154; }, 1),
+      message(
+          "ChoiceOfFourDoors", true, 460, 6, 0, [] { global().plot = 154; }, 1),
   };
   return cases;
 }
