@@ -278,8 +278,8 @@ void Graphics::drawRoundRectColour(double x1, double y1, double x2, double y2, d
 // Covers the same pixels as the rectangle with these corners, less what the
 // rounding cuts; an outline is one room pixel wide, its inside rounded by the
 // radii less that pixel.
-void Graphics::roundRect(double x1, double y1, double x2, double y2, double xrad, double yrad, uint32_t c1, uint32_t c2,
-                         bool outline) {
+void Graphics::roundRect(double x1, double y1, double x2, double y2, double xrad, double yrad, uint32_t c1,
+                         uint32_t c2, bool outline) {
   if (fog_) c1 = c2 = fogColour_;
   const double l = std::min(x1, x2), r = std::max(x1, x2) + 1;
   const double t = std::min(y1, y2), b = std::max(y1, y2) + 1;

@@ -81,9 +81,9 @@ void Graphics::drawTextStyled(double x, double y, const std::string& utf8, const
   auto shift = [](int align, double size) { return align == 1 ? -size / 2 : (align == 2 ? -size : 0.0); };
   const double top = shift(valign_, blockH), blockLeft = shift(halign_, blockW);
   // A gradient of one colour is a plain tint, drawn by SDL's exact copy.
-  const bool gradient =
-      st.gradient && !fog_ &&
-      !(st.gradient[0] == st.gradient[1] && st.gradient[1] == st.gradient[2] && st.gradient[2] == st.gradient[3]);
+  const bool gradient = st.gradient && !fog_ &&
+                        !(st.gradient[0] == st.gradient[1] && st.gradient[1] == st.gradient[2] &&
+                          st.gradient[2] == st.gradient[3]);
   const uint32_t flat = fog_ ? fogColour_ : (st.gradient ? st.gradient[0] : colour_);
   // Where a point of the text's box stands in its gradient.
   auto across = [&](double px) { return blockW > 0 ? (px - blockLeft) / blockW : 0.0; };

@@ -16,18 +16,12 @@ Rgba namedColour(const std::string& name) {
   const int hi = 170 + static_cast<int>(h % 80), lo = 40 + static_cast<int>((h >> 8) % 60);
   const int mid = 60 + static_cast<int>((h >> 16) % 170);
   switch ((h >> 24) % 6) {
-    case 0:
-      return {static_cast<uint8_t>(hi), static_cast<uint8_t>(mid), static_cast<uint8_t>(lo), 255};
-    case 1:
-      return {static_cast<uint8_t>(hi), static_cast<uint8_t>(lo), static_cast<uint8_t>(mid), 255};
-    case 2:
-      return {static_cast<uint8_t>(mid), static_cast<uint8_t>(hi), static_cast<uint8_t>(lo), 255};
-    case 3:
-      return {static_cast<uint8_t>(lo), static_cast<uint8_t>(hi), static_cast<uint8_t>(mid), 255};
-    case 4:
-      return {static_cast<uint8_t>(mid), static_cast<uint8_t>(lo), static_cast<uint8_t>(hi), 255};
-    default:
-      return {static_cast<uint8_t>(lo), static_cast<uint8_t>(mid), static_cast<uint8_t>(hi), 255};
+    case 0: return {static_cast<uint8_t>(hi), static_cast<uint8_t>(mid), static_cast<uint8_t>(lo), 255};
+    case 1: return {static_cast<uint8_t>(hi), static_cast<uint8_t>(lo), static_cast<uint8_t>(mid), 255};
+    case 2: return {static_cast<uint8_t>(mid), static_cast<uint8_t>(hi), static_cast<uint8_t>(lo), 255};
+    case 3: return {static_cast<uint8_t>(lo), static_cast<uint8_t>(hi), static_cast<uint8_t>(mid), 255};
+    case 4: return {static_cast<uint8_t>(mid), static_cast<uint8_t>(lo), static_cast<uint8_t>(hi), 255};
+    default: return {static_cast<uint8_t>(lo), static_cast<uint8_t>(mid), static_cast<uint8_t>(hi), 255};
   }
 }
 
@@ -39,54 +33,22 @@ Pixmap drawFrame(const ArtEntry& e, const ArtPalette& palette, int frame) {
     return p;
   }
   switch (e.role) {
-    case Role::Character:
-      drawCharacter(p, e, palette, frame);
-      break;
-    case Role::Portrait:
-      drawPortrait(p, e, palette, frame, true);
-      break;
-    case Role::Tile:
-      drawTile(p, e, frame);
-      break;
-    case Role::Wall:
-      drawWall(p, e, palette);
-      break;
-    case Role::Floor:
-      drawFloor(p, e, palette);
-      break;
-    case Role::Door:
-      drawDoor(p, e, palette, frame);
-      break;
-    case Role::Item:
-      drawItem(p, e, frame);
-      break;
-    case Role::Bullet:
-      drawBullet(p, e, frame);
-      break;
-    case Role::Soul:
-      drawSoul(p, e, frame);
-      break;
-    case Role::UiFrame:
-      drawUiFrame(p, e, palette, frame);
-      break;
-    case Role::Icon:
-      drawIcon(p, e, palette, frame);
-      break;
-    case Role::FontDigit:
-      drawFontDigit(p, e, frame);
-      break;
-    case Role::Label:
-      drawLabel(p, e, frame);
-      break;
-    case Role::Prop:
-      drawProp(p, e, frame);
-      break;
-    case Role::Effect:
-      drawEffect(p, e, frame);
-      break;
-    case Role::Backdrop:
-      drawBackdrop(p, e, frame);
-      break;
+    case Role::Character: drawCharacter(p, e, palette, frame); break;
+    case Role::Portrait: drawPortrait(p, e, palette, frame, true); break;
+    case Role::Tile: drawTile(p, e, frame); break;
+    case Role::Wall: drawWall(p, e, palette); break;
+    case Role::Floor: drawFloor(p, e, palette); break;
+    case Role::Door: drawDoor(p, e, palette, frame); break;
+    case Role::Item: drawItem(p, e, frame); break;
+    case Role::Bullet: drawBullet(p, e, frame); break;
+    case Role::Soul: drawSoul(p, e, frame); break;
+    case Role::UiFrame: drawUiFrame(p, e, palette, frame); break;
+    case Role::Icon: drawIcon(p, e, palette, frame); break;
+    case Role::FontDigit: drawFontDigit(p, e, frame); break;
+    case Role::Label: drawLabel(p, e, frame); break;
+    case Role::Prop: drawProp(p, e, frame); break;
+    case Role::Effect: drawEffect(p, e, frame); break;
+    case Role::Backdrop: drawBackdrop(p, e, frame); break;
   }
   return p;
 }

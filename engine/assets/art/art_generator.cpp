@@ -90,10 +90,8 @@ GenerateResult generateSheets(const fs::path& manifest, const fs::path& outDir) 
       ++result.unchanged;
       continue;
     }
-    if (writeReplacing(target, png))
-      ++result.written;
-    else
-      result.errors.push_back(target.string() + ": cannot be written");
+    if (writeReplacing(target, png)) ++result.written;
+    else result.errors.push_back(target.string() + ": cannot be written");
   }
   for (const auto& entry : fs::directory_iterator(outDir, ec)) {
     const std::string file = entry.path().filename().string();

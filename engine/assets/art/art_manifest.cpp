@@ -16,9 +16,10 @@ constexpr std::pair<Role, const char*> kRoleNames[] = {
 };
 
 // Bright, saturated colours for characters the manifest gives none.
-constexpr uint32_t kBodyColours[] = {0xe8553a, 0xf0a030, 0xffff40, 0x90d040, 0x40c0a0, 0x40b0f0, 0x6070f0, 0xa060f0,
-                                     0xf060c0, 0xff6060, 0x80e0e0, 0xc0c0f0, 0xf0f0f0, 0xd0d0d0, 0xff8040, 0xffe890,
-                                     0x20a0a0, 0x8040c0, 0x2040c0, 0xc03030, 0x60e0a0, 0xf0c0e0, 0xc0e020, 0xe0a0ff};
+constexpr uint32_t kBodyColours[] = {0xe8553a, 0xf0a030, 0xffff40, 0x90d040, 0x40c0a0, 0x40b0f0, 0x6070f0,
+                                     0xa060f0, 0xf060c0, 0xff6060, 0x80e0e0, 0xc0c0f0, 0xf0f0f0, 0xd0d0d0,
+                                     0xff8040, 0xffe890, 0x20a0a0, 0x8040c0, 0x2040c0, 0xc03030, 0x60e0a0,
+                                     0xf0c0e0, 0xc0e020, 0xe0a0ff};
 constexpr uint32_t kHairColours[] = {0x3a2418, 0x6a4020, 0xe0c060, 0x202020, 0xa03020, 0xe0e0e0, 0x304080};
 constexpr uint32_t kSkinColours[] = {0xf4d0a8, 0xe0b088, 0xc08860, 0x906040, 0xf0e0d0};
 
@@ -178,10 +179,8 @@ ArtManifest readArtManifest(const nlohmann::json& doc, std::vector<std::string>&
     a.width = std::max(1, intAt(size, 0, 16));
     a.height = std::max(1, intAt(size, 1, 16));
     const std::string role = stringAt(e, "role");
-    if (const auto r = roleFromName(role))
-      a.role = *r;
-    else
-      errors.push_back(a.name + ": unknown role \"" + role + "\"; drawn as a prop");
+    if (const auto r = roleFromName(role)) a.role = *r;
+    else errors.push_back(a.name + ": unknown role \"" + role + "\"; drawn as a prop");
     a.who = stringAt(e, "who");
     if (a.who.empty()) a.who = a.name;
     a.facing = facingFrom(stringAt(e, "facing"));

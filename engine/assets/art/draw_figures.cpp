@@ -33,8 +33,7 @@ void drawHead(Pixmap& p, const FigureLayout& l, int top, Facing facing, const Ch
   const int faceH = l.headH - l.headH * 35 / 100;
   const int eyeY = top + l.headH * 55 / 100;
   switch (facing) {
-    case Facing::Up:
-      break;  // the back of the head
+    case Facing::Up: break;  // the back of the head
     case Facing::Down: {
       p.fillEllipse(x + 1, faceTop, l.headW - 2, faceH, c.skin);
       const int dx = std::max(1, l.headW / 4);
@@ -121,12 +120,8 @@ void drawMouth(Pixmap& p, int cx, int y, int w, int kind, int u) {
       p.fillRect(cx - w / 2, y, u, u, m);
       p.fillRect(cx + w / 2 - u, y, u, u, m);
       break;
-    case 1:
-      p.fillRect(cx - w / 2, y, w, u, m);
-      break;
-    case 2:
-      p.fillEllipse(cx - w / 3, y - u, w * 2 / 3, 3 * u, m);
-      break;
+    case 1: p.fillRect(cx - w / 2, y, w, u, m); break;
+    case 2: p.fillEllipse(cx - w / 3, y - u, w * 2 / 3, 3 * u, m); break;
     default:
       p.fillRect(cx - w / 2 + u, y, w - 2 * u, u, m);
       p.fillRect(cx - w / 2, y + u, u, u, m);
@@ -139,12 +134,8 @@ void drawMouth(Pixmap& p, int cx, int y, int w, int kind, int u) {
 // 4 sad (brows down outwards).
 void drawEye(Pixmap& p, int x, int y, int kind, bool leftEye, int u) {
   switch (kind) {
-    case 0:
-      p.fillRect(x, y, 2 * u, 3 * u, kEye);
-      break;
-    case 1:
-      p.fillRect(x - u, y + u, 4 * u, u, kEye);
-      break;
+    case 0: p.fillRect(x, y, 2 * u, 3 * u, kEye); break;
+    case 1: p.fillRect(x - u, y + u, 4 * u, u, kEye); break;
     case 2:
       p.fillRect(x - u, y - u, 4 * u, 4 * u, kWhiteOfEye);
       p.fillRect(x, y, 2 * u, 2 * u, kEye);

@@ -40,12 +40,9 @@ void drawWall(Pixmap& p, const ArtEntry& e, const ArtPalette& palette) {
       const int column = sx * columns / w;
       const int brickRight = (column + 1) * w / columns - 1;
       Rgba c = base;
-      if (y == rowBottom || sx == brickRight)
-        c = shade(base, 62);
-      else if (y == rowTop)
-        c = shade(base, 115);
-      else if (speckle(x % (2 * (w / columns)), y % (2 * (h / rows)), seed) % 9 == 0)
-        c = shade(base, 90);
+      if (y == rowBottom || sx == brickRight) c = shade(base, 62);
+      else if (y == rowTop) c = shade(base, 115);
+      else if (speckle(x % (2 * (w / columns)), y % (2 * (h / rows)), seed) % 9 == 0) c = shade(base, 90);
       p.set(x, y, c);
     }
   }
@@ -67,10 +64,8 @@ void drawFloor(Pixmap& p, const ArtEntry& e, const ArtPalette& palette) {
       const int seam = ((row % 4) * 7 + 3) % period;
       for (int x = 0; x < w; ++x) {
         Rgba c = base;
-        if (y == rowBottom || x % period == seam)
-          c = shade(base, 70);
-        else if (speckle(x % period, y % (4 * rowH), seed) % 5 == 0)
-          c = shade(base, 108);
+        if (y == rowBottom || x % period == seam) c = shade(base, 70);
+        else if (speckle(x % period, y % (4 * rowH), seed) % 5 == 0) c = shade(base, 108);
         p.set(x, y, c);
       }
     }
@@ -83,12 +78,9 @@ void drawFloor(Pixmap& p, const ArtEntry& e, const ArtPalette& palette) {
     for (int x = 0; x < w; ++x) {
       const int left = (x * across / w) * w / across, right = (x * across / w + 1) * w / across - 1;
       Rgba c = base;
-      if (y == bottom || x == right)
-        c = shade(base, 60);
-      else if (y == top || x == left)
-        c = shade(base, 135);
-      else if (speckle(x % (2 * (w / across)), y % (2 * (h / down)), seed) % 7 == 0)
-        c = shade(base, 115);
+      if (y == bottom || x == right) c = shade(base, 60);
+      else if (y == top || x == left) c = shade(base, 135);
+      else if (speckle(x % (2 * (w / across)), y % (2 * (h / down)), seed) % 7 == 0) c = shade(base, 115);
       p.set(x, y, c);
     }
   }
@@ -136,8 +128,7 @@ void drawDoor(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame
     p.strokeRect(b + 2 * b, b + 2 * b, pw, innerH / 2 - 3 * b, shade(wood, 75));
     p.strokeRect(b + 2 * b, b + innerH / 2 + b, pw, innerH / 2 - 3 * b, shade(wood, 75));
   }
-  if (leafW > 3 * b)
-    p.fillRect(b + leafW - 2 * b - std::max(1, b), b + innerH / 2, std::max(2, b), std::max(2, b), knob);
+  if (leafW > 3 * b) p.fillRect(b + leafW - 2 * b - std::max(1, b), b + innerH / 2, std::max(2, b), std::max(2, b), knob);
   p.fillRect(0, h - b, w, b, shade(frameWood, 80));
 }
 

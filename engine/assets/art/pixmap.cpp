@@ -26,8 +26,7 @@ int distance2(Rgba a, Rgba b) {
 }
 
 Pixmap::Pixmap(int width, int height)
-    : width_(std::max(1, width)),
-      height_(std::max(1, height)),
+    : width_(std::max(1, width)), height_(std::max(1, height)),
       bytes_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
 
 Rgba Pixmap::at(int x, int y) const {

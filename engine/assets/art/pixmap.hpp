@@ -38,7 +38,7 @@ class Pixmap {
   int height() const { return height_; }
   const std::vector<uint8_t>& bytes() const { return bytes_; }  // RGBA rows, top first
 
-  Rgba at(int x, int y) const;     // clear outside
+  Rgba at(int x, int y) const;  // clear outside
   void set(int x, int y, Rgba c);  // dropped outside
   void fill(Rgba c);
   void fillRect(int x, int y, int w, int h, Rgba c);

@@ -176,10 +176,11 @@ inline ScreenCase shop(const char* name, const char* room, std::vector<int> keys
           }};
 }
 
-// The battle's boxes: the panel under the field, the tension bar at the
-// left, and each speech bubble as it stands.
+// The battle's boxes: the panel under the field (with the hero boxes that
+// rise above it on their turn), the tension bar at the left, and each
+// speech bubble as it stands.
 inline std::vector<Box> battleBoxes(engine::Game& game) {
-  std::vector<Box> boxes = {{"panel", 0, 326, 640, 480}, {"tension bar", 0, 0, 80, 326}};
+  std::vector<Box> boxes = {{"panel", 0, 290, 640, 480}, {"tension bar", 0, 0, 80, 326}};
   game.world().with<obj_battleblcon>([&](obj_battleblcon& b) {
     const engine::SpriteInfo& s = game.sprites().info(b.sprite_index);
     boxes.push_back({"bubble", b.x, b.y, b.x + s.width * b.image_xscale, b.y + s.height * b.image_yscale});
@@ -308,7 +309,10 @@ inline const std::vector<ScreenCase>& screenCases() {
          g.step(3);
          obj_savepoint* point = g.game().world().first<obj_savepoint>();
          if (point) scr_interact(*point);
-         for (int i = 0; i < 60 && !g.game().world().exists<obj_savemenu>(); ++i) g.tap(kConfirm, 1);
+         for (int i = 0; i < 60 && !g.game().world().exists<obj_savemenu>(); ++i) {
+           g.showWhole();
+           if (!g.game().world().exists<obj_savemenu>()) g.tap(kConfirm, 1);
+         }
          g.step(4);
          g.capture(out, g.game().world().exists<obj_savemenu>(), {kWholeScreen});
        }},
@@ -316,7 +320,11 @@ inline const std::vector<ScreenCase>& screenCases() {
        [](const std::string& lang, const std::string& shot, Shown& out) {
          ScreenGame g(lang, shot);
          g.open("");
-         g.stepUntil([&] { return g.game().roomName() == "PLACE_MENU"; }, 1200);
+         // The first-run notice asks once for a confirm on the way.
+         for (int i = 0; i < 200 && g.game().roomName() != "PLACE_MENU"; ++i) {
+           if (g.game().roomName() == "room_firstrun") g.tap(kConfirm, 8);
+           else g.step(10);
+         }
          g.step(20);
          g.capture(out, g.game().world().exists<DEVICE_MENU>(), {kWholeScreen});
        }},
