@@ -319,12 +319,8 @@ inline const std::vector<ScreenCase>& screenCases() {
       {"FileSelect",
        [](const std::string& lang, const std::string& shot, Shown& out) {
          ScreenGame g(lang, shot);
-         g.open("");
-         // The first-run notice asks once for a confirm on the way.
-         for (int i = 0; i < 200 && g.game().roomName() != "PLACE_MENU"; ++i) {
-           if (g.game().roomName() == "room_firstrun") g.tap(kConfirm, 8);
-           else g.step(10);
-         }
+         // Entered as the chain enters it once a save exists.
+         g.open("PLACE_MENU");
          g.step(20);
          g.capture(out, g.game().world().exists<DEVICE_MENU>(), {kWholeScreen});
        }},
