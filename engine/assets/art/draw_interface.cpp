@@ -19,7 +19,6 @@ constexpr Rgba kButtonRim = rgb(0xc8c8d8);
 constexpr Rgba kLabel = rgb(0xff9020);
 constexpr Rgba kLabelLit = rgb(0xffff40);
 constexpr int kPlateHeight = 12;
-constexpr int kLeftTail = 3;
 // The corner jewel's colours, one per frame.
 constexpr Rgba kJewels[] = {rgb(0xff4848), rgb(0xffd040), rgb(0x40e080), rgb(0x40a0ff)};
 
@@ -73,27 +72,19 @@ void border(Pixmap& p, const ArtEntry& e, const ArtPalette& palette) {
 
 void bubble(Pixmap& p, const std::string& kind) {
   const int w = p.width(), h = p.height();
-  int tail = std::max(3, std::min(w, h) / 5);
+  const int tail = std::max(3, std::min(w, h) / 5);
+  // The speaker's writer starts a few pixels in from the left and top, so
+  // the body keeps that corner: the plain bubble's tail hangs from its
+  // bottom left instead of its left side, or the first letter would fall
+  // beside the bubble.
   int x = 1, y = 1, bw = w - 2, bh = h - 2;
-  if (kind == "bubble_v")
-    bh -= tail;
-  else if (kind == "bubble_r")
-    bw -= tail;
-  else {
-    // The speaker's writer starts 5 px in from the left: a tail on that side
-    // stays within the first pixels, or the first letter falls beside the bubble.
-    tail = std::min(tail, kLeftTail);
-    x += tail;
-    bw -= tail;
-  }
+  if (kind == "bubble_r") bw -= tail;
+  else bh -= tail;
   p.fillRect(x + 1, y, bw - 2, bh, kWhite);
   p.fillRect(x, y + 1, bw, bh - 2, kWhite);
-  if (kind == "bubble_v")
-    p.fillPolygon({{w / 2 - tail, y + bh - 1}, {w / 2 + tail, y + bh - 1}, {w / 2, h - 1}}, kWhite);
-  else if (kind == "bubble_r")
-    p.fillPolygon({{x + bw - 1, h / 2 - tail}, {x + bw - 1, h / 2 + tail}, {w - 1, h / 2}}, kWhite);
-  else
-    p.fillPolygon({{x + 1, h / 2 - tail}, {x + 1, h / 2 + tail}, {0, h / 2}}, kWhite);
+  if (kind == "bubble_v") p.fillPolygon({{w / 2 - tail, y + bh - 1}, {w / 2 + tail, y + bh - 1}, {w / 2, h - 1}}, kWhite);
+  else if (kind == "bubble_r") p.fillPolygon({{x + bw - 1, h / 2 - tail}, {x + bw - 1, h / 2 + tail}, {w - 1, h / 2}}, kWhite);
+  else p.fillPolygon({{x + tail, y + bh - 1}, {x + 3 * tail, y + bh - 1}, {0, h - 1}}, kWhite);
   p.outline(kBlack);
 }
 
