@@ -78,13 +78,16 @@ void bubble(Pixmap& p, const std::string& kind) {
   // bottom left instead of its left side, or the first letter would fall
   // beside the bubble.
   int x = 1, y = 1, bw = w - 2, bh = h - 2;
-  if (kind == "bubble_r") bw -= tail;
-  else bh -= tail;
+  if (kind == "bubble_r")
+    bw -= tail;
+  else
+    bh -= tail;
   p.fillRect(x + 1, y, bw - 2, bh, kWhite);
   p.fillRect(x, y + 1, bw, bh - 2, kWhite);
   if (kind == "bubble_v") p.fillPolygon({{w / 2 - tail, y + bh - 1}, {w / 2 + tail, y + bh - 1}, {w / 2, h - 1}}, kWhite);
   else if (kind == "bubble_r") p.fillPolygon({{x + bw - 1, h / 2 - tail}, {x + bw - 1, h / 2 + tail}, {w - 1, h / 2}}, kWhite);
-  else p.fillPolygon({{x + tail, y + bh - 1}, {x + 3 * tail, y + bh - 1}, {0, h - 1}}, kWhite);
+  else
+    p.fillPolygon({{x + tail, y + bh - 1}, {x + 3 * tail, y + bh - 1}, {0, h - 1}}, kWhite);
   p.outline(kBlack);
 }
 
