@@ -14,10 +14,6 @@ namespace {
 
 constexpr double kComicStyle = 14, kVozo = 14;
 
-// The light world's box, inside its white frame, at the top and at the bottom
-// of the view (picture pixels: the view is doubled).
-const std::vector<Box> kLightBoxes = {{"top box", 38, 16, 602, 154}, {"bottom box", 38, 326, 602, 464}};
-
 using PagesParam = std::tuple<int, std::string>;
 class VozoPages : public ::testing::TestWithParam<PagesParam> {};
 
@@ -40,7 +36,7 @@ TEST_P(VozoPages, StayInsideTheBoxBesideThePortrait) {
     g.showWhole();
     if (g.game().world().exists<obj_choicer_old>() || g.game().world().exists<obj_choicer_neo>()) break;
     Shown shown;
-    g.capture(shown, true, kLightBoxes);
+    g.capture(shown, true, kDialogueBoxes);
     for (const std::string& fault : textFitFaults(shown.texts, shown.boxes))
       ADD_FAILURE() << "page " << pages << ": " << fault;
     g.tap(kConfirm);

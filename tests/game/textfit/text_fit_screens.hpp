@@ -110,6 +110,29 @@ class ScreenGame : public gametest::TestGame {
 
 inline const Box kWholeScreen{"screen", 0, 0, 640, 480};
 
+// The dark-world menu: its top bar (the page's name, the buttons, the
+// gold), the hero boxes' bar at the bottom, and the page's black between
+// them (every page's box frames a black area that ends at 410).
+inline const std::vector<Box> kDarkMenuBoxes = {
+    {"top bar", 0, 0, 640, 80}, {"page", 0, 80, 640, 410}, {"hero boxes", 0, 410, 640, 480}};
+
+// The light-world menu's boxes inside their white frames (the view is
+// doubled): the status box (taller in Japanese, or dropped low), the
+// commands (lower in Japanese), and the page box, as wide as its widest page.
+inline const std::vector<Box> kLightMenuBoxes = {{"status", 38, 38, 202, 186},
+                                                 {"status dropped", 38, 308, 202, 456},
+                                                 {"commands", 38, 182, 202, 328},
+                                                 {"page", 230, 38, 628, 442}};
+
+// A shop's three boxes: the keeper's words or the list at the bottom left,
+// the choices at the bottom right, and the description at the top right.
+inline const std::vector<Box> kShopBoxes = {
+    {"words", 12, 252, 404, 470}, {"choices", 410, 252, 630, 470}, {"description", 410, 30, 630, 240}};
+
+// The dialogue box, at the top or the bottom of the view, inside its frame
+// (the light world's and the dark world's come to the same pixels).
+inline const std::vector<Box> kDialogueBoxes = {{"top box", 38, 16, 602, 154}, {"bottom box", 38, 326, 602, 464}};
+
 // The party of three with a few of each thing, as the menus' tests give it.
 inline void fullParty() {
   GameState& g = global();
@@ -133,7 +156,7 @@ inline ScreenCase darkMenu(const char* name, std::vector<int> keys) {
             g.tap(kMenu, 8);
             for (int k : keys) g.tap(k);
             g.step(4);
-            g.capture(out, global().menuno >= 0, {kWholeScreen});
+            g.capture(out, global().menuno >= 0, kDarkMenuBoxes);
           }};
 }
 
@@ -156,7 +179,7 @@ inline ScreenCase lightMenu(const char* name, std::vector<int> keys, bool low = 
             g.tap(kMenu, 3);
             for (int k : keys) g.tap(k);
             g.step(2);
-            g.capture(out, global().menuno >= 0, {kWholeScreen});
+            g.capture(out, global().menuno >= 0, kLightMenuBoxes);
           }};
 }
 
@@ -172,7 +195,7 @@ inline ScreenCase shop(const char* name, const char* room, std::vector<int> keys
             for (int k : keys) g.tap(k, 20);
             g.showWhole();
             g.capture(out, g.game().world().exists<obj_shop1>() || g.game().world().exists<obj_shop2>(),
-                      {kWholeScreen});
+                      kShopBoxes);
           }};
 }
 
@@ -230,7 +253,7 @@ inline ScreenCase message(const char* name, bool dark, double number, double typ
               g.tap(kConfirm);
             }
             g.showWhole();
-            g.capture(out, d_ex(), {kWholeScreen});
+            g.capture(out, d_ex(), kDialogueBoxes);
           }};
 }
 
