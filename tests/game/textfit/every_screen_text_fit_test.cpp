@@ -4,6 +4,7 @@
 // Set KORVANITH_TEXTFIT_SHOTS to a folder to keep a picture of each screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -48,6 +49,10 @@ TEST_P(EveryScreen, TextsFitTheirBoxesAndKeepApart) {
   if (std::getenv("KORVANITH_TEXTFIT_LIST"))
     for (const engine::DrawnText& t : shown.texts) std::printf("  %s\n", describe(t).c_str());
   for (const std::string& fault : textFitFaults(shown.texts, shown.boxes)) ADD_FAILURE() << fault;
+  for (const std::string& text : shown.expected)
+    EXPECT_TRUE(
+        std::any_of(shown.texts.begin(), shown.texts.end(), [&](const engine::DrawnText& t) { return t.text == text; }))
+        << "\"" << text << "\" is hidden or missing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen, ::testing::ValuesIn(everyScreenInEveryLanguage()),

@@ -37,6 +37,8 @@ struct Shown {
   bool reached = false;  // the screen was open when the frame was drawn
   std::vector<engine::DrawnText> texts;
   std::vector<Box> boxes;  // every text must lie in one of them
+  // Texts that must be seen (a box drawn over a text hides it from the record).
+  std::vector<std::string> expected;
 };
 
 struct ScreenCase {
@@ -180,6 +182,7 @@ inline ScreenCase lightMenu(const char* name, std::vector<int> keys, bool low = 
             for (int k : keys) g.tap(k);
             g.step(2);
             g.capture(out, global().menuno >= 0, kLightMenuBoxes);
+            out.expected.push_back(global().lcharname);  // the status box's first line
           }};
 }
 
@@ -194,8 +197,7 @@ inline ScreenCase shop(const char* name, const char* room, std::vector<int> keys
             g.step(60);
             for (int k : keys) g.tap(k, 20);
             g.showWhole();
-            g.capture(out, g.game().world().exists<obj_shop1>() || g.game().world().exists<obj_shop2>(),
-                      kShopBoxes);
+            g.capture(out, g.game().world().exists<obj_shop1>() || g.game().world().exists<obj_shop2>(), kShopBoxes);
           }};
 }
 
