@@ -97,5 +97,17 @@ TEST(ArtProps, ASavePointShinesAndAChestOpens) {
   EXPECT_NE(encodePng(drawFrame(chest, {}, 0)), encodePng(drawFrame(chest, {}, 1)));
 }
 
+TEST(ArtFigures, AFigureOfAKindWearsItsShape) {
+  ArtEntry plain = words(Role::Character, 30, 40, {}, 1);
+  plain.who = "someone";
+  ArtEntry heart = plain;
+  heart.shapes = {"heart"};
+  const Pixmap a = drawFrame(plain, {}, 0), b = drawFrame(heart, {}, 0);
+  int red = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 30; ++x) red += b.at(x, y) == rgb(0xe02020) && !(a.at(x, y) == rgb(0xe02020)) ? 1 : 0;
+  EXPECT_GT(red, 4) << "the heart on its chest";
+}
+
 }  // namespace
 }  // namespace engine::art
