@@ -1,14 +1,14 @@
 #include <algorithm>
 
-#include "dialogue/dialogue_common.hpp"
-#include "frame/state/flags.hpp"
 #include "dialogue/box/obj_choicer.hpp"
+#include "dialogue/dialogue_common.hpp"
 #include "engine/core/real.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/audio_wrappers.hpp"
 #include "frame/input/input_queries.hpp"
 #include "frame/language/localization.hpp"
+#include "frame/state/flags.hpp"
 
 namespace korvanith {
 
@@ -70,6 +70,13 @@ void obj_choicer_neo::layout() {
     textposy[i] = (13 + d_add) * d;
   }
   textposy[3] = (56 + d_add) * d;
+  // Long answers of a three- or four-way choice do not fit beside each other
+  // on the top row: the left and right ones then go down beside their hearts,
+  // leaving the top row to the upper answer.
+  const double gap = 8 * d;
+  const bool crowded =
+      choicetotal >= 2 && (textposx[0] + w[0] + gap > textposx[2] || textposx[2] + w[2] + gap > textposx[1]);
+  if (crowded) textposy[0] = textposy[1] = (31 + d_add) * d;
   if (mychoice >= 0) {
     const size_t c = static_cast<size_t>(mychoice);
     hx = heartposx[c];

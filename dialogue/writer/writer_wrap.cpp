@@ -21,6 +21,15 @@ void insertAt(std::u32string& s, size_t at, const std::u32string& what) {
   s.swap(out);
 }
 
+// The cells a letter takes on its line. A cell is as wide as a half-width
+// letter; in Japanese a full-width letter advances about twice as far (14 to
+// 16 px for the 8 px cell), so it counts as two, or lines of full-width text
+// run past the box (beside a portrait, 26 cells hold 13 such letters).
+double cellsOf(char32_t c, bool ja) {
+  const bool halfWidth = c < 256 || (c >= 65377 && c <= 65439);
+  return ja && !halfWidth ? 2 : 1;
+}
+
 }  // namespace
 
 double obj_writer::portraitTextX() const { return x + 58 * f - (japanese() ? 8 : 0); }
@@ -92,7 +101,8 @@ void obj_writer::wrapPage() {
       breakAt = static_cast<long>(i);
       breakCount = count;
     }
-    if (count + 1 > charline) {
+    const double cells = cellsOf(c, ja);
+    if (count + cells > charline) {
       widest = std::max(widest, count);
       // The space of a leading "* " (character 2) is never a break point.
       if (breakAt >= 2) {
@@ -118,7 +128,7 @@ void obj_writer::wrapPage() {
         }
       }
     }
-    count += 1;
+    count += cells;
   }
   widest = std::max(widest, count);
   if (centre) {

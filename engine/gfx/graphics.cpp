@@ -112,6 +112,7 @@ void Graphics::beginFrame(uint32_t clearColour, bool clear) {
   }
   inFrame_ = true;
   drawCalls_ = 0;
+  textRecord_.clear();
   if (canvas_) canvas_->begin(clearColour, clear);
   applyTargetState();
 }

@@ -23,6 +23,7 @@
 #include "engine/gfx/raster.hpp"
 #include "engine/gfx/sprite_textures.hpp"
 #include "engine/gfx/text_layout.hpp"
+#include "engine/gfx/text_record.hpp"
 #include "engine/gfx/view_transform.hpp"
 
 namespace engine {
@@ -174,6 +175,11 @@ class Graphics {
   // A gradient over the text's box: c1 top left, c2 top right, c3 bottom right, c4 bottom left.
   void drawTextColour(double x, double y, const std::string& utf8, uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4,
                       double alpha);
+  // The text-fit check (off unless a test turns it on): the texts drawn on
+  // the picture since the frame began. Texts drawn into surfaces are not
+  // noted, since where a surface lands is not known when they are drawn.
+  TextRecord& textRecord() { return textRecord_; }
+  const TextRecord& textRecord() const { return textRecord_; }
 
   // ---- the window around the picture (a console's screen border)
   struct WindowDraw {
@@ -263,6 +269,8 @@ class Graphics {
   // Copies the painted block 1:1 onto the target, blended as set.
   void drawBlock();
   void drawTextStyled(double x, double y, const std::string& utf8, const TextStyle& style);
+  void noteText(double x, double y, const std::string& utf8, const std::vector<TextLine>& lines, double lineH,
+                const TextStyle& style);
   void recreateSurfaceTextures();
 
   Sprites& sprites_;
@@ -296,6 +304,8 @@ class Graphics {
   std::map<int, Surface> surfaces_;
   std::vector<int> targets_;
   int nextSurface_ = 1;
+
+  TextRecord textRecord_;
 
   int font_ = 0;
   int halign_ = 0, valign_ = 0;

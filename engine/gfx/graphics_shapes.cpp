@@ -60,7 +60,13 @@ void Graphics::fillRect(double left, double top, double right, double bottom) {
 }
 
 void Graphics::drawRectangle(double x1, double y1, double x2, double y2, bool outline) {
-  if (!accept("drawRectangle", {x1, y1, x2, y2}) || !renderer()) return;
+  if (!accept("drawRectangle", {x1, y1, x2, y2})) return;
+  if (textRecord_.on() && !outline && alphaByte(alpha_) == 255 && !additive_ && targets_.empty()) {
+    const ViewTransform& v = transform();
+    textRecord_.cover(v.x(std::min(x1, x2)), v.y(std::min(y1, y2)), v.x(std::max(x1, x2) + 1),
+                      v.y(std::max(y1, y2) + 1));
+  }
+  if (!renderer()) return;
   rectangleShape(x1, y1, x2, y2, outline);
 }
 

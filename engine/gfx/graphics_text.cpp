@@ -1,8 +1,12 @@
 // Text: metrics (which work with every backend) and drawing.
-#include <algorithm>
+#include <SDL_ttf.h>
 
-#include "engine/gfx/graphics.hpp"
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/geometry.hpp"
 #include "engine/core/utf8.hpp"
+#include "engine/gfx/graphics.hpp"
 
 namespace engine {
 
@@ -65,10 +69,12 @@ void Graphics::drawTextColour(double x, double y, const std::string& utf8, uint3
 }
 
 void Graphics::drawTextStyled(double x, double y, const std::string& utf8, const TextStyle& st) {
-  if (!accept("drawText", {x, y, st.lineSeparation, st.maxWidth, st.xscale, st.yscale, st.angle}) || !renderer())
-    return;
+  if (!accept("drawText", {x, y, st.lineSeparation, st.maxWidth, st.xscale, st.yscale, st.angle})) return;
+  if (!renderer() && !textRecord_.on()) return;
   const std::vector<TextLine> lines = layout(utf8, st.maxWidth);
   const double lineH = st.lineSeparation < 0 ? fonts_.lineHeight(font_) : st.lineSeparation;
+  if (textRecord_.on()) noteText(x, y, utf8, lines, lineH, st);
+  if (!renderer()) return;
   double blockW = 0;
   for (const TextLine& l : lines) blockW = std::max(blockW, l.width);
   const double blockH = static_cast<double>(lines.size()) * lineH;
@@ -109,7 +115,10 @@ void Graphics::drawTextStyled(double x, double y, const std::string& utf8, const
         if (gradient) {
           // The glyph's share of the gradient over the text's box.
           const raster::Tint tint{{st.gradient[0], st.gradient[1], st.gradient[2], st.gradient[3]},
-                                  across(pen), down(gy), across(pen + src.w), down(gy + src.h)};
+                                  across(pen),
+                                  down(gy),
+                                  across(pen + src.w),
+                                  down(gy + src.h)};
           blit(source, src, x, y, -pen, -gy, st.xscale, st.yscale, st.angle, kWhite, st.alpha, &tint);
         } else {
           blit(source, src, x, y, -pen, -gy, st.xscale, st.yscale, st.angle, flat, st.alpha);
@@ -118,6 +127,68 @@ void Graphics::drawTextStyled(double x, double y, const std::string& utf8, const
       pen += fonts_.advance(font_, cp);
     }
   }
+}
+
+void Graphics::noteText(double x, double y, const std::string& utf8, const std::vector<TextLine>& lines, double lineH,
+                        const TextStyle& st) {
+  if (!targets_.empty()) return;
+  // The rows of a line that its letters' ink reaches, from the line's top:
+  // a big font's cell is mostly empty above and below its letters, and rows
+  // closer than the cell are still apart where the ink is.
+  auto inkRows = [this](const std::u32string& text, double& top, double& bottom) {
+    bool inked = false;
+    for (char32_t cp : text) {
+      if (cp == U' ') continue;
+      const FontFace& face = fonts_.face(fonts_.faceFor(font_, cp));
+      double gt = 0, gb = face.lineHeight;
+      int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+      if (face.kind == FontKind::Ttf) {
+        if (TTF_GlyphMetrics32(face.ttf, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv) != 0 ||
+            maxy <= miny)
+          continue;
+        gt = TTF_FontAscent(face.ttf) - maxy;
+        gb = TTF_FontAscent(face.ttf) - miny;
+      }
+      top = inked ? std::min(top, gt) : gt;
+      bottom = inked ? std::max(bottom, gb) : gb;
+      inked = true;
+    }
+    return inked;
+  };
+  // The box of the lines that show something, before scale and turn.
+  double blockW = 0;
+  for (const TextLine& l : lines) blockW = std::max(blockW, l.width);
+  const double blockH = static_cast<double>(lines.size()) * lineH;
+  auto shift = [](int align, double size) { return align == 1 ? -size / 2 : (align == 2 ? -size : 0.0); };
+  const double top = shift(valign_, blockH);
+  double l = 0, t = 0, r = 0, b = 0;
+  bool any = false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    double inkTop = 0, inkBottom = 0;
+    if (lines[i].width <= 0 || !inkRows(lines[i].text, inkTop, inkBottom)) continue;
+    const double left = shift(halign_, lines[i].width), lineTop = top + static_cast<double>(i) * lineH;
+    l = any ? std::min(l, left) : left;
+    r = any ? std::max(r, left + lines[i].width) : left + lines[i].width;
+    t = any ? std::min(t, lineTop + inkTop) : lineTop + inkTop;
+    b = any ? std::max(b, lineTop + inkBottom) : lineTop + inkBottom;
+    any = true;
+  }
+  if (!any) return;
+  // The corners scaled and turned around the drawing point, then onto the picture.
+  const double cs = dcos(st.angle), sn = dsin(st.angle);
+  const ViewTransform& view = transform();
+  DrawnText d{utf8, font_, 0, 0, 0, 0};
+  bool first = true;
+  for (const auto& [u, v] : {std::pair{l, t}, std::pair{r, t}, std::pair{l, b}, std::pair{r, b}}) {
+    const double dx = u * st.xscale, dy = v * st.yscale;
+    const double px = view.x(x + dx * cs + dy * sn), py = view.y(y - dx * sn + dy * cs);
+    d.left = first ? px : std::min(d.left, px);
+    d.right = first ? px : std::max(d.right, px);
+    d.top = first ? py : std::min(d.top, py);
+    d.bottom = first ? py : std::max(d.bottom, py);
+    first = false;
+  }
+  textRecord_.add(std::move(d));
 }
 
 }  // namespace engine

@@ -84,8 +84,10 @@ void DarkMenu::drawPowerPage() {
   }
 
   // Stats and traits.
-  const double gap = ja ? 28 : 25;
-  auto rowY = [&](double r) { return y0 + 250 + gap * r; };
+  // The Japanese rows stand further apart; they start a little higher so
+  // that the sixth (guts) still ends inside the box's black.
+  const double gap = ja ? 28 : 25, firstRow = ja ? 246 : 250;
+  auto rowY = [&](double r) { return y0 + firstRow + gap * r; };
   const StatTotals totals = heroTotals(hero);
   const double statIcons[] = {menu_icons::kAt, menu_icons::kDf, menu_icons::kMag};
   const double values[] = {totals.at, totals.df, totals.mag};

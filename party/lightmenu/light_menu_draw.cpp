@@ -33,7 +33,10 @@ constexpr double kPageLeft = 112, kPageRight = 280, kPageTop = 16, kRowFirst = 3
 constexpr double kPageText = 134, kPageHeart = 122, kHeartDrop = 4;
 constexpr double kActionsY = 170, kActionGap = 48;
 constexpr double kItemsBottom = 196, kPhoneBottom = 148, kStatsBottom = 224, kStatsWiderJa = 37;
-constexpr double kStatLeft = 126, kStatRight = 206;
+// The right column stands two letters clear of the longest left line
+// ("AT  10 (1)"), and the stats box reaches past the widest right line
+// ("NEXT: 1700"); the Japanese box is wider still, within the view.
+constexpr double kStatLeft = 126, kStatRight = 222, kStatsWiderEn = 22;
 constexpr std::size_t kShownPhoneRows = 7;
 
 std::string num(double n) {
@@ -55,6 +58,16 @@ std::string subst(const std::string& text, std::initializer_list<std::string> va
   return scr_zq_get_subst_string(text, values);
 }
 
+bool statusDropped(engine::Game& game, double vy) {
+  const engine::Instance* player = findPlayer(game);
+  return player && player->y - vy > kLowPlayer;
+}
+
+// The taller Japanese status box pushes the commands down while it stands
+// above them; once it has dropped below them, the commands keep their place,
+// or they would cover its first line (the hero's name).
+double commandShift(engine::Game& game, double vy) { return japanese() && !statusDropped(game, vy) ? kTallerJa : 0; }
+
 }  // namespace
 
 void obj_overworldc::onDraw() {
@@ -72,8 +85,7 @@ void obj_overworldc::onDraw() {
 
 void obj_overworldc::drawStatus(double vx, double vy) {
   const GameState& g = global();
-  const engine::Instance* player = findPlayer(game());
-  const double drop = player && player->y - vy > kLowPlayer ? kStatusDrop : 0;
+  const double drop = statusDropped(game(), vy) ? kStatusDrop : 0;
   const double top = vy + kStatusTop + drop;
   const double taller = japanese() ? kTallerJa : 0;
   scr_lightbox(vx + kLeft, top, vx + kLeftBoxRight, vy + kStatusBottom + taller + drop);
@@ -88,7 +100,7 @@ void obj_overworldc::drawStatus(double vx, double vy) {
 }
 
 void obj_overworldc::drawCommands(double vx, double vy) {
-  vy += japanese() ? kTallerJa : 0;
+  vy += commandShift(game(), vy);
   scr_lightbox(vx + kLeft, vy + kCommandTop, vx + kLeftBoxRight, vy + kCommandBottom);
   scr_zq_set_draw_font("main");
   const double left = vx + kCommandText;
@@ -111,10 +123,10 @@ void obj_overworldc::drawItems(double vx, double vy) {
 
 void obj_overworldc::drawStats(double vx, double vy) {
   const GameState& g = global();
-  const double wider = japanese() ? kStatsWiderJa : 0;
+  const double wider = japanese() ? kStatsWiderJa : kStatsWiderEn;
   scr_lightbox(vx + kPageLeft, vy + kPageTop, vx + kPageRight + wider, vy + kStatsBottom);
   scr_zq_set_draw_font("main");
-  const double l = vx + kStatLeft, r = vx + kStatRight + wider;
+  const double l = vx + kStatLeft, r = vx + kStatRight;
   auto at = [&](double px, double py, const std::string& s) { text(px, vy + py, s); };
   auto lang = [](const std::string& s, std::initializer_list<std::string> v) { return subst(s, v); };
   at(l, 28, lang(scr_zq_get_lang_string("obj_overworldc_stat_name"), {g.lcharname}));
@@ -144,7 +156,7 @@ void obj_overworldc::drawHeart(double vx, double vy) {
   double hx = 0, hy = 0;
   if (engine::req(page, kMain)) {
     hx = kHeartLeft;
-    hy = kCommandFirst + kCommandGap * g.menucoord[0] + (japanese() ? kTallerJa : 0);
+    hy = kCommandFirst + kCommandGap * g.menucoord[0] + commandShift(game(), vy);
   } else if (engine::req(page, kItems) || engine::req(page, kPhone)) {
     hx = kPageHeart;
     hy = kRowFirst + kRowGap * g.menucoord[static_cast<std::size_t>(page)];

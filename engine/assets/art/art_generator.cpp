@@ -1,5 +1,6 @@
 #include "engine/assets/art/art_generator.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -8,6 +9,7 @@
 
 #include "engine/assets/art/art_draw.hpp"
 #include "engine/assets/art/png_writer.hpp"
+#include "engine/assets/art/wide_letters.hpp"
 #include "engine/files/json_text.hpp"
 
 namespace engine::art {
@@ -65,6 +67,14 @@ GenerateResult generateSheets(const fs::path& manifest, const fs::path& outDir) 
     result.errors.push_back(outDir.string() + ": cannot be made: " + ec.message());
     return result;
   }
+  bool japanese = false;
+  for (const ArtEntry& e : art.entries)
+    for (const std::string& t : e.texts)
+      japanese =
+          japanese || std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  if (japanese && !wideLettersReady())
+    result.warnings.push_back(std::string("no Japanese font at ") + kWideFontPath +
+                              " (fonts-misaki); Japanese words are drawn as boxes");
   std::set<std::string> names;
   for (const ArtEntry& e : art.entries) {
     // Names become file names: keep to the manifest's own kind of name.

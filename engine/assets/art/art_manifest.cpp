@@ -188,6 +188,9 @@ ArtManifest readArtManifest(const nlohmann::json& doc, std::vector<std::string>&
     a.texts = splitBars(stringAt(e, "text"));
     a.shapes = splitBars(stringAt(e, "shape"));
     a.glyphs = stringAt(e, "glyphs");
+    a.symbol = stringAt(e, "symbol");
+    const auto letters = e.find("letter_height");
+    if (letters != e.end() && letters->is_number_integer()) a.letterHeight = std::max(0, letters->get<int>());
     const auto expr = e.find("expression");
     if (expr != e.end() && expr->is_number_integer()) a.expression = expr->get<int>();
     const auto inner = e.find("inner");

@@ -49,6 +49,9 @@ struct ArtEntry {
   std::vector<std::string> texts;   // words, one per frame or one for all ("A|B")
   std::vector<std::string> shapes;  // shape names, one per frame or one for all
   std::string glyphs;               // font digits: the glyph of each frame
+  std::string symbol;               // buttons: a shape drawn instead of words (any language)
+  int letterHeight = 0;             // words: the letters' height in px, alike over a row of buttons;
+                                    // 0 picks the largest that fits
   int expression = -1;              // portraits with a sprite per expression
   std::optional<std::array<int, 4>> inner;  // borders: the picture's place x, y, w, h
 

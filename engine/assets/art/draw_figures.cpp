@@ -179,6 +179,15 @@ void drawCharacter(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int 
   drawLegs(p, l, pose, e.facing, c);
   drawBody(p, l, l.bodyTop - bob, pose, e.facing, c, e.world == "dark");
   drawHead(p, l, l.headTop - bob + 1, e.facing, c);
+  // A figure of a kind (the enemies of one suit) wears its shape on its
+  // chest, so that kinds tell apart at a glance beside their colours.
+  const std::string emblem = e.shapeOf(frame);
+  if (!emblem.empty() && emblem != "solid") {
+    const int s = std::max(3, std::min(l.bodyW - 2, l.bodyH - 2));
+    const bool red = emblem == "heart" || emblem == "diamond";
+    drawShape(p, emblem, l.centreX - s / 2, l.bodyTop - bob + (l.bodyH - s) / 2, s, s,
+              red ? rgb(0xe02020) : rgb(0xf0f0f0));
+  }
   p.outline(shade(c.body, 30));
 }
 

@@ -18,16 +18,20 @@ constexpr Rgba kButtonPressed = rgb(0x5868b0);
 constexpr Rgba kButtonRim = rgb(0xc8c8d8);
 constexpr Rgba kLabel = rgb(0xff9020);
 constexpr Rgba kLabelLit = rgb(0xffff40);
+constexpr int kPlateHeight = 12;
 // The corner jewel's colours, one per frame.
 constexpr Rgba kJewels[] = {rgb(0xff4848), rgb(0xffd040), rgb(0x40e080), rgb(0x40a0ff)};
 
 // A box edge across its thickness t: a white rim, a dark gap, a thin grey
-// line, and black towards the inside, where the box's own black begins.
+// line, and black on to where the box's own black fill begins (a little
+// over half way in); the inner part is clear, so that the edge never covers
+// the first line of what the box holds.
 Rgba edgeAt(int d, int t) {
   const int k = d * 16 / std::max(1, t);
   if (k == 0) return kClear;
   if (k <= 3) return kWhite;
   if (k == 5) return kGrey;
+  if (k >= 10) return kClear;
   return kBlack;
 }
 
@@ -69,18 +73,21 @@ void border(Pixmap& p, const ArtEntry& e, const ArtPalette& palette) {
 void bubble(Pixmap& p, const std::string& kind) {
   const int w = p.width(), h = p.height();
   const int tail = std::max(3, std::min(w, h) / 5);
+  // The speaker's writer starts a few pixels in from the left and top, so
+  // the body keeps that corner: the plain bubble's tail hangs from its
+  // bottom left instead of its left side, or the first letter would fall
+  // beside the bubble.
   int x = 1, y = 1, bw = w - 2, bh = h - 2;
-  if (kind == "bubble_v") bh -= tail;
-  else if (kind == "bubble_r") bw -= tail;
-  else {
-    x += tail;
+  if (kind == "bubble_r")
     bw -= tail;
-  }
+  else
+    bh -= tail;
   p.fillRect(x + 1, y, bw - 2, bh, kWhite);
   p.fillRect(x, y + 1, bw, bh - 2, kWhite);
   if (kind == "bubble_v") p.fillPolygon({{w / 2 - tail, y + bh - 1}, {w / 2 + tail, y + bh - 1}, {w / 2, h - 1}}, kWhite);
   else if (kind == "bubble_r") p.fillPolygon({{x + bw - 1, h / 2 - tail}, {x + bw - 1, h / 2 + tail}, {w - 1, h / 2}}, kWhite);
-  else p.fillPolygon({{x + 1, h / 2 - tail}, {x + 1, h / 2 + tail}, {0, h / 2}}, kWhite);
+  else
+    p.fillPolygon({{x + tail, y + bh - 1}, {x + 3 * tail, y + bh - 1}, {0, h - 1}}, kWhite);
   p.outline(kBlack);
 }
 
@@ -96,24 +103,57 @@ void bulletBox(Pixmap& p, bool spikes) {
   }
 }
 
-void button(Pixmap& p, const std::string& text, bool pressed) {
+// A button's state: by the frame's shape where the entry names them
+// ("button_lit", the one the cursor is on; "button_open", the page that is
+// open), else the first frame is at rest and the others pressed.
+enum class ButtonState { Plain, Lit, Open };
+
+ButtonState buttonState(const ArtEntry& e, int frame) {
+  const std::string s = e.shapeOf(frame);
+  if (s == "button_lit") return ButtonState::Lit;
+  if (s == "button_open") return ButtonState::Open;
+  if (s == "button") return ButtonState::Plain;
+  return frame > 0 ? ButtonState::Open : ButtonState::Plain;
+}
+
+// The state shows in the rim and the fill; the words keep one look over
+// every frame, so that no state looks like another button's.
+void button(Pixmap& p, const ArtEntry& e, int frame) {
   const int w = p.width(), h = p.height();
-  p.fillRect(1, 0, w - 2, h, kButtonRim);
-  p.fillRect(0, 1, w, h - 2, kButtonRim);
-  p.fillRect(1, 1, w - 2, h - 2, pressed ? kButtonPressed : kButton);
-  drawTextCentred(p, 2, 2, w - 4, h - 4, text, kWhite);
+  const ButtonState state = buttonState(e, frame);
+  const Rgba rim = state == ButtonState::Lit ? kLabelLit : kButtonRim;
+  const Rgba ink = state == ButtonState::Lit ? kLabelLit : kWhite;
+  p.fillRect(1, 0, w - 2, h, rim);
+  p.fillRect(0, 1, w, h - 2, rim);
+  if (state == ButtonState::Lit) p.strokeRect(1, 1, w - 2, h - 2, rim);
+  const int in = state == ButtonState::Lit ? 2 : 1;
+  p.fillRect(in, in, w - 2 * in, h - 2 * in, state == ButtonState::Open ? kButtonPressed : kButton);
+  if (!e.symbol.empty()) {
+    const int s = std::max(3, std::min(w, h) - 8);
+    drawShape(p, e.symbol, (w - s) / 2, (h - s) / 2, s, s, ink);
+    return;
+  }
+  const LabelLook look =
+      fittingLook(e.texts.empty() ? std::vector<std::string>{""} : e.texts, w - 4, h - 4, e.letterHeight);
+  drawLabelCentred(p, 2, 2, w - 4, h - 4, e.textOf(frame), look, ink);
 }
 
 }  // namespace
 
 void drawUiFrame(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame) {
   const std::string kind = e.shapeOf(frame);
-  if (kind == "corner") corner(p, frame);
-  else if (kind == "edge_top") edge(p, true);
-  else if (kind == "edge_left") edge(p, false);
-  else if (kind == "border") border(p, e, palette);
-  else if (kind.rfind("bubble", 0) == 0) bubble(p, kind);
-  else bulletBox(p, kind == "box_spikes");
+  if (kind == "corner")
+    corner(p, frame);
+  else if (kind == "edge_top")
+    edge(p, true);
+  else if (kind == "edge_left")
+    edge(p, false);
+  else if (kind == "border")
+    border(p, e, palette);
+  else if (kind.rfind("bubble", 0) == 0)
+    bubble(p, kind);
+  else
+    bulletBox(p, kind == "box_spikes");
 }
 
 void drawIcon(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame) {
@@ -134,7 +174,7 @@ void drawIcon(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame
     drawShape(p, shape, 1, 1, w - 2, h - 2, red ? rgb(0xe02020) : rgb(0x282830));
     p.outline(kWhite);
   } else {
-    button(p, e.textOf(frame), frame > 0);
+    button(p, e, frame);
   }
 }
 
@@ -153,9 +193,14 @@ void drawLabel(Pixmap& p, const ArtEntry& e, int frame) {
   const bool lit = frame > 0 && e.texts.size() <= 1;
   const Rgba c = lit ? kLabelLit : kLabel;
   p.fill(kBlack);
-  p.strokeRect(0, 0, w, h, c);
+  // A small plate (a name, "HP") gives its frame's room to the letters.
+  const bool plate = h <= kPlateHeight;
+  const int margin = plate ? 0 : 2;
+  if (!plate) p.strokeRect(0, 0, w, h, c);
+  const std::vector<std::string> words = e.texts.empty() ? std::vector<std::string>{"?"} : e.texts;
+  const LabelLook look = fittingLook(words, w - 2 * margin, h - 2 * margin, e.letterHeight);
   const std::string text = e.textOf(frame);
-  drawTextCentred(p, 2, 2, w - 4, h - 4, text.empty() ? std::string("?") : text, c);
+  drawLabelCentred(p, margin, margin, w - 2 * margin, h - 2 * margin, text.empty() ? std::string("?") : text, look, c);
 }
 
 }  // namespace engine::art

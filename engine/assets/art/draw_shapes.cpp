@@ -133,7 +133,67 @@ void drawItem(Pixmap& p, const ArtEntry& e, int frame) {
   p.outline(shade(c, 35));
 }
 
+namespace {
+
+// A save point: a four-pointed star that shines brighter and wider frame by
+// frame, with a glow around it, so that it reads as something to touch.
+void savePoint(Pixmap& p, int frame, int frames) {
+  const int w = p.width(), h = p.height(), cx = w / 2, cy = h / 2;
+  const int n = std::max(1, frames), k = frame % n;
+  const int pulse = k <= n / 2 ? k : n - k;  // up and back down over the animation
+  const Rgba glow = mix(rgb(0xfff070), rgb(0xffffff), 40 * pulse / std::max(1, n / 2));
+  const int halo = std::max(2, std::min(w, h) / 2 - 1);
+  p.fillEllipse(cx - halo, cy - halo, 2 * halo, 2 * halo, Rgba{255, 230, 120, 70});
+  const int arm = std::max(2, halo - 2 + pulse % 2), waist = std::max(1, arm / 3);
+  p.fillPolygon({{cx, cy - arm},
+                 {cx + waist, cy - waist},
+                 {cx + arm, cy},
+                 {cx + waist, cy + waist},
+                 {cx, cy + arm},
+                 {cx - waist, cy + waist},
+                 {cx - arm, cy},
+                 {cx - waist, cy - waist}},
+                glow);
+  p.fillRect(cx - 1, cy - 1, 2, 2, rgb(0xffffff));
+}
+
+// A chest: a brown box with a lid, metal bands and a lock; the second
+// frame stands open, its lid up and its dark inside showing.
+void chest(Pixmap& p, int frame) {
+  const int w = p.width(), h = p.height();
+  const Rgba wood = rgb(0x9a5a24), band = rgb(0xe0c040);
+  const bool open = frame % 2 == 1;
+  const int lidH = std::max(2, h / 3), top = h / 4;
+  p.fillRect(1, top + lidH, w - 2, h - top - lidH - 1, wood);
+  if (open) {
+    p.fillRect(1, 1, w - 2, lidH, shade(wood, 120));
+    p.fillRect(2, top + lidH, w - 4, 2, rgb(0x201008));
+  } else {
+    p.fillRect(1, top, w - 2, lidH, shade(wood, 120));
+    p.fillRect(w / 2 - 2, top + lidH - 2, 4, 4, band);
+  }
+  p.fillRect(3, top + lidH, 2, h - top - lidH - 1, band);
+  p.fillRect(w - 5, top + lidH, 2, h - top - lidH - 1, band);
+  p.outline(rgb(0x302010));
+}
+
+// A sign: a pale board with lines of writing on a post.
+void sign(Pixmap& p) {
+  const int w = p.width(), h = p.height();
+  const int boardH = std::max(4, h * 3 / 5);
+  p.fillRect(w / 2 - 1, boardH, 3, h - boardH, rgb(0x6a4020));
+  p.fillRect(1, 1, w - 2, boardH - 1, rgb(0xd8b070));
+  for (int y = 4; y + 1 < boardH - 2; y += 3) p.fillRect(4, y, w - 8, 1, rgb(0x604020));
+  p.outline(rgb(0x302010));
+}
+
+}  // namespace
+
 void drawProp(Pixmap& p, const ArtEntry& e, int frame) {
+  const std::string kind = e.shapeOf(frame);
+  if (kind == "savepoint") return savePoint(p, frame, e.frames);
+  if (kind == "chest") return chest(p, frame);
+  if (kind == "sign") return sign(p);
   const int w = e.width, h = e.height;
   const Rgba c = namedColour(e.name);
   // A block seen from above and in front: its top lighter than its face.

@@ -179,6 +179,9 @@ TEST(Writer, WrapsOncePerPageWithTheAsteriskIndent) {
       {"en", "* ab&cd&* ef/%", "* ab&  cd&* ef/%"},
       {"ja", "* ab&cd/%", "* ab&cd/%"},
       {"en", "abcdefghij abcdefghij abcdefghij abc/%", "abcdefghij abcdefghij abcdefghij&abc/%"},
+      // A full-width letter takes two cells: 16 of them fill a line.
+      {"ja", "あいうえおかきくけこさしすせそたちつてと/%", "あいうえおかきくけこさしすせそた&ちつてと/%"},
+      {"ja", "abあいうえおかきくけこさしすせそ/%", "abあいうえおかきくけこさしすせそ/%"},
   };
   for (const WrapCase& c : cases) {
     DialogueGame g;

@@ -1,0 +1,367 @@
+#pragma once
+// The screens of the text-fit check: each is opened in the real game as a
+// player opens it, then one frame is drawn with the drawing layer noting its
+// texts, and the screen's boxes are named for the check.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/battle_codes.hpp"
+#include "battle/display/battle_text.hpp"
+#include "dialogue/box/obj_choicer.hpp"
+#include "dialogue/box/obj_dialoguer.hpp"
+#include "dialogue/dialogue_scripts.hpp"
+#include "dialogue/scr_text.hpp"
+#include "dialogue/writer/obj_writer.hpp"
+#include "engine/gfx/graphics.hpp"
+#include "engine/gfx/text_record.hpp"
+#include "frame/startup/obj_splashscreen.hpp"
+#include "frame/state/game_state.hpp"
+#include "overworld/player/interaction.hpp"
+#include "overworld/player/obj_mainchara.hpp"
+#include "party/darkmenu/dark_menu.hpp"
+#include "party/light/light_items.hpp"
+#include "party/lightmenu/obj_overworldc.hpp"
+#include "party/party_members.hpp"
+#include "party/shops/obj_shops.hpp"
+#include "save/savemenu/obj_savemenu.hpp"
+#include "save/savepoint/obj_savepoint.hpp"
+#include "save/title/DEVICE_MENU.hpp"
+#include "tests/game/test_game.hpp"
+#include "tests/game/textfit/text_fit_check.hpp"
+
+namespace korvanith::textfit_test {
+
+// What one frame of a screen showed.
+struct Shown {
+  bool reached = false;  // the screen was open when the frame was drawn
+  std::vector<engine::DrawnText> texts;
+  std::vector<Box> boxes;  // every text must lie in one of them
+  // Texts that must be seen (a box drawn over a text hides it from the record).
+  std::vector<std::string> expected;
+};
+
+struct ScreenCase {
+  const char* name;
+  // Opens the screen in `lang` ("en", "ja"); with a `shot` path the frame is
+  // drawn for real and kept there as a picture.
+  std::function<void(const std::string& lang, const std::string& shot, Shown& out)> open;
+};
+
+using namespace gametest::keys;
+
+// A game as --room starts it (or from the start-up chain, with no room), in
+// a language, keys tapped as a player taps them.
+class ScreenGame : public gametest::TestGame {
+ public:
+  ScreenGame(const std::string& lang, const std::string& shot) : TestGame("textfit"), shot_(shot) {
+    writeFile("true_config.ini", "[LANG]\nLANG=\"" + lang + "\"\n");
+  }
+  // `before` runs between the boot and the room's start (globals to set).
+  // A `roomText` stands in for the room's own file.
+  void open(const std::string& room, const std::function<void()>& before = {}, const std::string& roomText = "") {
+    options().room = room;
+    make(!shot_.empty());
+    if (!roomText.empty()) setRoom(room, roomText);
+    if (before) before();
+    if (room.empty())
+      game().start(0);
+    else
+      enter(room);
+    step();
+  }
+  void tap(int key, int after = 2) {
+    press(key);
+    step(after);
+  }
+  void taps(std::initializer_list<int> keys, int after = 2) {
+    for (int k : keys) tap(k, after);
+  }
+  bool stepUntil(const std::function<bool()>& done, int limit = 900) {
+    for (int i = 0; i < limit && !done(); ++i) step();
+    return done();
+  }
+  // Holds cancel (which shows a page at once) until the writers wait or a
+  // choice box is up, then lets two frames settle.
+  void showWhole() {
+    hold(kCancel);
+    for (int i = 0; i < 300; ++i) {
+      const bool choosing = game().world().exists<obj_choicer_old>() || game().world().exists<obj_choicer_neo>();
+      obj_writer* w = game().world().first<obj_writer>();
+      if (choosing || !w || w->halt != 0) break;
+      step();
+    }
+    release(kCancel);
+    step(2);
+  }
+  // Draws one frame with the texts noted, and keeps its picture when asked.
+  void capture(Shown& out, bool reached, std::vector<Box> boxes) {
+    engine::Graphics& gfx = *game().graphics();
+    gfx.textRecord().setOn(true);
+    step();
+    out.reached = reached;
+    out.texts = gfx.textRecord().texts();
+    out.boxes = std::move(boxes);
+    gfx.textRecord().setOn(false);
+    if (!shot_.empty()) gfx.screenshot(shot_);
+  }
+
+ private:
+  std::string shot_;
+};
+
+inline const Box kWholeScreen{"screen", 0, 0, 640, 480};
+
+// The dark-world menu: its top bar (the page's name, the buttons, the
+// gold), the hero boxes' bar at the bottom, and the page's black between
+// them (every page's box frames a black area that ends at 410).
+inline const std::vector<Box> kDarkMenuBoxes = {
+    {"top bar", 0, 0, 640, 80}, {"page", 0, 80, 640, 410}, {"hero boxes", 0, 410, 640, 480}};
+
+// The light-world menu's boxes inside their white frames (the view is
+// doubled): the status box (taller in Japanese, or dropped low), the
+// commands (lower in Japanese), and the page box, as wide as its widest page.
+inline const std::vector<Box> kLightMenuBoxes = {{"status", 38, 38, 202, 186},
+                                                 {"status dropped", 38, 308, 202, 456},
+                                                 {"commands", 38, 182, 202, 328},
+                                                 {"page", 230, 38, 628, 442}};
+
+// A shop's three boxes: the keeper's words or the list at the bottom left,
+// the choices at the bottom right, and the description at the top right.
+inline const std::vector<Box> kShopBoxes = {
+    {"words", 12, 252, 404, 470}, {"choices", 410, 252, 630, 470}, {"description", 410, 30, 630, 240}};
+
+// The dialogue box, at the top or the bottom of the view, inside its frame
+// (the light world's and the dark world's come to the same pixels).
+inline const std::vector<Box> kDialogueBoxes = {{"top box", 38, 16, 602, 154}, {"bottom box", 38, 326, 602, 464}};
+
+// The party of three with a few of each thing, as the menus' tests give it.
+inline void fullParty() {
+  GameState& g = global();
+  scr_getchar(2);
+  scr_getchar(3);
+  g.hp = {0, 50, 60, 30};
+  g.gold = 120;
+  g.item = {1, 2, 4, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  g.weapon = {5, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  g.armor = {1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  g.keyitem = {1, 2, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  g.tension = 120;
+}
+
+// The dark-world menu in the castle town, walked to a page by `keys`.
+inline ScreenCase darkMenu(const char* name, std::vector<int> keys) {
+  return {name, [keys](const std::string& lang, const std::string& shot, Shown& out) {
+            ScreenGame g(lang, shot);
+            g.open("room_castle_town");
+            fullParty();
+            g.tap(kMenu, 8);
+            for (int k : keys) g.tap(k);
+            g.step(4);
+            g.capture(out, global().menuno >= 0, kDarkMenuBoxes);
+          }};
+}
+
+// The light-world menu in Dava's room, walked to a page by `keys`; with
+// `low`, the player stands low in the view, and the status box drops.
+inline ScreenCase lightMenu(const char* name, std::vector<int> keys, bool low = false) {
+  return {name, [keys, low](const std::string& lang, const std::string& shot, Shown& out) {
+            ScreenGame g(lang, shot);
+            g.open("room_davaroom", [] {
+              GameState& s = global();
+              s.litem[0] = 1;
+              s.litem[1] = 2;
+              s.phone[0] = 201;
+              scr_litemname();
+            });
+            g.step(3);
+            if (low)
+              if (engine::Instance* player = g.game().world().first<obj_mainchara>())
+                player->y = g.game().room().view.y + 200;
+            g.tap(kMenu, 3);
+            for (int k : keys) g.tap(k);
+            g.step(2);
+            g.capture(out, global().menuno >= 0, kLightMenuBoxes);
+            out.expected.push_back(global().lcharname);  // the status box's first line
+          }};
+}
+
+// A shop, its greeting typed out, walked to a screen by `keys`.
+inline ScreenCase shop(const char* name, const char* room, std::vector<int> keys) {
+  return {name, [room, keys](const std::string& lang, const std::string& shot, Shown& out) {
+            ScreenGame g(lang, shot);
+            g.open(room, [] {
+              fullParty();
+              global().gold = 300;
+            });
+            g.step(60);
+            for (int k : keys) g.tap(k, 20);
+            g.showWhole();
+            g.capture(out, g.game().world().exists<obj_shop1>() || g.game().world().exists<obj_shop2>(), kShopBoxes);
+          }};
+}
+
+// The battle's boxes: the panel under the field (with the hero boxes that
+// rise above it on their turn), the tension bar at the left, and each
+// speech bubble as it stands.
+inline std::vector<Box> battleBoxes(engine::Game& game) {
+  std::vector<Box> boxes = {{"panel", 0, 290, 640, 480}, {"tension bar", 0, 0, 80, 326}};
+  game.world().with<obj_battleblcon>([&](obj_battleblcon& b) {
+    const engine::SpriteInfo& s = game.sprites().info(b.sprite_index);
+    boxes.push_back({"bubble", b.x, b.y, b.x + s.width * b.image_xscale, b.y + s.height * b.image_yscale});
+  });
+  return boxes;
+}
+
+// The test battle: `until` drives it (one step a call) until it holds.
+inline ScreenCase battle(const char* name, std::function<bool(ScreenGame&)> until) {
+  return {name, [until](const std::string& lang, const std::string& shot, Shown& out) {
+            ScreenGame g(lang, shot);
+            g.open("room_battletest", fullParty);
+            g.step(30);  // the tension bar slides in
+            bool reached = false;
+            for (int i = 0; i < 600 && !reached; ++i) reached = until(g);
+            g.capture(out, reached, battleBoxes(g.game()));
+          }};
+}
+
+inline bool inBattleMenus() {
+  const GameState& g = global();
+  return engine::req(g.myfight, myfight::kMenus) && engine::req(g.mnfight, mnfight::kPartySide);
+}
+
+// A numbered message in a box, asked as the room characters ask.
+inline ScreenCase message(const char* name, bool dark, double number, double typer, double fc,
+                          std::function<void()> before, int confirms) {
+  return {name, [=](const std::string& lang, const std::string& shot, Shown& out) {
+            ScreenGame g(lang, shot);
+            const std::string room = dark ? "room_dark1" : "room_davaroom";
+            // A room holding nothing else, as the messages' own tests use.
+            g.open(
+                room, [dark] { global().darkzone = dark ? 1 : 0; },
+                gametest::testRoomText(room, 1280, 960, dark ? 640 : 320, dark ? 480 : 240, ""));
+            if (before) before();
+            GameState& s = global();
+            s.interact = 1;
+            s.msc = number;
+            scr_text(number, nullptr);
+            s.typer = typer;
+            s.fc = fc;
+            s.fe = 0;
+            d_make();
+            g.step();
+            for (int i = 0; i < confirms; ++i) {
+              g.showWhole();
+              g.tap(kConfirm);
+            }
+            g.showWhole();
+            g.capture(out, d_ex(), kDialogueBoxes);
+          }};
+}
+
+inline const std::vector<ScreenCase>& screenCases() {
+  static const std::vector<ScreenCase> cases = {
+      darkMenu("DarkMenuTopRow", {}),
+      darkMenu("DarkMenuItems", {kConfirm, kConfirm}),
+      darkMenu("DarkMenuKeyItems", {kConfirm, kRight, kRight, kConfirm}),
+      darkMenu("DarkMenuEquipment", {kRight, kConfirm, kConfirm, kConfirm}),
+      darkMenu("DarkMenuPower", {kRight, kRight, kConfirm}),
+      darkMenu("DarkMenuConfig", {kRight, kRight, kRight, kConfirm}),
+      darkMenu("DarkMenuControls", {kRight, kRight, kRight, kConfirm, kDown, kConfirm}),
+      lightMenu("LightMenuMain", {}),
+      lightMenu("LightMenuMainStandingLow", {}, true),
+      lightMenu("LightMenuItems", {kConfirm}),
+      lightMenu("LightMenuItemActions", {kConfirm, kConfirm}),
+      lightMenu("LightMenuStat", {kDown, kConfirm}),
+      lightMenu("LightMenuCell", {kDown, kDown, kConfirm}),
+      shop("FieldShopMain", "room_shop1", {}),
+      shop("FieldShopBuy", "room_shop1", {kConfirm}),
+      shop("FieldShopSell", "room_shop1", {kDown, kConfirm}),
+      shop("FieldShopSellItems", "room_shop1", {kDown, kConfirm, kConfirm}),
+      shop("FieldShopTalk", "room_shop1", {kDown, kDown, kConfirm}),
+      shop("CastleShopMain", "room_shop2", {}),
+      shop("CastleShopBuy", "room_shop2", {kConfirm}),
+      shop("CastleShopSell", "room_shop2", {kDown, kConfirm}),
+      shop("CastleShopTalk", "room_shop2", {kDown, kDown, kConfirm}),
+      battle("BattleCommands",
+             [](ScreenGame& g) {
+               if (inBattleMenus()) return true;
+               g.tap(kConfirm);
+               return false;
+             }),
+      battle("BattleActMenu",
+             [](ScreenGame& g) {
+               if (inBattleMenus() && engine::req(global().bmenuno, bmenu::kActs)) return true;
+               if (inBattleMenus() && engine::req(global().bmenuno, bmenu::kButtons)) {
+                 g.tap(kRight);
+                 g.tap(kConfirm);
+                 g.tap(kConfirm);
+               } else {
+                 g.tap(kConfirm);
+               }
+               return false;
+             }),
+      battle("BattleItemMenu",
+             [](ScreenGame& g) {
+               if (inBattleMenus() && engine::req(global().bmenuno, bmenu::kItems)) return true;
+               if (inBattleMenus() && engine::req(global().bmenuno, bmenu::kButtons)) {
+                 g.taps({kRight, kRight});
+                 g.tap(kConfirm);
+               } else {
+                 g.tap(kConfirm);
+               }
+               return false;
+             }),
+      battle("BattleEnemyBubble",
+             [](ScreenGame& g) {
+               if (g.game().world().exists<obj_battleblcon>()) {
+                 g.step(40);
+                 return true;
+               }
+               if (inBattleMenus() && engine::req(global().bmenuno, bmenu::kButtons)) {
+                 for (int i = 0; i < 5; ++i) g.tap(kLeft);
+                 for (int i = 0; i < 4; ++i) g.tap(kRight);
+                 g.tap(kConfirm);  // DEFEND
+               } else {
+                 g.step();
+               }
+               return false;
+             }),
+      {"SaveMenu",
+       [](const std::string& lang, const std::string& shot, Shown& out) {
+         ScreenGame g(lang, shot);
+         g.open("room_castle_town");
+         g.step(3);
+         obj_savepoint* point = g.game().world().first<obj_savepoint>();
+         if (point) scr_interact(*point);
+         for (int i = 0; i < 60 && !g.game().world().exists<obj_savemenu>(); ++i) {
+           g.showWhole();
+           if (!g.game().world().exists<obj_savemenu>()) g.tap(kConfirm, 1);
+         }
+         g.step(4);
+         g.capture(out, g.game().world().exists<obj_savemenu>(), {kWholeScreen});
+       }},
+      {"FileSelect",
+       [](const std::string& lang, const std::string& shot, Shown& out) {
+         ScreenGame g(lang, shot);
+         // Entered as the chain enters it once a save exists.
+         g.open("PLACE_MENU");
+         g.step(20);
+         g.capture(out, g.game().world().exists<DEVICE_MENU>(), {kWholeScreen});
+       }},
+      {"FirstRunNotice",
+       [](const std::string& lang, const std::string& shot, Shown& out) {
+         ScreenGame g(lang, shot);
+         g.open("room_firstrun");
+         g.step(140);
+         g.capture(out, g.game().world().exists<obj_splashscreen>(), {kWholeScreen});
+       }},
+      message("TalkWithPortrait", false, 370, 14, 14, nullptr, 0),
+      message("TalkWithPortraitLaterPage", false, 370, 14, 14, nullptr, 2),
+      message(
+          "ChoiceOfFourDoors", true, 460, 6, 0, [] { global().plot = 154; }, 1),
+  };
+  return cases;
+}
+
+}  // namespace korvanith::textfit_test
