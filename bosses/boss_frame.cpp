@@ -18,6 +18,7 @@
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/object/instance_fields.hpp"
+#include "engine/trace/trace.hpp"
 #include "frame/input/input_queries.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
@@ -147,6 +148,8 @@ void obj_bossparent::stepExitChain(double speed) {
   } else if (engine::req(con, 6)) {
     con = 7;
     exitEnd();
+    if (engine::Trace* t = engine::activeTrace())
+      t->emit("boss_exit", {{"boss", objectName()}, {"gold", battle().monstergold[slot()]}});
     scr_monsterdefeat(*this);
     destroy();
   }
