@@ -1,6 +1,7 @@
 // The boss frame: the act numbering map, the outcome mark and how each way
 // out of a boss fight writes over it, and the prison fight's HP floor.
 #include "battle/battle_state.hpp"
+#include "battle/display/battle_text.hpp"
 #include "battle/display/obj_dmgwriter.hpp"
 #include "battle/heroes/obj_heroparent.hpp"
 #include "battle/mercy/mercy_rules.hpp"
@@ -137,6 +138,41 @@ TEST(BossOutcomeMark, ThePrisonDadodiMarksItInEveryFrame) {
     b.step();
     ASSERT_EQ(fateOfSlot0(), fate::kScripted) << "frame " << f;
   }
+}
+
+// ---- the frame's talk wait and highlight
+
+TEST(BossFrame, TheTimedTalkWaitTakesConfirmOnlyAfterFifteenFrames) {
+  BossGame b(kFirstBoss);
+  b.start();
+  obj_dadodiboss* d = b.game().world().first<obj_dadodiboss>();
+  b.defend();
+  ASSERT_TRUE(b.confirmTextsUntil([&] { return engine::truthy(d->talked); }, 1000));
+  ASSERT_TRUE(b.stepUntil([&] { return d->talktimer >= 10; }, 100));
+  b.tap(battle_test::kConfirm);
+  EXPECT_EQ(global().mnfight, mnfight::kTalk) << "too early: the bubble stays";
+  ASSERT_TRUE(b.stepUntil([&] { return d->talktimer > 15; }, 100));
+  b.setKey(battle_test::kConfirm, true);
+  b.step();
+  EXPECT_EQ(global().mnfight, mnfight::kBullets) << "ended in the frame of the press";
+  EXPECT_FALSE(anyWriter());
+  b.setKey(battle_test::kConfirm, false);
+}
+
+TEST(BossFrame, HighlightedInTheTargetListHeFlashesAndStopsWhenLeft) {
+  BossGame b(kFirstBoss);
+  b.start();
+  obj_dadodiboss* d = b.game().world().first<obj_dadodiboss>();
+  b.toMenus();
+  for (int tries = 0; tries < 10 && !engine::req(global().bmenuno, bmenu::kFightEnemy); ++tries)
+    b.pressButton(button::kFight);
+  ASSERT_EQ(global().bmenuno, bmenu::kFightEnemy);
+  b.step(3);
+  EXPECT_EQ(d->flash, 1);
+  EXPECT_GT(d->fsiner, 0);
+  b.tap(gametest::keys::kCancel);
+  b.step(2);
+  EXPECT_EQ(d->flash, 0) << "the flash lasts only while the list points at him";
 }
 
 // ---- the first fight's rules
