@@ -45,8 +45,8 @@ constexpr int kSceneAlarm = 4;
 constexpr double kHurtSome = 0.65, kHurtMuch = 0.2;
 constexpr double kZared = 2;
 // Zared alone and automatic must end the fight through her eighth line,
-// never by beating him: his HP stays at 1 or more (see the report of this
-// fight: her attack would reach his 2400 HP before the eighth turn).
+// which the prison scene waits for: her blows grow as his defence falls and
+// a strong Zared would beat his 2400 HP first, so his HP stays at 1 or more.
 constexpr double kHpFloor = 1;
 constexpr const char* kPrisonScene = "obj_dadodibattle2_event";
 
