@@ -32,7 +32,6 @@ namespace {
 constexpr int kAlarmExit = 4;
 constexpr double kAttackAt = 12;
 constexpr double kBoxX = 320, kBoxY = 170;
-constexpr double kExitPause = 5, kExitRide = 15, kNextTurnAfterExit = 17;
 constexpr double kDodgeFrames = 15;
 constexpr double kDodgeFrame = 3;
 constexpr double kScale = 2;
@@ -129,24 +128,31 @@ void obj_bossparent::runActPhase() {
 
 void obj_bossparent::performAct(int) { refuseAct(0); }
 
-void obj_bossparent::stepExitChain(double speed) {
+void obj_bossparent::stepExitChain(const ExitChain& chain) {
   obj_battlecontroller* c = battleController();
   if (engine::req(con, 1)) {
-    alarm[kAlarmExit] = kExitPause;
-    con = 2;
+    if (chain.partingLine) {
+      alarm[kAlarmExit] = chain.pause;
+      con = 2;
+    } else {
+      con = 4;
+    }
   } else if (engine::req(con, 3)) {
     partingLine();
     con = 4;
-  } else if (engine::req(con, 4) && !anyWriter()) {
-    setHspeed(speed);
+    return;  // the line is read from the next frame on
+  }
+  if (engine::req(con, 4) && !anyWriter()) {
+    if (chain.speed != 0) setHspeed(chain.speed);
     con = 5;
-    alarm[kAlarmExit] = kExitRide;
+    alarm[kAlarmExit] = chain.toEnd;
     if (c) {
-      c->noreturn = 0;
-      c->alarm[static_cast<int>(kControllerAlarmNextTurn)] = kNextTurnAfterExit;
+      if (chain.releaseAtStep4) c->noreturn = 0;
+      c->alarm[static_cast<int>(kControllerAlarmNextTurn)] = chain.nextTurnAfter;
     }
   } else if (engine::req(con, 6)) {
     con = 7;
+    if (c && !chain.releaseAtStep4) c->noreturn = 0;
     exitEnd();
     if (engine::Trace* t = engine::activeTrace())
       t->emit("boss_exit", {{"boss", objectName()}, {"gold", battle().monstergold[slot()]}});

@@ -72,9 +72,19 @@ class obj_bossparent : public obj_monsterparent {
   void runActPhase();
   // The act as this boss's script numbers it (see act_numbering.hpp).
   int chosenAct() const;
-  // The exit chain on `con`: a pause, the parting line, the ride off at
-  // `speed`, then the end. Runs whenever `con` is 1 or more.
-  void stepExitChain(double speed);
+  // The exit chain on `con` (alarm 4 adds 1): step 1 pauses, step 3 says
+  // the parting line, step 4 (once no text is up) rides off and hands the
+  // next turn back to the controller, step 6 leaves the battle. Its starter
+  // sets the controller's `noreturn` when it starts inside a bullet phase.
+  struct ExitChain {
+    double speed = 15;           // pixels a frame off to the right at step 4; 0 stays
+    double pause = 5;            // frames from step 1 to the parting line
+    double toEnd = 15;           // frames from step 4 to step 6
+    double nextTurnAfter = 17;   // the controller's alarm 2, armed at step 4
+    bool partingLine = true;     // false: step 1 goes straight to step 4
+    bool releaseAtStep4 = true;  // false: the controller's `noreturn` goes back to 0 only at step 6
+  };
+  void stepExitChain(const ExitChain& chain);
 
   // ---- Draw
   // The hurt state: false once it is over (the idle state is drawn then).

@@ -146,7 +146,7 @@ void obj_dadodiboss::onStep() {
     if (engine::req(g.mnfight, mnfight::kBullets)) applyBattleCancel();
   }
   runActPhase();
-  stepExitChain(kExitSpeed);
+  stepExitChain({.speed = kExitSpeed});
 }
 
 void obj_dadodiboss::performAct(int act) {

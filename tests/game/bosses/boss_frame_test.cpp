@@ -175,6 +175,71 @@ TEST(BossFrame, HighlightedInTheTargetListHeFlashesAndStopsWhenLeft) {
   EXPECT_EQ(d->flash, 0) << "the flash lasts only while the list points at him";
 }
 
+// ---- the exit chain
+
+struct ExitChainCase {
+  const char* name;
+  obj_bossparent::ExitChain chain;
+  long offAt;          // frames from step 1 to the ride off (step 4 done)
+  long goneAt;         // frames from step 1 to the end (step 6)
+  double nextTurn;     // the controller's alarm 2 armed at step 4
+  bool heldUntilGone;  // the controller's noreturn stays 1 until the end
+};
+void PrintTo(const ExitChainCase& c, std::ostream* os) { *os << c.name; }
+
+const ExitChainCase kExitChainCases[] = {
+    {"with its parting line and a ride off", {.speed = 20}, 6, 21, 17, false},
+    {"quick and without a move", {.speed = 0, .toEnd = 2, .nextTurnAfter = 4}, 6, 8, 4, false},
+    {"without a parting line, released at its end",
+     {.speed = 0, .partingLine = false, .releaseAtStep4 = false},
+     0,
+     15,
+     17,
+     true},
+};
+
+class BossExitChain : public ::testing::TestWithParam<ExitChainCase> {};
+
+// A bare boss in the empty slot 1 of the first fight, its chain started
+// with the turn held (no menus, no text up) and the controller told to hold.
+TEST_P(BossExitChain, RunsItsStepsOnTime) {
+  const ExitChainCase& c = GetParam();
+  BossGame b(kFirstBoss);
+  b.start();
+  b.toMenus();
+  global().myfight = myfight::kHeld;
+  closeBattleTexts();
+  auto* boss = b.game().world().create<obj_bossparent>(300, 100);
+  boss->myself = 1;
+  global().monster[1] = 1;
+  obj_battlecontroller* controller = b.controller();
+  controller->noreturn = 1;
+  boss->con = 1;
+  const engine::InstanceId id = boss->id;
+  long frame = 0, offAt = -1, goneAt = -1;
+  bool held = true;
+  for (; frame < 60 && goneAt < 0; ++frame) {
+    if (obj_bossparent* live = b.game().world().find<obj_bossparent>(id)) {
+      live->stepExitChain(c.chain);
+      if (offAt < 0 && live->con >= 5) {
+        offAt = frame;
+        EXPECT_EQ(live->hspeed(), c.chain.speed);
+        EXPECT_EQ(controller->alarm[2], c.nextTurn);
+      }
+      if (!live->alive()) goneAt = frame;
+      if (goneAt < 0 && offAt >= 0) held = held && engine::req(controller->noreturn, 1);
+    }
+    if (goneAt < 0) b.step();
+  }
+  EXPECT_EQ(offAt, c.offAt);
+  EXPECT_EQ(goneAt, c.goneAt);
+  EXPECT_EQ(held, c.heldUntilGone);
+  EXPECT_EQ(controller->noreturn, 0);
+  EXPECT_EQ(global().monster[1], 0) << "it left the battle";
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, BossExitChain, ::testing::ValuesIn(kExitChainCases), test_names::byName);
+
 // ---- the first fight's rules
 
 TEST(FirstBoss, TheBikesHitOnDavaAtHalfHisHpIsAThirdOfIt) {

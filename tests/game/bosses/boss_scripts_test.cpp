@@ -105,6 +105,8 @@ TEST_F(BossScriptRun, TheFirstBossIsBeatenDownWithoutAFarewell) {
   EXPECT_EQ(lastValueOf(trace, "plot"), 22);
   EXPECT_LT(ridesOf(trace).size(), 4u);
   EXPECT_TRUE(traced(trace, "boss_exit").empty()) << "no farewell when he is beaten down";
+  for (const Json& p : traced(trace, "page"))
+    EXPECT_NE(p["key"].get<std::string>().rfind("obj_dadodiboss_farewell_", 0), 0u) << p["key"];
   EXPECT_EQ(traced(trace, "battle_victory").size(), 1u);
   EXPECT_EQ(traced(trace, "battle_end").size(), 1u);
 }
@@ -121,6 +123,10 @@ TEST_F(BossScriptRun, TheFirstBossSparedRidesFourLapsAndLeaves) {
   EXPECT_GT(defeats[0]["hp"].get<double>(), 0);
   EXPECT_EQ(defeats[0]["outcome"], 0);
   EXPECT_EQ(lastValueOf(trace, "plot"), 22);
+  std::vector<std::string> farewell;
+  for (const Json& p : traced(trace, "page"))
+    if (p["key"].get<std::string>().rfind("obj_dadodiboss_farewell_", 0) == 0) farewell.push_back(p["key"]);
+  EXPECT_EQ(farewell.size(), 7u) << "his parting speech, page by page";
   const auto exits = traced(trace, "boss_exit");
   ASSERT_EQ(exits.size(), 1u);
   EXPECT_EQ(exits[0]["gold"], 30) << "his farewell adds 10 gold";
