@@ -59,6 +59,7 @@ void obj_monsterparent::walkFields(engine::GlobalsVisitor& v) {
   ENGINE_FIELD(v, state);
   ENGINE_FIELD(v, myact);
   ENGINE_FIELD(v, manual);
+  ENGINE_FIELD(v, hpfloor);
 }
 
 void obj_monsterparent::setUpRecord() {
@@ -66,6 +67,11 @@ void obj_monsterparent::setUpRecord() {
   battle().monsterx[s] = x + spriteWidth() / 2;
   battle().monstery[s] = y + spriteHeight() / 2;
   scr_monstersetup(*this);
+}
+
+void obj_monsterparent::holdHpFloor() {
+  double& hp = global().monsterhp[slotOf(*this)];
+  if (hpfloor > 0 && hp < hpfloor) hp = hpfloor;
 }
 
 void obj_monsterparent::countLeavingAlarm(int index) {

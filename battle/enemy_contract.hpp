@@ -29,13 +29,18 @@ class obj_monsterparent : public engine::Instance {
   double flash = 0, becomeflash = 0, fsiner = 0;
   double state = 0, hurttimer = 0, shakex = 0, hurtamt = 0, candodge = 0, dodgetimer = 0;
   double sparecon = 0, pacifycon = 0;
-  double myact = 0;  // the act-name set that enemy type 7 picked at set-up (0..2)
+  double myact = 0;   // the act-name set that enemy type 7 picked at set-up (0..2)
   double manual = 0;  // the three-headed enemy's: 1 once the field guide has raised its mercy this turn
+  // Above 0: no hit takes its HP below this, so that a scripted fight ends
+  // by its script rather than by a beating.
+  double hpfloor = 0;
   engine::SpriteIndex hurtsprite = engine::kNoSprite, sparedsprite = engine::kNoSprite;
 
   // ---- the steps of the contract, for enemies to call from their events
   // The centre of the sprite into `monsterx`, `monstery`, then the record.
   void setUpRecord();
+  // Its HP brought back up to `hpfloor` after a hit.
+  void holdHpFloor();
   // Alarm 4 of a leaving enemy adds 1 to `con`.
   void countLeavingAlarm(int index);
   // The white highlight of the menus' cursor, drawn over the sprite while

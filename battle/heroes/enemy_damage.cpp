@@ -45,6 +45,7 @@ obj_dmgwriter* scr_damage_enemy(double enemySlot, double amount, double caster) 
   obj_dmgwriter* number = numberOnEnemy(*e, caster, amount);
   global().monsterhp[*e] -= amount;
   obj_monsterparent* enemy = enemyInSlot(enemySlot);
+  if (enemy) enemy->holdHpFloor();
   if (enemy && amount > 0) hurtEnemy(*enemy, amount);
   battle().hittarget[*e] += 1;
   if (enemy && engine::req(amount, 0)) {

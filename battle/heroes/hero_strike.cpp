@@ -99,6 +99,7 @@ void heroStrikeHit(obj_heroparent& hero) {
   }
   b.hittarget[e] += 1;
   g.monsterhp[e] -= damage;
+  if (enemy) enemy->holdHpFloor();
   if (engine::req(hero.is_auto_zared, 1) && g.monsterhp[e] <= 0) {
     g.flag[flags::kEnemyFateBase + e] = fate::kAutoKill;
     if (auto* trophies = hero.game().world().first<obj_event_manager>())

@@ -4,6 +4,7 @@
 #include "battle/battle_state.hpp"
 #include "battle/obj_battlecontroller.hpp"
 #include "battle/tables/encounter_table.hpp"
+#include "battle/testing/harness_scenes.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/room/rooms.hpp"
@@ -94,9 +95,11 @@ void obj_initializer::onDraw() {
     gfx->setColour(static_cast<uint32_t>(game().random().irandom(kMostRandomColour)));
 }
 
-// The battle-test room: the set-up above, then the encounter in
+// The battle-test room: the set-up above, the state a story scene sets
+// before its battle where the encounter has one, then the encounter in
 // `encounterno` over the scrolling background, as a chase enemy would start it.
 ENGINE_ROOM_CODE(room_battletest_begin) {
+  runHarnessScene(global().encounterno);
   scr_encountersetup(global().encounterno);
   game.world().create<obj_battleback>(0, 0);
   game.world().create<obj_battlecontroller>(0, 0);

@@ -3,11 +3,22 @@
 // with the software renderer, against the frame budget of 1/30 s: in the
 // command menus, and averaged over whole turns (bars, bubbles, bullets),
 // the party defending and kept unhurt, so that the turns go on.
+//
+// And the heaviest frame of the first boss's bike: its loop along the
+// screen's edges, turned at every corner (its mask turns with it), firing a
+// spade at the soul every 10 frames that speeds up as it flies. Every frame
+// of the ride is timed, in runs of the same battle (the same seed and
+// keys), by this thread's processor time; a frame's time is the quickest of
+// its runs, and the heaviest of those counts: its logic (the null renderer)
+// must stay under 3 % of the frame budget and its drawn frame (the
+// software renderer) under 12 %, else the run is reported as an error.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "app/boot.hpp"
 #include "battle/battle_codes.hpp"
@@ -15,6 +26,8 @@
 #include "battle/obj_battlecontroller.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "battle/tables/encounter_table.hpp"
+#include "bosses/dadodi/dadodi_bosses.hpp"
+#include "dialogue/writer/obj_writer.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
@@ -29,6 +42,8 @@ using namespace korvanith;
 
 constexpr double kFrameBudget = 1.0 / 30;
 constexpr int kConfirm = 'Z';
+
+bool anyTextUp(engine::Game& game) { return game.world().exists<obj_writer>(); }
 
 std::unique_ptr<engine::Game> makeBattle() {
   engine::setLogQuiet(true);
@@ -93,5 +108,112 @@ void BM_BattleFrameOverWholeTurns(benchmark::State& state) {
   state.counters["turns"] = turns;
 }
 BENCHMARK(BM_BattleFrameOverWholeTurns)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
+// ---- the bike's heaviest frame
+
+constexpr double kLogicShare = 0.03, kDrawnShare = 0.12;
+constexpr double kFirstBoss = 2;
+constexpr int kRideRuns = 10;
+
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The first boss from the battle-test room, the party defending and kept
+// unhurt, until his first ride is made; that ride is turned into the loop.
+std::unique_ptr<engine::Game> makeBikeBattle(bool software) {
+  engine::setLogQuiet(true);
+  engine::RunOptions o;
+  o.headless = true;
+  o.dataDir = KORVANITH_DATA_DIR;
+  o.saveDir = (std::filesystem::temp_directory_path() / "korvanith-bike-bench").string();
+  o.room = "room_battletest";
+  auto game = engine::makeGame(o, gameSetup(), software);
+  setEncounterTable(encounterTable());
+  global().encounterno = kFirstBoss;
+  game->start(game->roomOrder().find("room_battletest"));
+  bool pressed = false;
+  for (int f = 0; f < 3000 && !game->world().exists<obj_dadodibike>(); ++f) {
+    GameState& g = global();
+    const bool menus = engine::req(g.myfight, myfight::kMenus) && engine::req(g.mnfight, mnfight::kPartySide);
+    if (menus && !pressed) g.bmenucoord[bmenu::kButtons][static_cast<std::size_t>(battle().charturn)] = button::kDefend;
+    game->input()->setKey(kConfirm, (menus || anyTextUp(*game)) && !pressed);
+    pressed = !pressed;
+    g.inv = 2;
+    game->step();
+  }
+  game->input()->setKey(kConfirm, false);
+  if (obj_dadodibike* bike = game->world().first<obj_dadodibike>()) {
+    bike->racecon = 0;
+    bike->lcon = 1;
+  }
+  return game;
+}
+
+// Each frame of the ride, in seconds of this thread; empty when no ride came.
+std::vector<double> timeTheRide(bool software) {
+  auto game = makeBikeBattle(software);
+  std::vector<double> frames;
+  while (game->world().exists<obj_dadodibike>() && frames.size() < 1000) {
+    global().inv = 2;
+    const double t0 = threadSeconds();
+    game->step();
+    frames.push_back(threadSeconds() - t0);
+  }
+  return frames;
+}
+
+struct Heaviest {
+  double seconds = -1;
+  std::size_t frame = 0;
+  std::size_t rideFrames = 0;
+};
+
+// Over the runs, each frame's quickest time; the heaviest of them.
+Heaviest heaviestFrame(bool software) {
+  std::vector<double> best;
+  for (int run = 0; run < kRideRuns; ++run) {
+    const std::vector<double> ride = timeTheRide(software);
+    if (ride.empty()) return {};
+    if (best.empty()) best = ride;
+    for (std::size_t f = 0; f < best.size() && f < ride.size(); ++f) best[f] = std::min(best[f], ride[f]);
+  }
+  Heaviest h;
+  h.rideFrames = best.size();
+  for (std::size_t f = 0; f < best.size(); ++f)
+    if (best[f] > h.seconds) {
+      h.seconds = best[f];
+      h.frame = f;
+    }
+  return h;
+}
+
+void BM_BikeLoopHeaviestFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    const Heaviest logic = heaviestFrame(false), drawn = heaviestFrame(true);
+    if (logic.seconds < 0 || drawn.seconds < 0) {
+      state.SkipWithError("the first boss never rode");
+      return;
+    }
+    state.SetIterationTime(logic.seconds + drawn.seconds);
+    state.counters["logic_ms"] = logic.seconds * 1000;
+    state.counters["drawn_ms"] = drawn.seconds * 1000;
+    state.counters["logic_frame"] = static_cast<double>(logic.frame);
+    state.counters["drawn_frame"] = static_cast<double>(drawn.frame);
+    state.counters["ride_frames"] = static_cast<double>(logic.rideFrames);
+    state.counters["logic_budget_used"] = logic.seconds / kFrameBudget;
+    state.counters["drawn_budget_used"] = drawn.seconds / kFrameBudget;
+    if (logic.rideFrames != drawn.rideFrames) state.SkipWithError("the two rides went apart");
+    if (logic.seconds / kFrameBudget > kLogicShare || drawn.seconds / kFrameBudget > kDrawnShare)
+      state.SkipWithError(("over the frame budget (3 % for the logic, 12 % drawn): " +
+                           std::to_string(logic.seconds * 1000) + " ms and " + std::to_string(drawn.seconds * 1000) +
+                           " ms in its heaviest frame (" + std::to_string(logic.frame) + ", " +
+                           std::to_string(drawn.frame) + " of " + std::to_string(drawn.rideFrames) + ")")
+                              .c_str());
+  }
+}
+BENCHMARK(BM_BikeLoopHeaviestFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace

@@ -17,11 +17,15 @@ bool battleOver(engine::Game& game) {
 }
 
 TEST(BattleBadInput, AnEncounterOutsideTheTableIsLoggedAndCanBeLeft) {
-  BattleGame b;
+  BattleGame b;  // its boot reads the shipped tables
+  // Encounter 41 is fought as encounter 0, here one whose enemy object the
+  // game does not have: its slots stay empty.
+  EncounterTable table = encounterTable();
+  for (EncounterSlot& slot : table.rows[0].slots) slot.object = "obj_notinthegame";
+  setEncounterTable(table);
   global().encounterno = 41;
   b.start();
   EXPECT_TRUE(b.logHas("encounter 41.000000 has no row")) << ::testing::PrintToString(b.log());
-  // Encounter 0's enemy object is not in the game yet: its slots stay empty.
   EXPECT_TRUE(b.logHas("names no enemy object"));
   EXPECT_EQ(global().monster[0] + global().monster[1] + global().monster[2], 0);
   b.defend();

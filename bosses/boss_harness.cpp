@@ -1,0 +1,46 @@
+// The state the story scenes set before the boss battles they start, for
+// the battle-test room (battle/testing/harness_scenes.hpp): each boss fight
+// can be played by its encounter number before its scene exists.
+#include "battle/testing/harness_scenes.hpp"
+#include "frame/audio/music_streams.hpp"
+#include "frame/state/flags.hpp"
+#include "frame/state/game_state.hpp"
+
+namespace korvanith {
+namespace {
+
+constexpr double kCastleFront = 2, kPrison = 20;
+constexpr double kLegendSeen = 21;  // `plot` when the castle's scene starts the first fight
+constexpr double kSceneKeepsControl = 3;
+constexpr double kDava = 1, kZared = 2;
+
+// The castle's arrival scene, right after Zared has joined: Dava and the
+// automatic Zared, the battle song, and the scene keeps the player.
+void castleFront() {
+  GameState& g = global();
+  g.plot = kLegendSeen;
+  g.char_ = {kDava, kZared, 0};
+  g.charauto[static_cast<std::size_t>(kZared)] = 1;
+  g.flag[flags::kBattleSong] = 1;
+  g.batmusic[0] = snd_init("battle.ogg");
+  g.specialbattle = kSceneKeepsControl;
+}
+
+// The prison scene of Zared's part alone: she is the whole party, and the
+// scene's own song goes on (no battle song).
+void prison() {
+  GameState& g = global();
+  g.char_ = {kZared, 0, 0};
+  g.charauto[static_cast<std::size_t>(kZared)] = 1;
+  g.flag[flags::kBattleSong] = 0;
+  g.specialbattle = 0;
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  registerHarnessScene(kCastleFront, castleFront);
+  registerHarnessScene(kPrison, prison);
+  return true;
+}();
+
+}  // namespace
+}  // namespace korvanith

@@ -1,0 +1,161 @@
+// The boss fights' input scripts as the executable plays them from the
+// battle-test room by encounter number: the first boss beaten down, spared
+// into his farewell ride and lost to, and the prison fight to its black
+// cover; the same seed and input give the same trace twice. The scripts are
+// written by boss_scripts_writer_test.cpp.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "app/boot.hpp"
+#include "engine/input/input_script.hpp"
+#include "engine/runner/runner.hpp"
+#include "tests/game/test_session.hpp"
+#include "tests/game/trace/trace_lines.hpp"
+#include "tests/support/source_dir.hpp"
+
+namespace korvanith::boss_test {
+namespace {
+
+using trace_test::Json;
+using trace_test::traced;
+
+std::filesystem::path scriptFile(const std::string& name) {
+  return std::filesystem::path(KORVANITH_DATA_DIR) / "tests" / "data" / "bosses" / (name + ".input");
+}
+
+// The command line a script names in its second line, after the program.
+std::vector<std::string> commandOf(const std::string& name) {
+  std::ifstream in(scriptFile(name));
+  std::string line;
+  std::getline(in, line);
+  std::getline(in, line);
+  std::vector<std::string> words;
+  std::istringstream split(line);
+  for (std::string w; split >> w;) words.push_back(w);
+  // "#", "korvanith", then the options up to --input.
+  std::vector<std::string> options;
+  for (std::size_t i = 2; i < words.size() && words[i] != "--input"; ++i) options.push_back(words[i]);
+  return options;
+}
+
+class BossScriptRun : public ::testing::Test {
+ protected:
+  std::string traceOf(const std::string& script, long frames) {
+    const std::string run = std::to_string(++runs_);
+    const std::string trace = (session_.dir() / ("trace" + run + ".jsonl")).string();
+    std::vector<std::string> args = {"korvanith", "--headless", "--save-dir",
+                                     (session_.dir() / ("save" + run)).string()};
+    for (const std::string& o : commandOf(script)) args.push_back(o);
+    for (const std::string& o : {std::string("--input"), scriptFile(script).string(), std::string("--frames"),
+                                 std::to_string(frames), std::string("--trace"), trace})
+      args.push_back(o);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    engine::GameSetup setup = gameSetup();
+    setup.defaultDataDir = KORVANITH_DATA_DIR;
+    EXPECT_EQ(engine::runMain(static_cast<int>(argv.size()), argv.data(), setup), 0);
+    std::ifstream in(trace);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  long lastFrameOf(const std::string& script) {
+    std::string error;
+    const auto keys = engine::InputScript::load(scriptFile(script), error);
+    EXPECT_TRUE(keys) << error;
+    return keys ? keys->lastFrame() + 2 : 0;
+  }
+  // Plays the script twice; the first trace, after checking the second is the same.
+  std::string playedTwice(const std::string& script, long extra) {
+    const long frames = lastFrameOf(script) + extra;
+    const std::string first = traceOf(script, frames);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, traceOf(script, frames)) << "the same seed and input gave another trace";
+    return first;
+  }
+
+  TestSession session_{"boss-scripts"};
+  int runs_ = 0;
+};
+
+double lastValueOf(const std::string& trace, const std::string& global) {
+  double value = 0;
+  for (const Json& j : traced(trace, "global"))
+    if (j["name"] == global) value = j["new"].get<double>();
+  return value;
+}
+
+std::vector<std::string> ridesOf(const std::string& trace) {
+  std::vector<std::string> rides;
+  for (const Json& a : traced(trace, "boss_attack"))
+    if (a.contains("attack")) rides.push_back(a["attack"]);
+  return rides;
+}
+
+TEST_F(BossScriptRun, TheFirstBossIsBeatenDownWithoutAFarewell) {
+  const std::string trace = playedTwice("first_boss_fight", 100);
+  const auto defeats = traced(trace, "battle_defeat");
+  ASSERT_EQ(defeats.size(), 1u);
+  EXPECT_LE(defeats[0]["hp"].get<double>(), 0);
+  // Beaten after his first talk: the outcome mark (4), or the automatic
+  // Zared's kill (5); never a kill that counts.
+  const double fate = defeats[0]["fate"];
+  EXPECT_TRUE(fate == 4 || fate == 5) << fate;
+  EXPECT_EQ(defeats[0]["outcome"], 0) << "a boss fight leaves the battle outcome alone";
+  EXPECT_EQ(lastValueOf(trace, "plot"), 22);
+  EXPECT_LT(ridesOf(trace).size(), 4u);
+  EXPECT_TRUE(traced(trace, "boss_exit").empty()) << "no farewell when he is beaten down";
+  for (const Json& p : traced(trace, "page"))
+    EXPECT_NE(p["key"].get<std::string>().rfind("obj_dadodiboss_farewell_", 0), 0u) << p["key"];
+  EXPECT_EQ(traced(trace, "battle_victory").size(), 1u);
+  EXPECT_EQ(traced(trace, "battle_end").size(), 1u);
+}
+
+TEST_F(BossScriptRun, TheFirstBossSparedRidesFourLapsAndLeaves) {
+  const std::string trace = playedTwice("first_boss_spare", 100);
+  EXPECT_EQ(ridesOf(trace), (std::vector<std::string>{"race", "loop", "race", "loop"}));
+  const auto strikes = traced(trace, "battle_strike");
+  EXPECT_TRUE(std::all_of(strikes.begin(), strikes.end(), [](const Json& s) { return s["damage"] == 0; }))
+      << "Zared held back: no blow landed";
+  const auto defeats = traced(trace, "battle_defeat");
+  ASSERT_EQ(defeats.size(), 1u);
+  EXPECT_EQ(defeats[0]["fate"], 4);
+  EXPECT_GT(defeats[0]["hp"].get<double>(), 0);
+  EXPECT_EQ(defeats[0]["outcome"], 0);
+  EXPECT_EQ(lastValueOf(trace, "plot"), 22);
+  std::vector<std::string> farewell;
+  for (const Json& p : traced(trace, "page"))
+    if (p["key"].get<std::string>().rfind("obj_dadodiboss_farewell_", 0) == 0) farewell.push_back(p["key"]);
+  EXPECT_EQ(farewell.size(), 7u) << "his parting speech, page by page";
+  const auto exits = traced(trace, "boss_exit");
+  ASSERT_EQ(exits.size(), 1u);
+  EXPECT_EQ(exits[0]["gold"], 30) << "his farewell adds 10 gold";
+  EXPECT_EQ(traced(trace, "battle_victory").size(), 1u);
+}
+
+TEST_F(BossScriptRun, TheFirstBossWinsAgainstAWeakParty) {
+  const std::string trace = playedTwice("first_boss_lose", 300);
+  const auto over = traced(trace, "game_over");
+  ASSERT_EQ(over.size(), 1u);
+  EXPECT_EQ(over[0]["to"], "room_gameover");
+  EXPECT_TRUE(traced(trace, "battle_defeat").empty());
+  EXPECT_NE(lastValueOf(trace, "plot"), 22);
+}
+
+TEST_F(BossScriptRun, ThePrisonFightRunsItsEightLinesToTheBlackCover) {
+  const std::string trace = playedTwice("prison_fight", 100);
+  std::vector<double> patterns;
+  for (const Json& a : traced(trace, "boss_attack")) patterns.push_back(a["pattern"]);
+  EXPECT_EQ(patterns, (std::vector<double>{20, 21, 20, 24, 24, 24, 24}));
+  const auto acts = traced(trace, "boss_act");
+  ASSERT_EQ(acts.size(), 8u);
+  EXPECT_EQ(acts.back()["df"], -80);
+  const auto handover = traced(trace, "boss_handover");
+  ASSERT_EQ(handover.size(), 1u);
+  EXPECT_EQ(handover[0]["con"], 52);
+  EXPECT_TRUE(traced(trace, "battle_defeat").empty()) << "he is never beaten down";
+  EXPECT_TRUE(traced(trace, "battle_menu").empty()) << "Zared alone never gets a menu";
+}
+
+}  // namespace
+}  // namespace korvanith::boss_test

@@ -1,0 +1,174 @@
+// Writes the boss fights' input scripts (tests/data/bosses/*.input) by
+// playing them from the battle-test room through the menus with the keys
+// recorded. The scripts are frame-exact, so they are written again whenever
+// the menus, the bars, the turn's timing or a boss's script change:
+//   build/tests/game_tests --gtest_also_run_disabled_tests --gtest_filter='*WriteTheBossScripts*'
+// then check that BossScriptRun still passes.
+#include <cmath>
+#include <fstream>
+#include <map>
+
+#include "tests/game/bosses/boss_fixture.hpp"
+#include "tests/support/source_dir.hpp"
+
+namespace korvanith::boss_test {
+namespace {
+
+using battle_test::kConfirm;
+using battle_test::kDown;
+using battle_test::kLeft;
+using battle_test::kRight;
+using battle_test::kUp;
+
+const std::map<int, const char*> kKeyNames = {
+    {kRight, "right"}, {kLeft, "left"}, {kUp, "up"}, {kDown, "down"}, {kConfirm, "z"}};
+
+constexpr const char* kDadodi = "obj_dadodiboss";
+constexpr int kCheck = 1, kHoldBack = 2, kCompliment = 3;
+constexpr double kCursedArmour = -10;
+
+void endHere(BossGame& b, std::vector<BattleGame::KeyEvent>& keys) {
+  b.setKey(kConfirm, false);
+  const long frame = static_cast<long>(b.game().frame());
+  if (keys.empty() || keys.back().frame != frame) keys.push_back({frame, kConfirm, false});
+}
+
+void write(const std::string& name, double encounter, const std::string& what,
+           const std::vector<BattleGame::KeyEvent>& keys, const std::string& last, uint64_t seed = 1,
+           const std::string& sets = "") {
+  std::ofstream out(std::string(KORVANITH_DATA_DIR) + "/tests/data/bosses/" + name + ".input");
+  out << "# " << what << "\n";
+  out << "# korvanith --headless --room room_battletest --set encounterno=" << encounter << sets << " --seed " << seed
+      << " --input tests/data/bosses/" << name << ".input\n";
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (i + 1 == keys.size() && !last.empty()) out << "# " << last << "\n";
+    out << keys[i].frame << " " << kKeyNames.at(keys[i].key) << " " << (keys[i].down ? "down" : "up") << "\n";
+  }
+}
+
+// Steers the soul into the nearest harmful thing (the losing run).
+void seekTheBullets(BossGame& b) {
+  const obj_heart* soul = b.game().world().first<obj_heart>();
+  bool left = false, right = false, up = false, down = false;
+  if (soul) {
+    const double cx = soul->x + 8, cy = soul->y + 8;
+    double best = -1, tx = cx, ty = cy;
+    b.game().world().with<obj_collidebullet>([&](obj_collidebullet& bullet) {
+      if (bullet.active < 1) return;
+      const engine::Rect r = b.game().collision().bounds(bullet);
+      if (r.empty()) return;
+      const double bx = (r.left + r.right) / 2, by = (r.top + r.bottom) / 2;
+      const double d = std::hypot(bx - cx, by - cy);
+      if (best < 0 || d < best) {
+        best = d;
+        tx = bx;
+        ty = by;
+      }
+    });
+    right = tx > cx + 2;
+    left = tx < cx - 2;
+    down = ty > cy + 2;
+    up = ty < cy - 2;
+  }
+  b.setKey(kLeft, left);
+  b.setKey(kRight, right);
+  b.setKey(kUp, up);
+  b.setKey(kDown, down);
+}
+
+TEST(BossScripts, DISABLED_WriteTheBossScripts) {
+  {
+    BossGame b(kFirstBoss);
+    std::vector<BattleGame::KeyEvent> keys;
+    b.record = &keys;
+    b.unhurt = false;  // the executable holds nothing up
+    b.start();
+    while (b.game().world().exists<obj_monsterparent>() && engine::req(global().monster[0], 1)) {
+      b.fightAt(0);
+      ASSERT_TRUE(b.strikeOnTheSpot());
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || engine::req(global().monster[0], 0); }, 4000))
+          << "the party fell";
+    }
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.battleOver(); }));
+    endHere(b, keys);
+    write("first_boss_fight", kFirstBoss,
+          "Beats the first boss down: Dava strikes him on the bars' spot every turn beside the automatic Zared; "
+          "the soul steers away from the bike and its spades.",
+          keys, "The battle is over here.");
+  }
+  {
+    BossGame b(kFirstBoss);
+    std::vector<BattleGame::KeyEvent> keys;
+    b.record = &keys;
+    b.unhurt = false;
+    b.start();
+    b.bossAct(kDadodi, 0, kHoldBack);
+    for (int turn = 1; turn < 4; ++turn) {
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); }, 4000)) << "the party fell";
+      if (turn < 3)
+        b.bossAct(kDadodi, 0, kCompliment);
+      else
+        b.spareAt(0);
+    }
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.battleOver(); }, 6000));
+    endHere(b, keys);
+    write("first_boss_spare", kFirstBoss,
+          "Wins the first boss without a blow: Dava asks Zared to hold back (act 2), compliments him twice (act 3) "
+          "and spares him; after his fourth ride he says goodbye and rides away. The soul steers away from the "
+          "bullets.",
+          keys, "The battle is over here.");
+  }
+  // At full strength the party outlives the four rides: this run gives
+  // both heroes armour of -10 defence (`--set itemdf[1][0]=-10` and
+  // `itemdf[2][0]`), and the first seed that loses is kept in the script.
+  bool lost = false;
+  for (uint64_t seed = 1; seed <= 40 && !lost; ++seed) {
+    BossGame b(kFirstBoss, seed);
+    global().itemdf[1][0] = kCursedArmour;
+    global().itemdf[2][0] = kCursedArmour;
+    std::vector<BattleGame::KeyEvent> keys;
+    b.record = &keys;
+    b.unhurt = false;
+    b.dodge = false;
+    b.onFrame = [&b] { seekTheBullets(b); };
+    b.start();
+    auto fallen = [&] { return b.game().roomName() == "room_gameover"; };
+    b.bossAct(kDadodi, 0, kHoldBack);
+    for (int turn = 1; !fallen() && !b.battleOver(); ++turn) {
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || fallen() || b.battleOver(); }, 4000));
+      if (fallen() || b.battleOver()) break;
+      b.bossAct(kDadodi, 0, kCheck);
+    }
+    if (!fallen()) continue;
+    lost = true;
+    endHere(b, keys);
+    write("first_boss_lose", kFirstBoss,
+          "Loses the first boss: Dava asks Zared to hold back (act 2), then checks him every turn, and the soul "
+          "runs into the bike and its spades; both heroes wear armour of -10 defence.",
+          keys, "Nothing more is pressed; this last line keeps a headless run going until the party has fallen.", seed,
+          " --set itemdf[1][0]=-10 --set itemdf[2][0]=-10");
+  }
+  ASSERT_TRUE(lost) << "the party outlived the four rides with every seed tried";
+  {
+    BossGame b(kPrisonFight);
+    std::vector<BattleGame::KeyEvent> keys;
+    b.record = &keys;
+    b.unhurt = false;
+    b.start();
+    ASSERT_TRUE(b.confirmTextsUntil(
+        [&] {
+          const obj_monsterparent* d = b.game().world().first<obj_monsterparent>();
+          return d && d->actcon >= 3;
+        },
+        20000))
+        << "the eighth line never came";
+    endHere(b, keys);
+    write("prison_fight", kPrisonFight,
+          "Plays the prison fight to its end: Zared's eight lines are read and the soul steers away from the seven "
+          "spade patterns.",
+          keys, "The black cover is up here.");
+  }
+}
+
+}  // namespace
+}  // namespace korvanith::boss_test
