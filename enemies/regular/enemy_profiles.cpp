@@ -79,8 +79,7 @@ bool setOnce(std::string& slot, const std::string& key) {
   return true;
 }
 
-void readLines(const DataFolder& folder, std::map<std::string, EnemyProfile>& into,
-               std::vector<std::string>& errors) {
+void readLines(const DataFolder& folder, std::map<std::string, EnemyProfile>& into, std::vector<std::string>& errors) {
   const std::vector<tables::Column> columns = {
       tables::number("id"), tables::name("obj"),
       tables::word("role", {"talk", "flavour", "tired", "lowhp", "spareable", "remark", "farewell", "check", "answer"}),

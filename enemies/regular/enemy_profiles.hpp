@@ -11,8 +11,8 @@
 namespace korvanith {
 
 struct EnemyLines {
-  std::vector<std::string> talk;     // its bubble's lines, one at random
-  std::vector<std::string> flavour;  // the panel's lines, one at random
+  std::vector<std::string> talk;        // its bubble's lines, one at random
+  std::vector<std::string> flavour;     // the panel's lines, one at random
   std::string tired, lowhp, spareable;  // the panel's lines that outrank them
   std::string remark;                   // the grey remark once it is TIRED
   std::string farewell;                 // its bubble as it leaves by itself
@@ -23,9 +23,9 @@ struct EnemyLines {
 struct EnemyProfile {
   int line = 0;
   std::string object;
-  std::string idle, hurt, spared;  // sprite names
-  std::vector<double> patterns;    // the attack picks one, with equal odds
-  double length = 140;             // frames of the bullet phase from the attack on
+  std::string idle, hurt, spared;           // sprite names
+  std::vector<double> patterns;             // the attack picks one, with equal odds
+  double length = 140;                      // frames of the bullet phase from the attack on
   double killflag = -1, autokillflag = -1;  // flag cells raised by kills; -1 none
   EnemyLines lines;
 };

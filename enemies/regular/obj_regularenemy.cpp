@@ -77,9 +77,7 @@ void obj_regularenemy::onCreate() {
                     "placeholder lines");
   talkmax = 90;
   mytarget = kNoSlot;
-  auto look = [&](const std::string& name) {
-    return name.empty() ? engine::kNoSprite : game().sprites().find(name);
-  };
+  auto look = [&](const std::string& name) { return name.empty() ? engine::kNoSprite : game().sprites().find(name); };
   idlesprite = look(profile().idle);
   hurtsprite = look(profile().hurt);
   sparedsprite = look(profile().spared);
@@ -144,9 +142,9 @@ void obj_regularenemy::chooseTalk() {
 
 void obj_regularenemy::attack() {
   const std::vector<double>& patterns = profile().patterns;
-  const double type =
-      patterns.empty() ? kDefaultPattern
-                       : patterns[static_cast<std::size_t>(game().random().irandom(patterns.size() - 1.0))];
+  const double type = patterns.empty()
+                          ? kDefaultPattern
+                          : patterns[static_cast<std::size_t>(game().random().irandom(patterns.size() - 1.0))];
   auto* bullets = game().world().create<obj_dbulletcontroller>(x, y);
   bullets->type = type;
   bullets->target = mytarget;
@@ -262,8 +260,10 @@ void obj_regularenemy::onDraw() {
       // The offset turns and shrinks every second frame: 9, -8, 7 ... 0.
       hurtshake += 1;
       if (hurtshake > 1) {
-        if (shakex > 0) shakex = -(shakex - 1);
-        else if (shakex < 0) shakex = -(shakex + 1);
+        if (shakex > 0)
+          shakex = -(shakex - 1);
+        else if (shakex < 0)
+          shakex = -(shakex + 1);
         hurtshake = 0;
       }
       drawLook(hurtsprite, 0, x + shakex);
