@@ -4,6 +4,7 @@
 #include "battle/battle_state.hpp"
 #include "battle/obj_battlecontroller.hpp"
 #include "battle/tables/encounter_table.hpp"
+#include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/room/rooms.hpp"
@@ -96,7 +97,18 @@ void obj_initializer::onDraw() {
 
 // The battle-test room: the set-up above, then the encounter in
 // `encounterno` over the scrolling background, as a chase enemy would start it.
+// The practice battle is Ziriru's lesson for Dava, so the two fight it, and
+// Ziriru knows the lulling spell that his lesson is about.
 ENGINE_ROOM_CODE(room_battletest_begin) {
+  constexpr double kPracticeBattle = 3;
+  constexpr double kDava = 1, kZiriru = 3;
+  constexpr double kLull = 3;
+  if (engine::req(global().encounterno, kPracticeBattle)) {
+    global().char_ = {kDava, kZiriru, 0};
+    global().spell[static_cast<std::size_t>(kZiriru)][0] = kLull;
+    global().spell[static_cast<std::size_t>(kZiriru)][1] = kHealAlly;
+    scr_spellinfo_all();
+  }
   scr_encountersetup(global().encounterno);
   game.world().create<obj_battleback>(0, 0);
   game.world().create<obj_battlecontroller>(0, 0);
