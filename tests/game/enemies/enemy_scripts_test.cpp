@@ -26,6 +26,7 @@ struct ScriptCase {
   double outcome;  // flag[50]: 1 violent, 2 spared
   double kills;    // flag[40], and the diamonds' own flag[520]
   double spares;   // flag[41]
+  double ending;   // flag[205], how the practice battle ended
 };
 
 void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.name; }
@@ -93,15 +94,20 @@ TEST_P(EnemyScripts, WinTheEncounterTheSameWayTwice) {
   EXPECT_EQ(flagOf(first.dump, 40), c.kills);
   EXPECT_EQ(flagOf(first.dump, 520), c.kills) << "every kill was a diamond's";
   EXPECT_EQ(flagOf(first.dump, 41), c.spares);
+  EXPECT_EQ(flagOf(first.dump, 205), c.ending);
 
   const Run second = run(c);
   EXPECT_EQ(first.trace, second.trace) << "the same seed and input gave another trace";
 }
 
-INSTANTIATE_TEST_SUITE_P(Diamonds, EnemyScripts,
-                         ::testing::Values(ScriptCase{"diamond_spare", 4, 2, 0, 1},
-                                           ScriptCase{"diamond_fight", 4, 1, 1, 0},
-                                           ScriptCase{"diamonds_fight", 5, 1, 2, 0}),
+// The practice battle leaves the last battle's outcome and every counter as
+// they were: its dummy leaves as a scripted fight.
+INSTANTIATE_TEST_SUITE_P(Enemies, EnemyScripts,
+                         ::testing::Values(ScriptCase{"diamond_spare", 4, 2, 0, 1, 0},
+                                           ScriptCase{"diamond_fight", 4, 1, 1, 0, 0},
+                                           ScriptCase{"diamonds_fight", 5, 1, 2, 0, 0},
+                                           ScriptCase{"dummy_spare", 3, 0, 0, 0, 1},
+                                           ScriptCase{"dummy_fight", 3, 0, 0, 0, 4}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -36,7 +36,10 @@ void record(const std::string& name, double encounter, const std::string& what,
   b.unhurt = false;  // the executable holds nothing up
   global().encounterno = encounter;
   b.start();
-  b.step(10);  // the menus take no press in the battle's first frames
+  b.step(10);                       // the menus take no press in the battle's first frames
+  if (engine::req(encounter, 3)) {  // the practice battle opens on Ziriru's pages and bullets
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); }, 3000));
+  }
   play(b);
   ASSERT_TRUE(b.confirmTextsUntil([&] { return battleOver(b.game()); }, 4000)) << name;
   b.setKey(kConfirm, false);
@@ -85,7 +88,43 @@ void fightEach(BattleGame& b) {
   }
 }
 
+// The practice battle's five lessons: FIGHT (a strike), DEFEND, Ziriru's
+// lulling spell, ACT (the dummy act), SPARE.
+void practiceLessons(BattleGame& b) {
+  constexpr double kDummyAct = 1, kLull = 0;
+  auto next = [&] { return b.confirmTextsUntil([&] { return b.inMenus() || battleOver(b.game()); }, 3000); };
+  b.fight(0);
+  ASSERT_TRUE(b.strikeOnTheSpot());
+  ASSERT_TRUE(next());
+  b.defend();
+  ASSERT_TRUE(next());
+  b.pressButton(button::kActOrMagic);  // Ziriru's TECH
+  b.pickEntry(kLull);
+  b.pickTarget(0);
+  ASSERT_TRUE(next());
+  b.act(0, kDummyAct);
+  ASSERT_TRUE(next());
+  b.spare(0);
+}
+
+// The FIGHT lesson's strike and then four more, until Ziriru gives up.
+void practiceStrikes(BattleGame& b) {
+  for (int strike = 0; strike < 5 && !battleOver(b.game()); ++strike) {
+    b.fight(0);
+    ASSERT_TRUE(b.strikeOnTheSpot());
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || battleOver(b.game()); }, 3000));
+  }
+}
+
 TEST(EnemyScripts, DISABLED_WriteTheEnemyScripts) {
+  record("dummy_spare", 3,
+         "Ends the practice battle as Ziriru teaches it: strike the dummy, defend, Ziriru lulls it, the dummy act, "
+         "then spare it; the soul steers away from the one bullet turn.",
+         practiceLessons);
+  record("dummy_fight", 3,
+         "Ends the practice battle by fighting: Dava strikes the dummy in the FIGHT lesson and four times more, until "
+         "Ziriru gives up; the soul steers away from the one bullet turn.",
+         practiceStrikes);
   constexpr double kCompliment = 1;
   record("diamond_spare", 4,
          "Wins encounter 4 by sparing: compliment the diamond (its act 1), then spare it; the soul steers away from "
