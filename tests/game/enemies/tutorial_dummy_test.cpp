@@ -9,6 +9,7 @@
 #include "battle/heroes/obj_heroparent.hpp"
 #include "battle/patterns/obj_dbulletcontroller.hpp"
 #include "frame/state/flags.hpp"
+#include "overworld/actor_scripts.hpp"
 #include "tests/game/enemies/enemy_fixture.hpp"
 
 namespace korvanith::enemy_test {
@@ -124,6 +125,49 @@ TEST_F(Practice, TheDummyActInTheFightLessonMovesOnLikeAHit) {
   EXPECT_EQ(global().flag[kTutorialEnding], 1);
   EXPECT_EQ(battle().mercymod[0], 100);
   EXPECT_TRUE(b.game().world().first<obj_herodava>()->visible) << "Dava's body is back";
+}
+
+// A FIGHT whose bars run out without a press misses.
+TEST_F(Practice, NineMissesEndTheFightLessonAndOneMoreEndsTheTutorial) {
+  throughTheOpening();
+  for (int miss = 0; miss < 9; ++miss) {
+    b.fight(0);
+    nextTurn();
+  }
+  EXPECT_EQ(dummy()->misstime, 9);
+  EXPECT_EQ(dummy()->plot, 2) << "the ninth miss moves on to the DEFEND lesson";
+  b.fight(0);
+  nextTurn();
+  EXPECT_TRUE(battleOver(b.game()));
+  EXPECT_EQ(global().flag[kTutorialEnding], 6);
+}
+
+TEST_F(Practice, TheActWithZiriruAnswersByItsUsesAndBringsBothBack) {
+  constexpr double kZiriruAct = 2;
+  throughTheOpening();
+  b.act(0, kZiriruAct);
+  nextTurn();
+  EXPECT_EQ(dummy()->r_hugtime, 1);
+  EXPECT_EQ(dummy()->plot, 1) << "no lesson moves on";
+  EXPECT_TRUE(b.game().world().first<obj_herodava>()->visible);
+  EXPECT_TRUE(b.game().world().first<obj_heroziriru>()->visible);
+  EXPECT_FALSE(b.game().world().exists<obj_marker>()) << "both stand-ins are gone";
+}
+
+TEST_F(Practice, AFightChosenForZiriruInHisLessonDoesNothing) {
+  throughTheOpening();
+  b.fight(0);
+  ASSERT_TRUE(b.strikeOnTheSpot());
+  nextTurn();
+  b.defend();
+  nextTurn();
+  ASSERT_EQ(dummy()->plot, 3);
+  bool bars = false;
+  b.onFrame = [&] { bars = bars || engine::req(global().myfight, myfight::kFightBars); };
+  b.fight(0);
+  nextTurn();
+  EXPECT_FALSE(bars) << "no FIGHT bars";
+  EXPECT_EQ(dummy()->plot, 3);
 }
 
 }  // namespace
