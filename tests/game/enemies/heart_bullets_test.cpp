@@ -125,5 +125,16 @@ TEST(HeartShaper, PatternThirtyThreeMakesRingsOfTypeOneNearTheBoxsCentre) {
   EXPECT_EQ(ring->damage, 40);
 }
 
+TEST(HeartBubble, AnimatesItsPictureAtAFifthOfAFrameAndStaysUntilRemoved) {
+  SoulGame g;
+  auto* bubble = g.world().create<obj_heartblcon>(100, 100);
+  bubble->sprite_index = g.game().sprites().find("spr_heartshards");
+  g.step(5);
+  EXPECT_NEAR(bubble->image_index, 1, 1e-9);
+  EXPECT_EQ(bubble->siner, 5);
+  g.step(200);
+  EXPECT_TRUE(bubble->alive()) << "it has no timer of its own";
+}
+
 }  // namespace
 }  // namespace korvanith::soul_test
