@@ -13,10 +13,12 @@ struct PatternEntry {
 using namespace patterns;
 
 constexpr PatternEntry kRegular[] = {
-    {0, diamondMakers},  {1, verticalDiamonds},  {2, clubsFromTheRight}, {4, darkClubs},         {14, smallBullets},
-    {20, fallingSpades}, {21, sideSpades},       {23, sideSpades},       {24, steeredSpades},    {26, blockGrid},
-    {27, fallingBlocks}, {30, rabbits},          {32, carrotThrower},    {33, heartShapers},     {34, skyChains},
-    {35, skyChains},     {81, puzzlePiecePairs}, {82, puzzlePiecePairs}, {83, puzzlePiecePairs}, {85, fakeDuo},
+    {0, diamondMakers}, {1, verticalDiamonds},  {2, clubsFromTheRight}, {3, darkClubsAboveAndBelow},
+    {4, darkClubs},     {14, smallBullets},     {20, fallingSpades},    {21, sideSpades},
+    {23, sideSpades},   {24, steeredSpades},    {26, blockGrid},        {27, fallingBlocks},
+    {30, rabbits},      {32, carrotThrower},    {33, heartShapers},     {34, skyChains},
+    {35, skyChains},    {81, puzzlePiecePairs}, {82, puzzlePiecePairs}, {83, puzzlePiecePairs},
+    {85, fakeDuo},
 };
 
 // No pattern 45 is defined: a dispatcher of that type does nothing.

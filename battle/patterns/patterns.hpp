@@ -18,6 +18,7 @@ namespace patterns {
 void diamondMakers(obj_dbulletcontroller& self);   // 0
 void verticalDiamonds(obj_dbulletcontroller& self);  // 1
 void clubsFromTheRight(obj_dbulletcontroller& self);  // 2
+void darkClubsAboveAndBelow(obj_dbulletcontroller& self);  // 3
 void darkClubs(obj_dbulletcontroller& self);       // 4
 void smallBullets(obj_dbulletcontroller& self);    // 14
 // ---- Dadodi, Zared and the king (spade_patterns.cpp)

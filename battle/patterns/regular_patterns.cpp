@@ -55,6 +55,21 @@ void darkClubs(obj_dbulletcontroller& self) {
   self.side = -self.side;
 }
 
+void darkClubsAboveAndBelow(obj_dbulletcontroller& self) {
+  double sx = 0, sy = 0;
+  if (self.btimer < 20 * self.ratio || !aimPoint(sx, sy)) return;
+  self.btimer = 0;
+  const bool below = engine::req(self.side, 1);
+  const double from = below ? (chance(2) ? 225 : 315) : (chance(2) ? 45 : 135);
+  engine::Instance* club = make(objects::kDarkClub, awayX(sx, 400, from), awayY(sy, 400, from));
+  if (club) {
+    launch(*club, 20, from + 180);
+    club->friction = 1;
+  }
+  passDamageAndTarget(self, club);
+  self.side = -self.side;
+}
+
 void smallBullets(obj_dbulletcontroller& self) {
   if (!spawnDue(self, 10)) return;
   obj_regularbullet* bullet =

@@ -87,13 +87,24 @@ inline std::vector<std::filesystem::path> dataTableFiles() {
   return files;
 }
 
+// The column tables that name sprites and objects: the regular enemies'.
+inline std::vector<std::filesystem::path> namingColumnTableFiles() {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dataRoot() / "data" / "enemies"))
+    if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 // Names in string literals of the game's sources, and in the fields of its
 // data tables (a field "room=NAME" names NAME), that match `pattern`, each
 // with the first place ("file:line") that names it.
 inline std::map<std::string, std::string> namesInSources(const std::string& pattern) {
   std::map<std::string, std::string> found;
   const std::regex whole(pattern);
-  for (const auto& path : dataTableFiles()) {
+  std::vector<std::filesystem::path> tableFiles = dataTableFiles();
+  for (const auto& path : namingColumnTableFiles()) tableFiles.push_back(path);
+  for (const auto& path : tableFiles) {
     std::string text;
     if (!readFile(path, text)) continue;
     const engine::TableFile table = engine::parseTableText(text, path.string());

@@ -120,9 +120,12 @@ TEST(BattleEntry, FromTheTouchToTheControllerAndBackToTheRoom) {
   EXPECT_FALSE(b.game().world().exists<obj_encounterbasic>());
   EXPECT_EQ(s.interact, 2);
 
-  // Encounter 4's enemy has no object yet: its slot stays empty, as logged.
-  EXPECT_TRUE(b.logHas("names no enemy object"));
-  b.defend();
+  // Encounter 4's diamond stands in its slot: complimented, it is spared.
+  EXPECT_EQ(s.monster[0], 1);
+  EXPECT_FALSE(b.logHas("names no enemy object"));
+  b.act(0, 1);
+  b.toMenus();
+  b.spare(0);
   ASSERT_TRUE(b.confirmTextsUntil([&] { return battleOver(b.game()); }));
   b.step(2);
   EXPECT_EQ(b.game().roomName(), "room_field1") << "the battle ran in the room";

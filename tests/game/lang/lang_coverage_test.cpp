@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/tables/battle_tables.hpp"
+#include "enemies/regular/enemy_profiles.hpp"
 #include "frame/tables/data_tables.hpp"
 #include "party/shops/shop_data.hpp"
 #include "party/tables/party_tables.hpp"
@@ -76,6 +77,7 @@ KeyUses keysInSources() {
   for (const std::string& problem : reloadDataTables(KORVANITH_DATA_DIR)) ADD_FAILURE() << problem;
   for (const auto& [key, place] : partyTables().textKeys) uses.keys.emplace(key, place);
   for (const std::string& key : battleTableTextKeys()) uses.keys.emplace(key, "data/battle/");
+  for (const std::string& key : enemyProfileTextKeys()) uses.keys.emplace(key, "data/enemies/");
   // So do the shops' stock and lines files.
   for (const auto& [key, place] : shopTextKeys()) uses.keys.emplace(key, place);
   return uses;

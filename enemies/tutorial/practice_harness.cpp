@@ -1,0 +1,32 @@
+// The state the castle town's practice scene sets before its battle, for the
+// battle-test room (battle/testing/harness_scenes.hpp): the practice battle
+// is Ziriru's lesson for Dava, so the two fight it, and Ziriru knows the
+// lulling spell that his lesson is about.
+#include <cstddef>
+
+#include "battle/testing/harness_scenes.hpp"
+#include "frame/state/game_state.hpp"
+#include "party/inventory/caches.hpp"
+
+namespace korvanith {
+namespace {
+
+constexpr double kPracticeBattle = 3;
+constexpr double kDava = 1, kZiriru = 3;
+constexpr double kLull = 3, kHealAlly = 2;  // Ziriru's first two spells
+
+void practice() {
+  GameState& g = global();
+  g.char_ = {kDava, kZiriru, 0};
+  g.spell[static_cast<std::size_t>(kZiriru)][0] = kLull;
+  g.spell[static_cast<std::size_t>(kZiriru)][1] = kHealAlly;
+  scr_spellinfo_all();
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  registerHarnessScene(kPracticeBattle, practice);
+  return true;
+}();
+
+}  // namespace
+}  // namespace korvanith

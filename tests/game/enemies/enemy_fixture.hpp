@@ -1,0 +1,54 @@
+#pragma once
+// A battle of the battle-test room against one encounter of the table, as
+// `--room room_battletest --set encounterno=N` starts it, with the helpers
+// the regular enemies' tests share: the enemy of a slot, an act performed
+// without the menus (for acts whose partner is not in the test party), and
+// a hit as the heroes' strikes deal it.
+#include <string>
+
+#include "battle/battle_state.hpp"
+#include "battle/display/monster_departure.hpp"
+#include "battle/turn_scripts.hpp"
+#include "enemies/regular/obj_regularenemy.hpp"
+#include "frame/language/localization.hpp"
+#include "tests/game/battle/battle_fixture.hpp"
+
+namespace korvanith::enemy_test {
+
+using battle_test::BattleGame;
+
+class EnemyBattle : public BattleGame {
+ public:
+  explicit EnemyBattle(double encounter, const std::string& room = "room_battletest") : BattleGame(room) {
+    global().encounterno = encounter;
+    start();
+    step(2);
+  }
+  obj_regularenemy* enemy(std::size_t slot) {
+    return dynamic_cast<obj_regularenemy*>(
+        game().world().find(static_cast<engine::InstanceId>(battle().monsterinstance[slot])));
+  }
+  // The act with `acting` value k against the enemy of `slot`, as the menus
+  // hand it over, then one frame of the act phase.
+  void performAct(std::size_t slot, double k) {
+    enemy(slot)->acting = k;
+    battle().acting[0] = 1;
+    scr_endturn();
+    step();
+  }
+  // A hit of `damage` as a hero's strike deals it.
+  void hit(std::size_t slot, double damage) {
+    obj_regularenemy* e = enemy(slot);
+    global().monsterhp[slot] -= damage;
+    e->state = 3;
+    e->hurttimer = 30;
+    e->shakex = 9;
+    if (global().monsterhp[slot] <= 0) scr_monsterdefeat(*e);
+  }
+  // The automatic Zared sits the turns out, so that nothing else hurts the enemies.
+  void benchZared() { global().charmove[1] = 0; }
+};
+
+inline std::string text(const std::string& key) { return langTextOfTable(key); }
+
+}  // namespace korvanith::enemy_test
