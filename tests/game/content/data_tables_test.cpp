@@ -197,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DataTables, AMissingFileLeavesItsTableEmptyAndSaysSo) {
   TestSession s("tables");
   EXPECT_TRUE(reloadDataTables(s.dir().string()).empty());
-  // The six tables of rows, the party's six tables, the battle's three and
-  // the two shops' two files each.
-  EXPECT_EQ(s.logged("data tables: data/"), 19);
+  // The six tables of rows, the party's six tables, the battle's three,
+  // the two shops' two files each and the five room tables.
+  EXPECT_EQ(s.logged("data tables: data/"), 24);
   EXPECT_EQ(s.logged("data/text_styles.txt cannot be read"), 1);
   EXPECT_EQ(findTextStyle(1), nullptr);
   EXPECT_TRUE(doorKind("obj_doorX")->table->empty());
