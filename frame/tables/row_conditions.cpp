@@ -14,12 +14,18 @@ enum class Op { kLess, kLessEqual, kGreater, kGreaterEqual, kEqual, kNotEqual };
 
 bool compare(double value, Op op, double against) {
   switch (op) {
-    case Op::kLess: return engine::rlt(value, against);
-    case Op::kLessEqual: return engine::rle(value, against);
-    case Op::kGreater: return engine::rgt(value, against);
-    case Op::kGreaterEqual: return engine::rge(value, against);
-    case Op::kEqual: return engine::req(value, against);
-    case Op::kNotEqual: return !engine::req(value, against);
+    case Op::kLess:
+      return engine::rlt(value, against);
+    case Op::kLessEqual:
+      return engine::rle(value, against);
+    case Op::kGreater:
+      return engine::rgt(value, against);
+    case Op::kGreaterEqual:
+      return engine::rge(value, against);
+    case Op::kEqual:
+      return engine::req(value, against);
+    case Op::kNotEqual:
+      return !engine::req(value, against);
   }
   return false;
 }
@@ -100,12 +106,12 @@ std::optional<RowCondition> parseComparison(std::string_view text, std::string& 
       return std::nullopt;
     }
     const bool wanted = op == Op::kEqual;
-    return RowCondition([name = std::string(c->name), sprite = std::string(c->value), wanted](const RowPlace& p,
-                                                                                              const GameState&) {
-      if (!p.subject) return false;
-      const auto shown = p.subject->rowSprite(name);
-      return shown.has_value() && (*shown == sprite) == wanted;
-    });
+    return RowCondition(
+        [name = std::string(c->name), sprite = std::string(c->value), wanted](const RowPlace& p, const GameState&) {
+          if (!p.subject) return false;
+          const auto shown = p.subject->rowSprite(name);
+          return shown.has_value() && (*shown == sprite) == wanted;
+        });
   }
   if ((c->name == "x" || c->name == "y") && (c->value == "width/2" || c->value == "height/2")) {
     const bool onX = c->name == "x", ofWidth = c->value == "width/2";

@@ -41,8 +41,8 @@ void eachOf(engine::Instance& self, auto&& fn) {
 ROOM_HOOK(pebble_glint) {
   auto* readable = dynamic_cast<obj_readable_room1*>(&self);
   if (!readable) return;
-  obj_marker* glint = scr_dark_marker(self.x + kGlintOffsetX, self.y + kGlintOffsetY,
-                                      self.game().sprites().get("spr_shine"));
+  obj_marker* glint =
+      scr_dark_marker(self.x + kGlintOffsetX, self.y + kGlintOffsetY, self.game().sprites().get("spr_shine"));
   glint->image_speed = kGlintSpeed;
   readable->shine = glint->id;
 }

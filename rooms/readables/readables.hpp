@@ -22,7 +22,7 @@ class obj_readable_room1 : public obj_interactable, public RoomTableObject {
   void onUser(int index) override;  // 0: the read
 
   double read = 0;
-  double tempvar = 0;  // shared by the readables of one room through their rows
+  double tempvar = 0;                         // shared by the readables of one room through their rows
   engine::InstanceId shine = engine::kNoone;  // the glint of room_dark3a
 };
 

@@ -121,7 +121,8 @@ bool RoomTableNames::hasSprite(std::string_view n) const { return has(sprites, n
 bool RoomTableNames::hasKey(std::string_view n) const { return has(keys, n); }
 
 bool registerRoomHook(const std::string& name, RoomHook hook) {
-  if (!hooks().emplace(name, hook).second) engine::logLine("room hook " + name + " is defined twice; the first is kept");
+  if (!hooks().emplace(name, hook).second)
+    engine::logLine("room hook " + name + " is defined twice; the first is kept");
   return true;
 }
 
@@ -166,7 +167,8 @@ void RoomTable::load(const engine::TableFile& file, const RoomTableNames& names,
         continue;
       }
       FacingSet set{f[1], f[2], f[3], f[4]};
-      for (std::size_t i = 1; i < f.size(); ++i) sprites_.emplace(f[i], file.name + ":" + std::to_string(tableRow.line));
+      for (std::size_t i = 1; i < f.size(); ++i)
+        sprites_.emplace(f[i], file.name + ":" + std::to_string(tableRow.line));
       for (std::string* s : {&set.down, &set.right, &set.up, &set.left})
         if (!names.hasSprite(*s)) {
           complain(tableRow, "\"" + *s + "\" is not a sprite of data/sprites.json; the set keeps spr_normalnpc");
@@ -275,7 +277,8 @@ void RoomTable::load(const engine::TableFile& file, const RoomTableNames& names,
         const auto colon = value.find(':'), dot = value.find('.');
         if (dot != std::string::npos && colon != std::string::npos && dot < colon &&
             engine::tableNumber(value.substr(colon + 1))) {
-          a.kind = RoomAction::Kind::kPoke, a.text = value.substr(0, dot), a.text2 = value.substr(dot + 1, colon - dot - 1);
+          a.kind = RoomAction::Kind::kPoke, a.text = value.substr(0, dot),
+          a.text2 = value.substr(dot + 1, colon - dot - 1);
           a.value = *engine::tableNumber(value.substr(colon + 1));
         } else {
           bad = "\"" + value + "\" is not OBJECT.FIELD:VALUE";

@@ -63,11 +63,11 @@ struct RoomAction {
     kColourText,  // colourtext=KEY: the colour name shown by colourN pages
   };
   Kind kind = Kind::kPage;
-  int index = 0;          // the page
-  std::string text;       // a key, sprite, set, hook, portrait's owner, field or object
-  std::string text2;      // the second key of a join, the field of a poke
-  double value = 0;       // a button, expression, number
-  bool add = false;       // "+=" rather than "="
+  int index = 0;      // the page
+  std::string text;   // a key, sprite, set, hook, portrait's owner, field or object
+  std::string text2;  // the second key of a join, the field of a poke
+  double value = 0;   // a button, expression, number
+  bool add = false;   // "+=" rather than "="
 };
 
 struct RoomRow {
@@ -87,10 +87,10 @@ bool registerRoomHook(const std::string& name, RoomHook hook);
 RoomHook roomHook(std::string_view name);
 
 // Defines and registers a hook:  ROOM_HOOK(fallen_tree) { ... self ... }
-#define ROOM_HOOK(NAME)                                                                               \
-  static void roomHook_##NAME(engine::Instance& self);                                                \
-  [[maybe_unused]] static const bool roomHookRegistered_##NAME =                                      \
-      ::korvanith::registerRoomHook(#NAME, roomHook_##NAME);                                          \
+#define ROOM_HOOK(NAME)                                          \
+  static void roomHook_##NAME(engine::Instance& self);           \
+  [[maybe_unused]] static const bool roomHookRegistered_##NAME = \
+      ::korvanith::registerRoomHook(#NAME, roomHook_##NAME);     \
   static void roomHook_##NAME([[maybe_unused]] engine::Instance& self)
 
 // What a table's rows may name: read from the data folder at each load.
@@ -106,6 +106,9 @@ class RoomTable {
   // The table of `file` (such as "data/room_content/obj_npc_sign.txt"),
   // registered with the data tables; a static of the object's source.
   explicit RoomTable(std::string file);
+  // A table that is not one of the game's (a test's), loaded by hand.
+  struct Unregistered {};
+  RoomTable(std::string file, Unregistered) : file_(std::move(file)) {}
 
   const std::string& file() const { return file_; }
   const std::vector<RoomRow>& createRows() const { return create_; }

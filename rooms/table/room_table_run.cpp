@@ -104,9 +104,15 @@ void apply(const RoomTable& table, engine::Instance& self, const RoomAction& a) 
   engine::Game& game = self.game();
   const auto page = [&](int i) -> std::string& { return g.msg[static_cast<std::size_t>(i)]; };
   switch (a.kind) {
-    case RoomAction::Kind::kPage: page(a.index) = langTextOfTable(a.text); break;
-    case RoomAction::Kind::kFace: face(a); break;
-    case RoomAction::Kind::kNoFace: scr_noface(a.index); break;
+    case RoomAction::Kind::kPage:
+      page(a.index) = langTextOfTable(a.text);
+      break;
+    case RoomAction::Kind::kFace:
+      face(a);
+      break;
+    case RoomAction::Kind::kNoFace:
+      scr_noface(a.index);
+      break;
     case RoomAction::Kind::kControl:
       page(a.index) = scr_zq_get_subst_string(langTextOfTable(a.text), {scr_get_input_name(a.value)});
       break;
@@ -130,8 +136,12 @@ void apply(const RoomTable& table, engine::Instance& self, const RoomAction& a) 
       if (a.text == "fc") g.fc = a.value;
       if (a.text == "fe") g.fe = a.value;
       break;
-    case RoomAction::Kind::kNumber: number(table, self, a); break;
-    case RoomAction::Kind::kPlotRaise: g.plot = std::max(g.plot, a.value); break;
+    case RoomAction::Kind::kNumber:
+      number(table, self, a);
+      break;
+    case RoomAction::Kind::kPlotRaise:
+      g.plot = std::max(g.plot, a.value);
+      break;
     case RoomAction::Kind::kTrophy:
       if (auto* trophies = game.world().first<obj_event_manager>()) {
         if (a.text.empty())
@@ -140,12 +150,18 @@ void apply(const RoomTable& table, engine::Instance& self, const RoomAction& a) 
           trophies->trigger_event(kEventTrophy, a.value, *engine::tableNumber(a.text));
       }
       break;
-    case RoomAction::Kind::kPoke: setSceneField(a.text, a.text2, a.value); break;
+    case RoomAction::Kind::kPoke:
+      setSceneField(a.text, a.text2, a.value);
+      break;
     case RoomAction::Kind::kHook:
       if (RoomHook hook = roomHook(a.text)) hook(self);
       break;
-    case RoomAction::Kind::kRemove: self.destroy(); break;
-    case RoomAction::Kind::kSprite: self.sprite_index = game.sprites().get(a.text); break;
+    case RoomAction::Kind::kRemove:
+      self.destroy();
+      break;
+    case RoomAction::Kind::kSprite:
+      self.sprite_index = game.sprites().get(a.text);
+      break;
     case RoomAction::Kind::kSet:
       if (auto* sprites = dynamic_cast<FacingSprites*>(&self))
         if (const FacingSet* set = table.facingSet(a.text)) {
@@ -162,8 +178,12 @@ void apply(const RoomTable& table, engine::Instance& self, const RoomAction& a) 
       self.depth = a.value;
       if (auto* o = dynamic_cast<RoomTableObject*>(&self)) o->depthFixed = true;
       break;
-    case RoomAction::Kind::kFrame: self.image_index = a.value; break;
-    case RoomAction::Kind::kSpeed: self.image_speed = a.value; break;
+    case RoomAction::Kind::kFrame:
+      self.image_index = a.value;
+      break;
+    case RoomAction::Kind::kSpeed:
+      self.image_speed = a.value;
+      break;
     case RoomAction::Kind::kMoveDown: {
       const engine::SpriteIndex s = game.sprites().get(a.text);
       if (game.sprites().valid(s)) self.y += game.sprites().info(s).height * self.image_yscale;

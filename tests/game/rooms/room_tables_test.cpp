@@ -1,0 +1,357 @@
+// The room tables: an instance's look and words from its room, its place,
+// its own counters and the game state, over the shipped tables; a bad row;
+// and a read zone removed by its own read, which must still free the player.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/files/table_file.hpp"
+#include "engine/object/object_registry.hpp"
+#include "frame/language/localization.hpp"
+#include "frame/state/flags.hpp"
+#include "frame/tables/data_tables.hpp"
+#include "overworld/player/obj_mainchara.hpp"
+#include "overworld/puzzles/area5/obj_forest_area5_puzzle.hpp"
+#include "rooms/characters/room_characters.hpp"
+#include "rooms/readables/readables.hpp"
+#include "rooms/table/room_table.hpp"
+#include "tests/case_names.hpp"
+#include "tests/game/messages/message_fixture.hpp"
+
+namespace korvanith::room_table_test {
+namespace {
+
+using message_test::MessageGame;
+
+class RoomGame : public MessageGame {
+ public:
+  RoomGame(bool dark, const std::string& lang) : MessageGame(dark, lang) {}
+  // Into `room` of the given size, holding `lines`.
+  void into(const std::string& room, int width, int height, const std::string& lines = "") {
+    setRoom(room, gametest::testRoomText(room, width, height, 320, 240, lines));
+    ASSERT_TRUE(game().gotoRoom(room)) << room;
+    step();
+    ASSERT_EQ(game().roomName(), room);
+  }
+  engine::Instance* make(const std::string& object, double x, double y) {
+    const engine::ObjectId id = engine::ObjectRegistry::get().find(object);
+    EXPECT_NE(id, engine::kNoObject) << object;
+    return game().world().create(id, x, y);
+  }
+};
+
+std::string spriteOf(engine::Instance* i) {
+  return i && i->game().sprites().valid(i->sprite_index) ? i->game().sprites().info(i->sprite_index).name : "";
+}
+
+struct RuleCase {
+  const char* name;
+  const char* room;
+  int width, height;
+  bool dark;
+  const char* object;
+  double x, y;
+  std::function<void()> state;     // the game state, before the room is entered
+  std::vector<const char*> pages;  // msg[0], msg[1] ... by key; null: not checked
+  double msc = 0;                  // the numbered message loaded, 0 none
+  const char* sprite = nullptr;    // the sprite chosen at create, null: not checked
+};
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
+void none() {}
+// The case whose readable was read once before.
+bool readBefore(const RuleCase& c) { return std::string(c.name) == "DeskReadAgain"; }
+
+const RuleCase kCases[] = {
+    {"ShelfHighOnTheLeft",
+     "room_davaroom",
+     320,
+     240,
+     false,
+     "obj_readable_room1",
+     40,
+     70,
+     none,
+     {"obj_readable_room1_davaroom_shelf_0", "obj_readable_room1_davaroom_shelf_1"}},
+    {"FloorLowOnTheLeft",
+     "room_davaroom",
+     320,
+     240,
+     false,
+     "obj_readable_room1",
+     20,
+     160,
+     none,
+     {"obj_readable_room1_davaroom_floor_0"}},
+    {"DeskInSlotZero",
+     "room_davaroom",
+     320,
+     240,
+     false,
+     "obj_readable_room1",
+     110,
+     70,
+     none,
+     {"obj_readable_room1_davaroom_desk_0", "obj_readable_room1_davaroom_desk_1"}},
+    {"DeskInSlotOne",
+     "room_davaroom",
+     320,
+     240,
+     false,
+     "obj_readable_room1",
+     110,
+     70,
+     [] { global().filechoice = 1; },
+     {"obj_readable_room1_davaroom_desk_0", "obj_readable_room1_davaroom_desk_slot1"}},
+    {"DeskInSlotTwoHasAThirdPage",
+     "room_davaroom",
+     320,
+     240,
+     false,
+     "obj_readable_room1",
+     110,
+     70,
+     [] { global().filechoice = 2; },
+     {"obj_readable_room1_davaroom_desk_0", "obj_readable_room1_davaroom_desk_slot2_0",
+      "obj_readable_room1_davaroom_desk_slot2_1"}},
+    {"DeskReadAgain",
+     "room_davaroom",
+     320,
+     240,
+     false,
+     "obj_readable_room1",
+     110,
+     70,
+     none,
+     {"obj_readable_room1_davaroom_desk_again", "obj_readable_room1_davaroom_desk_1"}},
+    {"TheLastThresholdPassedDecidesPageZero",
+     "room_davaroom",
+     320,
+     240,
+     false,
+     "obj_readable_room1",
+     200,
+     70,
+     none,
+     {"obj_readable_room1_davaroom_drawer", "obj_readable_room1_davaroom_desk_1"}},
+    {"BedAtTheChaptersEndAsksItsQuestion",
+     "room_davaroom",
+     320,
+     240,
+     false,
+     "obj_readable_room1",
+     230,
+     100,
+     [] { global().plot = 250; },
+     {"scr_text_400_0"},
+     400},
+    {"ClosetAtTheEndKeepsTheQuestionButItsFirstPage",
+     "room_davaroom",
+     320,
+     240,
+     false,
+     "obj_readable_room1",
+     270,
+     70,
+     [] { global().plot = 250; },
+     {"obj_readable_room1_davaroom_closet", "scr_text_400_1"},
+     400},
+    {"BathAtTheToiletsEdgeOverwritesTheQuestion",
+     "room_dorbathroom",
+     320,
+     240,
+     false,
+     "obj_readable_room1",
+     190,
+     90,
+     none,
+     {"obj_readable_room1_dorbathroom_bath_0", "obj_readable_room1_dorbathroom_bath_1",
+      "obj_readable_room1_dorbathroom_bath_2"},
+     355},
+    {"VaseWithTheShopsFlowers",
+     "room_dorhouse",
+     640,
+     320,
+     false,
+     "obj_readable_room1",
+     345,
+     90,
+     [] { global().flag[262] = 4; },
+     {"obj_readable_room1_dorhouse_vase_flowers"}},
+    {"EmptyChairBeforeTheEnd",
+     "room_dorhouse",
+     640,
+     320,
+     false,
+     "obj_npc_room",
+     300,
+     200,
+     none,
+     {"obj_npc_room_dorhouse_chair"},
+     0,
+     "spr_chairdor_empty"},
+    {"OccupiedChairAtTheEnd",
+     "room_dorhouse",
+     640,
+     320,
+     false,
+     "obj_npc_room",
+     300,
+     200,
+     [] { global().plot = 250; },
+     {"scr_text_455_0"},
+     455,
+     nullptr},
+    {"ARoomWithoutRowsShowsTheDefaultPage",
+     "room_town_church",
+     640,
+     480,
+     false,
+     "obj_npc_sign",
+     100,
+     100,
+     none,
+     {"obj_npc_sign_default"}},
+    {"TreeAfterItFellShowsOnePage",
+     "room_forest_area5",
+     1800,
+     720,
+     true,
+     "obj_readable_room1",
+     900,
+     120,
+     [] { global().flag[flags::kFallenTree] = 1; },
+     {"obj_readable_room1_forest_area5_tree_after"}},
+};
+
+class RoomTableRule : public ::testing::TestWithParam<std::tuple<RuleCase, std::string>> {};
+
+TEST_P(RoomTableRule, ChoosesLookAndWordsByRoomPlaceAndState) {
+  const RuleCase& c = std::get<0>(GetParam());
+  RoomGame g(c.dark, std::get<1>(GetParam()));
+  for (std::size_t i = 0; i < 12; ++i) global().msg[i] = "untouched";
+  c.state();
+  g.into(c.room, c.width, c.height);
+  engine::Instance* thing = g.make(c.object, c.x, c.y);
+  ASSERT_NE(thing, nullptr);
+  if (c.sprite) {
+    EXPECT_EQ(spriteOf(thing), c.sprite);
+  }
+  if (readBefore(c)) {
+    MessageGame::setField(thing, "read", 1);
+  }
+  scr_interact(*thing);
+  for (std::size_t i = 0; i < c.pages.size(); ++i)
+    if (c.pages[i]) {
+      EXPECT_EQ(global().msg[i], langTextOfTable(c.pages[i])) << "page " << i;
+    }
+  EXPECT_EQ(global().msc, c.msc);
+  EXPECT_EQ(global().interact, 1) << "the player is held while it talks";
+  EXPECT_NE(g.box(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoomTableRule,
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values("en", "ja")),
+                         [](const ::testing::TestParamInfo<std::tuple<RuleCase, std::string>>& p) {
+                           return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param);
+                         });
+
+// The tree's own read zone goes with the tree while it is being read; the
+// talk still ends, and the player is free again.
+TEST(RoomTableRelease, AReadZoneRemovedByItsOwnReadStillFreesThePlayer) {
+  RoomGame g(true, "en");
+  g.into("room_forest_area5", 1800, 720,
+         "inst obj_tempblock_room 900 120 xscale=2 yscale=26\ninst obj_mainchara 880 400\n");
+  auto* block = g.game().world().first<obj_tempblock_room>();
+  ASSERT_NE(block, nullptr);
+  engine::Instance* zone = g.game().world().find(block->talkto);
+  ASSERT_NE(zone, nullptr);
+  const engine::InstanceId zoneId = zone->id;
+  scr_interact(*zone);
+  EXPECT_EQ(global().flag[flags::kFallenTree], 1);
+  EXPECT_EQ(global().msg[0], langTextOfTable("obj_readable_room1_forest_area5_tree_calm_0"));
+  g.step();
+  EXPECT_FALSE(g.alive(zoneId)) << "the zone went with the tree";
+  ASSERT_NE(g.box(), nullptr);
+  for (int frame = 0; frame < 900 && g.box(); frame += 6) {
+    g.press(gametest::keys::kConfirm);
+    g.step(5);
+  }
+  ASSERT_EQ(g.box(), nullptr);
+  g.step(2);
+  EXPECT_EQ(global().interact, 0) << "the player is free again";
+  EXPECT_EQ(g.game().world().first<obj_mainchara>()->onebuffer < 3, true);
+}
+
+// A removed character whose talk is on screen: its box still ends the talk.
+TEST(RoomTableRelease, ACharacterRemovedDuringItsTalkFreesThePlayerWhenTheBoxCloses) {
+  RoomGame g(false, "en");
+  g.into("room_davaroom", 320, 240, "inst obj_mainchara 200 200\n");
+  engine::Instance* wagon = g.make("obj_npc_room", 60, 190);
+  scr_interact(*wagon);
+  wagon->destroy();
+  g.step();
+  for (int frame = 0; frame < 600 && g.box(); frame += 6) {
+    g.press(gametest::keys::kConfirm);
+    g.step(5);
+  }
+  ASSERT_EQ(g.box(), nullptr);
+  g.step(2);
+  EXPECT_EQ(global().interact, 0);
+}
+
+// Bad rows are named by file and line; a page whose text is unknown shows
+// "..." and a row naming an unknown room never runs.
+TEST(RoomTableRows, BadRowsAreNamedAndShowAVisibleFallback) {
+  RoomGame g(false, "en");
+  RoomTable table("data/room_content/test.txt", RoomTable::Unregistered{});
+  const engine::TableFile file = engine::parseTableText(
+      "[sets]\n"
+      "one spr_normalnpc spr_normalnpc spr_nosuchsprite spr_normalnpc\n"
+      "[create]\n"
+      "sprite=spr_nosuchsprite if room=room_davaroom\n"
+      "[talk]\n"
+      "page0=no_such_text page1=obj_npc_room_default if room=room_davaroom\n"
+      "page0=obj_npc_room_default if room=room_nowhere\n"
+      "hook=no_such_hook if room=room_davaroom\n"
+      "shout=loudly if room=room_davaroom\n"
+      "page0=obj_npc_room_default if sunny\n",
+      "data/room_content/test.txt");
+  RoomTableNames names;
+  names.rooms = {"room_davaroom"};
+  names.sprites = {"spr_normalnpc"};
+  names.keys = {"obj_npc_room_default", "room_table_unreadable"};
+  std::vector<std::string> problems;
+  table.load(file, names, problems);
+  const std::vector<std::string> expected = {
+      "data/room_content/test.txt:2: \"spr_nosuchsprite\" is not a sprite",
+      "data/room_content/test.txt:4: \"spr_nosuchsprite\" is not a sprite",
+      "data/room_content/test.txt:6: \"no_such_text\" is not a text of both language files",
+      "data/room_content/test.txt:7: \"room_nowhere\" is not a room",
+      "data/room_content/test.txt:8: \"no_such_hook\" is not a room hook",
+      "data/room_content/test.txt:9: \"shout=loudly\" is not an action",
+      "data/room_content/test.txt:10: \"sunny\" is not a condition",
+  };
+  ASSERT_EQ(problems.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(problems[i].rfind(expected[i], 0), 0u) << problems[i];
+  ASSERT_EQ(table.talkRows().size(), 1u) << "only the row with the unknown text is kept";
+  g.into("room_davaroom", 320, 240);
+  engine::Instance* thing = g.make("obj_npc_room", 60, 190);
+  runRoomRows(table, table.createRows(), *thing);
+  EXPECT_EQ(spriteOf(thing), "spr_redwagon") << "an unknown sprite leaves the instance's own";
+  global().msg[0] = "before";
+  runRoomRows(table, table.talkRows(), *thing);
+  EXPECT_EQ(global().msg[0], langTextOfTable(kUnreadablePageKey));
+  EXPECT_EQ(global().msg[1], langTextOfTable("obj_npc_room_default"));
+}
+
+// The shipped tables load without a problem, and every text they name is
+// in both language files.
+TEST(RoomTableRows, TheShippedTablesAreSound) {
+  for (const std::string& problem : reloadDataTables(gametest::projectDataDir().string())) ADD_FAILURE() << problem;
+  EXPECT_EQ(roomTables().size(), 5u);
+  for (const RoomTable* t : roomTables()) EXPECT_FALSE(t->textKeys().empty()) << t->file();
+}
+
+}  // namespace
+}  // namespace korvanith::room_table_test
