@@ -72,7 +72,7 @@ bool subjectNumber(std::string_view name) {
 std::string notACondition(std::string_view text) {
   return "\"" + std::string(text) +
          "\" is not a condition (NAME OP VALUE with OP one of <, <=, >, >=, =, != and NAME x, y, plot, gold, "
-         "filechoice, darkzone, flag[I], tempflag[I], room, read, talked, tempvar, type, num, becamebattle, "
+         "filechoice, darkzone, time, flag[I], tempflag[I], room, read, talked, tempvar, type, num, becamebattle, "
          "party[H], keyitem[ID], armor[H] or a sprite; x and y also against width/2 or height/2)";
 }
 
@@ -142,6 +142,8 @@ std::optional<RowCondition> parseComparison(std::string_view text, std::string& 
     return RowCondition([v, op](const RowPlace&, const GameState& g) { return compare(g.gold, op, v); });
   if (c->name == "filechoice")
     return RowCondition([v, op](const RowPlace&, const GameState& g) { return compare(g.filechoice, op, v); });
+  if (c->name == "time")
+    return RowCondition([v, op](const RowPlace&, const GameState& g) { return compare(g.time, op, v); });
   if (c->name == "darkzone")
     return RowCondition([v, op](const RowPlace&, const GameState& g) { return compare(g.darkzone, op, v); });
   if (const auto i = indexOf(c->name, "tempflag", kTempflagCount))

@@ -11,7 +11,8 @@
 // and, more generally, NAME OP VALUE with OP one of <, <=, >, >=, =, != and
 // NAME one of:
 //   x y                    the place, against a number, width/2 or height/2
-//   plot gold filechoice darkzone flag[I] tempflag[I]   the game state
+//   plot gold filechoice darkzone time flag[I] tempflag[I]   the game state
+//                          (time: the frames played)
 //   room=NAME,NAME...      the room, one of the names (= and != only)
 // and the things that only the reading object knows (RowSubject):
 //   read talked tempvar type num    its own counters and fields
