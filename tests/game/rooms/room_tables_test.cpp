@@ -1,7 +1,11 @@
 // The room tables: an instance's look and words from its room, its place,
 // its own counters and the game state, over the shipped tables; a bad row;
 // and a read zone removed by its own read, which must still free the player.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -351,6 +355,71 @@ TEST(RoomTableRows, TheShippedTablesAreSound) {
   for (const std::string& problem : reloadDataTables(gametest::projectDataDir().string())) ADD_FAILURE() << problem;
   EXPECT_EQ(roomTables().size(), 5u);
   for (const RoomTable* t : roomTables()) EXPECT_FALSE(t->textKeys().empty()) << t->file();
+}
+
+}  // namespace
+}  // namespace korvanith::room_table_test
+
+namespace korvanith::room_table_test {
+namespace {
+
+// The rooms whose files place table objects, with their world.
+std::vector<std::pair<std::string, bool>> roomsWithTableObjects() {
+  std::vector<std::pair<std::string, bool>> rooms;
+  const std::regex placed(
+      R"(^inst (obj_readable_room1|obj_npc_facing|obj_npc_room|obj_npc_room_animated|obj_npc_sign) )");
+  for (const auto& entry : std::filesystem::directory_iterator(gametest::projectDataDir() / "data" / "rooms")) {
+    if (entry.path().extension() != ".room") continue;
+    std::ifstream in(entry.path());
+    bool places = false, dark = false;
+    for (std::string line; std::getline(in, line);) {
+      places = places || std::regex_search(line, placed);
+      dark = dark || line == "meta world dark";
+    }
+    if (places) rooms.emplace_back(entry.path().stem().string(), dark);
+  }
+  std::sort(rooms.begin(), rooms.end());
+  return rooms;
+}
+
+// Every instance placed in a room speaks, in both languages: its talk
+// opens a box over texts the language file holds.
+TEST(RoomTableRooms, EveryPlacedInstanceSpeaksInBothLanguages) {
+  const auto rooms = roomsWithTableObjects();
+  ASSERT_FALSE(rooms.empty());
+  const char* objects[] = {"obj_readable_room1", "obj_npc_facing", "obj_npc_room", "obj_npc_room_animated",
+                           "obj_npc_sign"};
+  for (const std::string lang : {"en", "ja"}) {
+    for (const auto& [room, dark] : rooms) {
+      SCOPED_TRACE(room + " " + lang);
+      RoomGame g(dark, lang);
+      ASSERT_TRUE(g.game().gotoRoom(room));
+      g.step();
+      ASSERT_EQ(g.game().roomName(), room);
+      std::vector<engine::InstanceId> things;
+      for (const char* object : objects)
+        g.game().world().with<engine::Instance>([&](engine::Instance& i) {
+          if (i.objectName() == object) things.push_back(i.id);
+        });
+      for (engine::InstanceId id : things) {
+        engine::Instance* thing = g.game().world().find(id);
+        if (!thing) continue;  // a hook of an earlier talk removed it
+        const std::string where = thing->objectName() + " at (" + std::to_string(static_cast<int>(thing->x)) + ", " +
+                                  std::to_string(static_cast<int>(thing->y)) + ")";
+        global().msg[0] = "";
+        scr_interact(*thing);
+        const std::string page = global().msg[0];
+        EXPECT_FALSE(page.empty()) << where;
+        EXPECT_FALSE(page.front() == '[' && page.ends_with("]/%%")) << where << ": " << page;
+        EXPECT_NE(g.box(), nullptr) << where;
+        g.game().world().with<engine::Instance>([](engine::Instance& i) {
+          if (i.objectName() == "obj_dialoguer" || i.objectName() == "obj_writer") i.destroy();
+        });
+        g.step(2);
+        EXPECT_EQ(global().interact, 0) << where << ": the talk's end frees the player";
+      }
+    }
+  }
 }
 
 }  // namespace
