@@ -132,7 +132,7 @@ class RoomTable {
 // Every room table, for the content tests.
 const std::vector<const RoomTable*>& roomTables();
 // The text key of a page whose own key is unknown: a one-line "...".
-inline constexpr const char* kUnreadablePageKey = "room_table_unreadable";
+inline constexpr const char* kUnreadablePageKey = "table_page_unreadable";
 
 // Runs `rows` for `self`, each row's conditions tested when it is reached.
 void runRoomRows(const RoomTable& table, const std::vector<RoomRow>& rows, engine::Instance& self);

@@ -324,7 +324,7 @@ TEST(RoomTableRows, BadRowsAreNamedAndShowAVisibleFallback) {
   RoomTableNames names;
   names.rooms = {"room_davaroom"};
   names.sprites = {"spr_normalnpc"};
-  names.keys = {"obj_npc_room_default", "room_table_unreadable"};
+  names.keys = {"obj_npc_room_default", "table_page_unreadable"};
   std::vector<std::string> problems;
   table.load(file, names, problems);
   const std::vector<std::string> expected = {
