@@ -216,6 +216,144 @@ const RuleCase kCases[] = {
      100,
      none,
      {"obj_npc_sign_default"}},
+    {"ASeatIsToldByItsUpSprite",
+     "room_rezoreclass",
+     320,
+     280,
+     false,
+     "obj_npc_facing",
+     60,
+     140,
+     none,
+     {"scr_text_100_0"},
+     100,
+     "spr_classmate1_u"},
+    {"ABackRowSeatAfterTheScene",
+     "room_rezoreclass",
+     320,
+     280,
+     false,
+     "obj_npc_facing",
+     180,
+     240,
+     [] { global().plot = 3; },
+     {"obj_npc_facing_class_r3r_after_0", "obj_npc_facing_class_r3r_after_1", "obj_npc_facing_class_r3r_after_2",
+      "obj_npc_facing_class_r3r_after_3", "obj_npc_facing_class_r3r_after_4"}},
+    {"ASeatOnTheRowLineIsNoSeat",
+     "room_rezoreclass",
+     320,
+     280,
+     false,
+     "obj_npc_facing",
+     60,
+     172,
+     none,
+     {"obj_npc_facing_default"},
+     0,
+     "spr_dorodo_d"},
+    {"TheLibrarysNewsComesOnce",
+     "room_library",
+     320,
+     240,
+     false,
+     "obj_npc_facing",
+     90,
+     130,
+     [] { global().flag[255] = 1; },
+     {"obj_npc_facing_library_left_news_0", "obj_npc_facing_library_left_news_1"}},
+    {"TheTownHallsFirstGuest",
+     "room_townhall",
+     320,
+     240,
+     false,
+     "obj_npc_room",
+     100,
+     90,
+     none,
+     {"obj_npc_room_townhall_business_0"},
+     0,
+     "spr_npc_businessguy"},
+    {"TheTownHallsDesk",
+     "room_townhall",
+     320,
+     240,
+     false,
+     "obj_npc_room",
+     101,
+     90,
+     none,
+     {"obj_npc_room_townhall_desk_0", "obj_npc_room_townhall_desk_1"},
+     0,
+     "spr_npc_receptionist"},
+    {"TheTownHallsCandidate",
+     "room_townhall",
+     320,
+     240,
+     false,
+     "obj_npc_room",
+     201,
+     120,
+     none,
+     {"obj_npc_room_townhall_bear_0", "obj_npc_room_townhall_bear_1", "obj_npc_room_townhall_bear_2"},
+     0,
+     "spr_npc_politicsbear"},
+    {"TheCooksGiftWithFullPockets",
+     "room_diner",
+     320,
+     240,
+     false,
+     "obj_npc_room",
+     130,
+     100,
+     [] {
+       for (double& cell : global().litem) cell = 2;
+     },
+     {"obj_npc_room_qc_0", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      "obj_npc_room_qc_noroom_11", "obj_npc_room_qc_noroom_12", "obj_npc_room_qc_noroom_13"},
+     0,
+     "spr_npc_qc"},
+    {"TheCooksGiftOnlyOnce",
+     "room_diner",
+     320,
+     240,
+     false,
+     "obj_npc_room",
+     130,
+     100,
+     [] { global().flag[261] = 2; },
+     {"obj_npc_room_qc_later"}},
+    {"AContainerInTheMiddleKeepsTheFirstColour",
+     "room_flowershop_2f",
+     320,
+     240,
+     false,
+     "obj_npc_sign",
+     150,
+     100,
+     none,
+     {nullptr},
+     0,
+     "spr_flowercontainer"},
+    {"ASignExactlyAtTheMiddleMatchesNeither",
+     "room_field1",
+     1920,
+     720,
+     true,
+     "obj_npc_sign",
+     960,
+     130,
+     none,
+     {"obj_npc_sign_default"}},
+    {"TheDeadEndsSecondVisit",
+     "room_forest_maze_deadend",
+     640,
+     480,
+     true,
+     "obj_npc_facing",
+     300,
+     200,
+     [] { global().flag[293] = 1; },
+     {"obj_npc_facing_deadend_back_0", nullptr, "obj_npc_facing_deadend_back_2"}},
     {"TreeAfterItFellShowsOnePage",
      "room_forest_area5",
      1800,
@@ -259,6 +397,89 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoomTableRule,
                          [](const ::testing::TestParamInfo<std::tuple<RuleCase, std::string>>& p) {
                            return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param);
                          });
+
+// The lobby's lockers step through five texts, whichever is read, and
+// then keep the fifth.
+TEST(RoomTableCounters, TheLobbysLockersShareOneCount) {
+  RoomGame g(false, "en");
+  g.into("room_schoollobby", 840, 480);
+  engine::Instance* a = g.make("obj_readable_room1", 150, 70);
+  engine::Instance* b = g.make("obj_readable_room1", 200, 70);
+  const char* expected[] = {"obj_readable_room1_schoollobby_lockers_0", "obj_readable_room1_schoollobby_lockers_1",
+                            "obj_readable_room1_schoollobby_lockers_2", "obj_readable_room1_schoollobby_lockers_3",
+                            "obj_readable_room1_schoollobby_lockers_4", "obj_readable_room1_schoollobby_lockers_4"};
+  for (int i = 0; i < 6; ++i) {
+    scr_interact(i % 2 ? *b : *a);
+    EXPECT_EQ(global().msg[0], langTextOfTable(expected[i])) << "read " << i;
+  }
+}
+
+// The fourth different heart read first gives the special text once;
+// reading one again adds nothing.
+TEST(RoomTableCounters, TheFourthHeartReadFirstSetsTheFlag) {
+  RoomGame g(true, "en");
+  g.into("room_cc_zirer", 1280, 720);
+  std::vector<engine::Instance*> hearts;
+  for (double x : {200, 500, 800, 1100}) hearts.push_back(g.make("obj_readable_room1", x, 110));
+  for (int i : {0, 1, 2, 0}) {
+    scr_interact(*hearts[i]);
+    EXPECT_EQ(global().msg[0], langTextOfTable("obj_readable_room1_cc_zirer_0"));
+  }
+  EXPECT_EQ(global().flag[252], 0) << "a heart read again counts nothing";
+  scr_interact(*hearts[3]);
+  EXPECT_EQ(global().msg[0], langTextOfTable("obj_readable_room1_cc_zirer_four_0"));
+  EXPECT_EQ(global().flag[252], 1);
+  scr_interact(*hearts[3]);
+  EXPECT_EQ(global().msg[0], langTextOfTable("obj_readable_room1_cc_zirer_0"));
+}
+
+// The glint hides once read, turns the text's fast-forward on, and shows
+// its other first page when read again; it is not there on a later visit.
+TEST(RoomTableCounters, TheGlintHidesOnceReadAndIsGoneLater) {
+  RoomGame g(true, "en");
+  g.into("room_dark1", 1280, 720);
+  engine::Instance* glint = g.make("obj_npc_room_animated", 500, 300);
+  EXPECT_EQ(spriteOf(glint), "spr_shine");
+  scr_interact(*glint);
+  EXPECT_EQ(global().msg[0], langTextOfTable("obj_npc_room_animated_glint_0"));
+  EXPECT_FALSE(glint->visible);
+  EXPECT_EQ(global().flag[flags::kAutoMash], 1);
+  scr_interact(*glint);
+  EXPECT_EQ(global().msg[0], langTextOfTable("obj_npc_room_animated_glint_again"));
+  const engine::InstanceId later = g.make("obj_npc_room_animated", 500, 300)->id;
+  g.step();
+  EXPECT_FALSE(g.alive(later)) << "read once, it is not made again";
+}
+
+// A flower container shows its frame and says its colour.
+TEST(RoomTableCounters, AFlowerContainerSaysItsColour) {
+  RoomGame g(false, "en");
+  g.into("room_flowershop_2f", 320, 240);
+  struct Place {
+    double x, y, frame;
+    const char* colour;
+  };
+  for (const Place& p : {Place{150, 100, 0, "obj_npc_sign_colour_1"}, Place{200, 70, 1, "obj_npc_sign_colour_2"},
+                         Place{200, 140, 6, "obj_npc_sign_colour_4"}, Place{100, 112, 3, "obj_npc_sign_colour_6"}}) {
+    engine::Instance* c = g.make("obj_npc_sign", p.x, p.y);
+    EXPECT_EQ(c->image_index, p.frame) << p.x << ", " << p.y;
+    scr_interact(*c);
+    EXPECT_EQ(global().msg[0],
+              scr_zq_get_subst_string(langTextOfTable("obj_npc_sign_flowers"), {langTextOfTable(p.colour)}));
+  }
+}
+
+// One notice read in the castle town turns every notice to its second text.
+TEST(RoomTableCounters, OneNoticeReadTurnsThemAll) {
+  RoomGame g(true, "en");
+  g.into("room_castle_town", 1600, 1200);
+  engine::Instance* first = g.make("obj_readable_room1", 200, 150);
+  engine::Instance* other = g.make("obj_readable_room1", 1000, 150);
+  scr_interact(*first);
+  EXPECT_EQ(global().msg[0], langTextOfTable("obj_readable_room1_castle_town"));
+  scr_interact(*other);
+  EXPECT_EQ(global().msg[0], langTextOfTable("obj_readable_room1_castle_town_again"));
+}
 
 // The tree's own read zone goes with the tree while it is being read; the
 // talk still ends, and the player is free again.
