@@ -198,9 +198,9 @@ TEST(DataTables, AMissingFileLeavesItsTableEmptyAndSaysSo) {
   TestSession s("tables");
   EXPECT_TRUE(reloadDataTables(s.dir().string()).empty());
   // The six tables of rows, the party's six tables, the battle's three, the
-  // two shops' two files each and the regular enemies' profiles (whose
-  // lines are not read without them).
-  EXPECT_EQ(s.logged("data tables: data/"), 20);
+  // two shops' two files each, the regular enemies' profiles (whose lines
+  // are not read without them) and the five room tables.
+  EXPECT_EQ(s.logged("data tables: data/"), 25);
   EXPECT_EQ(s.logged("data/text_styles.txt cannot be read"), 1);
   EXPECT_EQ(findTextStyle(1), nullptr);
   EXPECT_TRUE(doorKind("obj_doorX")->table->empty());

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/room/room_data.hpp"
+#include "frame/tables/data_tables.hpp"
+#include "rooms/table/room_table.hpp"
 #include "tests/game/content/content_files.hpp"
 
 namespace korvanith {
@@ -62,7 +64,11 @@ TEST(SpriteManifest, CoversEverySpriteTheGameNamesAndNoMore) {
   const auto sprites = loadManifest(error);
   ASSERT_TRUE(error.empty()) << error;
   const auto names = manifestNames(sprites);
-  const auto inSources = namesInSources("(?:spr_|IMAGE_)[A-Za-z0-9_]+");
+  auto inSources = namesInSources("(?:spr_|IMAGE_)[A-Za-z0-9_]+");
+  // The room tables name the sprites of their rows.
+  for (const std::string& problem : reloadDataTables(KORVANITH_DATA_DIR)) ADD_FAILURE() << problem;
+  for (const RoomTable* table : roomTables())
+    for (const auto& [sprite, place] : table->spriteNames()) inSources.emplace(sprite, place);
   const auto inRooms = spritesInRooms();
   for (const auto& [sprite, place] : inSources)
     EXPECT_TRUE(names.count(sprite)) << place << ": " << sprite << " is not in data/sprites.json";

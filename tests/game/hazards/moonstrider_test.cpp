@@ -205,7 +205,9 @@ TEST(MoonstriderBell, BeatsItAndItsDefeatWalksOffBeforeThePlayerIsFree) {
   EXPECT_LT(frames, 600);
   EXPECT_EQ(global().interact, 0);
   EXPECT_EQ(g.count<obj_moonstrider_battle>(), 0);
-  EXPECT_EQ(g.logged("obj_readable_room1"), 1) << "its readable belongs to the room content";
+  EXPECT_EQ(g.logged("obj_readable_room1"), 0);
+  EXPECT_EQ(g.game().world().count(engine::ObjectRegistry::get().find("obj_readable_room1")), 1)
+      << "a read zone is left under the fallen body";
 }
 
 TEST(MoonstriderGlade, AnArrivalFromTheEastSwapsTheMoonstriderAndTheBell) {

@@ -17,6 +17,7 @@
 #include "frame/tables/data_tables.hpp"
 #include "party/shops/shop_data.hpp"
 #include "party/tables/party_tables.hpp"
+#include "rooms/table/room_table.hpp"
 #include "save/files/slot_summary.hpp"
 #include "tests/game/content/content_files.hpp"
 #include "tests/game/lang/lang_fixture.hpp"
@@ -80,6 +81,10 @@ KeyUses keysInSources() {
   for (const std::string& key : enemyProfileTextKeys()) uses.keys.emplace(key, "data/enemies/");
   // So do the shops' stock and lines files.
   for (const auto& [key, place] : shopTextKeys()) uses.keys.emplace(key, place);
+  // So do the room tables, with the page that stands in for a text they lack.
+  for (const RoomTable* table : roomTables())
+    for (const auto& [key, place] : table->textKeys()) uses.keys.emplace(key, place);
+  uses.keys.emplace(kUnreadablePageKey, "rooms/table/room_table.hpp");
   return uses;
 }
 

@@ -200,7 +200,7 @@ TEST(MessageDialogue, TheAskersOwnFieldIsReadOrItsFallbackLoggedOnce) {
 TEST(MessageDialogue, AHeldMarkerIsRemovedOnceAndAMissingOneIsLeftAlone) {
   MessageGame g(true);
   auto* readable = dynamic_cast<obj_readable_room1*>(g.place<obj_readable_room1>());
-  ASSERT_NE(readable, nullptr) << "obj_readable_room1 now exists: give its glint to it here";
+  ASSERT_NE(readable, nullptr);
   engine::Instance* glint = g.game().world().create<engine::Instance>(10, 6);
   const engine::InstanceId id = glint->id;
   readable->shine = id;

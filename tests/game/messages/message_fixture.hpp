@@ -27,6 +27,7 @@
 #include "frame/language/localization_state.hpp"
 #include "frame/state/game_state.hpp"
 #include "frame/state/scr_gamestart.hpp"
+#include "rooms/readables/readables.hpp"
 #include "tests/game/test_game.hpp"
 
 namespace korvanith::message_test {
@@ -56,16 +57,6 @@ class obj_tutorialbattleevent : public SceneStandIn {
 };
 class obj_npc_puzzlemaster1 : public SceneStandIn {
   ENGINE_OBJECT(obj_npc_puzzlemaster1, engine::Instance)
-};
-class obj_readable_room1 : public engine::Instance {
-  ENGINE_OBJECT(obj_readable_room1, engine::Instance)
- public:
-  double read = 0;
-  engine::InstanceId shine = engine::kNoone;
-  void walkFields(engine::GlobalsVisitor& v) override {
-    ENGINE_FIELD(v, read);
-    ENGINE_FIELD(v, shine);
-  }
 };
 
 // The number field `name` that an instance shows, or null.

@@ -561,9 +561,9 @@ TEST_P(MessageRows, WriteTheirEntriesAndEffects) {
   for (int i = 0; i < 2; ++i) {
     engine::Instance* readable = g.place<obj_readable_room1>(100 + 40 * i, 100);
     engine::Instance* glint = g.game().world().create<engine::Instance>(110 + 40 * i, 106);
-    auto* standIn = dynamic_cast<obj_readable_room1*>(readable);
-    ASSERT_NE(standIn, nullptr) << "obj_readable_room1 now exists: give its glint to it here";
-    standIn->shine = glint->id;
+    auto* held = dynamic_cast<obj_readable_room1*>(readable);
+    ASSERT_NE(held, nullptr);
+    held->shine = glint->id;
     ctx.shines.push_back(glint->id);
     ctx.asker = readable;
   }
