@@ -40,9 +40,11 @@ class SaveReader : public SaveFieldVisitor {
     std::string line;
     if (!take(line)) return;
     const std::optional<double> v = spelledNumber(line);
-    if (v)
+    if (v) {
       value = *v;
-    else noteBad();
+    } else {
+      noteBad();
+    }
     if (&value == room_) report.room_whole = v && *v >= 0 && *v == std::floor(*v);
   }
   void text(std::string& value) override {

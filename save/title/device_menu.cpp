@@ -160,9 +160,13 @@ void DEVICE_MENU::twoChoiceStates() {
     if (engine::req(cursor, 0)) {
       const int slot = static_cast<int>(MENUCOORD[0]);
       if (state == 1) {
-        if (engine::req(slots.FILE[static_cast<std::size_t>(slot)], kSlotFilled))
+        // An unreadable slot is no save to continue: a new game takes its place.
+        const bool filled = engine::req(slots.FILE[static_cast<std::size_t>(slot)], kSlotFilled);
+        if (filled) {
           continueSlot(slot);
-        else startSlot(slot);
+        } else {
+          startSlot(slot);
+        }
       } else if (state == 4) {
         afterConfirmedCopy();
       } else if (state == 7) {
