@@ -8,6 +8,7 @@
 #include "engine/input/key_codes.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
+#include "save/files/save_container.hpp"
 #include "save/files/slot_summary.hpp"
 #include "save/save_file/save_file.hpp"
 #include "save/summary/kv_ini.hpp"
@@ -130,6 +131,21 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const std::string& save, const std::string&) { return save + std::string(2u << 20, '7'); },
                    "it holds 0 of the 10318 lines"}),
     test_names::byName);
+
+// On the consoles a slot is an entry of the container, judged the same way
+// (223 lines of lists there).
+TEST_F(SlotFiles, ADamagedConsoleEntryIsShownUnreadableToo) {
+  s.make("room_castle_town", "switch");
+  ASSERT_TRUE(scr_saveprocess(0));
+  SlotSummaries read;
+  scr_zq_load_ini(read);
+  EXPECT_EQ(read.FILE[0], kSlotFilled);
+  std::string& entry = saveContainer().savedata->at("filech1_0");
+  entry = entry.substr(0, entry.size() / 2);
+  scr_zq_load_ini(read);
+  EXPECT_EQ(read.FILE[0], kSlotUnreadable);
+  EXPECT_GE(s.linesMentioning("of the 223 lines of a save"), 1);
+}
 
 TEST_F(SlotFiles, AFarTooLargeSlotIsRefusedBeforeItIsRead) {
   plant(0);
