@@ -1,6 +1,9 @@
 #include "dialogue/text_styles.hpp"
 
+#include <limits>
+
 #include "engine/core/real.hpp"
+#include "engine/files/table_file.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "frame/tables/data_tables.hpp"
@@ -29,7 +32,7 @@ bool readStyle(const std::vector<std::string>& f, TextStyle& style, std::string&
     return false;
   }
   const auto number = engine::tableNumber(f[0]);
-  if (!number || *number < 1 || *number != static_cast<int>(*number) || engine::req(*number, 16)) {
+  if (!number || !engine::isWholeNumberIn(*number, 1, std::numeric_limits<int>::max()) || engine::req(*number, 16)) {
     problem = "\"" + f[0] + "\" is not a style number (a whole number above 0, not 16)";
     return false;
   }

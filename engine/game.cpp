@@ -1,5 +1,7 @@
 #include "engine/game.hpp"
 
+#include <cmath>
+
 #include "engine/state/globals.hpp"
 
 #include <algorithm>
@@ -400,7 +402,12 @@ void Game::step() {
   runPhase([](Instance& i) { i.onEndStep(); });
   runViewFollow();
   runDraw();
-  if (audio_) audio_->update(1.0 / currentRoom_.speed);
+  if (audio_) {
+    // A frame lasts as long as it really took when that is known, so a fade
+    // of N frames takes N frames at the rate the game really runs at.
+    const bool measured = std::isfinite(measuredFrameRate_) && measuredFrameRate_ > 0;
+    audio_->update(1.0 / (measured ? measuredFrameRate_ : currentRoom_.speed));
+  }
   if (frame_ % kStrayCheckFrames == kStrayCheckFrames - 1) removeStrays(*this);
   world_.sweep();
   ++frame_;
@@ -441,7 +448,9 @@ std::string Game::dumpJson() const {
     list.push_back(std::move(entry));
   }
   out["instances"] = list;
-  return out.dump(2);
+  // A string read from a player's file may hold bytes that are not UTF-8:
+  // they are replaced, so the dump is always written.
+  return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace engine

@@ -90,6 +90,11 @@ class Game {
   int roomIndex() const { return currentRoom_.index; }
   const std::string& roomName() const { return currentRoom_.name; }
   double roomSpeed() const { return currentRoom_.speed; }
+  // Frames a second as measured in real time, which the windowed runner
+  // tells; 0 while not measured, and in a headless run, whose frames keep no
+  // real time. The audio clock goes by it, else by the room speed.
+  double measuredFrameRate() const { return measuredFrameRate_; }
+  void setMeasuredFrameRate(double framesPerSecond) { measuredFrameRate_ = framesPerSecond; }
   void setRoomSpeed(double speed);
   // Asks for a room change at the end of this step. False for an unknown room.
   bool gotoRoom(int index);
@@ -147,6 +152,7 @@ class Game {
   std::unique_ptr<Trace> trace_;
 
   RoomState currentRoom_;
+  double measuredFrameRate_ = 0;
   struct KeptRoom {
     RoomState state;
     std::vector<std::unique_ptr<Instance>> instances;

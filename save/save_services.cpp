@@ -4,6 +4,7 @@
 #include "overworld/doors/obj_loadscreen.hpp"
 #include "save/files/slot_summary.hpp"
 #include "save/save_file/save_file.hpp"
+#include "save/save_file/save_reader.hpp"
 #include "save/summary/room_names.hpp"
 
 namespace korvanith {
@@ -11,6 +12,7 @@ namespace korvanith {
 void installSaveServices() {
   setLoadRoutine(scr_load);
   setSlotSummaryTexts({scr_zq_get_lang_string, scr_roomname});
+  setSlotFileCheck(saveFileDamage);
 }
 
 }  // namespace korvanith

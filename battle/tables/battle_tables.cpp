@@ -43,6 +43,13 @@ std::string shown(double v) {
   return out.str();
 }
 
+// A type number that the types table holds (a number beyond the types'
+// range is no type, and is never cast).
+bool knownType(const EnemyTable& types, double type) {
+  return engine::isWholeNumberIn(type, 0, static_cast<double>(kLastType)) &&
+         types.types.contains(static_cast<int>(type));
+}
+
 // False when the table is unusable; the acts and encounters are then not
 // checked against its types, so one fault is not reported once per row.
 bool readTypes(const DataFolder& folder, EnemyTable& into, std::vector<std::string>& errors) {
@@ -113,12 +120,11 @@ void readActs(const DataFolder& folder, bool typesRead, EnemyTable& into, std::v
     std::string condition;
     for (const char* c : {"party", "plotbelow", "plotfrom", "flag", "tempflag", "set"})
       condition += (f[c].word.empty() ? shown(f.num(c)) : f[c].word) + " ";
-    if (!into.types.contains(static_cast<int>(row.type)) && typesRead)
-      errors.push_back(
-          table->problem(r, "type " + std::to_string(static_cast<int>(row.type)) + " is not in " + kTypesFile));
-    else if (row.act < 0 || row.act >= static_cast<double>(kActCount) || row.act != std::floor(row.act))
+    if (!knownType(into, row.type) && typesRead)
+      errors.push_back(table->problem(r, "type " + shown(row.type) + " is not in " + kTypesFile));
+    else if (!engine::isWholeNumberIn(row.act, 0, static_cast<double>(kActCount) - 1))
       errors.push_back(table->problem(r, "act must be 0 to 5, not " + shown(row.act)));
-    else if (row.actor < 1 || row.actor > kActorLast || row.actor != std::floor(row.actor))
+    else if (!engine::isWholeNumberIn(row.actor, 1, kActorLast))
       errors.push_back(table->problem(r, "actor must be 1 to 4, not " + shown(row.actor)));
     else if (row.nameKey.empty())
       errors.push_back(table->problem(r, "an act needs a name"));
@@ -173,9 +179,8 @@ void readEncounters(const DataFolder& folder, bool typesRead, const EnemyTable& 
       } else if (!slot.object.empty() && emptyBefore) {
         errors.push_back(table->problem(r, "slot " + n + " is filled after an empty slot"));
         good = false;
-      } else if (!slot.object.empty() && typesRead && !enemies.types.contains(static_cast<int>(slot.type))) {
-        errors.push_back(table->problem(
-            r, "enemy type " + std::to_string(static_cast<int>(slot.type)) + " is not in " + kTypesFile));
+      } else if (!slot.object.empty() && typesRead && !knownType(enemies, slot.type)) {
+        errors.push_back(table->problem(r, "enemy type " + shown(slot.type) + " is not in " + kTypesFile));
         good = false;
       }
       emptyBefore |= slot.object.empty();

@@ -49,10 +49,13 @@ const EnemyProfile& noProfile() {
   return empty;
 }
 
-// The text of a key of the profile; a role the profile lacks shows the
-// placeholder, whose box still closes.
+// The text of a key of the profile; a role the profile lacks shows a short
+// line of its own (an empty text would leave the battle's writer waiting).
 std::string lineOf(const std::string& key, const char* role) {
-  return key.empty() ? missingTextPlaceholder(std::string("enemy_") + role) : langTextOfTable(key);
+  if (!key.empty()) return langTextOfTable(key);
+  engine::logOnce(std::string("enemy line ") + role,
+                  std::string("enemy: no line for the role ") + role + "; a short line stands in");
+  return scr_zq_get_lang_string("enemy_missing_line");
 }
 
 const std::string& pick(const std::vector<std::string>& lines) {

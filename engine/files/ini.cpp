@@ -68,10 +68,10 @@ void IniFile::clear() {
   changed_ = false;
 }
 
-bool IniFile::open(SaveArea& area, std::string_view name) {
+bool IniFile::open(SaveArea& area, std::string_view name, std::size_t maxBytes) {
   clear();
   std::string text;
-  ReadStatus status = area.readFile(name, text);
+  ReadStatus status = area.readFile(name, text, maxBytes);
   if (status == ReadStatus::Refused || status == ReadStatus::Failed) return false;
   area_ = &area;
   name_ = std::string(name);
@@ -97,8 +97,12 @@ void IniFile::parse(std::string_view text, std::string_view label) {
     if (lineNo == 1 && line.substr(0, 3) == "\xEF\xBB\xBF") line = trim(line.substr(3));
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
 
+    // A file is read again and again in one run (each reader opens it):
+    // each of its problems is told once.
     auto skip = [&](const char* why) {
-      logLine("files: " + std::string(label) + " line " + std::to_string(lineNo) + " skipped (" + why + ")");
+      const std::string said =
+          "files: " + std::string(label) + " line " + std::to_string(lineNo) + " skipped (" + why + ")";
+      logOnce(said, said);
     };
     if (line.front() == '[') {
       if (line.back() != ']') {
@@ -164,8 +168,10 @@ double IniFile::readReal(std::string_view section, std::string_view key, double 
   if (!v) return fallback;
   double out = 0.0;
   if (!parseWholeNumber(*v, out)) {
-    logLine("files: ini value [" + std::string(section) + "] " + std::string(key) + "=\"" + logExcerpt(*v) +
-            "\" is not a number; using " + asString(Value(fallback)));
+    const std::string said = "files: " + (name_.empty() ? std::string() : name_ + " ") + "ini value [" +
+                             std::string(section) + "] " + std::string(key) + "=\"" + logExcerpt(*v) +
+                             "\" is not a number; using " + asString(Value(fallback));
+    logOnce(said, said);
     return fallback;
   }
   return out;

@@ -23,7 +23,9 @@ class IniFile {
   // Reads `name` through the save area; a missing file starts empty.
   // False (with the file left empty) when the name is refused or the file
   // cannot be read.
-  bool open(SaveArea& area, std::string_view name);
+  // False when the file is there but cannot be read, or is larger than
+  // `maxBytes`.
+  bool open(SaveArea& area, std::string_view name, std::size_t maxBytes = SaveArea::kMaxFileSize);
   // Parses text kept in memory; close() then only gives the text back.
   // `label` names the text in log lines (the entry it came from).
   void openFromString(std::string_view text, std::string_view label = "<ini text>");

@@ -1,5 +1,6 @@
 #include "engine/files/save_area.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -24,6 +25,19 @@ std::string normalised(std::string_view name) {
   for (char& c : out)
     if (c == '\\') c = '/';
   return out;
+}
+
+// True when a part of `rel` below `root` is a symbolic link.
+bool linkOnTheWay(const fs::path& root, const fs::path& rel) {
+  fs::path p = root;
+  for (const fs::path& part : rel) {
+    p /= part;
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(p, ec);
+    if (ec || st.type() == fs::file_type::not_found) return false;
+    if (st.type() == fs::file_type::symlink) return true;
+  }
+  return false;
 }
 
 std::string printable(std::string_view name) {
@@ -77,6 +91,12 @@ std::optional<fs::path> SaveArea::resolveRead(std::string_view name) const {
   std::optional<fs::path> rel = checked(name, "read");
   if (!rel) return std::nullopt;
   fs::path own = saveRoot_ / *rel;
+  if (linkOnTheWay(saveRoot_, *rel)) {
+    logOnce("files:link:" + own.string(), "files: " + own.string() + " is a symbolic link; it counts as missing");
+    fs::path shipped = dataRoot_ / *rel;
+    if (!dataRoot_.empty() && isFile(shipped)) return shipped;
+    return std::nullopt;
+  }
   if (isFile(own) || dataRoot_.empty()) return own;
   fs::path shipped = dataRoot_ / *rel;
   return isFile(shipped) ? shipped : own;
@@ -118,10 +138,10 @@ bool SaveArea::copy(std::string_view from, std::string_view to) {
   return writeFile(to, bytes);
 }
 
-ReadStatus SaveArea::readFile(std::string_view name, std::string& out) const {
+ReadStatus SaveArea::readFile(std::string_view name, std::string& out, std::size_t maxBytes) const {
   out.clear();
   std::optional<fs::path> p = resolveRead(name);
-  if (!p) return ReadStatus::Refused;
+  if (!p) return isSafeName(name) ? ReadStatus::NotFound : ReadStatus::Refused;
   std::error_code ec;
   if (!fs::exists(*p, ec)) return ReadStatus::NotFound;
   if (!fs::is_regular_file(*p, ec)) {
@@ -129,8 +149,12 @@ ReadStatus SaveArea::readFile(std::string_view name, std::string& out) const {
     return ReadStatus::Failed;
   }
   std::uintmax_t size = fs::file_size(*p, ec);
-  if (ec || size > kMaxFileSize) {
-    logLine("files: refused to read " + p->string() + (ec ? ": " + ec.message() : ": too large"));
+  const std::size_t limit = std::min(maxBytes, kMaxFileSize);
+  if (ec || size > limit) {
+    logLine("files: refused to read " + p->string() +
+            (ec ? ": " + ec.message()
+                : ": it holds " + std::to_string(size) + " bytes, more than the " + std::to_string(limit) +
+                      " a file of its kind can hold"));
     return ReadStatus::Failed;
   }
   std::ifstream in(*p, std::ios::binary);

@@ -10,6 +10,9 @@
 // A name is always relative. Reading looks in the save area first and then
 // in the data folder, so a shipped file is found until the game writes its
 // own copy; writing, removing and copying only ever touch the save area.
+// Only regular files are read. In the save area a symbolic link (the file
+// itself or a folder on its way) counts as missing, with a log line, since
+// it could lead anywhere on the system; a write replaces the link itself.
 // A name that is empty, absolute, holds a NUL or has a ".." component is
 // refused with one log line, whatever the caller meant by it: no name can
 // reach outside these two folders. A backslash counts as a folder separator,
@@ -55,7 +58,9 @@ class SaveArea {
   // Copies what a read of `from` finds to `to` in the save area.
   bool copy(std::string_view from, std::string_view to);
 
-  ReadStatus readFile(std::string_view name, std::string& out) const;
+  // A file larger than `maxBytes` is refused (Failed, with a log line), so a
+  // caller that knows how large its kind of file can be reads no more.
+  ReadStatus readFile(std::string_view name, std::string& out, std::size_t maxBytes = kMaxFileSize) const;
   std::optional<std::string> readFile(std::string_view name) const;
 
   // Replaces `name` in the save area as a whole.

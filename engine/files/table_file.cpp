@@ -7,6 +7,10 @@
 
 namespace engine {
 
+bool isWholeNumberIn(double value, double low, double high) {
+  return std::isfinite(value) && value >= low && value <= high && value == std::floor(value);
+}
+
 std::string TableFile::problem(const TableRow& row, std::string_view message) const {
   return problem(row.line, message);
 }

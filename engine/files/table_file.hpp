@@ -56,4 +56,9 @@ std::string tableProblem(std::string_view name, std::string_view message);
 // A field as a finite number; nothing when it is not one as a whole.
 std::optional<double> tableNumber(std::string_view field);
 
+// True when `value` is a whole number from `low` to `high`. Every reader
+// asks this before it makes a table's number an index or an int: converting
+// a number outside the range of the type is undefined.
+bool isWholeNumberIn(double value, double low, double high);
+
 }  // namespace engine

@@ -27,9 +27,9 @@ std::string withPlainLineEnds(std::string text) {
 TextReader::TextReader(std::string text, std::string label)
     : text_(withPlainLineEnds(std::move(text))), label_(std::move(label)) {}
 
-TextReader TextReader::open(const SaveArea& area, std::string_view name) {
+TextReader TextReader::open(const SaveArea& area, std::string_view name, std::size_t maxBytes) {
   std::string text;
-  area.readFile(name, text);  // a failure has been logged; the text is empty
+  area.readFile(name, text, maxBytes);  // a failure has been logged; the text is empty
   return TextReader(std::move(text), std::string(name));
 }
 

@@ -12,9 +12,9 @@ namespace engine {
 
 class TextReader {
  public:
-  // Reads the whole file at once. A missing or unreadable file gives a
-  // reader that is at its end immediately.
-  static TextReader open(const SaveArea& area, std::string_view name);
+  // Reads the whole file at once. A missing or unreadable file, or one
+  // larger than `maxBytes`, gives a reader that is at its end immediately.
+  static TextReader open(const SaveArea& area, std::string_view name, std::size_t maxBytes = SaveArea::kMaxFileSize);
   // For text already in memory; `label` names it in log lines.
   static TextReader fromString(std::string text, std::string label = "<text>");
 

@@ -62,13 +62,13 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--room") {
       if (!value(o.room)) return std::nullopt;
-    } else if (a == "--set") {
+    } else if (a == "--set" || a == "--set-early") {
       if (!value(v)) return std::nullopt;
       if (v.find('=') == std::string::npos) {
-        error = "--set needs NAME=VALUE, not '" + v + "'";
+        error = a + " needs NAME=VALUE, not '" + v + "'";
         return std::nullopt;
       }
-      o.sets.push_back(v);
+      (a == "--set" ? o.sets : o.earlySets).push_back(v);
     } else if (a == "--trace") {
       if (!value(o.traceFile)) return std::nullopt;
     } else if (a == "--dump") {
@@ -101,8 +101,10 @@ std::string runOptionsUsage(const std::string& program) {
          "  --seed N            seed of the random numbers\n"
          "  --platform NAME     desktop, switch, ps4, ps5 or android\n"
          "  --room NAME         start in this room instead of the start-up\n"
-         "  --set NAME=VALUE    set a global before the first room begins (repeatable;\n"
-         "                      NAME[INDEX] for a list's cell)\n"
+         "  --set NAME=VALUE    set a global before the first room begins, and again once\n"
+         "                      its creation has run (repeatable; NAME[INDEX] for a list's cell)\n"
+         "  --set-early NAME=VALUE  set a global only before the first room begins; the\n"
+         "                      room's creation may change it (repeatable)\n"
          "  --trace FILE        write what happens, one JSON object a line ('-' for standard output)\n"
          "  --dump FILE         write the state as JSON on exit ('-' for standard output)\n"
          "  --screenshot FILE   write the last frame as PNG\n"

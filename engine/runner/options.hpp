@@ -17,7 +17,12 @@ struct RunOptions {
   uint64_t seed = 1;
   std::string platform = "desktop";
   std::string room;            // start here instead of the start-up chain
-  std::vector<std::string> sets;  // NAME=VALUE globals set before the first room
+  // NAME=VALUE globals set before the first room begins and again once its
+  // creation has run, so that what they say holds in the room.
+  std::vector<std::string> sets;
+  // NAME=VALUE globals set only before the first room begins: the room's
+  // creation may change them.
+  std::vector<std::string> earlySets;
   std::string traceFile;       // the event trace, "-" for standard output
   std::string dumpFile;        // "-" for standard output
   std::string screenshotFile;  // the last frame as PNG

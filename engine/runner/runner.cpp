@@ -92,21 +92,25 @@ bool writeDump(const Game& game, const std::string& target) {
   return writeFileAtomic(target, text);
 }
 
-// The --set overrides, in their order; the first bad one names itself.
-bool setGlobals(const std::vector<std::string>& assignments, std::string& error) {
+// The --set (or --set-early) overrides, in their order; the first bad one
+// names itself.
+bool setGlobals(const std::vector<std::string>& assignments, std::string& error, const char* option = "--set") {
   for (const std::string& a : assignments) {
     if (!setGlobalByName(a, error)) {
-      error = "--set " + a + ": " + error;
+      error = std::string(option) + " " + a + ": " + error;
       return false;
     }
   }
   return true;
 }
 
-// Steps at the room speed, reading window events between frames.
+// Steps at the room speed, reading window events between frames, and tells
+// the game the frame rate it really reaches (over each half second).
 void runWindowed(Game& game, Window& window, long frames) {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   double next = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
+  double sampleStart = next;
+  long sampleFrames = 0;
   while (!game.ended() && (frames < 0 || static_cast<long>(game.frame()) < frames)) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -119,6 +123,12 @@ void runWindowed(Game& game, Window& window, long frames) {
     game.step();
     next += 1.0 / game.roomSpeed();
     const double now = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
+    ++sampleFrames;
+    if (now - sampleStart >= 0.5) {
+      game.setMeasuredFrameRate(static_cast<double>(sampleFrames) / (now - sampleStart));
+      sampleStart = now;
+      sampleFrames = 0;
+    }
     if (next > now) SDL_Delay(static_cast<Uint32>((next - now) * 1000.0));
     else if (now - next > 0.25) next = now;  // fell far behind: do not race to catch up
   }
@@ -159,7 +169,7 @@ int runMain(int argc, char** argv, const GameSetup& given) {
   // Tried once before anything is made, so that a bad override stops the
   // run before it begins; the boot resets the globals, and they are set
   // again after it.
-  if (!setGlobals(options.sets, error)) {
+  if (!setGlobals(options.earlySets, error, "--set-early") || !setGlobals(options.sets, error)) {
     std::cerr << program << ": " << error << "\n";
     return 2;
   }
@@ -223,7 +233,7 @@ int runMain(int argc, char** argv, const GameSetup& given) {
       return 2;
     }
   }
-  if (!setGlobals(options.sets, error)) {
+  if (!setGlobals(options.earlySets, error, "--set-early") || !setGlobals(options.sets, error)) {
     tell(error);
     return 2;
   }
@@ -232,6 +242,13 @@ int runMain(int argc, char** argv, const GameSetup& given) {
     return 1;
   }
   game->start(startRoom);
+  // The first room's creation (a test room resets the party, the start-up
+  // gives the state its new-game values) has run: --set holds over it. The
+  // values were set before too, so the creation saw them.
+  if (!setGlobals(options.sets, error)) {
+    tell(error);
+    return 2;
+  }
 
   if (window) {
     runWindowed(*game, *window, options.frames);

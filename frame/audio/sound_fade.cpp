@@ -32,9 +32,14 @@ double fadeMilliseconds(double frames, double framesPerSecond, double fallbackRa
 
 double audioFrameRate() {
   if (!engine::Game::hasCurrent()) return kDefaultFrameRate;
-  return engine::Game::current().roomSpeed();
+  const engine::Game& game = engine::Game::current();
+  const double measured = game.measuredFrameRate();
+  return usableRate(measured) ? measured : game.roomSpeed();
 }
 
-double fadeMilliseconds(double frames) { return fadeMilliseconds(frames, audioFrameRate(), kDefaultFrameRate); }
+double fadeMilliseconds(double frames) {
+  const double roomSpeed = engine::Game::hasCurrent() ? engine::Game::current().roomSpeed() : kDefaultFrameRate;
+  return fadeMilliseconds(frames, audioFrameRate(), roomSpeed);
+}
 
 }  // namespace korvanith

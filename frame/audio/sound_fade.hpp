@@ -13,11 +13,11 @@ inline constexpr double kDefaultFrameRate = 30;
 // and also give 0.
 double fadeMilliseconds(double frames, double framesPerSecond, double fallbackRate);
 
-// The rate a fade of the running game is measured in. The game advances the
-// audio clock by 1 / room speed each frame, in a window and headless alike,
-// so the room speed is the rate at which the audio hears frames go by:
-// converting with it makes a fade of N frames end on the Nth frame even when
-// the window lags. 30 outside a game.
+// The rate a fade of the running game is counted in: the frame rate the game
+// measures in real time, so that 30 frames at a measured 15 frames a second
+// last 2 seconds; the room speed while none is measured (and headless). The
+// game's audio clock goes by the same rate, so a fade of N frames still ends
+// on the Nth frame. 30 outside a game.
 double audioFrameRate();
 
 // `frames` in milliseconds of the running game's audio clock.

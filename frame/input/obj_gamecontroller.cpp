@@ -158,7 +158,7 @@ void obj_gamecontroller::takePad(int pad) {
 void obj_gamecontroller::padTypeChanged(const std::string& description) {
   padGlobals().gamepad_type = description;
   scr_controls_default();
-  if (_load_enabled) scr_read_slot_bindings(global().filechoice);
+  if (_load_enabled) scr_read_slot_bindings(global().filechoice, BindingsReader::PadTypeChange);
 }
 
 void obj_gamecontroller::walkFields(engine::GlobalsVisitor& v) {

@@ -35,21 +35,24 @@ bool parseCode(const std::string& text, double& out) {
   return used == text.size() && std::isfinite(out);
 }
 
-// Reads one binding over `binding`. A missing key keeps it; a code that is
-// not known for the row falls back to the row's default, named in one log
-// line.
+// Reads one binding over `binding`. A missing key or a -1 keeps it, unless
+// -1 is a code the row takes (`switchOff`); a code that is not known for the
+// row falls back to the row's default, named in one log line a run.
 void readBinding(const std::string& file, const char* section, std::size_t row, bool (*known)(double, std::size_t),
-                 const char* what, double fallback, double& binding) {
+                 const char* what, double fallback, bool switchOff, double& binding) {
   const std::string key = std::to_string(row);
   if (!ini_key_exists(section, key)) return;
   const std::string value = ini_read_string(section, key, "");
   double code = 0;
-  if (parseCode(value, code) && known(code, row)) {
+  const bool number = parseCode(value, code);
+  if (number && code == kKeep && !(switchOff && known(code, row))) return;
+  if (number && known(code, row)) {
     binding = code;
     return;
   }
-  engine::logLine(file + ": [" + section + "] " + key + " = \"" + value + "\" is not a known " + what +
-                  "; using the default " + text(fallback));
+  const std::string line = file + ": [" + section + "] " + key + " = \"" + engine::logExcerpt(value) +
+                           "\" is not a known " + what + "; using the default " + text(fallback);
+  engine::logOnce(line, line);
   binding = fallback;
 }
 
@@ -60,8 +63,9 @@ void readShoulderReassign(const std::string& file) {
   const double v = ini_read_real("SHOULDERLB_REASSIGN", "SHOULDERLB_REASSIGN", pads->gamepad_shoulderlb_reassign);
   if (v == kKeep) return;
   if (v != 0 && v != 1) {
-    engine::logLine(file + ": [SHOULDERLB_REASSIGN] SHOULDERLB_REASSIGN = " + text(v) +
-                    " is neither 0 nor 1; keeping " + text(pads->gamepad_shoulderlb_reassign));
+    const std::string line = file + ": [SHOULDERLB_REASSIGN] SHOULDERLB_REASSIGN = " + text(v) +
+                             " is neither 0 nor 1; keeping " + text(pads->gamepad_shoulderlb_reassign);
+    engine::logOnce(line, line);
     return;
   }
   pads->gamepad_shoulderlb_reassign = v;
@@ -84,7 +88,11 @@ bool isKnownPadCode(double code) {
   return code == kNoPadControl || (whole(code) && code >= engine::gp::face1 && code <= engine::gp::padr);
 }
 
-std::string scr_read_slot_bindings(double slot) {
+std::string scr_read_slot_bindings(double slot, BindingsReader reader) {
+  if (!ossafe_is_slot(slot)) {
+    engine::logLine("bindings: " + text(slot) + " is no slot number; no bindings are read");
+    return {};
+  }
   const std::string newer = keyBindingFile(slot);
   const std::string older = "config_" + slotText(slot) + ".ini";
   std::string file;
@@ -96,11 +104,12 @@ std::string scr_read_slot_bindings(double slot) {
   const DefaultBindings defaults = defaultBindings();
   ossafe_ini_open(file);
   for (std::size_t i = 0; i < kButtons; ++i) {
-    readBinding(file, "KEYBOARD_CONTROLS", i, isKnownKeyBinding, "key code", defaults.keys[i], g.input_k[i]);
-    readBinding(file, "GAMEPAD_CONTROLS", i, isKnownPadBinding, "pad control", defaults.pads[i], g.input_g[i]);
+    readBinding(file, "KEYBOARD_CONTROLS", i, isKnownKeyBinding, "key code", defaults.keys[i], file == newer,
+                g.input_k[i]);
+    readBinding(file, "GAMEPAD_CONTROLS", i, isKnownPadBinding, "pad control", defaults.pads[i], false, g.input_g[i]);
   }
   readShoulderReassign(file);
-  if (file == older) {
+  if (file == older && reader == BindingsReader::Continue) {
     // As the title menu's Continue reads an older file: its pad row gives
     // way to the d-pad and the current confirm, cancel and menu controls.
     g.input_g = {engine::gp::padd, engine::gp::padr, engine::gp::padu, engine::gp::padl, g.button0, g.button1,
@@ -114,6 +123,10 @@ std::string scr_read_slot_bindings(double slot) {
 }
 
 bool scr_write_slot_bindings(double slot) {
+  if (!ossafe_is_slot(slot)) {
+    engine::logLine("bindings: " + text(slot) + " is no slot number; nothing is written");
+    return false;
+  }
   const GameState& g = global();
   ossafe_ini_open(keyBindingFile(slot));
   for (std::size_t i = 0; i < kButtons; ++i) ini_write_real("KEYBOARD_CONTROLS", std::to_string(i), g.input_k[i]);
@@ -128,6 +141,10 @@ bool scr_write_slot_bindings(double slot) {
 }
 
 bool scr_write_slot_border(double slot, const std::string& label) {
+  if (!ossafe_is_slot(slot)) {
+    engine::logLine("bindings: " + text(slot) + " is no slot number; nothing is written");
+    return false;
+  }
   ossafe_ini_open(keyBindingFile(slot));
   ini_write_string("BORDER", "TYPE", label);
   return ossafe_ini_close();

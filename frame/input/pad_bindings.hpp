@@ -15,16 +15,22 @@ bool isKnownPadCode(double code);
 bool isKnownKeyBinding(double code, std::size_t button);
 bool isKnownPadBinding(double code, std::size_t button);
 
+// Who reads a slot's bindings: the title menu's Continue, or the gamepad
+// manager after a change of pad type.
+enum class BindingsReader { Continue, PadTypeChange };
+
 // Reads the slot's bindings over the current ones, through the file layer:
 // [KEYBOARD_CONTROLS] and [GAMEPAD_CONTROLS] "0" to "9" into `input_k` and
 // `input_g`, [SHOULDERLB_REASSIGN] into the gamepad manager, then `button0`
-// to `button2` from `input_g[4..6]`. From the older file the pad row is not
-// taken: it goes back to the d-pad and the current confirm, cancel and menu
-// controls, as the title menu's Continue has it. A missing key keeps the
-// binding; a value that is not a known code for its row (a number or not)
-// gives that row the platform's default, with one log line. Nothing is
-// saved. Returns the name of the file read, "" when neither exists.
-std::string scr_read_slot_bindings(double slot);
+// to `button2` from `input_g[4..6]`. When Continue reads the older file its
+// pad row is not taken: it goes back to the d-pad and the current confirm,
+// cancel and menu controls. A missing key, or a stored -1, keeps the
+// binding; only the newer file's keyboard alternates (7 to 9) take -1, as
+// switched off, which the controls page writes. A value that is not a known
+// code for its row (a number or not) gives that row the platform's default,
+// with one log line a run. Nothing is saved. Returns the name of the file
+// read, "" when neither exists (or `slot` is no slot number).
+std::string scr_read_slot_bindings(double slot, BindingsReader reader = BindingsReader::Continue);
 
 // Writes the current bindings to "keyconfig_" + slot + ".ini": the keyboard
 // and pad rows and the shoulder setting, 21 keys in three sections. The

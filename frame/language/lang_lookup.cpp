@@ -23,20 +23,14 @@ std::string lookUp(const std::string& key) {
     if (trace) trace->noteTextKey(it->second, key);
     return it->second;
   }
-  engine::logOnce("lang-missing-" + key, "language: \"" + key + "\" is missing from lang_" + localization().lang +
-                                             ".json; showing a placeholder");
-  std::string placeholder = missingTextPlaceholder(key);
-  if (trace) trace->noteTextKey(placeholder, key);
-  return placeholder;
+  // The absent text is the empty text; the content tests find every key
+  // the game names, so a gap shows there and here, once.
+  engine::logOnce("lang-missing-" + key,
+                  "language: \"" + key + "\" is missing from lang_" + localization().lang + ".json; its text is empty");
+  return {};
 }
 
 }  // namespace
-
-std::string missingTextPlaceholder(const std::string& key) {
-  // Ends in "/%%": the writer waits for confirm, then closes the box, so a
-  // dialogue never hangs on a page that is missing.
-  return "[" + key + "]/%%";
-}
 
 std::string scr_zq_get_lang_string(const std::string& key) { return lookUp(key); }
 

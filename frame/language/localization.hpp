@@ -45,10 +45,9 @@ std::optional<LangFile> scr_zq_decode_lang(const std::string& text, const std::s
 // Reads a file by path and decodes it; nothing when it is missing or bad.
 std::optional<LangFile> scr_zq_load_map_json(const std::string& path);
 
-// The text of `key`. A key the map lacks gives missingTextPlaceholder(key)
-// and one log line, so that the gap shows and the box it is in still closes.
+// The text of `key`. A key the map lacks gives the empty text and one log
+// line a run.
 std::string scr_zq_get_lang_string(const std::string& key);
-std::string missingTextPlaceholder(const std::string& key);
 // The same lookup for a key that a data table names (the party's tables):
 // the content tests read those keys from the tables themselves.
 std::string langTextOfTable(const std::string& key);

@@ -193,7 +193,7 @@ std::optional<Table> readColumns(const engine::TableFile& file, const std::vecto
     }
     if (!rowOk) continue;
     const double id = row.cells[0].number;
-    if (id < 0 || id != std::floor(id) || id > static_cast<double>(maxId)) {
+    if (!engine::isWholeNumberIn(id, 0, static_cast<double>(maxId))) {
       problems.push_back(
           file.problem(*fileRow, "id " + fields[0] + " is not a whole number from 0 to " + std::to_string(maxId)));
       continue;

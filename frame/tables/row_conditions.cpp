@@ -173,8 +173,7 @@ std::optional<FlagCell> parseFlagCell(std::string_view text) {
   if (close == std::string_view::npos) return std::nullopt;
   const auto index = engine::tableNumber(text.substr(5, close - 5));
   const auto value = engine::tableNumber(text.substr(close + 2));
-  if (!index || !value || *index < 0 || *index >= static_cast<double>(kFlagCount) || *index != static_cast<int>(*index))
-    return std::nullopt;
+  if (!index || !value || !engine::isWholeNumberIn(*index, 0, static_cast<double>(kFlagCount) - 1)) return std::nullopt;
   return FlagCell{static_cast<std::size_t>(*index), *value};
 }
 

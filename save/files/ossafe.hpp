@@ -18,6 +18,11 @@ namespace korvanith {
 // True on Switch, PlayStation 4 and PlayStation 5: the container side.
 bool ossafe_is_console();
 
+// A slot number that a saved file may be named by: a whole number 0 to 9.
+// Anything else (a value set from outside, a damaged number) is refused
+// before it becomes part of a file name.
+bool ossafe_is_slot(double slot);
+
 // ---- files
 bool ossafe_file_exists(const std::string& name);
 void ossafe_file_delete(const std::string& name);
@@ -27,7 +32,9 @@ bool ossafe_file_copy(const std::string& from, const std::string& to);
 
 double ossafe_file_text_open_read(const std::string& name);
 double ossafe_file_text_open_write(const std::string& name);
-void ossafe_file_text_close(double handle);
+// False when a write handle's file could not be written (the old file then
+// stays whole); a console entry always takes the text.
+bool ossafe_file_text_close(double handle);
 double ossafe_file_text_read_real(double handle);
 std::string ossafe_file_text_read_string(double handle);
 std::string ossafe_file_text_readln(double handle);
@@ -53,11 +60,16 @@ bool ini_section_exists(const std::string& section);
 bool ini_key_exists(const std::string& section, const std::string& key);
 
 // ---- the console container (nothing happens on desktop)
-// The request id when a save was started. A save asked for while a request
-// is pending is done as soon as that request is answered, and gives that
-// pending request's id. 0 when nothing will be saved: no console, no
-// container loaded yet, or an unreadable container whose copy failed.
+// The request id when a save was started; 0 when none was: no console, no
+// container loaded yet, an unreadable container whose copy failed, or a
+// request still pending. A save asked for while one is pending is not
+// lost: it is done as soon as the pending request is answered.
 double ossafe_savedata_save();
+// False when the container save was refused outright, so the changes will
+// not reach storage by it: the container is over the console's size for
+// it, or an unreadable container is kept unreplaced. A save started, or
+// waiting for a pending request, is true; so is every desktop call.
+bool ossafe_savedata_save_taken();
 void ossafe_savedata_load();
 void ossafe_savedata_load_old_check();
 // The one handler of container replies. True when the event answered the

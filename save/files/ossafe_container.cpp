@@ -69,6 +69,7 @@ bool startRequest(ContainerRequest kind, const std::string& name, const std::str
       load ? p->containerLoadAsync(name, requestOptions()) : p->containerSaveAsync(name, *bytes, requestOptions());
   if (id < 0) {
     engine::logLine("ossafe: the console refused the " + std::string(load ? "load of " : "save of ") + name);
+    if (!load) s.saveRefused = true;
     s.savedata_error = true;
     s.savedata_debuginfo = std::string(load ? "load" : "save") + " failed: refused";
     return false;
@@ -92,9 +93,10 @@ void finishLoad(std::optional<std::map<std::string, std::string>> entries, const
   s.savedata = entries ? std::move(*entries) : std::map<std::string, std::string>{};
   s.containerLoaded = true;
   s.savedata_debuginfo = entries ? "load succeeded" : "load failed: " + failure;
-  // A first start (no container anywhere) is no error; a read error stays
-  // reported until a save has replaced the unreadable container.
-  s.savedata_error = s.readError;
+  // The error tells of this load alone: a container was read (the older
+  // one, after a failure, counts) or none was. Whether a missing file or a
+  // damaged one is meant shows in the debug text.
+  s.savedata_error = !entries;
 }
 
 // What the player should hear of two failed loads: the container's own
@@ -204,10 +206,10 @@ double ossafe_savedata_save() {
   if (!consolePlatform()) return 0;
   SaveContainerState& s = saveContainer();
   if (!ossafe_savedata_idle()) {
-    // Not lost: done as soon as the pending request is answered, so the
-    // caller hears that it was taken (the id of the request it waits for).
+    // Not lost: done as soon as the pending request is answered. No request
+    // was started by this call, so it gives 0.
     s.saveWanted = true;
-    return s.savedata_async_id;
+    return 0;
   }
   if (!s.containerLoaded) {
     // Saving before the container was loaded would replace it with nothing.
@@ -218,10 +220,28 @@ double ossafe_savedata_save() {
     engine::logOnce("ossafe-protected", "ossafe: the unreadable save container has no copy; saves are refused");
     s.savedata_error = true;
     s.savedata_debuginfo = "save failed: unreadable container kept";
+    s.saveRefused = true;
     return 0;
   }
   const std::string bytes = encode(*s.savedata) + std::string(1, '\0');
+  if (bytes.size() > static_cast<std::size_t>(requestOptions().slotSize)) {
+    // The console would not keep it: the stored container stays as it is.
+    engine::logLine("ossafe: the save container holds " + std::to_string(bytes.size()) + " bytes, more than the " +
+                    std::to_string(static_cast<long long>(requestOptions().slotSize)) +
+                    " of its slot; nothing is saved");
+    s.savedata_error = true;
+    s.savedata_debuginfo = "save failed: too_large";
+    s.saveRefused = true;
+    return 0;
+  }
   return startRequest(ContainerRequest::Save, kContainerName, &bytes) ? s.savedata_async_id : 0;
+}
+
+bool ossafe_savedata_save_taken() {
+  SaveContainerState& s = saveContainer();
+  s.saveRefused = false;
+  ossafe_savedata_save();
+  return !s.saveRefused;
 }
 
 void ossafe_savedata_load() {

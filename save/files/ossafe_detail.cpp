@@ -51,6 +51,13 @@ std::string lower(const std::string& name) {
   return out;
 }
 
+bool entryTooLarge(const std::string& name, const std::string& text) {
+  if (text.size() <= kPlayerFileLimit) return false;
+  engine::logLine("ossafe: the entry \"" + name + "\" holds " + std::to_string(text.size()) + " bytes, more than the " +
+                  std::to_string(kPlayerFileLimit) + " a player file can hold; it is not read");
+  return true;
+}
+
 std::map<std::string, std::string>& entriesForWrite() {
   SaveContainerState& s = saveContainer();
   if (!s.savedata) {

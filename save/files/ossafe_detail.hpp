@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the file layer's sources; not for the game's code.
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,13 @@ engine::Platform* platform();
 std::string desktopName(const std::string& name);
 
 std::string lower(const std::string& name);
+
+// The most a player file of the layer can hold: a chapter save is about
+// 31 KB and an ini a few KB, so anything far larger is damaged or foreign,
+// and is refused (logged) rather than read into memory whole.
+inline constexpr std::size_t kPlayerFileLimit = std::size_t{1} << 20;
+// True (with a log line) when a console entry is over that limit.
+bool entryTooLarge(const std::string& name, const std::string& text);
 
 // The console map, made empty (logged once) when a write comes before any load.
 std::map<std::string, std::string>& entriesForWrite();

@@ -1,4 +1,5 @@
 // Files and text files of the file layer, on desktop and in the container.
+#include <cmath>
 #include <variant>
 
 #include "engine/core/log.hpp"
@@ -59,6 +60,8 @@ const std::string* takeLine(ConsoleReadHandle& h) {
 
 }  // namespace
 
+bool ossafe_is_slot(double slot) { return slot >= 0 && slot <= 9 && slot == std::floor(slot); }
+
 bool ossafe_is_console() {
   engine::Platform* p = detail::platform();
   return p && engine::isConsole(p->kind());
@@ -91,7 +94,8 @@ double ossafe_file_text_open_read(const std::string& name) {
       return -1;
     }
     ConsoleReadHandle h;
-    h.text = splitLines(it->second);
+    // An entry too large to be a player file reads as holding no lines.
+    if (!detail::entryTooLarge(key, it->second)) h.text = splitLines(it->second);
     h.num_lines = static_cast<double>(h.text.size());
     return addHandle(std::move(h));
   }
@@ -101,7 +105,7 @@ double ossafe_file_text_open_read(const std::string& name) {
     engine::logLine("ossafe: no file \"" + file + "\" to read");
     return -1;
   }
-  return addHandle(DesktopReadHandle{engine::TextReader::open(*a, file)});
+  return addHandle(DesktopReadHandle{engine::TextReader::open(*a, file, detail::kPlayerFileLimit)});
 }
 
 double ossafe_file_text_open_write(const std::string& name) {
@@ -109,19 +113,24 @@ double ossafe_file_text_open_write(const std::string& name) {
   return addHandle(DesktopWriteHandle{detail::desktopName(name), {}, false});
 }
 
-void ossafe_file_text_close(double handle) {
+bool ossafe_file_text_close(double handle) {
   auto& handles = saveContainer().handles;
   auto it = handles.find(handle);
-  if (it == handles.end()) return;
+  if (it == handles.end()) return false;
+  bool written = true;
   if (auto* w = std::get_if<ConsoleWriteHandle>(&it->second)) {
     detail::writeEntry(w->filename, std::move(w->data));
   } else if (auto* d = std::get_if<DesktopWriteHandle>(&it->second)) {
     // The save area replaces the file atomically: the old file stays whole
     // until the new one is on the disk.
     engine::SaveArea* a = detail::area();
-    if (!a || !a->writeFile(d->name, d->text)) engine::logLine("ossafe: could not write \"" + d->name + "\"");
+    if (!a || !a->writeFile(d->name, d->text)) {
+      engine::logLine("ossafe: could not write \"" + d->name + "\"");
+      written = false;
+    }
   }
   handles.erase(it);
+  return written;
 }
 
 double ossafe_file_text_read_real(double handle) {

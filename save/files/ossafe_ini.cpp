@@ -39,14 +39,21 @@ void ossafe_ini_open(const std::string& name) {
     s.current_ini = detail::lower(name);
     const auto& data = s.savedata;
     auto it = data ? data->find(*s.current_ini) : decltype(data->end()){};
-    s.ini.openFromString(data && it != data->end() ? std::string_view(it->second) : std::string_view(), *s.current_ini);
+    const bool there = data && it != data->end();
+    if (there && detail::entryTooLarge(*s.current_ini, it->second)) {
+      // As an unreadable desktop ini: read as empty, never stored back.
+      s.ini.openFromString("", *s.current_ini);
+      s.current_ini.reset();
+      return;
+    }
+    s.ini.openFromString(there ? std::string_view(it->second) : std::string_view(), *s.current_ini);
     return;
   }
   s.iniConsole = false;
   openedFrom = detail::area();
   const std::string file = detail::desktopName(name);
   openedName = file;
-  if (!openedFrom || !s.ini.open(*openedFrom, file)) {
+  if (!openedFrom || !s.ini.open(*openedFrom, file, detail::kPlayerFileLimit)) {
     // Unreadable: read as empty, and never written back over the file.
     engine::logLine("ossafe: cannot read the ini \"" + file + "\"; it reads as empty and is not rewritten");
     s.ini.openFromString("");
@@ -63,6 +70,11 @@ bool ossafe_ini_close() {
     // there nor written makes no entry, as no file is made on desktop.
     const bool changed = s.ini.changed();
     std::string text = s.ini.close();
+    if (!s.current_ini) {
+      if (!changed) return true;
+      engine::logLine("ossafe: an unreadable ini entry is not rewritten; its changes are lost");
+      return false;
+    }
     const bool there = s.savedata && s.current_ini && s.savedata->count(*s.current_ini) > 0;
     if (s.current_ini && (there || changed)) detail::writeEntry(*s.current_ini, std::move(text));
     s.current_ini.reset();

@@ -74,6 +74,7 @@ struct SaveContainerState {
   std::string oldContainerFailure;
   std::string loadFailure;         // why the last load of the container failed
   bool saveWanted = false;         // a save asked for while a request was pending
+  bool saveRefused = false;        // the last save asked for was refused outright
   bool readError = false;          // the container could not be read, and no save has replaced it since
   // Set while bytes of an unreadable container are in hand with no copy of
   // them kept: no save may overwrite the container then.

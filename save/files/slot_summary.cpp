@@ -16,6 +16,11 @@ SlotSummaryTexts& texts() {
   return t;
 }
 
+std::function<std::string(const std::string& file)>& fileCheck() {
+  static std::function<std::string(const std::string& file)> check;
+  return check;
+}
+
 std::string lang(const std::string& key) {
   if (texts().lang) return texts().lang(key);
   engine::logOnce("slot-summary-no-lang", "slot summaries: no language lookup is set; texts show their keys");
@@ -41,6 +46,8 @@ SlotSummaries& slotSummaries() {
 
 void setSlotSummaryTexts(SlotSummaryTexts t) { texts() = std::move(t); }
 
+void setSlotFileCheck(std::function<std::string(const std::string& file)> damage) { fileCheck() = std::move(damage); }
+
 std::string slotPlaceholderKey(int slot) { return "scr_zq_load_ini_placeholder_" + std::to_string(slot); }
 
 void scr_zq_load_ini(SlotSummaries& into) {
@@ -53,17 +60,24 @@ void scr_zq_load_ini(SlotSummaries& into) {
     into.LEVEL[slot] = 0;
     into.INITLANG[slot] = 0;
     into.TIME_STRING[slot] = "--:--";
-    if (ossafe_file_exists("filech1_" + std::to_string(i))) {
-      into.FILE[slot] = 1;
-      into.NAME[slot] = lang(slotPlaceholderKey(i));
+    const std::string file = "filech1_" + std::to_string(i);
+    if (!ossafe_file_exists(file)) continue;
+    if (const std::string damage = fileCheck() ? fileCheck()(file) : ""; !damage.empty()) {
+      engine::logLine("slot summaries: " + file + " is damaged (" + damage + "); slot " + std::to_string(i) +
+                      " shows as unreadable");
+      into.FILE[slot] = kSlotUnreadable;
+      into.NAME[slot] = lang(kSlotUnreadableKey);
+      continue;
     }
+    into.FILE[slot] = kSlotFilled;
+    into.NAME[slot] = lang(slotPlaceholderKey(i));
   }
   if (!ossafe_file_exists("kv.ini")) return;
 
   ossafe_ini_open("kv.ini");
   for (int i = 0; i < 3; ++i) {
     const auto slot = static_cast<std::size_t>(i);
-    if (into.FILE[slot] != 1) continue;
+    if (into.FILE[slot] != kSlotFilled) continue;
     const std::string section = "G" + std::to_string(i);
     double room = ini_read_real(scr_ini_chapter(kChapter, i), "Room", currentRoomId());
     // An older raw room index: made a save room first.

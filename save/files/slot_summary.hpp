@@ -9,6 +9,13 @@
 
 namespace korvanith {
 
+// FILE of a slot: no chapter save file, a save to continue, or a file that
+// holds no whole save (shown as unreadable: it can be erased or overwritten,
+// never continued).
+inline constexpr double kSlotEmpty = 0;
+inline constexpr double kSlotFilled = 1;
+inline constexpr double kSlotUnreadable = 2;
+
 struct SlotSummaries {
   std::array<double, 3> FILE{};
   std::array<std::string, 3> NAME;
@@ -31,9 +38,13 @@ struct SlotSummaryTexts {
   std::function<std::string(double roomIndex)> roomName;
 };
 void setSlotSummaryTexts(SlotSummaryTexts texts);
+// Judges a slot's chapter save file (its reader sits above this layer): why
+// it holds no whole save, "" when it does. Unset, every file counts as whole.
+void setSlotFileCheck(std::function<std::string(const std::string& file)> damage);
 
 // Language keys of the empty-slot name and of each slot's placeholder name.
 inline constexpr const char* kSlotEmptyKey = "scr_zq_load_ini_empty";
+inline constexpr const char* kSlotUnreadableKey = "scr_zq_load_ini_unreadable";
 std::string slotPlaceholderKey(int slot);  // "scr_zq_load_ini_placeholder_" + slot
 
 // Fills `into`; ends with a container save when "kv.ini" exists.

@@ -15,12 +15,14 @@ inline constexpr int kRoomForUnknownSave = 131;
 std::string saveFileName(double slot);
 
 // Writes slot `slot` from the game state. On the consoles only the container
-// entry changes; the caller asks for the container save.
-void scr_saveprocess(double slot);
+// entry changes; the caller asks for the container save. False when the file
+// could not be written, or `slot` is no slot number (nothing is written).
+bool scr_saveprocess(double slot);
 // Resets the game, reads slot `filechoice` and asks for the saved room.
 void scr_load();
-// Slot 9 from the state as it stands; `filechoice` is kept.
-void scr_tempsave();
+// Slot 9 from the state as it stands; `filechoice` is kept. False when the
+// file could not be written.
+bool scr_tempsave();
 // Slot 9 through scr_load; `filechoice` is kept.
 void scr_tempload();
 // True when `currentroom` is not the id of a listed room.

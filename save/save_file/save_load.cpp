@@ -3,6 +3,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
+#include "engine/core/value.hpp"
 #include "engine/game.hpp"
 #include "frame/audio/music_streams.hpp"
 #include "frame/input/obj_gamecontroller.hpp"
@@ -11,6 +12,7 @@
 #include "frame/state/game_state.hpp"
 #include "frame/state/scr_gamestart.hpp"
 #include "overworld/doors/obj_loadscreen.hpp"
+#include "save/files/ossafe.hpp"
 #include "save/files/room_ids.hpp"
 #include "save/save_file/save_file.hpp"
 #include "save/save_file/save_reader.hpp"
@@ -64,9 +66,20 @@ void scr_load() {
   const double slot = g.filechoice;
   scr_gamestart();
   g.filechoice = slot;
+  if (!ossafe_is_slot(slot)) {
+    // No file is named after it; the game stays new, where it stands.
+    engine::logLine("save: " + engine::asString(engine::Value(slot)) + " is no slot number; nothing is loaded");
+    return;
+  }
 
   const std::string name = saveFileName(slot);
-  const SaveReadReport report = readSaveFile(name, g);
+  // A damaged file is not read at all: half a save over a new game would be
+  // copied over the temporary save below, and saved over the slot later.
+  const std::string damage = saveFileDamage(name);
+  if (!damage.empty()) {
+    engine::logLine("save: " + name + " is damaged (" + damage + "); it is not loaded, and no file is changed");
+  }
+  const SaveReadReport report = damage.empty() ? readSaveFile(name, g) : SaveReadReport{};
 
   engine::Game* game = engine::Game::hasCurrent() ? &engine::Game::current() : nullptr;
   if (engine::Audio* audio = game ? game->audio() : nullptr) {
@@ -84,8 +97,8 @@ void scr_load() {
     if (auto* curtain = game->world().first<obj_loadscreen>()) curtain->save_loaded = true;
     game->gotoRoom(room);
   }
-  // A slot whose file has gone is no save to keep: the temporary save still
-  // holds the last real one.
+  // A slot whose file has gone, or is damaged, is no save to keep: the
+  // temporary save still holds the last real one.
   if (!report.found) {
     engine::logLine("save: slot " + std::to_string(static_cast<int>(slot)) +
                     " could not be loaded; a new game starts in room " + std::to_string(room) +

@@ -4,6 +4,7 @@
 // is logged, never fatal.
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -33,13 +34,18 @@ std::optional<double> spelledNumber(std::string_view s) {
 
 class SaveReader : public SaveFieldVisitor {
  public:
-  SaveReader(double handle, bool console) : handle_(handle), console_(console) {}
+  SaveReader(double handle, bool console, const double* room) : handle_(handle), console_(console), room_(room) {}
 
   void real(double& value) override {
     std::string line;
     if (!take(line)) return;
-    if (auto v = spelledNumber(line)) value = *v;
-    else noteBad();
+    const std::optional<double> v = spelledNumber(line);
+    if (v) {
+      value = *v;
+    } else {
+      noteBad();
+    }
+    if (&value == room_) report.room_whole = v && *v >= 0 && *v == std::floor(*v);
   }
   void text(std::string& value) override {
     std::string line;
@@ -92,11 +98,14 @@ class SaveReader : public SaveFieldVisitor {
 
   double handle_;
   bool console_;
+  const double* room_;  // the saved room's place in the state read over
 };
 
 }  // namespace
 
-SaveReadReport readSaveFile(const std::string& name, GameState& into) {
+namespace {
+
+SaveReadReport readSave(const std::string& name, GameState& into, bool quiet) {
   const bool console = ossafe_is_console();
   if (!ossafe_file_exists(name)) {
     engine::logLine("save: " + name + " is missing; nothing is read");
@@ -104,12 +113,13 @@ SaveReadReport readSaveFile(const std::string& name, GameState& into) {
   }
   const double handle = ossafe_file_text_open_read(name);
   if (handle == -1) return SaveReadReport{};
-  SaveReader reader(handle, console);
+  SaveReader reader(handle, console, &into.currentroom);
   walkSaveLayout(into, reader, console);
   SaveReadReport report = reader.report;
   report.found = true;
   report.extra_lines = !ossafe_file_text_eof(handle);
   ossafe_file_text_close(handle);
+  if (quiet) return report;
 
   const std::string count = std::to_string(report.lines);
   if (report.lines < report.expected_lines) {
@@ -123,6 +133,27 @@ SaveReadReport readSaveFile(const std::string& name, GameState& into) {
   }
   if (report.extra_lines) engine::logLine("save: " + name + " goes on past the end of a save; the rest is ignored");
   return report;
+}
+
+}  // namespace
+
+SaveReadReport readSaveFile(const std::string& name, GameState& into) { return readSave(name, into, false); }
+
+std::string saveDamage(const SaveReadReport& report) {
+  if (!report.found) return {};
+  if (report.lines < report.expected_lines || report.extra_lines) {
+    return "it holds " + std::string(report.extra_lines ? "more" : std::to_string(report.lines)) + " of the " +
+           std::to_string(report.expected_lines) + " lines of a save";
+  }
+  if (!report.room_whole) return "its room is not a room";
+  return {};
+}
+
+std::string saveFileDamage(const std::string& name) {
+  if (!ossafe_file_exists(name)) return {};
+  // A state of its own: the file is read only to be judged.
+  auto scratch = std::make_unique<GameState>();
+  return saveDamage(readSave(name, *scratch, true));
 }
 
 }  // namespace korvanith

@@ -14,10 +14,20 @@ struct SaveReadReport {
   std::size_t bad_values = 0;       // numbers that did not read, kept as they were
   std::size_t first_bad_line = 0;   // 1-based
   bool extra_lines = false;         // more text after the last value
+  bool room_whole = false;          // the saved room is a whole number, not negative
 };
 
 // Reads `name` over `into` in the layout's order. Values the file does not
 // hold, or holds damaged, are left as they are. Logs what is wrong.
 SaveReadReport readSaveFile(const std::string& name, GameState& into);
+
+// Why a file that was found holds no whole save ("" when it does): not the
+// line count of the layout, or no room to enter. Only the layout says where
+// a value stands, so a file of another length has its values in the wrong
+// places and must never be loaded or copied over the temporary save.
+std::string saveDamage(const SaveReadReport& report);
+// The same for the file `name`, read over a state of its own (the running
+// game is not touched); "" for a whole save, and for a missing file.
+std::string saveFileDamage(const std::string& name);
 
 }  // namespace korvanith

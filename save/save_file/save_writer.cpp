@@ -2,6 +2,7 @@
 // values and none after the last.
 #include <vector>
 
+#include "engine/core/log.hpp"
 #include "engine/core/value.hpp"
 #include "save/files/ossafe.hpp"
 #include "save/save_file/save_file.hpp"
@@ -67,19 +68,24 @@ std::string storedText(const std::string& text) {
   return out;
 }
 
-void scr_saveprocess(double slot) {
+bool scr_saveprocess(double slot) {
+  if (!ossafe_is_slot(slot)) {
+    engine::logLine("save: " + engine::asString(engine::Value(slot)) + " is no slot number; nothing is saved");
+    return false;
+  }
   const double handle = ossafe_file_text_open_write(saveFileName(slot));
   SaveWriter writer(handle, ossafe_is_console());
   walkSaveLayout(global(), writer, ossafe_is_console());
-  ossafe_file_text_close(handle);
+  return ossafe_file_text_close(handle);
 }
 
-void scr_tempsave() {
+bool scr_tempsave() {
   GameState& g = global();
   const double kept = g.filechoice;
   g.filechoice = kTempSlot;
-  scr_saveprocess(g.filechoice);
+  const bool written = scr_saveprocess(g.filechoice);
   g.filechoice = kept;
+  return written;
 }
 
 }  // namespace korvanith

@@ -74,8 +74,10 @@ void obj_savemenu::onStep() {
   if (engine::rlt(coord, kSaved) && (engine::truthy(left_p()) || engine::truthy(right_p())))
     coord = engine::req(coord, kOnSave) ? kOnReturn : kOnSave;
   if (engine::req(coord, kOnSave) && confirm && ready) {
-    snd_play("snd_save_done");
-    scr_save();
+    // A save that did not reach storage says so: the player must not leave
+    // believing the game is safe.
+    save_failed = !scr_save();
+    if (!save_failed) snd_play("snd_save_done");
     coord = kSaved;
     buffer = kOpeningBuffer;
     saved = 1;
@@ -106,6 +108,7 @@ void obj_savemenu::walkFields(engine::GlobalsVisitor& v) {
   ENGINE_SPRITE_FIELD(v, heartsprite);
   ENGINE_FIELD(v, time_current);
   ENGINE_FIELD(v, saved);
+  ENGINE_FIELD(v, save_failed);
 }
 
 ENGINE_REGISTER_OBJECT(obj_savemenu);

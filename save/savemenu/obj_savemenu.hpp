@@ -31,6 +31,10 @@ class obj_savemenu : public engine::Instance {
   engine::SpriteIndex heartsprite = engine::kNoSprite;
   double time_current = 0;
   double saved = 0;  // 1 once saved: the time shown stays at the saved time
+  bool save_failed = false;  // the save was tried and did not reach storage
+
+  // What the menu says once the save was tried: saved, or that it failed.
+  std::string resultText() const;
   double cur_jewel = 0;
 
  private:

@@ -60,7 +60,7 @@ void obj_savemenu::drawRows(double vx, double vy) {
     g.drawText(vx + px * d, vy + py * d, text);
   };
   const bool isSaved = engine::req(coord, kSaved);
-  g.setColour(isSaved ? kYellow : kWhite);
+  g.setColour(isSaved && !save_failed ? kYellow : kWhite);
   const std::string levelText = dark ? scr_zq_get_lang_string("obj_savemenu_lv") + " " + engine::asString(engine::Value(level))
                                      : scr_zq_get_lang_string("obj_savemenu_love") + " " + engine::asString(engine::Value(love));
   const std::string timeText = scr_timedisp(time_current);
@@ -79,8 +79,11 @@ void obj_savemenu::drawRows(double vx, double vy) {
   else at(kTextLeft, rowPlace, roomname);
 
   if (isSaved) {
-    if (ja) at(kBoxCentre, rowLabels, scr_zq_get_lang_string("obj_savemenu_saved"), 1);
-    else at(kSaveLeft, rowLabels, scr_zq_get_lang_string("obj_savemenu_saved"));
+    const std::string said = resultText();
+    if (ja)
+      at(kBoxCentre, rowLabels, said, 1);
+    else
+      at(kSaveLeft, rowLabels, said);
     return;
   }
   at(kSaveLeft, rowLabels, scr_zq_get_lang_string("obj_savemenu_save"));
@@ -88,6 +91,11 @@ void obj_savemenu::drawRows(double vx, double vy) {
   const double heartX = (engine::req(coord, kOnSave) ? kSaveLeft : kReturnLeft) - kHeartGap;
   g.setHalign(0);
   game().drawSpriteExt(heartsprite, 0, vx + heartX * d, vy + (rowLabels + 4) * d, 1, 1, 0, kWhite, 1);
+}
+
+std::string obj_savemenu::resultText() const {
+  return save_failed ? scr_zq_get_lang_string("obj_savemenu_save_failed")
+                     : scr_zq_get_lang_string("obj_savemenu_saved");
 }
 
 }  // namespace korvanith

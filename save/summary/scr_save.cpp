@@ -1,5 +1,7 @@
 #include "save/summary/scr_save.hpp"
 
+#include "engine/core/log.hpp"
+#include "engine/core/value.hpp"
 #include "engine/game.hpp"
 #include "frame/input/pad_bindings.hpp"
 #include "frame/state/flags.hpp"
@@ -11,11 +13,21 @@
 
 namespace korvanith {
 
-void scr_save() {
+bool scr_save() {
   GameState& g = global();
   const double slot = g.filechoice;
-  scr_saveprocess(slot);
-  scr_tempsave();
+  if (!ossafe_is_slot(slot)) {
+    engine::logLine("save: " + engine::asString(engine::Value(slot)) + " is no slot number; nothing is saved");
+    return false;
+  }
+  // Without the slot's own file nothing else is written: the summary would
+  // tell of a save that is not there.
+  if (!scr_saveprocess(slot)) {
+    engine::logLine("save: slot " + engine::asString(engine::Value(slot)) +
+                    " was not saved whole: its file could not be written");
+    return false;
+  }
+  bool saved = scr_tempsave();
 
   SlotRecord r;
   r.name = storedText(g.truename);
@@ -29,11 +41,13 @@ void scr_save() {
   r.version = storedText(g.version);
   ossafe_ini_open(kSharedIni);
   writeSlotRecord(slot, r);
-  ossafe_ini_close();
+  saved = ossafe_ini_close() && saved;
   scr_store_ura_result(kChapterNumber, slot, r.uraboss);
 
-  scr_write_slot_bindings(slot);
-  ossafe_savedata_save();
+  saved = scr_write_slot_bindings(slot) && saved;
+  saved = ossafe_savedata_save_taken() && saved;
+  if (!saved) engine::logLine("save: slot " + engine::asString(engine::Value(slot)) + " was not saved whole");
+  return saved;
 }
 
 }  // namespace korvanith

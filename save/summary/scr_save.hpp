@@ -5,6 +5,9 @@
 // the console container.
 namespace korvanith {
 
-void scr_save();
+// False when some part of the save did not reach storage (a file that
+// could not be written, a container save the console refused, a slot that
+// is no slot number): the player must not be told it was saved.
+bool scr_save();
 
 }  // namespace korvanith

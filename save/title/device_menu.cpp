@@ -119,7 +119,7 @@ void DEVICE_MENU::setRemark(const std::string& text) {
 
 bool DEVICE_MENU::slotsAllEmpty() const {
   for (double f : slots.FILE)
-    if (engine::req(f, 1)) return false;
+    if (!engine::req(f, kSlotEmpty)) return false;
   return true;
 }
 
@@ -160,8 +160,13 @@ void DEVICE_MENU::twoChoiceStates() {
     if (engine::req(cursor, 0)) {
       const int slot = static_cast<int>(MENUCOORD[0]);
       if (state == 1) {
-        if (engine::req(slots.FILE[static_cast<std::size_t>(slot)], 1)) continueSlot(slot);
-        else startSlot(slot);
+        // An unreadable slot is no save to continue: a new game takes its place.
+        const bool filled = engine::req(slots.FILE[static_cast<std::size_t>(slot)], kSlotFilled);
+        if (filled) {
+          continueSlot(slot);
+        } else {
+          startSlot(slot);
+        }
       } else if (state == 4) {
         afterConfirmedCopy();
       } else if (state == 7) {
@@ -228,10 +233,15 @@ void DEVICE_MENU::listStates() {
       MENU_NO = 0;
     } else {
       const auto slot = static_cast<std::size_t>(cursor);
-      const bool filled = engine::req(slots.FILE[slot], 1);
+      const bool filled = engine::req(slots.FILE[slot], kSlotFilled);
+      // An unreadable file is no source, but it can be copied over or erased.
+      const bool unreadable = engine::req(slots.FILE[slot], kSlotUnreadable);
       if (state == 2) {
         if (filled) {
           enterState(3);
+        } else if (unreadable) {
+          setRemark(scr_zq_get_lang_string("DEVICE_MENU_remark_unreadable_source"));
+          BACKNOISE = true;
         } else {
           emptySlotRemark(scr_zq_get_lang_string("DEVICE_MENU_remark_empty_source_1"),
                           scr_zq_get_lang_string("DEVICE_MENU_remark_empty_source_all_0"),
@@ -242,7 +252,7 @@ void DEVICE_MENU::listStates() {
           setRemark(completed() ? scr_zq_get_lang_string("DEVICE_MENU_remark_same_slot_1")
                                 : scr_zq_get_lang_string("DEVICE_MENU_remark_same_slot_0"));
           BACKNOISE = true;
-        } else if (filled) {
+        } else if (filled || unreadable) {
           enterState(4);
         } else {
           setRemark(completed() ? scr_zq_get_lang_string("DEVICE_MENU_remark_copied_empty_1")
@@ -253,7 +263,7 @@ void DEVICE_MENU::listStates() {
           // The main cursor stands on Copy, whose select sound goes with it.
           SELNOISE = true;
         }
-      } else if (filled) {
+      } else if (filled || unreadable) {
         enterState(6);
       } else {
         emptySlotRemark(scr_zq_get_lang_string("DEVICE_MENU_remark_nothing_to_erase_1"),

@@ -112,6 +112,7 @@ TEST_F(IniTest, ValuesThatAreNoFiniteNumberGiveTheDefaultWithALogLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
+    resetLogOnce();  // each case is a run of its own
     IniFile ini;
     ini.openFromString(std::string("[S]\nk=") + c.text + "\n");
     log.clear();
@@ -131,6 +132,21 @@ TEST_F(IniTest, LogLinesNameTheTextAndCutLongValues) {
   ASSERT_EQ(log.size(), 1u);
   EXPECT_LT(log[0].size(), 200u) << log[0];
   EXPECT_NE(log[0].find("(5000 bytes)"), std::string::npos) << log[0];
+}
+
+// The game opens the same file many times in one run (every reader opens it
+// again): each of its problems is told once, not once an opening.
+TEST_F(IniTest, AFilesProblemsAreLoggedOncePerRun) {
+  put(root / "save" / "config_0.ini", "[S]\nbroken line\nk=\"soon\"\n[open\n");
+  for (int i = 0; i < 5; ++i) {
+    IniFile ini;
+    ASSERT_TRUE(ini.open(area, "config_0.ini"));
+    EXPECT_EQ(ini.readReal("S", "k", 1), 1);
+  }
+  ASSERT_EQ(log.size(), 3u) << log.back();
+  EXPECT_EQ(log[0], "files: config_0.ini line 2 skipped (no '=')");
+  EXPECT_EQ(log[1], "files: config_0.ini line 4 skipped (unclosed section)");
+  EXPECT_NE(log[2].find("config_0.ini ini value [S] k=\"soon\" is not a number"), std::string::npos) << log[2];
 }
 
 TEST_F(IniTest, ManyKeysAndSectionsKeepTheirOrderAndFirstValues) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include "tests/engine/files/temp_area.hpp"
 
 namespace engine {
@@ -63,6 +67,44 @@ TEST_F(SaveAreaTest, ReadsTheSaveAreaFirstThenTheDataFolder) {
   EXPECT_FALSE(area.exists("missing"));
   std::filesystem::create_directories(root / "save" / "folder");
   EXPECT_EQ(area.readFile("folder", out), ReadStatus::Failed);
+}
+
+// A link in the save area (the file, or a folder on its way) could lead
+// anywhere on the system: it counts as missing, and a write replaces it.
+TEST_F(SaveAreaTest, LinksInTheSaveAreaCountAsMissing) {
+  put(root / "elsewhere" / "kv.ini", "[G0]\n");
+  put(root / "elsewhere" / "lang_en.json", "{}");
+  std::filesystem::create_symlink(root / "elsewhere" / "kv.ini", root / "save" / "kv.ini");
+  std::filesystem::create_symlink(root / "elsewhere", root / "save" / "lang-new");
+  for (const char* name : {"kv.ini", "lang-new/lang_en.json"}) {
+    SCOPED_TRACE(name);
+    std::string text = "left";
+    EXPECT_FALSE(area.exists(name));
+    EXPECT_EQ(area.readFile(name, text), ReadStatus::NotFound);
+    EXPECT_EQ(text, "");
+  }
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& l) {
+                            return l.find("is a symbolic link; it counts as missing") != std::string::npos;
+                          }),
+            2);
+  // A shipped file of that name is read in its place, as for a missing one.
+  put(root / "data" / "kv.ini", "[shipped]\n");
+  EXPECT_EQ(area.readFile("kv.ini").value_or(""), "[shipped]\n");
+  ASSERT_TRUE(area.writeFile("kv.ini", "[G1]\n"));
+  EXPECT_FALSE(std::filesystem::is_symlink(root / "save" / "kv.ini"));
+  EXPECT_EQ(area.readFile("kv.ini").value_or(""), "[G1]\n");
+  std::ifstream outside(root / "elsewhere" / "kv.ini");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(outside), {}), "[G0]\n");
+}
+
+// A caller that knows how large its kind of file can be reads no more.
+TEST_F(SaveAreaTest, AFileOverTheCallersLimitIsRefused) {
+  put(root / "save" / "filech1_0", std::string(5000, 'x'));
+  std::string text;
+  EXPECT_EQ(area.readFile("filech1_0", text, 4096), ReadStatus::Failed);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(area.readFile("filech1_0", text, 5000), ReadStatus::Ok);
 }
 
 TEST_F(SaveAreaTest, WritesReplaceTheWholeFileAndLeaveNoTemporaryFiles) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,20 @@ TEST(TableFile, NumbersAreWholeFieldsAndFinite) {
 
 TEST(TableFile, AMissingFileGivesNothing) {
   EXPECT_FALSE(readTableFile("/nonexistent/korvanith/table.txt", "table.txt").has_value());
+}
+
+// The one check before a table's number becomes an index or an int.
+TEST(TableFile, AWholeNumberInItsRange) {
+  struct Case {
+    double value, low, high;
+    bool whole;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {{0, 0, 5, true},        {5, 0, 5, true},      {6, 0, 5, false},
+                        {-1, 0, 5, false},      {2.5, 0, 5, false},   {2.4e27, 1, 2147483647, false},
+                        {-2.4e27, 0, 5, false}, {inf, 0, inf, false}, {std::nan(""), 0, 5, false},
+                        {1e15, 0, 1e16, true}};
+  for (const Case& c : cases) EXPECT_EQ(isWholeNumberIn(c.value, c.low, c.high), c.whole) << c.value;
 }
 
 }  // namespace

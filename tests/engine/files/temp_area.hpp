@@ -26,6 +26,7 @@ class TempArea : public ::testing::Test {
     area = SaveArea(root / "save", root / "data");
     setLogCapture(&log);
     setLogQuiet(true);
+    resetLogOnce();  // each test is a run of its own
   }
   void TearDown() override {
     setLogCapture(nullptr);

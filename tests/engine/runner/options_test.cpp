@@ -7,11 +7,12 @@ namespace {
 
 TEST(RunOptionsTest, ParsesEveryOption) {
   std::string error;
-  auto o = engine::parseRunOptions({"--headless", "--frames", "12", "--input", "in.txt", "--save-dir", "s", "--seed",
-                                    "7", "--platform", "ps5", "--room", "room_x", "--set", "plot=74", "--set",
-                                    "flag[239]=3", "--trace", "t.jsonl", "--dump", "-", "--screenshot", "a.png",
-                                    "--verbose", "launcher", "switch_42"},
-                                   error);
+  auto o = engine::parseRunOptions(
+      {"--headless", "--frames", "12",           "--input",     "in.txt",     "--save-dir", "s",
+       "--seed",     "7",        "--platform",   "ps5",         "--room",     "room_x",     "--set",
+       "plot=74",    "--set",    "flag[239]=3",  "--set-early", "entrance=2", "--trace",    "t.jsonl",
+       "--dump",     "-",        "--screenshot", "a.png",       "--verbose",  "launcher",   "switch_42"},
+      error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->frames, 12);
@@ -21,6 +22,7 @@ TEST(RunOptionsTest, ParsesEveryOption) {
   EXPECT_EQ(o->platform, "ps5");
   EXPECT_EQ(o->room, "room_x");
   EXPECT_EQ(o->sets, (std::vector<std::string>{"plot=74", "flag[239]=3"}));
+  EXPECT_EQ(o->earlySets, (std::vector<std::string>{"entrance=2"}));
   EXPECT_EQ(o->traceFile, "t.jsonl");
   EXPECT_EQ(o->dumpFile, "-");
   EXPECT_EQ(o->screenshotFile, "a.png");
@@ -42,6 +44,7 @@ TEST(RunOptionsTest, BadValuesAreRefusedWithAMessage) {
       {{"--dump"}, "--dump needs a value"},
       {{"--set", "plot"}, "--set needs NAME=VALUE, not 'plot'"},
       {{"--set"}, "--set needs a value"},
+      {{"--set-early", "plot"}, "--set-early needs NAME=VALUE, not 'plot'"},
       {{"--trace"}, "--trace needs a value"},
       {{"--fullscreen"}, "unknown option --fullscreen"},
   };

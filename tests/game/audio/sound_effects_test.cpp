@@ -56,6 +56,23 @@ TEST_F(AudioSounds, FramesBecomeMillisecondsWithASaneRate) {
   EXPECT_EQ(linesMentioning("no usable frame rate"), 1);
 }
 
+// A fade counts the frame rate the game really reaches: 30 frames at a
+// measured 15 frames a second last 2 seconds, and still end on the 30th frame.
+TEST_F(AudioSounds, AFadeGoesByTheMeasuredFrameRate) {
+  boot("desktop");
+  game().setRoomSpeed(30);
+  game().setMeasuredFrameRate(15);
+  EXPECT_DOUBLE_EQ(fadeMilliseconds(30), 2000);
+  const engine::VoiceId voice = SoundRef(snd_loop("snd_a")).voice();
+  snd_volume(voice, 0.5, 30);
+  frames(29);
+  EXPECT_GT(audio().gain(voice), 0.5 + 1e-4);
+  frames(1);
+  EXPECT_NEAR(audio().gain(voice), 0.5, 1e-9);
+  game().setMeasuredFrameRate(0);  // not measured: the room speed
+  EXPECT_DOUBLE_EQ(fadeMilliseconds(30), 1000);
+}
+
 TEST_F(AudioSounds, EffectsGiveWayToMusicAndReplaceEachOther) {
   audio().setVoiceLimit(1);
   const double song = mus_loop(snd_init("missing_song.ogg"));

@@ -64,6 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
                             "data/battle/enemy_acts.txt:107: act must be 0 to 5, not 6"},
                       Fault{"act_of_no_type", "enemy_acts.txt", "200 24 0 1 0 enemy_acts_check - - - - - - -\n",
                             "data/battle/enemy_acts.txt:107: type 24 is not in"},
+                      // Far beyond any int: named as written, never cast.
+                      Fault{"act_of_a_type_far_too_large", "enemy_acts.txt",
+                            "200 2.4e27 0 1 0 enemy_acts_check - - - - - - -\n",
+                            "data/battle/enemy_acts.txt:107: type 2.4e+27 is not in"},
                       Fault{"same_act_twice", "enemy_acts.txt", "200 1 0 1 0 enemy_acts_check - - - - - - -\n",
                             "data/battle/enemy_acts.txt:107: the same act under the same conditions as line 11"},
                       Fault{"unknown_party_word", "enemy_acts.txt", "200 1 0 1 0 enemy_acts_check - ziriru - - - - -\n",

@@ -153,6 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadRowCase{"StyleSixteen", "data/text_styles.txt",
                    "1 main 16777215 1 1 snd_text 8 18 plain 0\n16 main 16777215 2 2 - 8 18 plain 0\n",
                    "\"16\" is not a style number", 2},
+        // Numbers far beyond any int are checked, never cast (undefined).
+        BadRowCase{"StyleNumberFarTooLarge", "data/text_styles.txt",
+                   "1 main 16777215 1 1 snd_text 8 18 plain 0\n2.4e27 main 16777215 2 2 - 8 18 plain 0\n",
+                   "\"2.4e27\" is not a style number", 2},
+        BadRowCase{"DoorFlagFarTooLarge", "data/doors.txt",
+                   "[obj_doorX]\nroom_good room_target\nroom_a room_b set flag[2.4e27]=1\n",
+                   "\"flag[2.4e27]=1\" is not flag[INDEX]=VALUE", 3},
         BadRowCase{"StyleColourByName", "data/text_styles.txt",
                    "1 main 16777215 1 1 snd_text 8 18 plain 0\n2 main white 2 2 - 8 18 plain 0\n",
                    "COLOUR \"white\" is not a number", 2},

@@ -69,6 +69,24 @@ TEST(DialogueBox, GoesOneFrameAfterItsWriterAndFreesThePlayerWhenAsked) {
   }
 }
 
+// A page whose text key is missing is the empty text: the box still closes
+// on confirm, so the game never hangs on it.
+TEST(DialogueBox, APageOfAMissingKeyStillCloses) {
+  DialogueGame g;
+  g.start();
+  global().interact = 1;
+  DialogueGame::pages({scr_zq_get_lang_string("no_such_key_anywhere")});
+  obj_dialoguer* box = d_make();
+  box->free = 1;
+  g.step(5);
+  for (int i = 0; i < 5 && d_ex(); ++i) {
+    g.press(kConfirm);
+    g.step(2);
+  }
+  EXPECT_FALSE(d_ex());
+  EXPECT_DOUBLE_EQ(global().interact, 0);
+}
+
 TEST(DialogueBox, HandsItsOwnSkippableToTheWriter) {
   const struct {
     double boxSkippable, flag6;

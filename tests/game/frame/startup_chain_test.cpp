@@ -19,6 +19,7 @@
 #include "frame/state/game_state.hpp"
 #include "save/files/save_container.hpp"
 #include "save/files/slot_summary.hpp"
+#include "save/save_file/save_layout.hpp"
 #include "tests/case_names.hpp"
 #include "tests/game/frame/frame_fixture.hpp"
 
@@ -143,12 +144,14 @@ TEST_P(ConsoleLoad, WaitsForTheContainerAndFallsBackOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Containers, ConsoleLoad,
     ::testing::Values(
-        ConsoleCase{"FreshMachine", "ps4", "", "", "", kRoomFirstRun, false, false},
+        // No container at all is a failed load as well (told apart in the
+        // debug text); the older container read after a failure is a success.
+        ConsoleCase{"FreshMachine", "ps4", "", "", "", kRoomFirstRun, true, false},
         ConsoleCase{"Saves", "switch", R"({"filech1_1":"x"})", "", "", kRoomFileSelect, false, false},
         ConsoleCase{"Completed", "ps5", R"({"filech1_4":"x"})", R"({"kv.ini":"x"})", "", kRoomLogo, false, false},
         ConsoleCase{"OlderContainer", "ps4", "", R"({"kv.ini":"x"})", "", kRoomFileSelect, false, false},
         ConsoleCase{"ReadErrorThenOlder", "ps5", R"({"filech1_4":"x"})", R"({"filech1_0":"x"})", "read_failed",
-                    kRoomFileSelect, true, false},
+                    kRoomFileSelect, false, false},
         ConsoleCase{"BothFail", "switch", R"({"filech1_0":"x"})", "", "read_failed", kRoomFirstRun, true, false},
         ConsoleCase{"NotJsonKeptAside", "ps4", "not json at all", "", "", kRoomFirstRun, true, true},
         ConsoleCase{"OnlyTextEntries", "ps4", R"({"filech1_4":7,"kv.ini":"x"})", "", "", kRoomFileSelect, false,
@@ -282,7 +285,10 @@ TEST(StartupDirect, ARoomStartMakesTheSetUpOfTheNormalStart) {
 // The summaries that the start-up reads show the place of each saved slot.
 TEST(StartupSummaries, ASavedSlotShowsItsPlaceName) {
   FrameGame f;
-  f.writeFile("filech1_0", "x\n");
+  // A whole save: a file that is not one shows as unreadable instead.
+  std::string save = "Dava";
+  for (std::size_t line = 1; line < kDesktopSaveLines; ++line) save += "\r\n0";
+  f.writeFile("filech1_0", save);
   f.writeFile("kv.ini", "[G0]\nName=\"Dava\"\nRoom=\"10326\"\n");  // room index 45
   f.runToFirstRoom();
   EXPECT_EQ(f.game().roomIndex(), kRoomFileSelect);

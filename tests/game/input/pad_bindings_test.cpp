@@ -1,8 +1,10 @@
 // A change of pad type: the bindings go back to the defaults and, once a
 // slot has been loaded, are read again from the slot's key-binding file,
-// the newer one first; codes that are not known keys or pad controls give
-// their row the default. A switched-off alternate (-1) stays switched off.
-// The left trigger confirms until it is reassigned.
+// the newer one first, both its keyboard and its pad rows; codes that are
+// not known keys or pad controls give their row the default. A stored -1
+// keeps the binding, except a switched-off alternate of the newer file,
+// which the controls page writes and which stays switched off. The left
+// trigger confirms until it is reassigned.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +44,10 @@ std::string bindings(double confirmKey, double confirmPad, double downPad, doubl
 
 const std::string kNewer = bindings(65, 32771, 32773, 1);
 const std::string kOlder = bindings(66, 32772, 32774, 1);
+// -1 in every row of both kinds.
+const std::string kKeepAll =
+    "[KEYBOARD_CONTROLS]\n0=\"-1\"\n4=\"-1\"\n7=\"-1\"\n8=\"-1\"\n9=\"-1\"\n[GAMEPAD_CONTROLS]\n0=\"-1\"\n"
+    "4=\"-1\"\n[SHOULDERLB_REASSIGN]\nSHOULDERLB_REASSIGN=\"-1\"\n";
 const std::string kBad =
     "[KEYBOARD_CONTROLS]\n4=\"300\"\n5=\"7\"\n8=\"abc\"\n[GAMEPAD_CONTROLS]\n0=\"32785\"\n4=\"40000\"\n"
     "[SHOULDERLB_REASSIGN]\nSHOULDERLB_REASSIGN=\"7\"\n";
@@ -70,6 +76,8 @@ TEST_P(PadTypeChange, ResetsAndRereadsTheSlotsBindings) {
   EXPECT_EQ(pads.gamepad_shoulderlb_reassign, c.shoulderReassign);
   if (c.logPart) {
     EXPECT_TRUE(logged(f, c.logPart)) << c.logPart;
+  } else {
+    EXPECT_FALSE(logged(f, "is not a known")) << "a -1 is no unknown code";
   }
 }
 
@@ -80,9 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReloadCase{"NewerFile", true, kNewer.c_str(), nullptr, 65, 88, -1, 32771, 32773, 1, nullptr},
         ReloadCase{"NewerFileWinsOverTheOlder", true, kNewer.c_str(), kOlder.c_str(), 65, 88, -1, 32771, 32773, 1,
                    nullptr},
-        // The older file gives its keys; its pad row gives way to the defaults.
-        ReloadCase{"OlderFileWhenTheNewerIsMissing", true, nullptr, kOlder.c_str(), 66, 88, -1, 32769, 32782, 1,
+        // The older file gives its keys and its pad row; its -1 keeps the key.
+        ReloadCase{"OlderFileWhenTheNewerIsMissing", true, nullptr, kOlder.c_str(), 66, 88, 16, 32772, 32774, 1,
                    nullptr},
+        ReloadCase{"OlderFilesMinusOneKeepsEveryBinding", true, nullptr, kKeepAll.c_str(), 90, 88, 16, 32769, 32782, 0,
+                   nullptr},
+        // The newer file: -1 switches an alternate off, and keeps any other row.
+        ReloadCase{"NewerFilesMinusOneKeepsAllButTheAlternates", true, kKeepAll.c_str(), nullptr, 90, 88, -1, 32769,
+                   32782, 0, nullptr},
         ReloadCase{"NeitherFile", true, nullptr, nullptr, 90, 88, 16, 32769, 32782, 0, nullptr},
         ReloadCase{"UnknownKeyCodeGivesTheDefault", true, kBad.c_str(), nullptr, 90, 88, 16, 32769, 32782, 0,
                    "[KEYBOARD_CONTROLS] 4 = \"300\" is not a known key code; using the default 90"},

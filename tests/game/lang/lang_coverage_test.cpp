@@ -73,6 +73,7 @@ KeyUses keysInSources() {
   // The slot summaries take their lookup as a function and name their keys
   // through these.
   uses.keys.emplace(kSlotEmptyKey, "save/slot_summary.hpp");
+  uses.keys.emplace(kSlotUnreadableKey, "save/slot_summary.hpp");
   for (int slot = 0; slot < 3; ++slot) uses.keys.emplace(slotPlaceholderKey(slot), "save/slot_summary.cpp");
   // The party's and the battle's tables name their texts' keys in their rows.
   for (const std::string& problem : reloadDataTables(KORVANITH_DATA_DIR)) ADD_FAILURE() << problem;

@@ -38,7 +38,7 @@ TEST_P(LangEdition, ANewerEditionReplacesTheWholeMap) {
   if (c.greeting) {
     EXPECT_EQ(scr_zq_get_lang_string("greeting"), c.greeting);
   } else {
-    EXPECT_EQ(scr_zq_get_lang_string("greeting"), missingTextPlaceholder("greeting"));
+    EXPECT_EQ(scr_zq_get_lang_string("greeting"), "");
   }
   EXPECT_EQ(localization().lang_map.count("only_in_base"), c.onlyInBase ? 1u : 0u);
   if (c.complaint) {
@@ -74,14 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   true, "lang-new/lang_en.json nests deeper"}),
     test_names::byName);
 
-TEST_F(LangFixture, AMissingKeyShowsAPlaceholderThatClosesItsBox) {
+TEST_F(LangFixture, AMissingKeyGivesTheEmptyTextAndIsLoggedOnce) {
   make("en");
   scr_zq_init_localization();
-  const std::string text = scr_zq_get_lang_string("no_such_key");
-  EXPECT_NE(text.find("no_such_key"), std::string::npos);
-  // The writer waits at "/%", then closes the box.
-  EXPECT_EQ(text.substr(text.size() - 3), "/%%");
-  EXPECT_EQ(scr_zq_get_lang_string("no_such_key"), text);
+  EXPECT_EQ(scr_zq_get_lang_string("no_such_key"), "");
+  EXPECT_EQ(scr_zq_get_lang_string("no_such_key"), "");
   EXPECT_EQ(logged("\"no_such_key\" is missing"), 1);
 }
 

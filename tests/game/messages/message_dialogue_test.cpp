@@ -149,8 +149,8 @@ TEST(MessageDialogue, SkippingTheLegendWritesTheScenesStepBeforeTheTalk) {
   EXPECT_EQ(seen.pages.size(), 15u);  // 21 entries, 6 of them portrait prefixes
 }
 
-// A page the language file lacks shows its key and still closes the box.
-TEST(MessageDialogue, AMissingTextShowsItsKeyAndTheBoxStillCloses) {
+// A page the language file lacks is the empty text; the box still closes.
+TEST(MessageDialogue, AMissingTextIsEmptyAndTheBoxStillCloses) {
   MessageGame g(true);
   localization().lang_map.erase("scr_text_146_2");
   global().choice = 1;
@@ -158,7 +158,7 @@ TEST(MessageDialogue, AMissingTextShowsItsKeyAndTheBoxStillCloses) {
   const Seen seen = playUntilChoiceOrEnd(g, 300);
   EXPECT_TRUE(seen.closed);
   ASSERT_EQ(seen.pages.size(), 1u);
-  EXPECT_NE(seen.pages[0].find("scr_text_146_2"), std::string::npos) << seen.pages[0];
+  EXPECT_EQ(seen.pages[0].find("scr_text_146_2"), std::string::npos) << seen.pages[0];
   EXPECT_EQ(g.logged("scr_text_146_2"), 1);
 }
 

@@ -88,11 +88,13 @@ TEST_F(SaveContainer, LoadOutcomes) {
   const std::string good = nlohmann::json{{"filech1_0", "a"}}.dump() + '\0';
   const std::string mixed = nlohmann::json{{"kv.ini", "x"}, {"n", 5}, {"l", {1, 2}}, {"z", nullptr}}.dump() + '\0';
   const std::vector<Case> cases = {
-      {"first start", std::nullopt, "", "", {}, false, false, "load failed: not_found"},
+      // No container anywhere is a failed load too; the text tells it apart.
+      {"first start", std::nullopt, "", "", {}, true, false, "load failed: not_found"},
       {"only the older container", std::nullopt, good, "", {{"filech1_0", "a"}}, false, false, "load succeeded"},
       {"entries that are not text", mixed, "", "", {{"kv.ini", "x"}}, false, false, "load succeeded"},
       {"not JSON", std::string("{\"filech1_0\":\"a\"") + '\0', "", "", {}, true, true, "load failed: invalid_json"},
-      {"not an object", std::string("[1,2]") + '\0', good, "", {{"filech1_0", "a"}}, true, true, "load succeeded"},
+      // The older container was read: the load succeeded after all.
+      {"not an object", std::string("[1,2]") + '\0', good, "", {{"filech1_0", "a"}}, false, true, "load succeeded"},
       // Nothing is in hand that a save could lose: the next save replaces it.
       {"an empty container", std::string(), "", "", {}, true, false, "load failed: invalid_json"},
       {"only a zero byte", std::string(1, '\0'), "", "", {}, true, false, "load failed: invalid_json"},
@@ -201,19 +203,21 @@ TEST_F(SaveContainer, ASaveAskedForWhilePendingIsDoneAfterTheReply) {
   const double first = ossafe_savedata_save();
   ASSERT_GT(first, 0);
   (*s.savedata)["kv.ini"] = "2";
-  // Taken: it waits for the pending save's reply.
-  EXPECT_EQ(ossafe_savedata_save(), first);
+  // Taken, though no request starts now (0): it waits for the pending
+  // save's reply.
+  EXPECT_EQ(ossafe_savedata_save(), 0);
   (*s.savedata)["filech1_0"] = "3";
-  EXPECT_EQ(ossafe_savedata_save(), first);  // one more save, not a queue
+  EXPECT_EQ(ossafe_savedata_save(), 0);  // one more save, not a queue
   frame();
   frame();
   EXPECT_EQ(frame(), 1);  // the first save's reply starts the waiting one
   EXPECT_FALSE(ossafe_savedata_idle());
   const double second = s.savedata_async_id;
   EXPECT_NE(second, first);
-  // A save right after that reply is taken as well, and stores its change.
+  // A save right after that reply is taken as well (waiting for the one
+  // just started, so 0), and stores its change.
   (*s.savedata)["filech1_1"] = "4";
-  EXPECT_GT(ossafe_savedata_save(), 0);
+  EXPECT_EQ(ossafe_savedata_save(), 0);
   EXPECT_EQ(framesUntilIdle(), 6);  // the waiting save, then this one
   EXPECT_EQ(storedEntries("korvanith.sav"), (Entries{{"filech1_0", "3"}, {"filech1_1", "4"}, {"kv.ini", "2"}}));
   for (int f = 0; f < 10; ++f) EXPECT_EQ(frame(), 0);  // nothing further

@@ -13,9 +13,12 @@ class SlotSummary : public SaveFixture {
     SaveFixture::SetUp();
     setSlotSummaryTexts({[](const std::string& key) { return "<" + key + ">"; },
                          [](double index) { return "place " + std::to_string(static_cast<int>(index)); }});
+    // The summaries alone: whether a file is a whole save is not judged here.
+    setSlotFileCheck({});
   }
   void TearDown() override {
     setSlotSummaryTexts({});
+    setSlotFileCheck({});
     SaveFixture::TearDown();
   }
   void make(engine::PlatformKind kind) {

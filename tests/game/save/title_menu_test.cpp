@@ -1,7 +1,7 @@
 // The file-select menu driven by keys from the start of the game: its two
 // looks, continue, start, copy and erase with what each does to the stored
 // files, the erase refusal, the console's missing End Program, and slots
-// whose files are damaged, garbage or gone.
+// whose files are garbage or gone (damaged slot files: damaged_slot_test).
 #include <cstdlib>
 #include <string>
 
@@ -253,19 +253,6 @@ TEST_F(TitleMenu, AChapterSelectThatIsNotThereGivesTheMenuBack) {
   EXPECT_EQ(m.TEMPCOMMENT, scr_zq_get_lang_string("DEVICE_MENU_remark_no_chapter_select"));
   press(kUp);
   EXPECT_EQ(m.MENUCOORD[0], 2);
-}
-
-TEST_F(TitleMenu, ADamagedSlotFileLoadsWithDefaultsAndSaysSo) {
-  plantSlot(s, 0, "Dava", 1800);
-  std::string text = s.readFile("filech1_0");
-  s.writeFile("filech1_0", text.substr(0, 200) + "\r\n\x01\x02garbage");
-  DEVICE_MENU& m = open();
-  EXPECT_EQ(m.slots.NAME[0], "Dava");  // the summary is "kv.ini"'s
-  presses({'Z', 'Z'});
-  ASSERT_TRUE(s.runUntilRoom("PLACE_DOG", 60));  // no room in the file
-  EXPECT_EQ(global().truename, "Dava");
-  EXPECT_EQ(global().maxtension, 250);
-  EXPECT_EQ(s.linesMentioning("filech1_0 has "), 1);
 }
 
 TEST_F(TitleMenu, AGarbageIniStillGivesAWorkingMenu) {

@@ -1,6 +1,6 @@
 // The test-play options of the executable, run as the executable runs:
-// --set before the first room, --trace as JSON lines, --room as the way into
-// any scene, and the dump of what a scene left.
+// --set before and after the first room's creation, --trace as JSON lines,
+// --room as the way into any scene, and the dump of what a scene left.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,13 +51,24 @@ class CommandLine : public ::testing::Test {
 };
 
 // The player lands on the yard door's marker of Dava's house, as after
-// coming in from the yard, and walks right into that door.
+// coming in from the yard, and walks right into that door. Landing frees the
+// player (interact 3 becomes 0): that is the room's creation changing a value
+// set before it, so interact is set early.
 TEST_F(CommandLine, SetTraceAndDumpOfOneDoor) {
   write("keys.txt", "1 right down\n");
-  ASSERT_EQ(run({"--room", "room_dorhouse", "--set", "entrance=24", "--set", "interact=3", "--set", "plot=74",
-                 "--set", "flag[239]=3", "--set", "gold=49", "--set", "char[1]=2", "--set", "hp[1]=40", "--set",
-                 "item[0]=3", "--input", file("keys.txt").string(), "--frames", "40", "--trace", file("trace.jsonl").string(),
-                 "--dump", file("dump.json").string()}),
+  ASSERT_EQ(run({"--room",      "room_dorhouse",
+                 "--set",       "entrance=24",
+                 "--set-early", "interact=3",
+                 "--set",       "plot=74",
+                 "--set",       "flag[239]=3",
+                 "--set",       "gold=49",
+                 "--set",       "char[1]=2",
+                 "--set",       "hp[1]=40",
+                 "--set",       "item[0]=3",
+                 "--input",     file("keys.txt").string(),
+                 "--frames",    "40",
+                 "--trace",     file("trace.jsonl").string(),
+                 "--dump",      file("dump.json").string()}),
             0)
       << errors;
   const std::string trace = read("trace.jsonl");
@@ -188,6 +199,30 @@ TEST_F(CommandLine, AChestOpensWithRoomAndWithout) {
       EXPECT_EQ(i["fields"]["noroom"], full ? 1 : 0);
     }
   }
+}
+
+// The battle-test room's creation gives the party its test values: --set
+// holds over it, --set-early (the order before) gives way to it.
+TEST_F(CommandLine, SetHoldsOverTheFirstRoomsCreationAndSetEarlyDoesNot) {
+  ASSERT_EQ(run({"--room", "room_battletest", "--set", "gold=33", "--set", "hp[1]=5", "--set-early", "xp=12",
+                 "--frames", "1", "--dump", file("dump.json").string()}),
+            0)
+      << errors;
+  const Json dump = json("dump.json");
+  const Json& g = dump["globals"];
+  EXPECT_EQ(g["gold"], 33);
+  EXPECT_EQ(g["hp"][1], 5);
+  EXPECT_EQ(g["xp"], 0);  // set before the room, then reset by its creation
+}
+
+// A string that is not UTF-8 (as a damaged save can hold) is dumped with its
+// bad bytes replaced, not an abort.
+TEST_F(CommandLine, TheDumpReplacesBytesThatAreNotUtf8) {
+  ASSERT_EQ(run({"--room", "room_dorhouse", "--set", "truename=Da\xff\xfeva", "--frames", "1", "--dump",
+                 file("dump.json").string()}),
+            0)
+      << errors;
+  EXPECT_EQ(json("dump.json")["globals"]["truename"], "Da\xef\xbf\xbd\xef\xbf\xbdva");
 }
 
 struct BadSet {
