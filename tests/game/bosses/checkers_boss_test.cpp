@@ -13,7 +13,6 @@
 namespace korvanith::boss_test {
 namespace {
 
-constexpr double kCastleCheckers = 27;
 constexpr const char* kCheckers = "obj_checkers_enemy";
 constexpr int kCheck = 1, kBow = 2;
 
