@@ -33,7 +33,8 @@ class obj_checkers_enemy : public obj_bossparent {
   double thrown = 0;
   double warned = 0;
   engine::InstanceId bowdava = engine::kNoone, bowcheck = engine::kNoone;
-  double gone = 0;  // 1 once beaten down and flying off
+  engine::InstanceId holding = engine::kNoone;  // Zared holding Ziriru up
+  double gone = 0;                              // 1 once beaten down and flying off
 
   // The leap modes in the order of the fight's leap turns.
   static double leapModeOf(double attacktype);
@@ -54,6 +55,9 @@ class obj_checkers_enemy : public obj_bossparent {
   void bow();
   void bowBack();
   void bowEnd();
+  void throwAct();
+  void lift();
+  void liftTalk();
   void endOfAct();
   void crownOff();
 };

@@ -14,6 +14,7 @@
 #include "battle/soul/soul_flight.hpp"
 #include "battle/turn_scripts.hpp"
 #include "bosses/checkers/checkers_bosses.hpp"
+#include "bosses/checkers/throw_minigame.hpp"
 #include "dialogue/box/face_prefix.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
@@ -21,6 +22,7 @@
 #include "engine/trace/trace.hpp"
 #include "frame/audio/music_streams.hpp"
 #include "frame/audio/sound_effects.hpp"
+#include "frame/input/input_names.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
@@ -50,10 +52,12 @@ constexpr double kBowAnimSpeed = 0.334;
 constexpr double kAfterimageDrift = 5;
 constexpr double kNarration = 4;  // the panel style with no face
 constexpr int kAlarmActStep = 4;
+constexpr double kMenuButton = 6;  // the input name of the menu button
 constexpr std::size_t kFlagChecked = 246;
 constexpr double kZiriruFace = 3;
 // `actcon` steps.
-constexpr double kActText = 1, kBowShown = 20, kBowBackShown = 21, kCrownOff = 50, kCrownFalling = 51;
+constexpr double kActText = 1, kThrowTalk = 10, kThrowLifted = 11, kThrowLiftTalk = 12, kThrowLiftShown = 13,
+                 kThrowRuns = 90, kBowShown = 20, kBowBackShown = 21, kCrownOff = 50, kCrownFalling = 51;
 // The exchange after the castle's first three bows: Ziriru's two
 // expressions and Zared's.
 constexpr double kExchange[3][2] = {{3, 1}, {3, 2}, {8, 7}};
@@ -311,6 +315,9 @@ void obj_checkers_enemy::stepActs() {
     bowBack();
   else if (engine::req(actcon, kBowBackShown) && !anyWriter())
     bowEnd();
+  if (engine::req(actcon, kThrowTalk) && !anyWriter()) lift();
+  if (engine::req(actcon, kThrowLiftTalk)) liftTalk();
+  if (engine::req(actcon, kThrowLiftShown) && !anyWriter()) actcon = 0;  // the act runs again: the set-up
   if (engine::req(actcon, kActText) && !anyWriter()) endOfAct();
   if (engine::req(actcon, kCrownOff)) crownOff();
 }
@@ -343,8 +350,14 @@ void obj_checkers_enemy::performAct(int act) {
     case 2:
       bow();
       break;
+    case 3:
+      if (engine::req(secondtime, 1)) {
+        throwAct();
+        break;
+      }
+      [[fallthrough]];
     default:
-      // The joint bow, the throw and the fourth act are not built yet.
+      // The field fight's joint bow and fourth act are not built yet.
       refuseAct(2);
       return;
   }
@@ -417,6 +430,66 @@ void obj_checkers_enemy::bowEnd() {
   visible = true;
   if (obj_herodava* dava = game().world().first<obj_herodava>()) dava->visible = true;
   actcon = kActText;
+}
+
+void obj_checkers_enemy::throwAct() {
+  GameState& g = global();
+  BattleState& b = battle();
+  if (engine::req(thrown, 0)) {
+    // The first time the two talk it over first.
+    double next = zir(0, 6, scr_zq_get_lang_string("obj_checkers_enemy_throw_talk_0"));
+    next = zar(next, 0, scr_zq_get_lang_string("obj_checkers_enemy_throw_talk_1"));
+    g.msg[static_cast<std::size_t>(next++)] = scr_zq_get_lang_string("obj_checkers_enemy_throw_talk_2");
+    next = zir(next, 8, scr_zq_get_lang_string("obj_checkers_enemy_throw_talk_3"));
+    g.msg[static_cast<std::size_t>(next++)] = scr_zq_get_lang_string("obj_checkers_enemy_throw_talk_4");
+    zar(next, 2, scr_zq_get_lang_string("obj_checkers_enemy_throw_talk_5"));
+    scr_battletext();
+    actcon = kThrowTalk;
+    return;
+  }
+  if (engine::req(thrown, 1)) {
+    if (auto* held = game().world().find(holding)) held->destroy();
+    holding = engine::kNoone;
+    thrown = 2;
+  }
+  b.actname[slot()][2] = scr_zq_get_lang_string("obj_checkers_enemy_throw_label");
+  g.msg[0] = scr_zq_get_subst_string(scr_zq_get_lang_string("obj_checkers_enemy_throw_aim"),
+                                     {scr_get_input_name(kMenuButton)});
+  scr_battletext_default();
+  flash = 0;
+  actcon = kThrowRuns;
+  game().world().create<obj_throwtarget>(x, y);
+  obj_herozared* zared = game().world().first<obj_herozared>();
+  game().world().create<obj_throwziriru>(zared ? zared->x : x, zared ? zared->y : y);
+  visible = false;
+  if (zared) zared->visible = false;
+  if (obj_heroziriru* ziriru = game().world().first<obj_heroziriru>()) ziriru->visible = false;
+  for (std::size_t s = 1; s < 3; ++s) g.faceaction[s] = g.charaction[s] = 0;
+  snd_play("snd_toss");
+}
+
+void obj_checkers_enemy::lift() {
+  obj_herozared* zared = game().world().first<obj_herozared>();
+  if (zared) zared->visible = false;
+  if (obj_heroziriru* ziriru = game().world().first<obj_heroziriru>()) ziriru->visible = false;
+  obj_marker* m =
+      scr_dark_marker(zared ? zared->x : x, zared ? zared->y : y, game().sprites().find("spr_zared_holdziriru"));
+  if (zared) m->depth = zared->depth;
+  holding = m->id;
+  snd_play("snd_toss");
+  thrown = 1;
+  alarm[kAlarmActStep] = 30;
+  actcon = kThrowLifted;
+}
+
+void obj_checkers_enemy::liftTalk() {
+  GameState& g = global();
+  // The face left by the talk is Zared's.
+  scr_zarface(0, 7);
+  g.msg[1] = scr_zq_get_lang_string("obj_checkers_enemy_throw_lift_0");
+  g.msg[2] = scr_zq_get_lang_string("obj_checkers_enemy_throw_lift_1");
+  scr_battletext();
+  actcon = kThrowLiftShown;
 }
 
 void obj_checkers_enemy::endOfAct() {

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "battle/battle_state.hpp"
+#include "battle/heroes/obj_heroparent.hpp"
 #include "battle/soul/bullet_box.hpp"
 #include "bosses/checkers/checkers_bosses.hpp"
+#include "bosses/checkers/throw_minigame.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
+#include "tests/case_names.hpp"
 #include "tests/game/bosses/boss_fixture.hpp"
 
 namespace korvanith::boss_test {
@@ -154,6 +157,119 @@ TEST(CheckersLeap, ThreeHopsToTheFloorThenAHarmlessOneHome) {
   ASSERT_EQ(landings.size(), 4u);
   EXPECT_EQ(ended - landings[3], 10) << "it ends 10 frames after the landing at home";
   EXPECT_TRUE(boss(b)->visible) << "the boss shows again";
+}
+
+}  // namespace
+}  // namespace korvanith::boss_test
+
+namespace korvanith::boss_test {
+namespace {
+
+constexpr int kMenuKey = 'C';
+constexpr int kThrow = 3;
+
+// Up to the throw's aiming, through the first throw's talk and lift.
+obj_throwziriru* toTheThrow(BossGame& b) {
+  b.start();
+  b.toMenus();
+  b.bossAct(kCheckers, 0, kThrow);
+  if (!b.confirmTextsUntil([&] { return b.game().world().exists<obj_throwziriru>(); }, 3000)) return nullptr;
+  return b.game().world().first<obj_throwziriru>();
+}
+
+// Presses the menu button once the angle is `angle` (going up), and again
+// once the power is `power` (going up) and the preview is shown; then
+// reads the texts until the act is over. Gives the crown.
+double throwAt(BossGame& b, double angle, double power) {
+  obj_throwziriru* t = b.game().world().first<obj_throwziriru>();
+  if (!t) return -1;
+  b.stepUntil([&] { return t->angle >= angle && t->anglespeed > 0; }, 400);
+  b.tap(kMenuKey);
+  b.stepUntil([&] { return t->throwalpha >= 0.9 && t->mypower >= power && t->powerdir > 0; }, 400);
+  b.tap(kMenuKey);
+  b.confirmTextsUntil(
+      [&] { return !b.game().world().exists<obj_ziriruthrown>() && !b.game().world().exists<obj_throwziriru>(); },
+      2000);
+  return boss(b)->crown;
+}
+
+struct ThrowCase {
+  const char* name;
+  double angle, power;
+  double crown;   // the crown after the throw
+  bool missLine;  // the miss line is shown
+};
+void PrintTo(const ThrowCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr ThrowCase kThrowCases[] = {
+    {"high_and_strong_hits_the_crown", 20, 28, 35, false},
+    {"steep_hits_the_crown_and_leaves_by_the_top", 28, 24, 35, false},
+    {"level_hits_the_body", 10, 20, 20, false},
+    {"low_and_weak_falls_short", -10, 16, 0, true},
+    {"steep_and_strong_flies_over", 28, 28, 0, true},
+};
+
+class CheckersThrow : public ::testing::TestWithParam<ThrowCase> {};
+
+TEST_P(CheckersThrow, ScoresWhatZiriruTouchesFirstAndComesHomeFromTheLeft) {
+  const ThrowCase& c = GetParam();
+  BossGame b(kCastleCheckers);
+  ASSERT_TRUE(toTheThrow(b));
+  const std::string miss = scr_zq_get_lang_string("obj_checkers_enemy_throw_miss");
+  bool missShown = false, cameFromTheLeft = true;
+  b.onFrame = [&] {
+    if (global().msg[0] == miss) missShown = true;
+    if (obj_ziriruthrown* z = b.game().world().first<obj_ziriruthrown>(); z && engine::req(z->con, 10))
+      cameFromTheLeft = cameFromTheLeft && z->hspeed() > 0 && z->x < 640;
+  };
+  EXPECT_EQ(throwAt(b, c.angle, c.power), c.crown);
+  EXPECT_EQ(missShown, c.missLine);
+  EXPECT_TRUE(cameFromTheLeft);
+  EXPECT_TRUE(b.game().world().first<obj_heroziriru>()->visible);
+  EXPECT_TRUE(b.game().world().first<obj_herozared>()->visible);
+  EXPECT_TRUE(boss(b)->visible);
+  EXPECT_FALSE(b.game().world().exists<obj_throwtarget>());
+  b.onFrame = nullptr;
+  ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); }, 4000)) << "the turn goes on after the throw";
+}
+
+INSTANTIATE_TEST_SUITE_P(Throws, CheckersThrow, ::testing::ValuesIn(kThrowCases), test_names::byName);
+
+TEST(CheckersThrowTiming, TheSecondPressThrowsFromTheEighthFrameAfterTheLock) {
+  BossGame b(kCastleCheckers);
+  obj_throwziriru* t = toTheThrow(b);
+  ASSERT_TRUE(t);
+  b.step(3);
+  long lockFrame = -1, throwFrame = -1;
+  b.onFrame = [&] {
+    const long now = static_cast<long>(b.game().frame()) - 1;  // the frame just stepped
+    if (lockFrame < 0 && engine::req(t->throwready, 1)) lockFrame = now;
+    if (throwFrame < 0 && b.game().world().exists<obj_ziriruthrown>()) throwFrame = now;
+  };
+  b.tap(kMenuKey);
+  ASSERT_GE(lockFrame, 0) << "the first press locks the angle";
+  EXPECT_FALSE(b.game().world().exists<obj_ziriruthrown>()) << "and does not throw";
+  const double locked = t->angle;
+  // Presses on every other frame from the second after the lock.
+  for (int f = 2; f < 20 && throwFrame < 0; f += 2) {
+    while (static_cast<long>(b.game().frame()) < lockFrame + f) b.step();
+    b.tap(kMenuKey);
+  }
+  EXPECT_EQ(t->angle, locked);
+  EXPECT_EQ(throwFrame - lockFrame, 8) << "no throw in the seven frames after the lock";
+  b.onFrame = nullptr;
+}
+
+TEST(CheckersThrowTalk, TheFirstThrowTalksAndLiftsOnceLaterOnesGoStraightToTheAim) {
+  BossGame b(kCastleCheckers);
+  ASSERT_TRUE(toTheThrow(b));
+  EXPECT_EQ(boss(b)->thrown, 2);
+  EXPECT_EQ(boss(b)->actcon, 90);
+  throwAt(b, 10, 20);
+  ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); }, 4000));
+  b.bossAct(kCheckers, 0, kThrow);
+  ASSERT_TRUE(b.stepUntil([&] { return b.game().world().exists<obj_throwziriru>(); }, 400));
+  EXPECT_EQ(boss(b)->actcon, 90);
 }
 
 }  // namespace
