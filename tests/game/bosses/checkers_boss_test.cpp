@@ -1,6 +1,8 @@
 // The checkers boss of the card castle (encounter 27): its acts and crown,
 // its milk, the cycle of its leaps and the leap's timing.
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "battle/battle_state.hpp"
@@ -157,6 +159,43 @@ TEST(CheckersLeap, ThreeHopsToTheFloorThenAHarmlessOneHome) {
   ASSERT_EQ(landings.size(), 4u);
   EXPECT_EQ(ended - landings[3], 10) << "it ends 10 frames after the landing at home";
   EXPECT_TRUE(boss(b)->visible) << "the boss shows again";
+}
+
+// The second leap turn is the four kicks: the boss stands still, fires four
+// pieces a kick, and every piece grows while the mode runs.
+TEST(CheckersLeap, FourKicksInPlaceEachFiringFourGrowingPieces) {
+  BossGame b(kCastleCheckers);
+  b.start();
+  b.toMenus();
+  actThenDefend(b, kCheck);
+  ASSERT_TRUE(b.confirmTextsUntil([&] { return b.game().world().exists<obj_checkers_leap>(); }, 3000));
+  ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); }, 3000));
+  actThenDefend(b, kCheck);
+  ASSERT_TRUE(b.confirmTextsUntil([&] { return b.game().world().exists<obj_checkers_leap>(); }, 3000));
+  obj_checkers_leap* l = b.game().world().first<obj_checkers_leap>();
+  ASSERT_EQ(l->leapmode, 3);
+  const engine::InstanceId id = l->id;
+  const double x = l->x, y = l->y;
+  std::vector<engine::InstanceId> pieces;
+  bool grew = true;
+  for (int f = 0; f < 600 && b.game().world().find(id); ++f) {
+    std::map<engine::InstanceId, double> before;
+    for (engine::InstanceId p : pieces)
+      if (auto* piece = b.game().world().find(p)) before[p] = piece->image_xscale;
+    b.step();
+    if (auto* now = b.game().world().find(id)) {
+      EXPECT_EQ(now->x, x);
+      EXPECT_EQ(now->y, y);
+    }
+    b.game().world().with<obj_regularbullet>([&](obj_regularbullet& r) {
+      if (std::find(pieces.begin(), pieces.end(), r.id) == pieces.end()) pieces.push_back(r.id);
+    });
+    if (!b.game().world().find(id)) break;
+    for (const auto& [p, scale] : before)
+      if (auto* piece = b.game().world().find(p)) grew = grew && piece->image_xscale > scale;
+  }
+  EXPECT_EQ(pieces.size(), 16u) << "four kicks of four pieces";
+  EXPECT_TRUE(grew);
 }
 
 }  // namespace
