@@ -9,10 +9,10 @@
 namespace korvanith {
 namespace {
 
-constexpr double kCastleFront = 2, kPrison = 20;
+constexpr double kCastleFront = 2, kPrison = 20, kCastleCheckers = 27;
 constexpr double kLegendSeen = 21;  // `plot` when the castle's scene starts the first fight
 constexpr double kSceneKeepsControl = 3;
-constexpr double kDava = 1, kZared = 2;
+constexpr double kDava = 1, kZared = 2, kZiriru = 3;
 
 // The castle's arrival scene, right after Zared has joined: Dava and the
 // automatic Zared, the battle song, and the scene keeps the player.
@@ -36,9 +36,21 @@ void prison() {
   g.specialbattle = 0;
 }
 
+// The card castle's checkers trap: the whole party, the checkers' song,
+// and the scene keeps the player until the controller is gone.
+void castleCheckers() {
+  GameState& g = global();
+  g.char_ = {kDava, kZared, kZiriru};
+  g.charauto[static_cast<std::size_t>(kZared)] = 0;  // by the castle she fights by the player's choice
+  g.flag[flags::kBattleSong] = 1;
+  g.batmusic[0] = snd_init("checkers.ogg");
+  g.specialbattle = kSceneKeepsControl;
+}
+
 [[maybe_unused]] const bool kRegistered = [] {
   registerHarnessScene(kCastleFront, castleFront);
   registerHarnessScene(kPrison, prison);
+  registerHarnessScene(kCastleCheckers, castleCheckers);
   return true;
 }();
 

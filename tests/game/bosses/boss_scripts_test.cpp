@@ -1,8 +1,8 @@
 // The boss fights' input scripts as the executable plays them from the
 // battle-test room by encounter number: the first boss beaten down, spared
-// into his farewell ride and lost to, and the prison fight to its black
-// cover; the same seed and input give the same trace twice. The scripts are
-// written by boss_scripts_writer_test.cpp.
+// into his farewell ride and lost to, the prison fight to its black
+// cover, and the castle's checkers won by bows and lost to; the same seed and input give the same trace twice. The
+// scripts are written by boss_scripts_writer_test.cpp.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -155,6 +155,28 @@ TEST_F(BossScriptRun, ThePrisonFightRunsItsEightLinesToTheBlackCover) {
   EXPECT_EQ(handover[0]["con"], 52);
   EXPECT_TRUE(traced(trace, "battle_defeat").empty()) << "he is never beaten down";
   EXPECT_TRUE(traced(trace, "battle_menu").empty()) << "Zared alone never gets a menu";
+}
+
+TEST_F(BossScriptRun, TheCastleCheckersLosesItsCrownToSixBows) {
+  const std::string trace = playedTwice("checkers_bows", 100);
+  std::vector<double> crowns, modes;
+  for (const Json& a : traced(trace, "boss_act")) crowns.push_back(a["crown"]);
+  for (const Json& a : traced(trace, "boss_attack"))
+    if (a["attack"] == "leap") modes.push_back(a["mode"]);
+  EXPECT_EQ(crowns, (std::vector<double>{18, 36, 54, 72, 90, 108}));
+  EXPECT_EQ(modes, (std::vector<double>{0, 3, 1, 2, 0}));
+  EXPECT_EQ(traced(trace, "boss_crown_off").size(), 1u);
+  EXPECT_TRUE(traced(trace, "battle_defeat").empty()) << "no enemy is defeated: only the tension's gold";
+  EXPECT_TRUE(traced(trace, "game_over").empty());
+  EXPECT_EQ(lastValueOf(trace, "flag[51]"), 4) << "no kill or spare counted";
+}
+
+TEST_F(BossScriptRun, TheCastleCheckersWinsAgainstAWeakParty) {
+  const std::string trace = playedTwice("checkers_lose", 300);
+  const auto over = traced(trace, "game_over");
+  ASSERT_EQ(over.size(), 1u);
+  EXPECT_EQ(over[0]["to"], "room_gameover");
+  EXPECT_TRUE(traced(trace, "boss_crown_off").empty());
 }
 
 }  // namespace

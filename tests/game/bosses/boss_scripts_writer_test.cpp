@@ -25,6 +25,17 @@ const std::map<int, const char*> kKeyNames = {
 
 constexpr const char* kDadodi = "obj_dadodiboss";
 constexpr int kCheck = 1, kHoldBack = 2, kCompliment = 3;
+constexpr const char* kCheckers = "obj_checkers_enemy";
+constexpr int kCheckersCheck = 1, kCheckersBow = 2;
+
+// Dava's act, then Zared and Ziriru defend as their menus open.
+void actThenDefend(BossGame& b, const char* boss, int act) {
+  b.bossAct(boss, 0, act);
+  for (int tries = 0; tries < 40 && engine::req(global().myfight, myfight::kMenus); ++tries) {
+    b.step();
+    if (b.inMenus() && battle().charturn > 0 && battle().charturn < 3) b.defend();
+  }
+}
 constexpr double kCursedArmour = -10;
 
 void endHere(BossGame& b, std::vector<BattleGame::KeyEvent>& keys) {
@@ -168,6 +179,50 @@ TEST(BossScripts, DISABLED_WriteTheBossScripts) {
           "spade patterns.",
           keys, "The black cover is up here.");
   }
+  {
+    BossGame b(kCastleCheckers);
+    std::vector<BattleGame::KeyEvent> keys;
+    b.record = &keys;
+    b.unhurt = false;
+    b.start();
+    for (int turn = 0; turn < 12 && !b.battleOver(); ++turn) {
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || b.battleOver(); }, 4000)) << "the party fell";
+      if (b.battleOver()) break;
+      actThenDefend(b, kCheckers, kCheckersBow);
+    }
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.battleOver(); }, 4000));
+    endHere(b, keys);
+    write("checkers_bows", kCastleCheckers,
+          "Wins the castle's checkers by its crown: Dava bows six times while Zared and Ziriru defend, and the "
+          "crown falls; the soul steers away from the leaps and their shrapnel.",
+          keys, "The battle is over here.");
+  }
+  lost = false;
+  for (uint64_t seed = 1; seed <= 40 && !lost; ++seed) {
+    BossGame b(kCastleCheckers, seed);
+    for (std::size_t hero = 1; hero <= 3; ++hero) global().itemdf[hero][0] = kCursedArmour;
+    std::vector<BattleGame::KeyEvent> keys;
+    b.record = &keys;
+    b.unhurt = false;
+    b.dodge = false;
+    b.onFrame = [&b] { seekTheBullets(b); };
+    b.start();
+    auto fallen = [&] { return b.game().roomName() == "room_gameover"; };
+    for (int turn = 0; turn < 40 && !fallen() && !b.battleOver(); ++turn) {
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || fallen() || b.battleOver(); }, 4000));
+      if (fallen() || b.battleOver()) break;
+      actThenDefend(b, kCheckers, kCheckersCheck);
+    }
+    if (!fallen()) continue;
+    lost = true;
+    endHere(b, keys);
+    write("checkers_lose", kCastleCheckers,
+          "Loses to the castle's checkers: Dava checks it every turn while Zared and Ziriru defend, and the soul "
+          "runs into the leaps; all three wear armour of -10 defence.",
+          keys, "Nothing more is pressed; this last line keeps a headless run going until the party has fallen.", seed,
+          " --set itemdf[1][0]=-10 --set itemdf[2][0]=-10 --set itemdf[3][0]=-10");
+  }
+  ASSERT_TRUE(lost) << "the party outlived the checkers with every seed tried";
 }
 
 }  // namespace
