@@ -33,7 +33,10 @@ struct Answers {
 
 class IntroGame : public gametest::TestGame {
  public:
-  explicit IntroGame(const std::string& lang = "en") : TestGame("intro") {
+  // `direct`: the game made as a start in the intro's room makes it, with
+  // the start-up's service objects (the input latch among them).
+  explicit IntroGame(const std::string& lang = "en", bool direct = true) : TestGame("intro") {
+    if (direct) options().room = "PLACE_CONTACT";
     make();
     writeFile("true_config.ini", "[LANG]\nLANG=\"" + lang + "\"\n");
     scr_zq_init_localization();

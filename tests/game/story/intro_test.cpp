@@ -3,6 +3,10 @@
 // bedroom, with the answers, the vessel and the names left in the state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "frame/state/flags.hpp"
 #include "story/intro/intro_names.hpp"
 #include "tests/game/story/intro_fixture.hpp"
@@ -12,7 +16,7 @@ namespace korvanith::intro_test {
 namespace {
 
 TEST(Intro, ANewGameGoesFromTheNoticeThroughTheIntroIntoTheBedroom) {
-  IntroGame g;
+  IntroGame g("en", false);
   g.throughTheNotice();
   ASSERT_EQ(g.game().roomName(), "PLACE_CONTACT");
   Answers a;
@@ -40,6 +44,131 @@ TEST(Intro, ANewGameGoesFromTheNoticeThroughTheIntroIntoTheBedroom) {
   EXPECT_EQ(introGlobals().name, "GLIMMER");
   EXPECT_EQ(s.truename, "KESTA");
   EXPECT_EQ(s.othername[0], "GLIMMER");
+}
+
+// The keys of the pages the writers showed, in order.
+std::vector<std::string> pagesShown(const IntroGame& g) {
+  std::vector<std::string> keys;
+  for (const trace_test::Json& j : trace_test::traced(g.trace(), "page")) keys.push_back(j.value("key", ""));
+  return keys;
+}
+bool shown(const IntroGame& g, const std::string& key) {
+  const auto keys = pagesShown(g);
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+int timesEntered(const IntroGame& g, double event) {
+  int n = 0;
+  for (const trace_test::Json& j : trace_test::traced(g.trace(), "scene", "DEVICE_CONTACT"))
+    if (j.value("con", -1.0) == event) ++n;
+  return n;
+}
+
+TEST(Intro, InJapaneseTheNamesAreKanaAndTheLanguageIsMarked) {
+  IntroGame g("ja");
+  g.intoTheIntro();
+  Answers a;
+  a.vessel = "ひかり";
+  a.own = "あおい";
+  g.playUntilRoom(a, "room_davaroom");
+  ASSERT_EQ(g.game().roomName(), "room_davaroom") << g.event();
+  EXPECT_EQ(global().flag[flags::kIntroInJapanese], 1);
+  EXPECT_EQ(introGlobals().name, "ひかり");
+  EXPECT_EQ(global().truename, "あおい");
+  EXPECT_EQ(global().othername[0], "ひかり");
+  EXPECT_TRUE(shown(g, "DEVICE_CONTACT_vessel_reply_0"));
+  EXPECT_TRUE(shown(g, "DEVICE_CONTACT_own_reply_1"));
+}
+
+TEST(Intro, BuildingTheVesselAgainStartsFromTheHeadWithThePartsConfirmed) {
+  IntroGame g;
+  g.intoTheIntro();
+  Answers a;
+  a.parts = {7, 5, 4};
+  a.rebuiltParts = {1, 0, 2};
+  g.playWhile(a, [&] { return g.event() < 35; });
+  EXPECT_EQ(timesEntered(g, 16), 2) << "the head prompt twice";
+  EXPECT_EQ(timesEntered(g, 10), 1) << "the vessel opening once";
+  EXPECT_EQ(global().flag[900], 1);
+  EXPECT_EQ(global().flag[901], 0);
+  EXPECT_EQ(global().flag[902], 2);
+}
+
+struct ReplyCase {
+  const char* name;
+  std::string vessel, own;
+  std::vector<std::string> shownKeys;
+};
+
+class IntroReplies : public ::testing::TestWithParam<ReplyCase> {};
+
+TEST_P(IntroReplies, FollowTheNames) {
+  const ReplyCase& c = GetParam();
+  IntroGame g;
+  g.intoTheIntro();
+  Answers a;
+  a.vessel = c.vessel;
+  a.own = c.own;
+  g.playWhile(a, [&] { return g.event() < 75; });
+  for (const std::string& key : c.shownKeys) EXPECT_TRUE(shown(g, key)) << key;
+  EXPECT_EQ(introGlobals().name, c.vessel) << "a special name stands as typed";
+  EXPECT_EQ(global().truename, c.own);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntroReplies,
+    ::testing::Values(
+        ReplyCase{"Ordinary",
+                  "GLIMMER",
+                  "KESTA",
+                  {"DEVICE_CONTACT_vessel_reply_1", "DEVICE_CONTACT_own_reply_1", "DEVICE_CONTACT_own_reply_2"}},
+        ReplyCase{"SpecialVesselMajorOwn",
+                  "ZOVI",
+                  "ZARED",
+                  {"DEVICE_CONTACT_vessel_special_2", "DEVICE_CONTACT_own_major_1", "DEVICE_CONTACT_own_major_2"}},
+        ReplyCase{"MinorOwn", "GLIMMER", "RIDUVO", {"DEVICE_CONTACT_own_minor_1", "DEVICE_CONTACT_own_reply_2"}},
+        ReplyCase{"SameNameWinsOverSpecial",
+                  "DAVA",
+                  "DAVA",
+                  {"DEVICE_CONTACT_vessel_special_1", "DEVICE_CONTACT_own_same_1", "DEVICE_CONTACT_own_same_2"}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+struct RestartPlayCase {
+  const char* name;
+  std::string vessel, own;
+};
+
+class IntroRestart : public ::testing::TestWithParam<RestartPlayCase> {};
+
+TEST_P(IntroRestart, ARestartNameRestartsAsSoonAsItIsTyped) {
+  IntroGame g;
+  g.intoTheIntro();
+  Answers a;
+  a.vessel = GetParam().vessel;
+  a.own = GetParam().own;
+  g.playWhile(a, [&] { return g.game().roomName() == "PLACE_CONTACT"; });
+  EXPECT_EQ(g.game().roomName(), "room_start");
+  const auto rooms = trace_test::traced(g.trace(), "room");
+  ASSERT_FALSE(rooms.empty());
+  EXPECT_EQ(rooms.back().value("from", ""), "PLACE_CONTACT");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IntroRestart,
+                         ::testing::Values(RestartPlayCase{"VesselGmdwig", "GMDWIG", "KESTA"},
+                                           RestartPlayCase{"VesselZive", "ZIVE", "KESTA"},
+                                           RestartPlayCase{"OwnVudu", "GLIMMER", "VUDU"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Intro, ANameTakenFromTheGridLosesLineBreaksAndNuls) {
+  IntroGame g;
+  g.intoTheIntro();
+  Answers a;
+  a.vessel = "AB";
+  g.playWhile(a, [&] { return !g.game().world().exists<DEVICE_CHOICE>() || g.event() < 67; });
+  auto* grid = g.game().world().first<DEVICE_CHOICE>();
+  ASSERT_NE(grid, nullptr);
+  grid->NAMESTRING = std::string("A\rB\n\0", 5);
+  g.step();
+  EXPECT_EQ(introGlobals().name, "AB");
 }
 
 }  // namespace
