@@ -46,7 +46,10 @@ class IntroGame : public gametest::TestGame {
   void throughTheNotice() {
     game().start(0);
     for (int i = 0; i < 400 && game().roomName() != "PLACE_CONTACT"; ++i) {
-      if (game().roomName() == "room_firstrun" && i > 160 && i % 20 == 0) press(kDown), press(kConfirm);
+      if (game().roomName() == "room_firstrun" && i > 160 && i % 20 == 0) {
+        tap(kDown);
+        tap(kConfirm);
+      }
       step();
     }
   }
@@ -76,14 +79,14 @@ class IntroGame : public gametest::TestGame {
     return n;
   }
   std::string trace() const { return trace_.str(); }
+  // The keys pressed so far as an input script of the executable.
+  std::string inputScript() const { return script_.str(); }
 
   // One frame of the player: a key for what is on screen, or none.
   void act(const Answers& a) {
     const int key = held_ ? 0 : keyFor(a);
     if (key != 0) {
-      hold(key);
-      step();
-      release(key);
+      tap(key);
       held_ = true;
       return;
     }
@@ -92,6 +95,18 @@ class IntroGame : public gametest::TestGame {
   }
 
  private:
+  // Down for one frame, written down as the executable's input script.
+  void tap(int key) {
+    const char* name = key == kConfirm ? "z"
+                       : key == kDown  ? "down"
+                       : key == kUp    ? "up"
+                       : key == kLeft  ? "left"
+                                       : "right";
+    const auto frame = game().frame();
+    script_ << frame << " " << name << " down\n" << frame + 1 << " " << name << " up\n";
+    press(key);
+  }
+
   int keyFor(const Answers& a) {
     engine::World& w = game().world();
     if (auto* c = w.first<DEVICE_CHOICE>()) {
@@ -157,7 +172,7 @@ class IntroGame : public gametest::TestGame {
     return 0;
   }
 
-  std::ostringstream trace_;
+  std::ostringstream trace_, script_;
   bool held_ = false;
   bool rebuilt_ = false;
   std::vector<double> building_;

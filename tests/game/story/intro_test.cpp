@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,14 @@ TEST(Intro, ANewGameGoesFromTheNoticeThroughTheIntroIntoTheBedroom) {
   EXPECT_EQ(introGlobals().name, "GLIMMER");
   EXPECT_EQ(s.truename, "KESTA");
   EXPECT_EQ(s.othername[0], "GLIMMER");
+  if (const char* out = std::getenv("KORVANITH_WRITE_INTRO_INPUT")) {
+    std::ofstream(out)
+        << "# A new game from the first-run notice through the whole intro into the bedroom.\n"
+           "# korvanith --headless --input tests/data/story/new_game_intro.input --frames 3800 --dump -\n"
+           "# Regenerate it with KORVANITH_WRITE_INTRO_INPUT=FILE build/tests/game_tests "
+           "--gtest_filter=Intro.ANewGame*\n"
+        << g.inputScript();
+  }
 }
 
 // The keys of the pages the writers showed, in order.
