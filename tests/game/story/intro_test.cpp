@@ -85,6 +85,7 @@ TEST(Intro, InJapaneseTheNamesAreKanaAndTheLanguageIsMarked) {
   EXPECT_EQ(introGlobals().name, "ひかり");
   EXPECT_EQ(global().truename, "あおい");
   EXPECT_EQ(global().othername[0], "ひかり");
+  if (const char* out = std::getenv("KORVANITH_WRITE_INTRO_INPUT_JA")) std::ofstream(out) << g.inputScript();
   EXPECT_TRUE(shown(g, "DEVICE_CONTACT_vessel_reply_0"));
   EXPECT_TRUE(shown(g, "DEVICE_CONTACT_own_reply_1"));
 }
