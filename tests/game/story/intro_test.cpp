@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -46,14 +45,6 @@ TEST(Intro, ANewGameGoesFromTheNoticeThroughTheIntroIntoTheBedroom) {
   EXPECT_EQ(introGlobals().name, "GLIMMER");
   EXPECT_EQ(s.truename, "KESTA");
   EXPECT_EQ(s.othername[0], "GLIMMER");
-  if (const char* out = std::getenv("KORVANITH_WRITE_INTRO_INPUT")) {
-    std::ofstream(out)
-        << "# A new game from the first-run notice through the whole intro into the bedroom.\n"
-           "# korvanith --headless --input tests/data/story/new_game_intro.input --frames 3800 --dump -\n"
-           "# Regenerate it with KORVANITH_WRITE_INTRO_INPUT=FILE build/tests/game_tests "
-           "--gtest_filter=Intro.ANewGame*\n"
-        << g.inputScript();
-  }
 }
 
 // The keys of the pages the writers showed, in order.
@@ -73,6 +64,22 @@ int timesEntered(const IntroGame& g, double event) {
   return n;
 }
 
+// Writes the input script of the command-line run from the same play.
+TEST(Intro, DISABLED_WriteNewGameScript) {
+  IntroGame g("en", false);
+  g.throughTheNotice();
+  Answers a;
+  a.parts = {3, 2, 4};
+  a.questions = {5, 1, 3, 4, 2, 1, 0};
+  a.vessel = "GLIMMER";
+  a.own = "KESTA";
+  g.playUntilRoom(a, "room_davaroom");
+  std::ofstream(std::string(KORVANITH_DATA_DIR) + "/tests/data/story/new_game_intro.input")
+      << "# A new game from the first-run notice through the whole intro into the bedroom.\n"
+         "# korvanith --headless --input tests/data/story/new_game_intro.input --frames 3800 --dump -\n"
+      << g.inputScript();
+}
+
 TEST(Intro, InJapaneseTheNamesAreKanaAndTheLanguageIsMarked) {
   IntroGame g("ja");
   g.intoTheIntro();
@@ -85,7 +92,6 @@ TEST(Intro, InJapaneseTheNamesAreKanaAndTheLanguageIsMarked) {
   EXPECT_EQ(introGlobals().name, "ひかり");
   EXPECT_EQ(global().truename, "あおい");
   EXPECT_EQ(global().othername[0], "ひかり");
-  if (const char* out = std::getenv("KORVANITH_WRITE_INTRO_INPUT_JA")) std::ofstream(out) << g.inputScript();
   EXPECT_TRUE(shown(g, "DEVICE_CONTACT_vessel_reply_0"));
   EXPECT_TRUE(shown(g, "DEVICE_CONTACT_own_reply_1"));
 }
