@@ -3,6 +3,8 @@
 // the name's limit and erasing, the switch of kana, and the maker's strip.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "frame/state/flags.hpp"
@@ -91,6 +93,7 @@ struct GridMove {
   int key;
   std::string to;
 };
+void PrintTo(const GridMove& c, std::ostream* os) { *os << c.name; }
 
 class EnglishGrid : public ::testing::TestWithParam<GridMove> {};
 

@@ -4,6 +4,8 @@
 // line breaks and NULs that would break the save file.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "engine/core/utf8.hpp"
@@ -19,6 +21,7 @@ struct SpecialCase {
   std::string latin, kana;  // as the language files hold them
   double found;
 };
+void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
 
 // The katakana of a hiragana text.
 std::string katakana(const std::string& hiragana) {
@@ -82,6 +85,7 @@ struct RestartCase {
   std::string typed;
   bool restarts;
 };
+void PrintTo(const RestartCase& c, std::ostream* os) { *os << c.name; }
 
 class RestartNames : public ::testing::TestWithParam<RestartCase> {};
 
@@ -102,6 +106,7 @@ struct MendCase {
   const char* name;
   std::string typed, stored;
 };
+void PrintTo(const MendCase& c, std::ostream* os) { *os << c.name; }
 
 class StoredNames : public ::testing::TestWithParam<MendCase> {};
 

@@ -3,6 +3,8 @@
 // bedroom, with the answers, the vessel and the names left in the state.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -64,6 +66,40 @@ int timesEntered(const IntroGame& g, double event) {
   return n;
 }
 
+// The frame at which the intro first entered `event`.
+int enteredAt(const IntroGame& g, double event) {
+  for (const trace_test::Json& j : trace_test::traced(g.trace(), "scene", "DEVICE_CONTACT"))
+    if (j.value("con", -1.0) == event) return j.value("frame", -1);
+  return -1;
+}
+
+TEST(Intro, TheSoulAndTheSecondSongKeepTheirFrames) {
+  IntroGame g;
+  g.intoTheIntro();
+  Answers a;
+  int closed = -1, soulTextClosed = -1, lastRaise = -1;
+  double pitch = 0;
+  // Asked between frames: frame() is the frame to come, the one stepped last
+  // is one less, and the steps that see the change run in the frame to come.
+  g.playWhile(a, [&] {
+    DEVICE_CONTACT* c = g.intro();
+    const bool writer = g.game().world().exists<obj_writer>();
+    if (closed < 0 && c->EVENT >= 1 && c->EVENT < 3 && !writer) closed = static_cast<int>(g.game().frame());
+    if (soulTextClosed < 0 && c->EVENT >= 5.1 && !writer) soulTextClosed = static_cast<int>(g.game().frame());
+    if (c->PITCH > pitch) {
+      pitch = c->PITCH;
+      lastRaise = static_cast<int>(g.game().frame()) - 1;
+    }
+    return c->EVENT < 10;
+  });
+  ASSERT_GT(closed, 0);
+  EXPECT_EQ(enteredAt(g, 3) - closed, 20) << "the soul bobs 20 frames after it appears";
+  EXPECT_EQ(enteredAt(g, 5) - enteredAt(g, 3), 90);
+  EXPECT_EQ(enteredAt(g, 7) - soulTextClosed, 61) << "the second song";
+  EXPECT_NEAR(pitch, 0.96, 1e-9);
+  EXPECT_EQ(enteredAt(g, 10) - lastRaise, 31) << "the vessel opening";
+}
+
 // Writes the input script of the command-line run from the same play.
 TEST(Intro, DISABLED_WriteNewGameScript) {
   IntroGame g("en", false);
@@ -115,6 +151,7 @@ struct ReplyCase {
   std::string vessel, own;
   std::vector<std::string> shownKeys;
 };
+void PrintTo(const ReplyCase& c, std::ostream* os) { *os << c.name; }
 
 class IntroReplies : public ::testing::TestWithParam<ReplyCase> {};
 
@@ -153,6 +190,7 @@ struct RestartPlayCase {
   const char* name;
   std::string vessel, own;
 };
+void PrintTo(const RestartPlayCase& c, std::ostream* os) { *os << c.name; }
 
 class IntroRestart : public ::testing::TestWithParam<RestartPlayCase> {};
 

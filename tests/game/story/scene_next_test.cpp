@@ -2,6 +2,8 @@
 // entered only in the next frame, and a next picked by an answer.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "frame/state/game_state.hpp"
 #include "story/scene/scene_steps.hpp"
 #include "tests/game/story/scene_fixture.hpp"
@@ -29,6 +31,7 @@ struct PickCase {
   double answer;
   Steps steps;
 };
+void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
 
 class ScenePick : public ::testing::TestWithParam<PickCase> {};
 
