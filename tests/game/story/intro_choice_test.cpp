@@ -11,6 +11,7 @@
 #include "frame/state/game_state.hpp"
 #include "story/intro/DEVICE_CHOICE.hpp"
 #include "story/intro/DEVICE_GONERMAKER.hpp"
+#include "story/intro/DEVICE_OBACK_4.hpp"
 #include "tests/game/story/scene_fixture.hpp"
 
 namespace korvanith::intro_test {
@@ -184,6 +185,22 @@ TEST(IntroVesselMaker, TheStripMustRestBeforeAPartIsConfirmed) {
   EXPECT_TRUE(g.alive(id));
   g.step();
   EXPECT_FALSE(g.alive(id)) << "gone on the eleventh step counting the confirm";
+}
+
+TEST(IntroBackdrop, AnEchoDoublesThenFadesAndGoes) {
+  SceneGame g;
+  const engine::InstanceId quick = g.game().world().create<DEVICE_OBACK_4>(0, 0)->id;
+  auto* made = g.game().world().create<DEVICE_OBACK_4>(0, 0);
+  made->OBSPEED = 0.005;
+  const engine::InstanceId slow = made->id;
+  EXPECT_EQ(made->depth, 6) << "4 and the echoes there, itself included";
+  g.step(50);
+  EXPECT_NEAR(g.game().world().find<DEVICE_OBACK_4>(quick)->ystretch, 2, 1e-9);
+  g.step(190);
+  EXPECT_FALSE(g.alive(quick));
+  EXPECT_TRUE(g.alive(slow));
+  g.step(20);
+  EXPECT_FALSE(g.alive(slow)) << "about 250 steps at the intro's speed";
 }
 
 }  // namespace

@@ -100,6 +100,17 @@ TEST(Intro, TheSoulAndTheSecondSongKeepTheirFrames) {
   EXPECT_EQ(enteredAt(g, 10) - lastRaise, 31) << "the vessel opening";
 }
 
+TEST(Intro, HoldingCancelShortensTheSoulsWait) {
+  IntroGame g;
+  g.intoTheIntro();
+  Answers a;
+  g.playWhile(a, [&] { return g.event() < 2; });
+  g.hold(kCancel);
+  g.playWhile(a, [&] { return g.event() < 5; });
+  g.release(kCancel);
+  EXPECT_EQ(enteredAt(g, 5) - enteredAt(g, 3), 30);
+}
+
 // Writes the input script of the command-line run from the same play.
 TEST(Intro, DISABLED_WriteNewGameScript) {
   IntroGame g("en", false);
