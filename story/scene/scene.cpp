@@ -24,12 +24,21 @@ bool runAll(const Actions& actions, Context& ctx) {
 
 }  // namespace
 
-Next to(double step) { return {Next::Kind::To, step, {}}; }
+Next to(double step) { return {Next::Kind::To, step, {}, {}}; }
 Next timer(double step, double frames) {
-  return {Next::Kind::Timer, step, [frames](Context&) { return frames; }};
+  return {Next::Kind::Timer, step, [frames](Context&) { return frames; }, {}};
 }
-Next timer(double step, std::function<double(Context&)> frames) { return {Next::Kind::Timer, step, std::move(frames)}; }
+Next timer(double step, std::function<double(Context&)> frames) {
+  return {Next::Kind::Timer, step, std::move(frames), {}};
+}
 Next stay() { return {}; }
+Next later(double step) { return {Next::Kind::Later, step, {}, {}}; }
+Next pick(std::function<Next(Context&)> choose) {
+  Next n;
+  n.kind = Next::Kind::Pick;
+  n.pick = std::move(choose);
+  return n;
+}
 
 Step::Step(double number, Actions entryActions, Next nextStep)
     : con(number), entry(std::move(entryActions)), next(std::move(nextStep)) {}
@@ -90,22 +99,26 @@ void Runner::play(engine::Instance& self, double& con, const Scene& scene) {
     waiting_ = false;
     const Step& row = *row_;
     if (!runAll(row.then, ctx)) return;
-    if (row.next.kind == Next::Kind::Stay) break;
+    Next next = row.next;
+    for (int picks = 0; next.kind == Next::Kind::Pick && picks < kMaxStepsAFrame; ++picks)
+      next = next.pick ? next.pick(ctx) : stay();
+    if (next.kind == Next::Kind::Stay || next.kind == Next::Kind::Pick) break;
     const double from = at_;
-    con = row.next.con;
-    if (row.next.kind == Next::Kind::Timer) {
-      engine::setAlarm(self, kStepAlarm, row.next.frames(ctx));
+    con = next.con;
+    if (next.kind == Next::Kind::Timer) {
+      engine::setAlarm(self, kStepAlarm, next.frames(ctx));
       // The waiting value is entered like any other: a timer on the step's
       // own number runs the step again in the next frame, which no table means.
-      if (engine::req(row.next.con, row.con))
+      if (engine::req(next.con, row.con))
         engine::logOnce("scene-self-timer-" + self.objectName(),
                         "scenes: " + self.objectName() + " step " + std::to_string(row.con) +
                             " sets its timer on its own number and will run again; wait on another value");
     }
     tracking_ = false;
     // Later steps come after this one in the game's own step code, so they
-    // run in this frame; the value compared is the one `con` held.
-    if (!engine::rgt(con, from)) break;
+    // run in this frame (unless the row asks for the next frame); the value
+    // compared is the one `con` held.
+    if (next.kind == Next::Kind::Later || !engine::rgt(con, from)) break;
   }
   for (const During& d : scene.during) {
     if (!engine::req(d.con, con)) continue;

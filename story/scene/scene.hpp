@@ -56,10 +56,11 @@ struct Wait {
 
 // Where a step goes once its wait is over.
 struct Next {
-  enum class Kind { Stay, To, Timer };
+  enum class Kind { Stay, To, Timer, Later, Pick };
   Kind kind = Kind::Stay;
   double con = 0;
   std::function<double(Context&)> frames;  // Timer
+  std::function<Next(Context&)> pick;      // Pick
 };
 
 // `con` becomes `step` at once.
@@ -71,6 +72,12 @@ Next timer(double step, double frames);
 Next timer(double step, std::function<double(Context&)> frames);
 // The scene stops here (its last step, or idle until written from outside).
 Next stay();
+// `con` becomes `step`, which is entered in the next frame even when it is a
+// later step (a table whose row stands before the row that leads into it).
+Next later(double step);
+// The next that `choose` gives when the wait is over: a step whose answer
+// leads on to one of two steps.
+Next pick(std::function<Next(Context&)> choose);
 
 // One row of a scene's table.
 struct Step {

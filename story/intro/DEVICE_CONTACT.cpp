@@ -1,0 +1,660 @@
+#include "story/intro/DEVICE_CONTACT.hpp"
+
+#include <cmath>
+
+#include "dialogue/dialogue_scripts.hpp"
+#include "dialogue/text_styles.hpp"
+#include "dialogue/writer/obj_writer.hpp"
+#include "dialogue/writer/writer_hurry.hpp"
+#include "engine/core/real.hpp"
+#include "engine/game.hpp"
+#include "engine/gfx/colour.hpp"
+#include "engine/gfx/graphics.hpp"
+#include "engine/object/alarms.hpp"
+#include "engine/object/instance_fields.hpp"
+#include "frame/audio/audio_wrappers.hpp"
+#include "frame/input/input_queries.hpp"
+#include "frame/language/localization.hpp"
+#include "frame/language/localization_state.hpp"
+#include "frame/startup/startup_scripts.hpp"
+#include "frame/state/flags.hpp"
+#include "frame/state/game_state.hpp"
+#include "story/intro/DEVICE_APPEARANCE.hpp"
+#include "story/intro/DEVICE_CHOICE.hpp"
+#include "story/intro/DEVICE_GONERMAKER.hpp"
+#include "story/intro/DEVICE_OBACK_4.hpp"
+#include "story/intro/intro_names.hpp"
+#include "story/scene/beat.hpp"
+#include "story/scene/scene_steps.hpp"
+
+namespace korvanith {
+
+ENGINE_REGISTER_OBJECT(DEVICE_CONTACT);
+
+namespace {
+
+using scene::Action;
+using scene::Context;
+using scene::Lines;
+
+constexpr const char* kFirstRoom = "room_davaroom";
+constexpr double kScreenW = 320, kScreenH = 240;
+constexpr const char* kSoulSound = "snd_intro_soul";
+constexpr double kSoulX = 150, kSoulY = 120;
+constexpr double kMakerX = 140, kMakerY = 120, kFinishedY = 90;
+constexpr double kPitchStart = 0.02, kPitchTop = 0.96, kPitchRaise = 0.02;
+constexpr double kLastSongRaise = 0.008, kLastSongTop = 1.5, kSecondLoopPitch = 1.2;
+constexpr double kEchoEvery = 20, kEchoDepthWrap = 60000;
+constexpr double kVesselNameLimit = 9, kJapaneseNameLimit = 7;
+constexpr double kWhiteFadeStep = 0.008, kWhiteFadeStart = -0.1, kFrontDepth = -20;
+// The list of a question: labels 16 px apart from y 100, the heart drawn
+// 20 px left of the label it points at.
+constexpr double kListX = 80, kListXJapanese = 64, kListY = 100, kListRow = 16, kHeartLead = -20;
+
+bool japanese() { return localization().lang == "ja"; }
+
+// The styles of the intro: glowing slow and fast, and the plain closing ones.
+const scene::Voice kGlowSlow{0, 666};
+const scene::Voice kGlow{0, 667};
+const scene::Voice kPlain{0, 2};
+
+// Where a text stands, in English and in Japanese.
+struct Place {
+  double x, y, jx, jy;
+};
+constexpr Place at(double x, double y) { return {x, y, x, y}; }
+constexpr Place at(double x, double y, double jx, double jy) { return {x, y, jx, jy}; }
+
+// A free-standing text: the buffer filled from its pages, a writer at the
+// place of the language. The writer takes its skipping from flag[6].
+Action words(Lines pages, Place place) {
+  return [pages = std::move(pages), place](Context& c) {
+    scene::fillBeat({pages});
+    global().fc = 0;
+    const bool ja = japanese();
+    c.self.game().world().create<obj_writer>(ja ? place.jx : place.x, ja ? place.jy : place.y);
+  };
+}
+
+// The first page of the text just filled, with a name put in.
+Action nameInto(const std::string& (*which)()) {
+  return [which](Context&) {
+    GameState& g = global();
+    g.msg[0] = scr_zq_get_subst_string(g.msg[0], {which()});
+  };
+}
+const std::string& vesselName() { return introGlobals().name; }
+const std::string& ownName() { return global().truename; }
+
+Action destroyWriters() {
+  return [](Context& c) { c.self.game().world().with<obj_writer>([](obj_writer& w) { w.destroy(); }); };
+}
+
+template <class F>
+Action own(F fn) {
+  return scene::does<DEVICE_CONTACT>(fn);
+}
+
+bool answered(Context&) { return global().choice > -1; }
+bool makerGone(Context& c) { return !c.self.game().world().exists<DEVICE_GONERMAKER>(); }
+bool gridGone(Context& c) { return !scene::liveInstance(c, c.as<DEVICE_CONTACT>().CHOICE); }
+
+// A question's three steps: its prompt, its list 30 frames on, its answer.
+struct Question {
+  double prompt, list, wait, afterAnswer;
+};
+constexpr Question kQuestions[7] = {
+    {36, 38, 39, 40},   {41, 43, 44, 45},   {46, 48, 49, 50.5}, {51.5, 53.5, 54.5, 50},
+    {51, 53, 54, 54.1}, {55.1, 57, 58, 59}, {60, 62, 63, 64},
+};
+
+// The labels of each question's list.
+const std::vector<Lines>& options() {
+  using scene::lines;
+  static const std::vector<Lines> kOptions = {
+      lines(kGlow, 0,
+            {"DEVICE_CONTACT_q1_option_0", "DEVICE_CONTACT_q1_option_1", "DEVICE_CONTACT_q1_option_2",
+             "DEVICE_CONTACT_q1_option_3", "DEVICE_CONTACT_q1_option_4", "DEVICE_CONTACT_q1_option_5"}),
+      lines(kGlow, 0,
+            {"DEVICE_CONTACT_q2_option_0", "DEVICE_CONTACT_q2_option_1", "DEVICE_CONTACT_q2_option_2",
+             "DEVICE_CONTACT_q2_option_3", "DEVICE_CONTACT_q2_option_4"}),
+      lines(kGlow, 0,
+            {"DEVICE_CONTACT_q3_option_0", "DEVICE_CONTACT_q3_option_1", "DEVICE_CONTACT_q3_option_2",
+             "DEVICE_CONTACT_q3_option_3"}),
+      lines(kGlow, 0,
+            {"DEVICE_CONTACT_q4_option_0", "DEVICE_CONTACT_q4_option_1", "DEVICE_CONTACT_q4_option_2",
+             "DEVICE_CONTACT_q4_option_3", "DEVICE_CONTACT_q4_option_4"}),
+      lines(kGlow, 0,
+            {"DEVICE_CONTACT_q5_option_0", "DEVICE_CONTACT_q5_option_1", "DEVICE_CONTACT_q5_option_2",
+             "DEVICE_CONTACT_q5_option_3"}),
+      lines(kGlow, 0, {"DEVICE_CONTACT_q6_option_0", "DEVICE_CONTACT_q6_option_1"}),
+      lines(kGlow, 0, {"DEVICE_CONTACT_q7_option_0", "DEVICE_CONTACT_q7_option_1"}),
+  };
+  return kOptions;
+}
+
+}  // namespace
+
+const scene::Scene& DEVICE_CONTACT::intro() {
+  using namespace scene;
+  using Self = DEVICE_CONTACT;
+  const Question* q = kQuestions;
+  static const Scene kIntro{
+      {
+          // darkness: the voice, the soul opening, bobbing and closing
+          {0,
+           {words(lines(kGlowSlow, 0,
+                        {"DEVICE_CONTACT_opening_0", "DEVICE_CONTACT_opening_1", "DEVICE_CONTACT_opening_2",
+                         "DEVICE_CONTACT_opening_3"}),
+                  at(110, 80, 100, 80))},
+           to(1)},
+          {1, {}, noWriter(), {sound(kSoulSound), does(&Self::makeSoul)}, timer(2, 20)},
+          {3, {does(&Self::startBobbing)}, timer(4, [](Context&) { return button2_h() ? 30.0 : 90.0; })},
+          {5,
+           {words(lines(kGlowSlow, 0,
+                        {"DEVICE_CONTACT_soul_0", "DEVICE_CONTACT_soul_1", "DEVICE_CONTACT_soul_2",
+                         "DEVICE_CONTACT_soul_3"}),
+                  at(110, 50))},
+           to(5.1)},
+          {5.1, {}, noWriter(), {freeSongs(), sound(kSoulSound), does(&Self::closeSoul)}, timer(5.2, 60)},
+          {6.2, {}, noWriter(), {freeSongs(), own([](Self& s) { s.OBMADE = 1; })}, later(7)},
+          // the vessel: the second song rising, head, body and legs
+          {7, {does(&Self::startSecondSong)}, to(8)},
+          {8, {}, until([](Context& c) { return c.as<Self>().raisePitch(); }), timer(9, 30)},
+          {10, {words(lines(kGlow, 0, {"DEVICE_CONTACT_vessel_0", "DEVICE_CONTACT_vessel_1"}), at(80, 50))}, to(16)},
+          {16,
+           {},
+           noWriter(),
+           {words(lines(kGlow, 0, {"DEVICE_CONTACT_head_0", "DEVICE_CONTACT_head_1"}), at(75, 40))},
+           timer(17, 30)},
+          {18, {own([](Self& s) { s.makeMaker(0, 1, kMakerY, false); })}, to(19)},
+          {19, {}, until(makerGone), timer(19.1, 24)},
+          {20.1,
+           {destroyWriters(),
+            words(lines(kGlow, 0, {"DEVICE_CONTACT_body_0", "DEVICE_CONTACT_body_1", "DEVICE_CONTACT_body_2"}),
+                  at(75, 40))},
+           timer(21, 30)},
+          {22, {own([](Self& s) { s.makeMaker(1, 2, kMakerY, false); })}, to(23)},
+          {23, {}, until(makerGone), timer(23.1, 24)},
+          {24.1,
+           {destroyWriters(), words(lines(kGlow, 0, {"DEVICE_CONTACT_legs_0", "DEVICE_CONTACT_legs_1"}), at(75, 40))},
+           timer(25, 30)},
+          {26, {own([](Self& s) { s.makeMaker(2, 3, kMakerY, false); })}, to(27)},
+          {27, {}, until(makerGone), timer(28, 24)},
+          {29,
+           {destroyWriters(), own([](Self& s) { s.makeMaker(-1, 3, kFinishedY, true); }),
+            words(lines(kGlow, 0,
+                        {"DEVICE_CONTACT_vessel_question_0", "DEVICE_CONTACT_vessel_question_1",
+                         "DEVICE_CONTACT_vessel_question_2"}),
+                  at(60, 40))},
+           timer(30, 110)},
+          {31, {does(&Self::makeTwoAnswers)}, to(32)},
+          // the second answer builds the vessel again, from the head prompt
+          {32,
+           {},
+           until(answered),
+           {own([](Self& s) {
+             if (global().choice < 1) return;
+             if (auto* gm = s.game().world().find<DEVICE_GONERMAKER>(s.GM)) gm->FINISH = 1;
+           })},
+           pick([](Context&) { return global().choice >= 1 ? timer(15, 20) : timer(34, 26); })},
+          {35,
+           {destroyWriters(), words(lines(kGlow, 0,
+                                          {"DEVICE_CONTACT_accepted_0", "DEVICE_CONTACT_accepted_1",
+                                           "DEVICE_CONTACT_accepted_2", "DEVICE_CONTACT_accepted_3"}),
+                                    at(60, 40))},
+           to(36)},
+          // the seven questions
+          {q[0].prompt,
+           {},
+           noWriter(),
+           {own([](Self& s) { s.GMSINE = 0; }),
+            words(lines(kGlow, 0, {"DEVICE_CONTACT_q1_0", "DEVICE_CONTACT_q1_1"}), at(80, 40))},
+           timer(q[0].list - 1, 30)},
+          {q[0].list, {own([](Self& s) { s.makeList(0); })}, to(q[0].wait)},
+          {q[0].wait, {}, until(answered), {own([](Self& s) { s.storeAnswer(0); })}, timer(q[0].afterAnswer, 26)},
+          {q[1].prompt,
+           {destroyWriters(), words(lines(kGlow, 0, {"DEVICE_CONTACT_q2_0", "DEVICE_CONTACT_q2_1"}), at(80, 40))},
+           timer(q[1].list - 1, 30)},
+          {q[1].list, {own([](Self& s) { s.makeList(1); })}, to(q[1].wait)},
+          {q[1].wait, {}, until(answered), {own([](Self& s) { s.storeAnswer(1); })}, timer(q[1].afterAnswer, 26)},
+          {q[2].prompt,
+           {destroyWriters(), words(lines(kGlow, 0, {"DEVICE_CONTACT_q3_0", "DEVICE_CONTACT_q3_1"}), at(80, 40))},
+           timer(q[2].list - 1, 30)},
+          {q[2].list, {own([](Self& s) { s.makeList(2); })}, to(q[2].wait)},
+          {q[2].wait, {}, until(answered), {own([](Self& s) { s.storeAnswer(2); })}, timer(q[2].afterAnswer, 26)},
+          {q[3].prompt,
+           {destroyWriters(),
+            words(lines(kGlow, 0, {"DEVICE_CONTACT_q4_0", "DEVICE_CONTACT_q4_1"}), at(80, 30, 60, 30))},
+           timer(q[3].list - 1, 30)},
+          {q[3].list, {own([](Self& s) { s.makeList(3); })}, to(q[3].wait)},
+          {q[3].wait, {}, until(answered), {own([](Self& s) { s.storeAnswer(3); })}, timer(q[3].afterAnswer, 26)},
+          {q[4].prompt,
+           {destroyWriters(), words(lines(kGlow, 0, {"DEVICE_CONTACT_q5_0", "DEVICE_CONTACT_q5_1"}), at(50, 20))},
+           timer(q[4].list - 1, 30)},
+          {q[4].list, {own([](Self& s) { s.makeList(4); })}, to(q[4].wait)},
+          {q[4].wait, {}, until(answered), {own([](Self& s) { s.storeAnswer(4); })}, timer(q[4].afterAnswer, 26)},
+          {q[5].prompt,
+           {destroyWriters(), words(lines(kGlow, 0, {"DEVICE_CONTACT_q6_0", "DEVICE_CONTACT_q6_1"}), at(65, 30))},
+           timer(q[5].list - 1, 30)},
+          {q[5].list, {own([](Self& s) { s.makeList(5); })}, to(q[5].wait)},
+          {q[5].wait, {}, until(answered), {own([](Self& s) { s.storeAnswer(5); })}, timer(q[5].afterAnswer, 26)},
+          {q[6].prompt,
+           {destroyWriters(), words(lines(kGlow, 0, {"DEVICE_CONTACT_q7_0", "DEVICE_CONTACT_q7_1"}), at(60, 20))},
+           timer(q[6].list - 1, 30)},
+          {q[6].list, {own([](Self& s) { s.makeList(6); })}, to(q[6].wait)},
+          {q[6].wait, {}, until(answered), {own([](Self& s) { s.storeAnswer(6); })}, timer(q[6].afterAnswer, 26)},
+          // the names
+          {65,
+           {destroyWriters(), words(lines(kGlow, 0, {"DEVICE_CONTACT_naming_0"}), at(90, 50)),
+            does(&Self::keepVesselPlace)},
+           timer(65.5, 32)},
+          {66.5,
+           {},
+           noWriter(),
+           {words(lines(kGlow, 0, {"DEVICE_CONTACT_vessel_name_0", "DEVICE_CONTACT_vessel_name_1"}),
+                  at(68, 20, 98, 20)),
+            own([](Self& s) { s.openNameGrid(japanese() ? kJapaneseNameLimit : kVesselNameLimit); })},
+           to(67)},
+          {67, {}, until(gridGone), timer(68, 26)},
+          {69, {destroyWriters(), does(&Self::vesselNameReply)}, to(70)},
+          {70,
+           {},
+           noWriter(),
+           {words(lines(kGlow, 0, {"DEVICE_CONTACT_own_name_0", "DEVICE_CONTACT_own_name_1"}), at(88, 20, 56, 20)),
+            own([](Self& s) { s.openNameGrid(japanese() ? kJapaneseNameLimit : 0); })},
+           to(71)},
+          {71, {}, until(gridGone), timer(72, 26)},
+          {73, {destroyWriters(), does(&Self::ownNameReply)}, to(74)},
+          {74, {}, noWriter(), {does(&Self::farewell)}, to(75)},
+          // the close: silence, the last words and the white
+          {75, {}, noWriter(), {does(&Self::closeTheIntro)}, timer(76, 30)},
+          {77,
+           {words(lines(kPlain, 0, {"DEVICE_CONTACT_closing_0", "DEVICE_CONTACT_closing_1"}), at(100, 50, 90, 50))},
+           to(78)},
+          {78, {}, noWriter(), {does(&Self::startLastSong)}, to(98)},
+          {98, {}, until([](Context& c) { return c.as<Self>().raiseLastSong(); }), {freeSongs()}, later(99)},
+          {99, {setFlag(flags::kTextUnskippable, 0), gotoRoom(kFirstRoom)}, stay()},
+      },
+      {
+          {15, {destroyWriters()}},
+          {5.1, {does(&Self::fadeDroneOnMood)}},
+          {37, {does(&Self::glideVessel)}},
+          {65.5, {does(&Self::moveVesselAside)}},
+          {67, {own([](Self& s) { s.copyName(false); })}},
+          {71, {own([](Self& s) { s.copyName(true); })}},
+      },
+  };
+  return kIntro;
+}
+
+void DEVICE_CONTACT::onCreate() {
+  GameState& g = global();
+  // Every place of the intro is laid out on a 320 x 240 screen, shown at
+  // double size as the light world is.
+  engine::ViewSpec& view = game().room().view;
+  view.enabled = true;
+  view.x = view.y = 0;
+  view.w = kScreenW;
+  view.h = kScreenH;
+  view.portX = view.portY = 0;
+  view.portW = 2 * kScreenW;
+  view.portH = 2 * kScreenH;
+  EVENT = 0;
+  HEARTMADE = 0;
+  FADED = 0;
+  OBMADE = 0;
+  OBM = 0.5;
+  obacktimer = 0;
+  OB_DEPTH = 0;
+  SKIPBUFFER = 10;
+  FADEFACTOR = 0.4;
+  WHITEFADE = 0;
+  FADEUP = 0;
+  g.flag[flags::kTextMood] = 0;
+  g.flag[flags::kTextUnskippable] = 1;
+  g.typer = 666;
+  g.currentsong[0] = snd_init("AUDIO_DRONE.ogg");
+  g.currentsong[1] = mus_loop(SoundRef(g.currentsong[0]));
+  scr_windowcaption(scr_zq_get_lang_string("DEVICE_CONTACT_caption"));
+  if (japanese()) g.flag[flags::kIntroInJapanese] = 1;
+}
+
+void DEVICE_CONTACT::onStep() {
+  runner_.play(*this, EVENT, intro());
+  if (!alive()) return;
+  everyStep();
+}
+
+void DEVICE_CONTACT::onAlarm(int index) {
+  if (index == scene::kStepAlarm) EVENT += 1;
+}
+
+void DEVICE_CONTACT::onRoomEnd() {
+  snd_stop_all();
+  snd_free_all();
+}
+
+void DEVICE_CONTACT::onUser(int index) {
+  if (index == 0) FOUND = specialNameFound(FN, japanese());
+}
+
+// ---- the soul
+
+void DEVICE_CONTACT::makeSoul() {
+  auto* soul = game().world().create<DEVICE_APPEARANCE>(kSoulX, kSoulY);
+  soul->momentum = 0.5;
+  SOUL = soul->id;
+  soulY = soul->y;
+}
+
+void DEVICE_CONTACT::startBobbing() {
+  HEARTMADE = 1;
+  HSINER = 0;
+}
+
+void DEVICE_CONTACT::closeSoul() {
+  HEARTMADE = 0;
+  if (auto* soul = game().world().find<DEVICE_APPEARANCE>(SOUL)) {
+    soul->t -= 2;
+    soul->momentum = -0.5;
+  }
+}
+
+// The soul text's mood code 2 marks where the drone falls silent.
+void DEVICE_CONTACT::fadeDroneOnMood() {
+  if (engine::req(FADED, 0) && engine::req(global().flag[flags::kTextMood], 2)) {
+    mus_volume(SoundRef(global().currentsong[0]), 0, 2);
+    FADED = 1;
+  }
+}
+
+// ---- the vessel
+
+void DEVICE_CONTACT::startSecondSong() {
+  GameState& g = global();
+  g.currentsong[0] = snd_init("AUDIO_OTHERSELF.ogg");
+  snd_pitch(SoundRef(g.currentsong[0]), kPitchStart);
+  g.currentsong[1] = mus_loop(SoundRef(g.currentsong[0]));
+  PITCH = kPitchStart;
+}
+
+// True once the song has reached its pitch; until then one raise a step.
+bool DEVICE_CONTACT::raisePitch() {
+  if (engine::rge(PITCH, kPitchTop)) return true;
+  PITCH += kPitchRaise;
+  snd_pitch(SoundRef(global().currentsong[0]), PITCH);
+  return false;
+}
+
+void DEVICE_CONTACT::makeMaker(double part, double step, double atY, bool finished) {
+  auto* gm = game().world().create<DEVICE_GONERMAKER>(kMakerX, atY);
+  gm->s = part;
+  gm->STEP = step;
+  if (finished) {
+    gm->CANCEL = 1;
+    gm->FINISH = -1;
+  }
+  GM = gm->id;
+}
+
+void DEVICE_CONTACT::makeTwoAnswers() { CHOICE = game().world().create<DEVICE_CHOICE>(0, 0)->id; }
+
+void DEVICE_CONTACT::makeList(int question) {
+  auto* c = game().world().create<DEVICE_CHOICE>(0, 0);
+  const Lines& labels = options().at(static_cast<std::size_t>(question));
+  const bool narrowed = japanese() && (question == 0 || question == 2);
+  c->TYPE = DEVICE_CHOICE::kList;
+  for (std::size_t i = 0; i < labels.keys.size() && i < kNameGridRows; ++i) {
+    // The keys are named in the option table above, where the language
+    // checks read them.
+    c->NAME[0][i] = langTextOfTable(labels.keys[i]);
+    c->NAMEX[0][i] = narrowed ? kListXJapanese : kListX;
+    c->NAMEY[0][i] = kListY + kListRow * static_cast<double>(i);
+  }
+  c->CURX = 0;
+  c->XMAX = 0;
+  c->YMAX = static_cast<double>(labels.keys.size()) - 1;
+  c->HEARTX = c->NAMEX[0][0] + kHeartLead;
+  c->HEARTY = c->NAMEY[0][0];
+  c->xoff = kHeartLead;
+  CHOICE = c->id;
+}
+
+// The answers are stored in asking order 903, 904, 905, 909, 906, 907, 908;
+// the fourth question's answer is kept as 1 - answer.
+void DEVICE_CONTACT::storeAnswer(int question) {
+  GameState& g = global();
+  const double answer = g.choice;
+  switch (question) {
+    case 0:
+      g.flag[flags::kIntroFirst + 3] = answer;
+      break;
+    case 1:
+      g.flag[flags::kIntroFirst + 4] = answer;
+      break;
+    case 2:
+      g.flag[flags::kIntroFirst + 5] = answer;
+      break;
+    case 3:
+      g.flag[flags::kIntroFirst + 9] = 1 - answer;
+      break;
+    case 4:
+      g.flag[flags::kIntroFirst + 6] = answer;
+      break;
+    case 5:
+      g.flag[flags::kIntroFirst + 7] = answer;
+      break;
+    default:
+      g.flag[flags::kIntroFirst + 8] = answer;
+      break;
+  }
+}
+
+void DEVICE_CONTACT::glideVessel() {
+  GMSINE += 1;
+  if (auto* gm = game().world().find<DEVICE_GONERMAKER>(GM)) gm->initx += std::sin(GMSINE / 14);
+}
+
+void DEVICE_CONTACT::keepVesselPlace() {
+  if (const auto* gm = game().world().first<DEVICE_GONERMAKER>()) {
+    gmx = gm->initx;
+    gmy = gm->inity;
+  }
+}
+
+// The vessel makes room for the name grid: 24 px left and 56 px down.
+void DEVICE_CONTACT::moveVesselAside() {
+  game().world().with<DEVICE_GONERMAKER>([&](DEVICE_GONERMAKER& gm) {
+    if (gm.initx > gmx - 24) gm.initx -= 1;
+    if (gm.inity < gmy + 56) gm.inity += 2;
+  });
+}
+
+// ---- the names
+
+void DEVICE_CONTACT::openNameGrid(double limit) {
+  auto* c = game().world().create<DEVICE_CHOICE>(0, 0);
+  c->onUser(0);
+  if (limit > 0) c->STRINGMAX = limit;
+  CHOICE = c->id;
+}
+
+// The name typed so far is the name; a restart name restarts at once.
+void DEVICE_CONTACT::copyName(bool own) {
+  const auto* c = game().world().find<DEVICE_CHOICE>(CHOICE);
+  if (!c) return;
+  const std::string typed = storedName(c->NAMESTRING);
+  (own ? global().truename : introGlobals().name) = typed;
+  if (isRestartName(typed)) game_restart_true();
+}
+
+void DEVICE_CONTACT::vesselNameReply() {
+  FOUND = 0;
+  FN = introGlobals().name;
+  onUser(0);
+  scene::Context c{*this, EVENT};
+  using scene::lines;
+  if (FOUND > 0)
+    words(lines(kGlow, 0,
+                {"DEVICE_CONTACT_vessel_special_0", "DEVICE_CONTACT_vessel_special_1",
+                 "DEVICE_CONTACT_vessel_special_2"}),
+          at(80, 50))(c);
+  else
+    words(lines(kGlow, 0, {"DEVICE_CONTACT_vessel_reply_0", "DEVICE_CONTACT_vessel_reply_1"}), at(80, 50))(c);
+  nameInto(vesselName)(c);
+}
+
+void DEVICE_CONTACT::ownNameReply() {
+  FOUND = 0;
+  FN = global().truename;
+  onUser(0);
+  scene::Context c{*this, EVENT};
+  using scene::lines;
+  const Place place = at(80, 50);
+  if (introGlobals().name == global().truename)
+    words(lines(kGlow, 0, {"DEVICE_CONTACT_own_reply_0", "DEVICE_CONTACT_own_same_1", "DEVICE_CONTACT_own_same_2"}),
+          place)(c);
+  else if (engine::req(FOUND, 2))
+    words(lines(kGlow, 0, {"DEVICE_CONTACT_own_reply_0", "DEVICE_CONTACT_own_major_1", "DEVICE_CONTACT_own_major_2"}),
+          place)(c);
+  else if (engine::req(FOUND, 1))
+    words(lines(kGlow, 0, {"DEVICE_CONTACT_own_reply_0", "DEVICE_CONTACT_own_minor_1", "DEVICE_CONTACT_own_reply_2"}),
+          place)(c);
+  else
+    words(lines(kGlow, 0, {"DEVICE_CONTACT_own_reply_0", "DEVICE_CONTACT_own_reply_1", "DEVICE_CONTACT_own_reply_2"}),
+          place)(c);
+  nameInto(ownName)(c);
+}
+
+void DEVICE_CONTACT::farewell() {
+  GameState& g = global();
+  g.othername[0] = introGlobals().name;
+  scene::Context c{*this, EVENT};
+  using scene::lines;
+  words(lines(kGlow, 0,
+              {"DEVICE_CONTACT_farewell_0", "DEVICE_CONTACT_farewell_1", "DEVICE_CONTACT_farewell_2",
+               "DEVICE_CONTACT_farewell_3"}),
+        at(80, 50))(c);
+  nameInto(ownName)(c);
+}
+
+// ---- the close
+
+void DEVICE_CONTACT::closeTheIntro() {
+  snd_free_all();
+  snd_play(kStandardLetterSound);
+  game().world().with<DEVICE_GONERMAKER>([](DEVICE_GONERMAKER& gm) { gm.destroy(); });
+  game().world().with<DEVICE_OBACK_4>([](DEVICE_OBACK_4& echo) { echo.destroy(); });
+  OBMADE = 0;
+  scr_windowcaption(" ");
+}
+
+void DEVICE_CONTACT::startLastSong() {
+  GameState& g = global();
+  g.currentsong[0] = snd_init("w.ogg");
+  loop1 = mus_loop(SoundRef(g.currentsong[0]));
+  loop2 = mus_loop(SoundRef(g.currentsong[0]));
+  snd_pitch(SoundRef(loop1), 0);
+  snd_pitch(SoundRef(loop2), 0);
+  p = 0;
+  // The last line is not waited for: the white comes over it.
+  scene::Context c{*this, EVENT};
+  using scene::lines;
+  const scene::Voice slow{0, japanese() ? 60.0 : 2.0};
+  words(lines(slow, 0, {"DEVICE_CONTACT_last_0"}), at(145, 50, 130, 50))(c);
+  WHITEFADE = 1;
+  FADEUP = kWhiteFadeStep;
+  FADEFACTOR = kWhiteFadeStart;
+  depth = kFrontDepth;
+}
+
+// True once the last song's pitch ramp is over; until then one raise a step.
+bool DEVICE_CONTACT::raiseLastSong() {
+  p += kLastSongRaise;
+  snd_pitch(SoundRef(loop1), p);
+  snd_pitch(SoundRef(loop2), kSecondLoopPitch * p);
+  return engine::rge(p, kLastSongTop);
+}
+
+// ---- the work of every step
+
+void DEVICE_CONTACT::everyStep() {
+  if (engine::req(HEARTMADE, 1)) {
+    HSINER += 1;
+    if (auto* soul = game().world().find<DEVICE_APPEARANCE>(SOUL)) soul->y = soulY + 2 * std::sin(HSINER / 16);
+  }
+  fadeTexts();
+  makeEchoes();
+  hurry();
+}
+
+// The glowing texts follow the mood channel: 0 full, 1 fading out.
+void DEVICE_CONTACT::fadeTexts() {
+  const double mood = global().flag[flags::kTextMood];
+  const double fade = EVENT >= 16 ? 0.035 : 0.025;
+  game().world().with<obj_writer>([&](obj_writer& w) {
+    if (engine::req(mood, 0)) w.specfade = 1;
+    if (engine::req(mood, 1)) w.specfade -= fade;
+  });
+}
+
+void DEVICE_CONTACT::makeEchoes() {
+  if (!engine::req(OBMADE, 1)) return;
+  OB_DEPTH += 1;
+  obacktimer += OBM;
+  if (engine::rge(obacktimer, kEchoEvery)) {
+    auto* echo = game().world().create<DEVICE_OBACK_4>(0, 0);
+    echo->depth = 5 + OB_DEPTH;
+    echo->OBSPEED = 0.01 * OBM;
+    if (OB_DEPTH >= kEchoDepthWrap) OB_DEPTH = 0;
+    obacktimer = 0;
+  }
+}
+
+// Holding cancel hurries the texts and, from the vessel on, the intro's own
+// waits; it never skips a page nor answers a question.
+void DEVICE_CONTACT::hurry() {
+  SKIPBUFFER -= 1;
+  if (!button2_h() || SKIPBUFFER >= 0 || EVENT > 75) return;
+  game().world().with<obj_writer>([](obj_writer& w) {
+    if (w.pos < w.length - 3) hurryWriter(w, 2);
+    if (w.alarm[0] > 10) w.alarm[0] = 10;
+    if (w.specfade <= 0.9) w.specfade -= 0.1;
+  });
+  if (EVENT >= 15 && alarm[scene::kStepAlarm] > 6) alarm[scene::kStepAlarm] = 6;
+  SKIPBUFFER = 1;
+}
+
+void DEVICE_CONTACT::onDraw() {
+  if (engine::Graphics* gfx = game().graphics()) {
+    gfx->setColour(engine::req(WHITEFADE, 1) ? engine::kWhite : 0);
+    gfx->setAlpha(std::max(0.0, FADEFACTOR));
+    gfx->drawRectangle(-10, -10, 999, 999, false);
+    gfx->setAlpha(1);
+    gfx->setColour(engine::kWhite);
+  }
+  if (FADEUP > 0 && FADEFACTOR < 1) FADEFACTOR += FADEUP;
+}
+
+void DEVICE_CONTACT::walkFields(engine::GlobalsVisitor& v) {
+  ENGINE_FIELD(v, EVENT);
+  ENGINE_FIELD(v, SOUL);
+  ENGINE_FIELD(v, HEARTMADE);
+  ENGINE_FIELD(v, FADED);
+  ENGINE_FIELD(v, PITCH);
+  ENGINE_FIELD(v, GM);
+  ENGINE_FIELD(v, gmx);
+  ENGINE_FIELD(v, gmy);
+  ENGINE_FIELD(v, CHOICE);
+  ENGINE_FIELD(v, FOUND);
+  ENGINE_FIELD(v, FN);
+  ENGINE_FIELD(v, OBMADE);
+  ENGINE_FIELD(v, SKIPBUFFER);
+  ENGINE_FIELD(v, FADEFACTOR);
+  ENGINE_FIELD(v, WHITEFADE);
+  ENGINE_FIELD(v, FADEUP);
+  ENGINE_FIELD(v, p);
+}
+
+}  // namespace korvanith

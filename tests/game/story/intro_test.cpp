@@ -1,0 +1,241 @@
+// The intro played whole by a player of the test's own: from the first-run
+// notice through the vessel, the seven questions and the two names into the
+// bedroom, with the answers, the vessel and the names left in the state.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "frame/state/flags.hpp"
+#include "story/intro/intro_names.hpp"
+#include "tests/game/story/intro_fixture.hpp"
+#include "tests/game/trace/trace_lines.hpp"
+
+namespace korvanith::intro_test {
+namespace {
+
+TEST(Intro, ANewGameGoesFromTheNoticeThroughTheIntroIntoTheBedroom) {
+  IntroGame g("en", false);
+  g.throughTheNotice();
+  ASSERT_EQ(g.game().roomName(), "PLACE_CONTACT");
+  Answers a;
+  a.parts = {3, 2, 4};
+  a.questions = {5, 1, 3, 4, 2, 1, 0};
+  a.vessel = "GLIMMER";
+  a.own = "KESTA";
+  g.playUntilRoom(a, "room_davaroom");
+  ASSERT_EQ(g.game().roomName(), "room_davaroom")
+      << g.event() << " " << global().truename << " " << introGlobals().name;
+  const GameState& s = global();
+  EXPECT_EQ(s.plot, 0);
+  EXPECT_EQ(s.flag[flags::kTextUnskippable], 0);
+  EXPECT_EQ(s.flag[900], 3);
+  EXPECT_EQ(s.flag[901], 2);
+  EXPECT_EQ(s.flag[902], 4);
+  EXPECT_EQ(s.flag[903], 5);
+  EXPECT_EQ(s.flag[904], 1);
+  EXPECT_EQ(s.flag[905], 3);
+  EXPECT_EQ(s.flag[909], 1 - 4);
+  EXPECT_EQ(s.flag[906], 2);
+  EXPECT_EQ(s.flag[907], 1);
+  EXPECT_EQ(s.flag[908], 0);
+  EXPECT_EQ(s.flag[flags::kIntroInJapanese], 0);
+  EXPECT_EQ(introGlobals().name, "GLIMMER");
+  EXPECT_EQ(s.truename, "KESTA");
+  EXPECT_EQ(s.othername[0], "GLIMMER");
+}
+
+// The keys of the pages the writers showed, in order.
+std::vector<std::string> pagesShown(const IntroGame& g) {
+  std::vector<std::string> keys;
+  for (const trace_test::Json& j : trace_test::traced(g.trace(), "page")) keys.push_back(j.value("key", ""));
+  return keys;
+}
+bool shown(const IntroGame& g, const std::string& key) {
+  const auto keys = pagesShown(g);
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+int timesEntered(const IntroGame& g, double event) {
+  int n = 0;
+  for (const trace_test::Json& j : trace_test::traced(g.trace(), "scene", "DEVICE_CONTACT"))
+    if (j.value("con", -1.0) == event) ++n;
+  return n;
+}
+
+// The frame at which the intro first entered `event`.
+int enteredAt(const IntroGame& g, double event) {
+  for (const trace_test::Json& j : trace_test::traced(g.trace(), "scene", "DEVICE_CONTACT"))
+    if (j.value("con", -1.0) == event) return j.value("frame", -1);
+  return -1;
+}
+
+TEST(Intro, TheSoulAndTheSecondSongKeepTheirFrames) {
+  IntroGame g;
+  g.intoTheIntro();
+  Answers a;
+  int closed = -1, soulTextClosed = -1, lastRaise = -1;
+  double pitch = 0;
+  // Asked between frames: frame() is the frame to come, the one stepped last
+  // is one less, and the steps that see the change run in the frame to come.
+  g.playWhile(a, [&] {
+    DEVICE_CONTACT* c = g.intro();
+    const bool writer = g.game().world().exists<obj_writer>();
+    if (closed < 0 && c->EVENT >= 1 && c->EVENT < 3 && !writer) closed = static_cast<int>(g.game().frame());
+    if (soulTextClosed < 0 && c->EVENT >= 5.1 && !writer) soulTextClosed = static_cast<int>(g.game().frame());
+    if (c->PITCH > pitch) {
+      pitch = c->PITCH;
+      lastRaise = static_cast<int>(g.game().frame()) - 1;
+    }
+    return c->EVENT < 10;
+  });
+  ASSERT_GT(closed, 0);
+  EXPECT_EQ(enteredAt(g, 3) - closed, 20) << "the soul bobs 20 frames after it appears";
+  EXPECT_EQ(enteredAt(g, 5) - enteredAt(g, 3), 90);
+  EXPECT_EQ(enteredAt(g, 7) - soulTextClosed, 61) << "the second song";
+  EXPECT_NEAR(pitch, 0.96, 1e-9);
+  EXPECT_EQ(enteredAt(g, 10) - lastRaise, 31) << "the vessel opening";
+}
+
+TEST(Intro, HoldingCancelShortensTheSoulsWait) {
+  IntroGame g;
+  g.intoTheIntro();
+  Answers a;
+  g.playWhile(a, [&] { return g.event() < 2; });
+  g.hold(kCancel);
+  g.playWhile(a, [&] { return g.event() < 5; });
+  g.release(kCancel);
+  EXPECT_EQ(enteredAt(g, 5) - enteredAt(g, 3), 30);
+}
+
+// Writes the input script of the command-line run from the same play.
+TEST(Intro, DISABLED_WriteNewGameScript) {
+  IntroGame g("en", false);
+  g.throughTheNotice();
+  Answers a;
+  a.parts = {3, 2, 4};
+  a.questions = {5, 1, 3, 4, 2, 1, 0};
+  a.vessel = "GLIMMER";
+  a.own = "KESTA";
+  g.playUntilRoom(a, "room_davaroom");
+  std::ofstream(std::string(KORVANITH_DATA_DIR) + "/tests/data/story/new_game_intro.input")
+      << "# A new game from the first-run notice through the whole intro into the bedroom.\n"
+         "# korvanith --headless --input tests/data/story/new_game_intro.input --frames 3800 --dump -\n"
+      << g.inputScript();
+}
+
+TEST(Intro, InJapaneseTheNamesAreKanaAndTheLanguageIsMarked) {
+  IntroGame g("ja");
+  g.intoTheIntro();
+  Answers a;
+  a.vessel = "ひかり";
+  a.own = "あおい";
+  g.playUntilRoom(a, "room_davaroom");
+  ASSERT_EQ(g.game().roomName(), "room_davaroom") << g.event();
+  EXPECT_EQ(global().flag[flags::kIntroInJapanese], 1);
+  EXPECT_EQ(introGlobals().name, "ひかり");
+  EXPECT_EQ(global().truename, "あおい");
+  EXPECT_EQ(global().othername[0], "ひかり");
+  EXPECT_TRUE(shown(g, "DEVICE_CONTACT_vessel_reply_0"));
+  EXPECT_TRUE(shown(g, "DEVICE_CONTACT_own_reply_1"));
+}
+
+TEST(Intro, BuildingTheVesselAgainStartsFromTheHeadWithThePartsConfirmed) {
+  IntroGame g;
+  g.intoTheIntro();
+  Answers a;
+  a.parts = {7, 5, 4};
+  a.rebuiltParts = {1, 0, 2};
+  g.playWhile(a, [&] { return g.event() < 35; });
+  EXPECT_EQ(timesEntered(g, 16), 2) << "the head prompt twice";
+  EXPECT_EQ(timesEntered(g, 10), 1) << "the vessel opening once";
+  EXPECT_EQ(global().flag[900], 1);
+  EXPECT_EQ(global().flag[901], 0);
+  EXPECT_EQ(global().flag[902], 2);
+}
+
+struct ReplyCase {
+  const char* name;
+  std::string vessel, own;
+  std::vector<std::string> shownKeys;
+};
+void PrintTo(const ReplyCase& c, std::ostream* os) { *os << c.name; }
+
+class IntroReplies : public ::testing::TestWithParam<ReplyCase> {};
+
+TEST_P(IntroReplies, FollowTheNames) {
+  const ReplyCase& c = GetParam();
+  IntroGame g;
+  g.intoTheIntro();
+  Answers a;
+  a.vessel = c.vessel;
+  a.own = c.own;
+  g.playWhile(a, [&] { return g.event() < 75; });
+  for (const std::string& key : c.shownKeys) EXPECT_TRUE(shown(g, key)) << key;
+  EXPECT_EQ(introGlobals().name, c.vessel) << "a special name stands as typed";
+  EXPECT_EQ(global().truename, c.own);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntroReplies,
+    ::testing::Values(
+        ReplyCase{"Ordinary",
+                  "GLIMMER",
+                  "KESTA",
+                  {"DEVICE_CONTACT_vessel_reply_1", "DEVICE_CONTACT_own_reply_1", "DEVICE_CONTACT_own_reply_2"}},
+        ReplyCase{"SpecialVesselMajorOwn",
+                  "ZOVI",
+                  "ZARED",
+                  {"DEVICE_CONTACT_vessel_special_2", "DEVICE_CONTACT_own_major_1", "DEVICE_CONTACT_own_major_2"}},
+        ReplyCase{"MinorOwn", "GLIMMER", "RIDUVO", {"DEVICE_CONTACT_own_minor_1", "DEVICE_CONTACT_own_reply_2"}},
+        ReplyCase{"SameNameWinsOverSpecial",
+                  "DAVA",
+                  "DAVA",
+                  {"DEVICE_CONTACT_vessel_special_1", "DEVICE_CONTACT_own_same_1", "DEVICE_CONTACT_own_same_2"}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+struct RestartPlayCase {
+  const char* name;
+  std::string vessel, own;
+};
+void PrintTo(const RestartPlayCase& c, std::ostream* os) { *os << c.name; }
+
+class IntroRestart : public ::testing::TestWithParam<RestartPlayCase> {};
+
+TEST_P(IntroRestart, ARestartNameRestartsAsSoonAsItIsTyped) {
+  IntroGame g;
+  g.intoTheIntro();
+  Answers a;
+  a.vessel = GetParam().vessel;
+  a.own = GetParam().own;
+  g.playWhile(a, [&] { return g.game().roomName() == "PLACE_CONTACT"; });
+  EXPECT_EQ(g.game().roomName(), "room_start");
+  const auto rooms = trace_test::traced(g.trace(), "room");
+  ASSERT_FALSE(rooms.empty());
+  EXPECT_EQ(rooms.back().value("from", ""), "PLACE_CONTACT");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IntroRestart,
+                         ::testing::Values(RestartPlayCase{"VesselGmdwig", "GMDWIG", "KESTA"},
+                                           RestartPlayCase{"VesselZive", "ZIVE", "KESTA"},
+                                           RestartPlayCase{"OwnVudu", "GLIMMER", "VUDU"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Intro, ANameTakenFromTheGridLosesLineBreaksAndNuls) {
+  IntroGame g;
+  g.intoTheIntro();
+  Answers a;
+  a.vessel = "AB";
+  g.playWhile(a, [&] { return !g.game().world().exists<DEVICE_CHOICE>() || g.event() < 67; });
+  auto* grid = g.game().world().first<DEVICE_CHOICE>();
+  ASSERT_NE(grid, nullptr);
+  grid->NAMESTRING = std::string("A\rB\n\0", 5);
+  g.step();
+  EXPECT_EQ(introGlobals().name, "AB");
+}
+
+}  // namespace
+}  // namespace korvanith::intro_test
