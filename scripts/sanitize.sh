@@ -9,9 +9,12 @@ bash scripts/setup.sh
 jobs="$(nproc)"
 # Clang 19 reports the deprecated get_temporary_buffer that libstdc++ 12
 # uses inside std::stable_sort; the GCC build still checks deprecations.
+# The sanitizers need no full optimisation and their reports only file and
+# line: -O1 with line tables compiles in about a fifth less time than -O2 -g.
 cmake -S . -B build-sanitize -G Ninja -DKORVANITH_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++-19 -DKORVANITH_SANITIZE=ON -DKORVANITH_FUZZ=ON \
-  -DCMAKE_CXX_FLAGS=-Wno-deprecated-declarations >/dev/null
+  -DCMAKE_CXX_FLAGS=-Wno-deprecated-declarations \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" >/dev/null
 ninja -C build-sanitize -j "$jobs"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -5,6 +5,8 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
+  # the compiler cache: a later build, in any clone, reuses earlier compiles
+  ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libopenal-dev libvorbis-dev
   nlohmann-json3-dev zlib1g-dev

@@ -8,7 +8,10 @@
 //    whole factor and centred.
 // Bad input (an unknown sprite, a freed surface, NaN coordinates) is logged
 // once and the call does nothing.
-#include <SDL.h>
+// Only SDL's small value types: the rest of SDL stays in the drawing layer's
+// sources, out of the many game files that draw.
+#include <SDL_blendmode.h>
+#include <SDL_rect.h>
 
 #include <cstdint>
 #include <map>
@@ -25,6 +28,11 @@
 #include "engine/gfx/text_layout.hpp"
 #include "engine/gfx/text_record.hpp"
 #include "engine/gfx/view_transform.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
 
 namespace engine {
 

@@ -2,6 +2,8 @@
 // gradient forms. One-colour shapes go to SDL directly; gradients and rounded
 // corners are painted by hand (raster.hpp) so every renderer shows the same
 // pixels.
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 

@@ -1,4 +1,6 @@
 // Sprite drawing, prefetching and copies of the picture.
+#include <SDL.h>
+
 #include <cmath>
 
 #include "engine/core/log.hpp"

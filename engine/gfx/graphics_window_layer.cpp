@@ -1,5 +1,7 @@
 // The window around the picture: what a console shows beneath it (its screen
 // border) and where it places the picture, painted when the window presents.
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/sprites.hpp"
 #include "engine/core/utf8.hpp"
 #include "engine/object/instance.hpp"

@@ -4,6 +4,7 @@
 // layer, and the state dump, the command line's overrides and the trace all
 // walk the same registry, so a global added to a layer is dumped, settable
 // and traced without another list to keep.
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -13,7 +14,9 @@
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+// Declarations only: the files that show a value (and instantiate shownRef)
+// include the whole library themselves.
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "frame/language/localization_state.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/files/save_area.hpp"
 #include "engine/game.hpp"
 #include "engine/state/globals.hpp"

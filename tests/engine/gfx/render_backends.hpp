@@ -3,6 +3,7 @@
 // screenshots, the window renderer on SDL's dummy video driver (SDL's software
 // renderer behind a window), and the window renderer on a virtual X display
 // (Xvfb), where SDL picks its accelerated renderer as it would on a desktop.
+#include <SDL.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>

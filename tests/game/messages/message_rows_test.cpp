@@ -17,6 +17,7 @@
 #include "party/party_services.hpp"
 #include "tests/game/messages/message_fixture.hpp"
 #include "tests/game/messages/message_pages.hpp"
+#include "tests/game/messages/row_step.hpp"
 
 namespace korvanith::message_test {
 namespace {
@@ -36,13 +37,13 @@ struct RowCase {
   const char* name;
   double number;
   double choice;
-  std::function<void(MessageGame&, Ctx&)> setup;
+  RowStep<MessageGame&, Ctx&> setup;
   int entries;  // entries 0 .. entries - 1 are written (less `untouched`)
   std::vector<Face> faces;
   int labels;  // kNoLabels (0): the labels are left alone
   Ends ends;
   int blank;  // the index of a blank entry, or -1
-  std::function<void(MessageGame&, Ctx&)> check;
+  RowStep<MessageGame&, Ctx&> check;
   std::vector<int> untouched = {};
 };
 std::ostream& operator<<(std::ostream& out, const RowCase& c) { return out << c.name; }

@@ -22,6 +22,7 @@
 #include "frame/language/localization_state.hpp"
 #include "frame/state/flags.hpp"
 #include "tests/game/messages/message_pages.hpp"
+#include "tests/game/messages/row_step.hpp"
 #include "tests/game/party/party_fixture.hpp"
 
 namespace korvanith::message_test {
@@ -35,10 +36,10 @@ struct MessageCase {
   std::string name;
   double number = 0;
   double choice = -1;
-  std::function<void(GameState&)> before;
+  RowStep<GameState&> before;
   int pages = 0;           // entries 0 .. pages - 1 written, none after
   int labels = kNoLabels;  // labels written, or none
-  std::function<void(GameState&, PartyGame&)> check;
+  RowStep<GameState&, PartyGame&> check;
   // How the shown pages end; none: in a question of as many options as
   // labels, or closing where there are none.
   std::optional<Ends> ends = std::nullopt;

@@ -1,5 +1,6 @@
 // The console border: which picture and how visible, by kind, room and story;
 // the fades of the frame service; and the picture stretched to the window.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <optional>
