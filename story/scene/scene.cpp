@@ -24,11 +24,19 @@ bool runAll(const Actions& actions, Context& ctx) {
 
 }  // namespace
 
-Next to(double step) { return {Next::Kind::To, step, {}}; }
+Next to(double step) { return {Next::Kind::To, step, {}, {}}; }
 Next timer(double step, double frames) {
-  return {Next::Kind::Timer, step, [frames](Context&) { return frames; }};
+  return {Next::Kind::Timer, step, [frames](Context&) { return frames; }, {}};
 }
-Next timer(double step, std::function<double(Context&)> frames) { return {Next::Kind::Timer, step, std::move(frames)}; }
+Next timer(double step, std::function<double(Context&)> frames) {
+  return {Next::Kind::Timer, step, std::move(frames), {}};
+}
+Next pick(std::function<double(Context&)> choose) {
+  Next n;
+  n.kind = Next::Kind::Pick;
+  n.pick = std::move(choose);
+  return n;
+}
 Next stay() { return {}; }
 
 Step::Step(double number, Actions entryActions, Next nextStep)
@@ -92,7 +100,7 @@ void Runner::play(engine::Instance& self, double& con, const Scene& scene) {
     if (!runAll(row.then, ctx)) return;
     if (row.next.kind == Next::Kind::Stay) break;
     const double from = at_;
-    con = row.next.con;
+    con = row.next.kind == Next::Kind::Pick ? row.next.pick(ctx) : row.next.con;
     if (row.next.kind == Next::Kind::Timer) {
       engine::setAlarm(self, kStepAlarm, row.next.frames(ctx));
       // The waiting value is entered like any other: a timer on the step's

@@ -56,10 +56,11 @@ struct Wait {
 
 // Where a step goes once its wait is over.
 struct Next {
-  enum class Kind { Stay, To, Timer };
+  enum class Kind { Stay, To, Timer, Pick };
   Kind kind = Kind::Stay;
   double con = 0;
   std::function<double(Context&)> frames;  // Timer
+  std::function<double(Context&)> pick;    // Pick
 };
 
 // `con` becomes `step` at once.
@@ -69,6 +70,9 @@ Next to(double step);
 // "alarm 30, next 3" is timer(2, 30); one that says "3, alarm 30" is timer(3, 30).
 Next timer(double step, double frames);
 Next timer(double step, std::function<double(Context&)> frames);
+// `con` becomes the step `choose` names now (a branch on an answer); a later
+// step carries on in the same frame, as with `to`.
+Next pick(std::function<double(Context&)> choose);
 // The scene stops here (its last step, or idle until written from outside).
 Next stay();
 
