@@ -15,10 +15,12 @@
 
 #include "dialogue/messages/message_patterns.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/game.hpp"
 #include "frame/audio/sound_ref.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/language/localization_state.hpp"
 #include "frame/state/flags.hpp"
+#include "story/light/bedroom/obj_davaroom.hpp"
 #include "tests/game/messages/message_pages.hpp"
 #include "tests/game/party/party_fixture.hpp"
 
@@ -60,7 +62,16 @@ void fill(List& list, std::size_t cells, double id) {
   for (std::size_t i = 0; i < cells; ++i) list[i] = id;
 }
 std::string text(const char* key) { return scr_zq_get_lang_string(key); }
-// The log names a scene write that this build cannot deliver, e.g. "obj_davaroom" and "con = 50".
+// The bedroom's scene as the bed's questions find it: idle after the morning.
+void bedroomAfterTheMorning(GameState& g) {
+  g.plot = 1;
+  engine::Game::current().world().create<obj_davaroom>(0, 0);
+}
+double bedroomStep(PartyGame& game) {
+  const obj_davaroom* bedroom = game.game().world().first<obj_davaroom>();
+  return bedroom ? bedroom->con : -1;
+}
+// The log names a scene write that this build cannot deliver, e.g. "obj_darkdoor" and "con = 50".
 bool wrote(PartyGame& game, const std::string& object, const std::string& what) {
   return game.logLines(object + " is not in this build; " + what) > 0;
 }
@@ -79,13 +90,13 @@ std::vector<MessageCase> cases() {
   // ---- the prison
   c.push_back({"m290", 290, -1, nullptr, 2, 3, [](G& g, P&) { EXPECT_EQ(g.msg[1], " "); }});
   for (int i = 0; i < 3; ++i) {
-    c.push_back({"m291_choice" + std::to_string(i), 291, static_cast<double>(i), nullptr, 1, kNoLabels,
-                 [i](G& g, P& game) {
-                   EXPECT_EQ(g.msg[0], " %%");
-                   // The lock is in this build: the answer reaches every lock in the room
-                   // (tests/game/puzzles/suit_lock_test.cpp enters suits this way).
-                   EXPECT_FALSE(wrote(game, "obj_suitspuzz", "user event " + std::to_string(i + 2)));
-                 }});
+    c.push_back(
+        {"m291_choice" + std::to_string(i), 291, static_cast<double>(i), nullptr, 1, kNoLabels, [i](G& g, P& game) {
+           EXPECT_EQ(g.msg[0], " %%");
+           // The lock is in this build: the answer reaches every lock in the room
+           // (tests/game/puzzles/suit_lock_test.cpp enters suits this way).
+           EXPECT_FALSE(wrote(game, "obj_suitspuzz", "user event " + std::to_string(i + 2)));
+         }});
   }
   c.push_back({"m295", 295, -1, nullptr, 4, 2, [](G& g, P&) { EXPECT_EQ(g.msg[0], text("scr_text_295_0")); }});
   c.push_back({"m295_bed_used", 295, -1, [](G& g) { flag(g, flags::kPrisonBedUsed) = 1; }, 4, 2,
@@ -97,14 +108,16 @@ std::vector<MessageCase> cases() {
                  g.hp[2] = 5;
                  g.hp[3] = 6;
                },
-               2, kNoLabels, [](G& g, P&) {
+               2, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(g.hp[1], g.maxhp[1]);
                  EXPECT_EQ(g.hp[2], 5);
                  EXPECT_EQ(g.hp[3], 6);
                  EXPECT_EQ(flag(g, flags::kPrisonBedUsed), 1);
                  EXPECT_TRUE(playing(kHealingSound));
                }});
-  c.push_back({"m296_no", 296, 1, [](G& g) { g.hp[1] = 1; }, 1, kNoLabels, [](G& g, P&) {
+  c.push_back({"m296_no", 296, 1, [](G& g) { g.hp[1] = 1; }, 1, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(g.hp[1], 1);
                  EXPECT_EQ(flag(g, flags::kPrisonBedUsed), 0);
                }});
@@ -116,7 +129,8 @@ std::vector<MessageCase> cases() {
                  EXPECT_EQ(flag(g, flags::kShackleTaken), 1);
                  EXPECT_TRUE(wrote(game, "obj_npc_sign", "image_index = 1"));
                }});
-  c.push_back({"m301_no_room", 301, 0, [](G& g) { fill(g.armor, 12, 1); }, 1, kNoLabels, [](G& g, P& game) {
+  c.push_back({"m301_no_room", 301, 0, [](G& g) { fill(g.armor, 12, 1); }, 1, kNoLabels,
+               [](G& g, P& game) {
                  EXPECT_EQ(held(g.armor, 5), 0);
                  EXPECT_EQ(flag(g, flags::kShackleTaken), 0);
                  EXPECT_EQ(g.msg[0], text("scr_text_301_0"));
@@ -136,11 +150,13 @@ std::vector<MessageCase> cases() {
                  g.keyitem[2] = 7;
                  g.keyitem[3] = 3;
                },
-               2, kNoLabels, [](G& g, P& game) {
+               2, kNoLabels,
+               [](G& g, P& game) {
                  EXPECT_TRUE(wrote(game, "obj_npc_hammerguy", "con = 50"));
                  EXPECT_EQ(held(g.item, 6), 0) << "the key takes precedence over the tart";
                }});
-  c.push_back({"m316_tart", 316, 0, [](G& g) { g.keyitem[0] = 3; }, 2, kNoLabels, [](G& g, P& game) {
+  c.push_back({"m316_tart", 316, 0, [](G& g) { g.keyitem[0] = 3; }, 2, kNoLabels,
+               [](G& g, P& game) {
                  EXPECT_EQ(held(g.item, 6), 1);
                  EXPECT_EQ(held(g.keyitem, 3), 1) << "the hammer takes the tart after the box";
                  EXPECT_TRUE(wrote(game, "obj_npc_hammerguy", "con = 30"));
@@ -150,7 +166,8 @@ std::vector<MessageCase> cases() {
                  g.keyitem[0] = 3;
                  fill(g.item, 12, 1);
                },
-               2, kNoLabels, [](G& g, P& game) {
+               2, kNoLabels,
+               [](G& g, P& game) {
                  EXPECT_EQ(held(g.item, 6), 0);
                  EXPECT_EQ(g.msg[0], text("scr_text_316_4"));
                  EXPECT_FALSE(wrote(game, "obj_npc_hammerguy", "con"));
@@ -164,11 +181,13 @@ std::vector<MessageCase> cases() {
   c.push_back({"m325", 325, -1, nullptr, 4, 2, [](G& g, P&) { EXPECT_EQ(g.msg[0], text("scr_text_325_0")); }});
   c.push_back({"m325_holding_milk", 325, -1, [](G& g) { g.item[0] = 13; }, 4, 2,
                [](G& g, P&) { EXPECT_EQ(g.msg[0], text("scr_text_325_3")); }});
-  c.push_back({"m326_exactly_40", 326, 0, [](G& g) { g.gold = 40; }, 1, kNoLabels, [](G& g, P&) {
+  c.push_back({"m326_exactly_40", 326, 0, [](G& g) { g.gold = 40; }, 1, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(g.gold, 0);
                  EXPECT_EQ(held(g.item, 13), 1);
                }});
-  c.push_back({"m326_39_gold", 326, 0, [](G& g) { g.gold = 39; }, 1, kNoLabels, [](G& g, P&) {
+  c.push_back({"m326_39_gold", 326, 0, [](G& g) { g.gold = 39; }, 1, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(g.gold, 39);
                  EXPECT_EQ(held(g.item, 13), 0);
                  EXPECT_EQ(g.msg[0], text("scr_text_326_2"));
@@ -178,14 +197,16 @@ std::vector<MessageCase> cases() {
                  g.gold = 100;
                  fill(g.item, 12, 1);
                },
-               1, kNoLabels, [](G& g, P&) {
+               1, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(g.gold, 100);
                  EXPECT_EQ(held(g.item, 1), 12);
                  EXPECT_EQ(g.msg[0], text("scr_text_326_1"));
                }});
   c.push_back({"m326_no", 326, 1, [](G& g) { g.gold = 100; }, 1, kNoLabels, [](G& g, P&) { EXPECT_EQ(g.gold, 100); }});
   c.push_back({"m327", 327, -1, nullptr, 3, 2, nullptr});
-  c.push_back({"m328_buy", 328, 0, [](G& g) { g.gold = 45; }, 1, kNoLabels, [](G& g, P&) {
+  c.push_back({"m328_buy", 328, 0, [](G& g) { g.gold = 45; }, 1, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(g.gold, 5);
                  EXPECT_EQ(held(g.item, 12), 1);
                }});
@@ -194,7 +215,8 @@ std::vector<MessageCase> cases() {
                  g.gold = 45;
                  fill(g.item, 12, 1);
                },
-               1, kNoLabels, [](G& g, P&) {
+               1, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(g.gold, 45);
                  EXPECT_EQ(g.msg[0], text("scr_text_328_1"));
                }});
@@ -207,7 +229,8 @@ std::vector<MessageCase> cases() {
                  EXPECT_EQ(g.fc, 5);
                  EXPECT_EQ(g.fe, 2);
                }});
-  c.push_back({"m331_buy", 331, 0, [](G& g) { g.gold = 40; }, 7, kNoLabels, [](G& g, P& game) {
+  c.push_back({"m331_buy", 331, 0, [](G& g) { g.gold = 40; }, 7, kNoLabels,
+               [](G& g, P& game) {
                  EXPECT_EQ(g.gold, 0);
                  EXPECT_EQ(held(g.item, 9), 1);
                  EXPECT_EQ(g.typer, 30);
@@ -220,20 +243,23 @@ std::vector<MessageCase> cases() {
                  g.gold = 100;
                  fill(g.item, 12, 1);
                },
-               12, kNoLabels, [](G& g, P& game) {
+               12, kNoLabels,
+               [](G& g, P& game) {
                  EXPECT_EQ(g.gold, 60);
                  EXPECT_EQ(held(g.item, 9), 0);
                  EXPECT_EQ(g.typer, 6);
                  EXPECT_EQ(g.fc, 0);
                  EXPECT_TRUE(wrote(game, "obj_dadodibakesale_event", "con = 10"));
                }});
-  c.push_back({"m331_39_gold", 331, 0, [](G& g) { g.gold = 39; }, 5, kNoLabels, [](G& g, P& game) {
+  c.push_back({"m331_39_gold", 331, 0, [](G& g) { g.gold = 39; }, 5, kNoLabels,
+               [](G& g, P& game) {
                  EXPECT_EQ(g.gold, 39);
                  EXPECT_EQ(held(g.item, 9), 0);
                  EXPECT_EQ(g.fe, 6);
                  EXPECT_FALSE(wrote(game, "obj_dadodibakesale_event", "con"));
                }});
-  c.push_back({"m331_no", 331, 1, [](G& g) { g.gold = 100; }, 5, kNoLabels, [](G& g, P&) {
+  c.push_back({"m331_no", 331, 1, [](G& g) { g.gold = 100; }, 5, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(g.gold, 100);
                  EXPECT_EQ(g.fc, 5);
                }});
@@ -244,14 +270,17 @@ std::vector<MessageCase> cases() {
                  EXPECT_EQ(flag(g, flags::kTownSouthTalked), 1);
                  EXPECT_EQ(g.msg[0], text("scr_text_335_0"));
                }});
-  c.push_back({"m335_again", 335, -1, [](G& g) { flag(g, flags::kTownSouthTalked) = 1; }, 8, 4, [](G& g, P&) {
+  c.push_back({"m335_again", 335, -1, [](G& g) { flag(g, flags::kTownSouthTalked) = 1; }, 8, 4,
+               [](G& g, P&) {
                  EXPECT_EQ(g.fe, 1);
                  EXPECT_EQ(g.msg[0], text("scr_text_335_8"));
                }});
   const int pages336[] = {5, 4, 4, 3};
   for (int i = 0; i < 4; ++i)
-    c.push_back({"m336_choice" + std::to_string(i), 336, static_cast<double>(i), nullptr, pages336[i], kNoLabels, nullptr});
-  c.push_back({"m340_first", 340, -1, [](G& g) { flag(g, flags::kMascotTalked) = 1; }, 3, 4, [](G& g, P&) {
+    c.push_back(
+        {"m336_choice" + std::to_string(i), 336, static_cast<double>(i), nullptr, pages336[i], kNoLabels, nullptr});
+  c.push_back({"m340_first", 340, -1, [](G& g) { flag(g, flags::kMascotTalked) = 1; }, 3, 4,
+               [](G& g, P&) {
                  EXPECT_EQ(g.fc, 19);
                  EXPECT_EQ(g.fe, 0);
                  EXPECT_EQ(g.msg[0], text("scr_text_340_0"));
@@ -261,13 +290,16 @@ std::vector<MessageCase> cases() {
                [](G& g, P&) { EXPECT_EQ(g.msg[0], text("scr_text_340_3")); }});
   const int pages341[] = {9, 9, 9, 2};
   for (int i = 0; i < 4; ++i)
-    c.push_back({"m341_choice" + std::to_string(i), 341, static_cast<double>(i), nullptr, pages341[i], kNoLabels, nullptr});
+    c.push_back(
+        {"m341_choice" + std::to_string(i), 341, static_cast<double>(i), nullptr, pages341[i], kNoLabels, nullptr});
   c.push_back({"m345", 345, -1, nullptr, 4, 2, nullptr});
   c.push_back({"m346_yes", 346, 0, nullptr, 5, kNoLabels, nullptr});
   c.push_back({"m346_no", 346, 1, nullptr, 2, kNoLabels, nullptr});
   c.push_back({"m350", 350, -1, nullptr, 2, 2, nullptr});
-  c.push_back({"m351_erase", 351, 0, nullptr, 1, kNoLabels, [](G& g, P&) { EXPECT_EQ(g.msg[0], text("scr_text_351_0")); }});
-  c.push_back({"m351_leave", 351, 1, nullptr, 1, kNoLabels, [](G& g, P&) { EXPECT_EQ(g.msg[0], text("scr_text_351_1")); }});
+  c.push_back(
+      {"m351_erase", 351, 0, nullptr, 1, kNoLabels, [](G& g, P&) { EXPECT_EQ(g.msg[0], text("scr_text_351_0")); }});
+  c.push_back(
+      {"m351_leave", 351, 1, nullptr, 1, kNoLabels, [](G& g, P&) { EXPECT_EQ(g.msg[0], text("scr_text_351_1")); }});
   c.push_back({"m355_plot_49", 355, -1, [](G& g) { g.plot = 49; }, 3, 2,
                [](G& g, P&) { EXPECT_EQ(g.msg[1], text("scr_text_355_1")); }});
   c.push_back({"m355_plot_50", 355, -1, [](G& g) { g.plot = 50; }, 3, 2,
@@ -295,7 +327,8 @@ std::vector<MessageCase> cases() {
                  EXPECT_EQ(g.msg[0], text("scr_text_371_0"));
                }});
   c.push_back({"m371_no_joke", 371, 1, nullptr, 4, 3, [](G& g, P&) { EXPECT_EQ(flag(g, flags::kSquareTalked), 1); }});
-  c.push_back({"m371_later_greeting", 371, 0, [](G& g) { flag(g, flags::kSquareTalked) = 2; }, 5, 3, [](G& g, P&) {
+  c.push_back({"m371_later_greeting", 371, 0, [](G& g) { flag(g, flags::kSquareTalked) = 2; }, 5, 3,
+               [](G& g, P&) {
                  EXPECT_EQ(g.fe, 5);
                  EXPECT_EQ(g.msg[0], text("scr_text_371_9"));
                  EXPECT_EQ(g.msg[2], text("scr_text_371_2"));
@@ -314,16 +347,19 @@ std::vector<MessageCase> cases() {
                  EXPECT_EQ(held(g.phone, 202), 1);
                  EXPECT_EQ(g.msg[7], text("noface_prefix"));
                }});
-  c.push_back({"m373_number_full_phone", 373, 0, [](G& g) { fill(g.phone, 8, 201); }, 9, kNoLabels, [](G& g, P&) {
+  c.push_back({"m373_number_full_phone", 373, 0, [](G& g) { fill(g.phone, 8, 201); }, 9, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(flag(g, flags::kSecondContactName), 1) << "set even though nothing was added";
                  EXPECT_EQ(held(g.phone, 202), 0);
                }});
   c.push_back({"m373_number_given", 373, 0, [](G& g) { flag(g, flags::kSecondContactName) = 1; }, 1, kNoLabels,
                [](G& g, P&) { EXPECT_EQ(held(g.phone, 202), 0); }});
-  c.push_back({"m373_number_called", 373, 0, [](G& g) { flag(g, flags::kSecondContactName) = 2; }, 2, kNoLabels, nullptr});
+  c.push_back(
+      {"m373_number_called", 373, 0, [](G& g) { flag(g, flags::kSecondContactName) = 2; }, 2, kNoLabels, nullptr});
   c.push_back({"m373_town", 373, 1, nullptr, 6, kNoLabels, nullptr});
   c.push_back({"m373_jokes", 373, 2, nullptr, 9, kNoLabels, nullptr});
-  c.push_back({"m373_bye", 373, 3, nullptr, 1, kNoLabels, [](G& g, P&) { EXPECT_EQ(flag(g, flags::kSecondContactName), 0); }});
+  c.push_back(
+      {"m373_bye", 373, 3, nullptr, 1, kNoLabels, [](G& g, P&) { EXPECT_EQ(flag(g, flags::kSecondContactName), 0); }});
   c.push_back({"m375_first_call", 375, -1, nullptr, 5, 4, [](G& g, P&) {
                  EXPECT_EQ(g.choicemsg[2], "3");
                  EXPECT_EQ(g.choicemsg[3], "4");
@@ -338,13 +374,15 @@ std::vector<MessageCase> cases() {
                    g.phone[1] = 202;
                    flag(g, flags::kSecondContactName) = 1;
                  },
-                 5, kNoLabels, [i](G& g, P&) {
+                 5, kNoLabels,
+                 [i](G& g, P&) {
                    EXPECT_EQ(flag(g, flags::kSecondContactName), 2);
                    EXPECT_EQ(flag(g, flags::kSecondContactAnswer), i + 1);
                    EXPECT_EQ(g.phonename[1], text("scr_phonename_202_other")) << "renamed before the pages show";
                  }});
   }
-  c.push_back({"m376_four", 376, 3, [](G& g) { flag(g, flags::kSecondContactName) = 1; }, 5, kNoLabels, [](G& g, P&) {
+  c.push_back({"m376_four", 376, 3, [](G& g) { flag(g, flags::kSecondContactName) = 1; }, 5, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(flag(g, flags::kSecondContactAnswer), 0);
                  EXPECT_EQ(g.msg[0], text("scr_text_376_7"));
                  EXPECT_EQ(g.msg[2], text("scr_text_376_4"));
@@ -365,11 +403,13 @@ std::vector<MessageCase> cases() {
                  EXPECT_EQ(flag(g, flags::kNorthStreetTalked), 1);
                  EXPECT_EQ(g.msg[0], text("scr_text_385_0"));
                }});
-  c.push_back({"m385_again", 385, -1, [](G& g) { flag(g, flags::kNorthStreetTalked) = 2; }, 13, 4, [](G& g, P&) {
+  c.push_back({"m385_again", 385, -1, [](G& g) { flag(g, flags::kNorthStreetTalked) = 2; }, 13, 4,
+               [](G& g, P&) {
                  EXPECT_EQ(flag(g, flags::kNorthStreetTalked), 2);
                  EXPECT_EQ(g.msg[0], text("scr_text_385_13"));
                }});
-  c.push_back({"m386_zared_first", 386, 0, [](G& g) { flag(g, flags::kNorthStreetTalked) = 1; }, 9, 4, [](G& g, P&) {
+  c.push_back({"m386_zared_first", 386, 0, [](G& g) { flag(g, flags::kNorthStreetTalked) = 1; }, 9, 4,
+               [](G& g, P&) {
                  EXPECT_EQ(flag(g, flags::kNorthStreetTalked), 2);
                  EXPECT_EQ(g.msg[0], text("scr_text_386_0"));
                }});
@@ -380,16 +420,19 @@ std::vector<MessageCase> cases() {
   c.push_back({"m386_bye", 386, 3, nullptr, 1, 4, nullptr, Ends::Closes});
   const int pages387[] = {9, 11, 10, 8};
   for (int i = 0; i < 4; ++i)
-    c.push_back({"m387_choice" + std::to_string(i), 387, static_cast<double>(i), nullptr, pages387[i], kNoLabels, nullptr});
+    c.push_back(
+        {"m387_choice" + std::to_string(i), 387, static_cast<double>(i), nullptr, pages387[i], kNoLabels, nullptr});
   // ---- Dava's bed
   c.push_back({"m400", 400, -1, nullptr, 3, 2, nullptr});
-  c.push_back({"m401_sleep", 401, 0, nullptr, 1, kNoLabels,
-               [](G&, P& game) { EXPECT_TRUE(wrote(game, "obj_davaroom", "con = 50")); }});
-  c.push_back({"m401_not_yet", 401, 1, nullptr, 1, kNoLabels, [](G&, P& game) { EXPECT_FALSE(wrote(game, "obj_davaroom", "con")); }});
+  c.push_back({"m401_sleep", 401, 0, bedroomAfterTheMorning, 1, kNoLabels,
+               [](G&, P& game) { EXPECT_EQ(bedroomStep(game), 50); }});
+  c.push_back({"m401_not_yet", 401, 1, bedroomAfterTheMorning, 1, kNoLabels,
+               [](G&, P& game) { EXPECT_EQ(bedroomStep(game), 0); }});
   c.push_back({"m402", 402, -1, nullptr, 4, 2, nullptr});
-  c.push_back({"m403_skip", 403, 0, nullptr, 1, 2,
-               [](G&, P& game) { EXPECT_TRUE(wrote(game, "obj_davaroom", "con = 100")); }, Ends::Closes});
-  c.push_back({"m403_no", 403, 1, nullptr, 1, kNoLabels, [](G&, P& game) { EXPECT_FALSE(wrote(game, "obj_davaroom", "con")); }});
+  c.push_back({"m403_skip", 403, 0, bedroomAfterTheMorning, 1, 2,
+               [](G&, P& game) { EXPECT_EQ(bedroomStep(game), 100); }, Ends::Closes});
+  c.push_back(
+      {"m403_no", 403, 1, bedroomAfterTheMorning, 1, kNoLabels, [](G&, P& game) { EXPECT_EQ(bedroomStep(game), 0); }});
   // ---- the locked door
   c.push_back({"m405_first", 405, -1, nullptr, 26, 2, [](G& g, P&) {
                  EXPECT_EQ(g.msg[0], text("scr_text_405_0"));
@@ -434,7 +477,8 @@ std::vector<MessageCase> cases() {
                  flag(g, flags::kDiamondKills) = 4;
                  flag(g, flags::kDiamondAutoKills) = 2;
                },
-               6, kNoLabels, [](G& g, P&) {
+               6, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(flag(g, flags::kAutoKills), 0);
                  EXPECT_EQ(flag(g, flags::kKills), 3);
                  EXPECT_EQ(flag(g, flags::kDiamondKills), 4);
@@ -451,7 +495,8 @@ std::vector<MessageCase> cases() {
                  EXPECT_EQ(held(g.item, 13), 1);
                  EXPECT_EQ(flag(g, flags::kRazaraTalk), 2);
                }});
-  c.push_back({"m426_milk_no_room", 426, 1, [](G& g) { fill(g.item, 12, 1); }, 9, kNoLabels, [](G& g, P&) {
+  c.push_back({"m426_milk_no_room", 426, 1, [](G& g) { fill(g.item, 12, 1); }, 9, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(held(g.item, 13), 0);
                  EXPECT_EQ(flag(g, flags::kRazaraTalk), 2);
                  EXPECT_TRUE(g.msg[5].starts_with("\\TR\\FR")) << "Ziriru's portrait";
@@ -476,7 +521,8 @@ std::vector<MessageCase> cases() {
   for (const Ride& r : rides) {
     const double number = std::string(r.name).starts_with("m436") ? 436 : 441;
     c.push_back({r.name, number, r.choice, [floor = r.floor](G& g) { flag(g, flags::kElevatorStop) = floor; }, 1,
-                 kNoLabels, [r](G& g, P& game) {
+                 kNoLabels,
+                 [r](G& g, P& game) {
                    EXPECT_EQ(g.msg[0], "%%");
                    EXPECT_TRUE(wrote(game, "obj_elevatorcontroller", r.dir));
                    EXPECT_TRUE(wrote(game, "obj_elevatorcontroller", r.newcno));
@@ -500,11 +546,13 @@ std::vector<MessageCase> cases() {
                  EXPECT_EQ(g.fe, 0);
                }});
   c.push_back({"m446_friends", 446, 0, nullptr, 2, kNoLabels, nullptr});
-  c.push_back({"m446_who_knows", 446, 1, nullptr, 2, kNoLabels, [](G& g, P&) { EXPECT_EQ(g.msg[0], text("scr_text_446_2")); }});
+  c.push_back(
+      {"m446_who_knows", 446, 1, nullptr, 2, kNoLabels, [](G& g, P&) { EXPECT_EQ(g.msg[0], text("scr_text_446_2")); }});
   c.push_back({"m450", 450, -1, nullptr, 9, 2, [](G& g, P&) { EXPECT_TRUE(g.msg[4].starts_with("\\TL\\FL")); }});
   c.push_back({"m451_either_answer", 451, 1, nullptr, 3, kNoLabels, nullptr});
   // ---- Dorodo in the evening
-  c.push_back({"m455", 455, -1, nullptr, 2, 4, [](G& g, P&) { EXPECT_EQ(g.choicemsg[2], text("scr_text_455_label_2")); }});
+  c.push_back(
+      {"m455", 455, -1, nullptr, 2, 4, [](G& g, P&) { EXPECT_EQ(g.choicemsg[2], text("scr_text_455_label_2")); }});
   c.push_back({"m455_holding_the_flowers", 455, -1, [](G& g) { g.litem[0] = 4; }, 2, 4,
                [](G& g, P&) { EXPECT_EQ(g.choicemsg[2], text("scr_text_455_label_4")); }});
   c.push_back({"m456_today", 456, 0, nullptr, 7, kNoLabels, nullptr});
@@ -518,7 +566,8 @@ std::vector<MessageCase> cases() {
                  g.litem[2] = 3;
                  flag(g, flags::kFlowerStory) = 2;
                },
-               7, kNoLabels, [](G& g, P&) {
+               7, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(held(g.litem, 4), 0);
                  EXPECT_EQ(g.litem[1], 3) << "the later light items move up";
                  EXPECT_EQ(flag(g, flags::kFlowerStory), 3);
@@ -549,20 +598,23 @@ std::vector<MessageCase> cases() {
                  fill(g.item, 12, 1);
                  g.item[4] = 6;
                },
-               5, kNoLabels, [](G& g, P&) {
+               5, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(held(g.item, 6), 0);
                  EXPECT_EQ(held(g.item, 7), 1);
                  EXPECT_EQ(flag(g, flags::kTopChefTraded), 1);
                  EXPECT_EQ(g.writersnd[0], snd_asset(kItemSound));
                  EXPECT_NE(g.msg[3].find("\\S0"), std::string::npos);
                }});
-  c.push_back({"m466_keep", 466, 1, [](G& g) { g.item[0] = 6; }, 1, kNoLabels, [](G& g, P&) {
+  c.push_back({"m466_keep", 466, 1, [](G& g) { g.item[0] = 6; }, 1, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(held(g.item, 6), 1);
                  EXPECT_EQ(flag(g, flags::kTopChefTraded), 0);
                }});
   c.push_back({"m470_pie_held", 470, -1, [](G& g) { g.item[0] = 7; }, 1, 2, nullptr, Ends::Closes});
   c.push_back({"m470_no_pie", 470, -1, nullptr, 2, 2, nullptr});
-  c.push_back({"m471_another_pie", 471, 0, [](G& g) { flag(g, flags::kTopChefTraded) = 1; }, 2, kNoLabels, [](G& g, P&) {
+  c.push_back({"m471_another_pie", 471, 0, [](G& g) { flag(g, flags::kTopChefTraded) = 1; }, 2, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(held(g.item, 7), 1);
                  EXPECT_EQ(g.writersnd[0], snd_asset(kItemSound));
                  EXPECT_NE(g.msg[1].find("\\S0"), std::string::npos);
@@ -572,7 +624,8 @@ std::vector<MessageCase> cases() {
                  fill(g.item, 12, 1);
                  flag(g, flags::kTopChefTraded) = 1;
                },
-               2, kNoLabels, [](G& g, P&) {
+               2, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(g.msg[0], text("scr_text_471_2"));
                  EXPECT_EQ(flag(g, flags::kTopChefTraded), 1);
                }});
@@ -609,8 +662,9 @@ TEST_P(Messages285To601, FillsItsPagesAndChangesTheState) {
   EXPECT_EQ(game.logLines("is missing from lang_"), 0) << "every page has its text";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Messages285To601, ::testing::Combine(::testing::ValuesIn(cases()),
-                                                                    ::testing::Values(std::string("en"), std::string("ja"))),
+INSTANTIATE_TEST_SUITE_P(Rows, Messages285To601,
+                         ::testing::Combine(::testing::ValuesIn(cases()),
+                                            ::testing::Values(std::string("en"), std::string("ja"))),
                          [](const ::testing::TestParamInfo<Messages285To601::ParamType>& param) {
                            return std::get<0>(param.param).name + "_" + std::get<1>(param.param);
                          });
