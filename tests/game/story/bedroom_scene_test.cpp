@@ -3,6 +3,7 @@
 // written while plot is still 0, and a later visit where nothing plays.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,8 @@ struct MorningCase {
   Steps steps;     // the morning's beats, (con, frame)
   double playerX;  // where Dava stands once he is up
 };
+
+void PrintTo(const MorningCase& c, std::ostream* os) { *os << c.name; }
 
 class BedroomMorning : public ::testing::TestWithParam<MorningCase> {};
 
@@ -107,6 +110,8 @@ struct NightCase {
   double slot;
   std::string copy;  // the completion copy's file
 };
+
+void PrintTo(const NightCase& c, std::ostream* os) { *os << c.name; }
 
 class BedroomNight : public ::testing::TestWithParam<NightCase> {};
 
