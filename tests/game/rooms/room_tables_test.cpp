@@ -20,6 +20,7 @@
 #include "rooms/readables/readables.hpp"
 #include "rooms/table/room_table.hpp"
 #include "tests/case_names.hpp"
+#include "tests/game/rooms/between_scenes.hpp"
 #include "tests/game/messages/message_fixture.hpp"
 
 namespace korvanith::room_table_test {
@@ -614,6 +615,7 @@ TEST(RoomTableRooms, EveryPlacedInstanceSpeaksInBothLanguages) {
     for (const auto& [room, dark] : rooms) {
       SCOPED_TRACE(room + " " + lang);
       RoomGame g(dark, lang);
+      room_test::storyPastTheRoomsScene(room);
       ASSERT_TRUE(g.game().gotoRoom(room));
       g.step();
       ASSERT_EQ(g.game().roomName(), room);
