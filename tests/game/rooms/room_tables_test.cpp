@@ -20,8 +20,8 @@
 #include "rooms/readables/readables.hpp"
 #include "rooms/table/room_table.hpp"
 #include "tests/case_names.hpp"
-#include "tests/game/rooms/between_scenes.hpp"
 #include "tests/game/messages/message_fixture.hpp"
+#include "tests/game/rooms/between_scenes.hpp"
 
 namespace korvanith::room_table_test {
 namespace {
