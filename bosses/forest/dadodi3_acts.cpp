@@ -43,11 +43,14 @@ void obj_dadodiboss3::performAct(int act) {
       break;
     case 2:
       if (engine::req(anythingcounter, 0)) {
-        pages({scr_zq_get_lang_string("obj_dadodiboss3_act_2_0_0"), scr_zq_get_lang_string("obj_dadodiboss3_act_2_0_1")});
+        pages(
+            {scr_zq_get_lang_string("obj_dadodiboss3_act_2_0_0"), scr_zq_get_lang_string("obj_dadodiboss3_act_2_0_1")});
       } else if (engine::req(anythingcounter, 1)) {
-        pages({scr_zq_get_lang_string("obj_dadodiboss3_act_2_1_0"), scr_zq_get_lang_string("obj_dadodiboss3_act_2_1_1")});
+        pages(
+            {scr_zq_get_lang_string("obj_dadodiboss3_act_2_1_0"), scr_zq_get_lang_string("obj_dadodiboss3_act_2_1_1")});
       } else if (engine::req(anythingcounter, 2)) {
-        pages({scr_zq_get_lang_string("obj_dadodiboss3_act_2_2_0"), scr_zq_get_lang_string("obj_dadodiboss3_act_2_2_1")});
+        pages(
+            {scr_zq_get_lang_string("obj_dadodiboss3_act_2_2_0"), scr_zq_get_lang_string("obj_dadodiboss3_act_2_2_1")});
       } else if (!lastBlock) {
         pages({scr_zq_get_lang_string("obj_dadodiboss3_act_2_block_0"),
                scr_zq_get_lang_string("obj_dadodiboss3_act_2_block_1")});

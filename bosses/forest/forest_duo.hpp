@@ -45,12 +45,12 @@ class obj_zaredenemy : public obj_bossparent, public ForestDuoMarks {
   double anythingxcounter = 0;  // Dadodi's act count, copied in by his third act
   double dadodi_act = 0;        // 3 when Dadodi's third act was used this turn
   double dadodi_hurt = 0;
-  double pacifytimer = 0;  // frames of the PACIFY shield (`pacifycon` is the contract's)
-  double tirespare = 0;  // PACIFY tries so far
-  double woke = 0;       // 1 in the talk phase she wakes in
-  double knocked = 0;    // 1 once her knock-down has been shown
-  engine::InstanceId singer = engine::kNoone;   // Ziriru singing the lullaby
-  engine::InstanceId shield = engine::kNoone;   // Dadodi on his bike in front of her
+  double pacifytimer = 0;                              // frames of the PACIFY shield (`pacifycon` is the contract's)
+  double tirespare = 0;                                // PACIFY tries so far
+  double woke = 0;                                     // 1 in the talk phase she wakes in
+  double knocked = 0;                                  // 1 once her knock-down has been shown
+  engine::InstanceId singer = engine::kNoone;          // Ziriru singing the lullaby
+  engine::InstanceId shield = engine::kNoone;          // Dadodi on his bike in front of her
   engine::SpriteIndex thissprite = engine::kNoSprite;  // the sprite drawn in the current frame
 
   void wakeUp();

@@ -118,8 +118,8 @@ void obj_dadodiboss3::talk() {
   }
   const obj_zaredenemy* z = zaredEnemy();
   attack_qual = (z && engine::req(z->sleeping, 0) && z->inBattle()) ? 0 : 1;
+  // He aims only when he is going to ride; the target is drawn before his line.
   if (engine::req(attack_qual, 1)) scr_randomtarget(*this);
-  if (!game().world().exists<obj_darkener>()) game().world().create<obj_darkener>(0, 0);
   const std::vector<std::string> plain = {
       scr_zq_get_lang_string("obj_dadodiboss3_talk_0"), scr_zq_get_lang_string("obj_dadodiboss3_talk_1"),
       scr_zq_get_lang_string("obj_dadodiboss3_talk_2"), scr_zq_get_lang_string("obj_dadodiboss3_talk_3")};
@@ -145,11 +145,7 @@ void obj_dadodiboss3::talk() {
   }
   zared_act = 0;
   dadodi_act = 0;
-  g.typer = kBossBubbleStyle;
-  g.msg[0] = line;
-  scr_enemyblcon(x + kBubbleX, y + kBubbleY, kLongBubble);
-  talked = 1;
-  talktimer = 0;
+  openTalk(line, x + kBubbleX, y + kBubbleY, kLongBubble, kBossBubbleStyle, false);
 }
 
 void obj_dadodiboss3::ride() {

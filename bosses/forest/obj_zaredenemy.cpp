@@ -115,8 +115,8 @@ void obj_zaredenemy::talk() {
     wakeUp();
     woke = 1;
   }
+  // Asleep, she picks no one; the target is drawn before her line.
   if (engine::req(sleeping, 0)) scr_randomtarget(*this);
-  if (!game().world().exists<obj_darkener>()) game().world().create<obj_darkener>(0, 0);
   const std::vector<std::string> plain = {
       scr_zq_get_lang_string("obj_zaredenemy_talk_0"), scr_zq_get_lang_string("obj_zaredenemy_talk_1"),
       scr_zq_get_lang_string("obj_zaredenemy_talk_2"), scr_zq_get_lang_string("obj_zaredenemy_talk_3")};
@@ -145,11 +145,7 @@ void obj_zaredenemy::talk() {
   if (engine::req(sleeping, 1)) line = scr_zq_get_lang_string("obj_zaredenemy_talk_asleep");
   if (engine::req(woke, 1)) line = scr_zq_get_lang_string("obj_zaredenemy_talk_woke");
   dadodi_act = 0;
-  global().typer = kZaredStyle;
-  global().msg[0] = line;
-  scr_enemyblcon(x + kBubbleX, y, kLongBubble);
-  talked = 1;
-  talktimer = 0;
+  openTalk(line, x + kBubbleX, y, kLongBubble, kZaredStyle, false);
 }
 
 void obj_zaredenemy::attack() {
@@ -173,8 +169,8 @@ void obj_zaredenemy::attack() {
     }
   } else {
     const bool spades = engine::req(attacktype, kSpades);
-    auto* spawner = game().world().create<obj_dbulletcontroller>(spades ? x : x + spriteWidth(),
-                                                                 spades ? y : y + spriteHeight());
+    auto* spawner =
+        game().world().create<obj_dbulletcontroller>(spades ? x : x + spriteWidth(), spades ? y : y + spriteHeight());
     spawner->type = spades ? kSpadePattern : kAxePattern;
     spawner->target = mytarget;
     spawner->damage = damage;
@@ -229,9 +225,8 @@ void obj_zaredenemy::knockDown() {
       shown = true;
     }
   if (!shown)
-    engine::logOnce("forest duo: no zared marker",
-                    std::string("forest duo: Zared is knocked out but ") + kForestDuoScene +
-                        " holds no marker to show her lying there");
+    engine::logOnce("forest duo: no zared marker", std::string("forest duo: Zared is knocked out but ") +
+                                                       kForestDuoScene + " holds no marker to show her lying there");
   if (engine::Trace* t = engine::activeTrace()) t->emit("boss_knocked_out", {{"boss", objectName()}});
   visible = false;
   destroy();

@@ -52,11 +52,10 @@ void obj_zaredenemy::performAct(int act) {
       break;
     }
     case 2: {
-      const std::vector<std::string> first = {scr_zq_get_lang_string("obj_zaredenemy_act_2_0"),
-                                              scr_zq_get_lang_string("obj_zaredenemy_act_2_1"),
-                                              scr_zq_get_lang_string("obj_zaredenemy_act_2_2"),
-                                              scr_zq_get_lang_string("obj_zaredenemy_act_2_3"),
-                                              scr_zq_get_lang_string("obj_zaredenemy_act_2_4")};
+      const std::vector<std::string> first = {
+          scr_zq_get_lang_string("obj_zaredenemy_act_2_0"), scr_zq_get_lang_string("obj_zaredenemy_act_2_1"),
+          scr_zq_get_lang_string("obj_zaredenemy_act_2_2"), scr_zq_get_lang_string("obj_zaredenemy_act_2_3"),
+          scr_zq_get_lang_string("obj_zaredenemy_act_2_4")};
       g.msg[0] = duoText(first[static_cast<std::size_t>(engine::clamp(anythingcounter, 0, 4))]);
       g.msg[1] = duoText(engine::req(anythingcounter, 0) ? scr_zq_get_lang_string("obj_zaredenemy_act_2_end_first")
                                                          : scr_zq_get_lang_string("obj_zaredenemy_act_2_end"));
