@@ -18,7 +18,6 @@
 namespace korvanith {
 namespace {
 
-constexpr double kEarBlockEnd = 10;
 constexpr double kCountMost = 4;
 constexpr double kBlocksToEnd = 3, kLastBlock = 2;
 constexpr double kEarBlockScene = 20, kEarBlockShown = 21;
@@ -38,10 +37,10 @@ void obj_dadodiboss3::performAct(int act) {
   const bool blocking = anythingcounter >= 3;
   actcon = 1;
   switch (act) {
-    case 1:
+    case kDuoCheck:
       g.msg[0] = duoText(scr_zq_get_lang_string("obj_dadodiboss3_act_1"));
       break;
-    case 2:
+    case kDuoTalk:
       if (engine::req(anythingcounter, 0)) {
         pages(
             {scr_zq_get_lang_string("obj_dadodiboss3_act_2_0_0"), scr_zq_get_lang_string("obj_dadodiboss3_act_2_0_1")});
@@ -60,7 +59,7 @@ void obj_dadodiboss3::performAct(int act) {
       }
       g.msg[1] = duoText(g.msg[1]);
       break;
-    case 3:
+    case kDuoWithZiriru:
       g.msg[0] = duoText(engine::req(anythingcounter, 0)   ? scr_zq_get_lang_string("obj_dadodiboss3_act_3_0_0")
                          : engine::req(anythingcounter, 1) ? scr_zq_get_lang_string("obj_dadodiboss3_act_3_1_0")
                          : engine::req(anythingcounter, 2) ? scr_zq_get_lang_string("obj_dadodiboss3_act_3_2_0")
@@ -91,25 +90,25 @@ void obj_dadodiboss3::performAct(int act) {
       }
       break;
     default:
-      refuseAct(3);
+      refuseAct(kDuoWithZiriru);
       return;
   }
   g.msg[0] = duoText(g.msg[0]);
-  if (act != 1) {
+  if (act != kDuoCheck) {
     if (blocking)
       earBlockStep();
     else
       anythingcounter += 1;
   }
-  if (act == 3)
+  if (act == kDuoWithZiriru)
     if (obj_zaredenemy* z = game().world().first<obj_zaredenemy>()) {
       z->anythingxcounter = anythingcounter;
-      z->dadodi_act = 3;
+      z->dadodi_act = kDadodiAskedWithZiriru;
     }
   // The ziriru pages carry their own portrait; the panel opens without one.
   g.fc = 0;
   g.typer = 4;
-  if (act == 3)
+  if (act == kDuoWithZiriru)
     scr_battletext();
   else
     scr_battletext_default();

@@ -14,6 +14,13 @@ namespace korvanith {
 
 inline constexpr const char* kForestDuoScene = "obj_zaredanddadodi_event";
 
+// The acts of both, as their scripts number them.
+inline constexpr int kDuoCheck = 1, kDuoTalk = 2, kDuoWithZiriru = 3;
+inline constexpr int kZaredTalkEvent = 1;                    // Zared's user event: her talk phase
+inline constexpr double kLullabyAct = 10, kLullabyEnd = 11;  // Zared's `actcon` while Ziriru sings
+inline constexpr double kDadodiAskedWithZiriru = 3;          // `dadodi_act` after his third act
+inline constexpr double kEarBlockEnd = 10;                   // Dadodi's `anythingcounter` at the ear-block end
+
 // What Dadodi writes into every enemy of the fight at once.
 struct ForestDuoMarks {
   virtual ~ForestDuoMarks() = default;

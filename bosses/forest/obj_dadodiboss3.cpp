@@ -101,7 +101,7 @@ void obj_dadodiboss3::bringZaredBack() {
   auto& zared = static_cast<obj_monsterparent&>(*made);
   zared.myself = static_cast<double>(kZaredSlot);
   zared.eventUser(enemyevent::kSetUp);
-  zared.eventUser(1);
+  zared.eventUser(kZaredTalkEvent);
   battle().turntimer = std::max(battle().turntimer, kRevivedTurn);
   g.monsterhp[kZaredSlot] = kRevivedHp;
   snd_play("snd_power");
@@ -131,13 +131,13 @@ void obj_dadodiboss3::talk() {
   if (engine::req(zared_act, kLullabyTold)) line = scr_zq_get_lang_string("obj_dadodiboss3_talk_lullaby");
   if (engine::req(zared_act, kShieldedFromPacify)) line = scr_zq_get_lang_string("obj_dadodiboss3_talk_shielded");
   const auto byCount = static_cast<std::size_t>(engine::clamp(anythingcounter, 1, 4)) - 1;
-  if (chosenAct() == 2) {
+  if (chosenAct() == kDuoTalk) {
     const std::vector<std::string> answers = {
         scr_zq_get_lang_string("obj_dadodiboss3_talk_act_2_1"), scr_zq_get_lang_string("obj_dadodiboss3_talk_act_2_2"),
         scr_zq_get_lang_string("obj_dadodiboss3_talk_act_2_3"), scr_zq_get_lang_string("obj_dadodiboss3_talk_act_2_4")};
     line = answers[byCount];
   }
-  if (chosenAct() == 3) {
+  if (chosenAct() == kDuoWithZiriru) {
     const std::vector<std::string> answers = {
         scr_zq_get_lang_string("obj_dadodiboss3_talk_act_3_1"), scr_zq_get_lang_string("obj_dadodiboss3_talk_act_3_2"),
         scr_zq_get_lang_string("obj_dadodiboss3_talk_act_3_3"), scr_zq_get_lang_string("obj_dadodiboss3_talk_act_3_4")};
@@ -187,7 +187,7 @@ void obj_dadodiboss3::onStep() {
   GameState& g = global();
   // An end that came in the party's turn holds the battle before anyone talks.
   if (engine::req(defeated, 1) && engine::req(g.mnfight, mnfight::kTalk)) {
-    g.mnfight = myfight::kHeld;
+    g.mnfight = mnfight::kHeld;
     con = 1;
   }
   if (inBattle() && engine::req(defeated, 0)) {
@@ -196,10 +196,11 @@ void obj_dadodiboss3::onStep() {
     if (engine::req(g.mnfight, mnfight::kTalk) && engine::req(talked, 1)) waitTalkTimed(kConfirmAfter);
     if (engine::req(g.mnfight, mnfight::kBullets) && engine::req(attacked, 0)) ride();
   }
-  if (engine::req(g.myfight, myfight::kAct) && engine::req(actcon, 1) && !anyWriter() && anythingcounter >= 10) {
+  if (engine::req(g.myfight, myfight::kAct) && engine::req(actcon, 1) && !anyWriter() &&
+      anythingcounter >= kEarBlockEnd) {
     actcon = 0;
     defeated = 1;
-    g.mnfight = myfight::kHeld;
+    g.mnfight = mnfight::kHeld;
     g.myfight = myfight::kHeld;
     con = 1;
     g.flag[flags::kForestEarBlock] = 1;

@@ -35,6 +35,7 @@ constexpr double kSpadeTime = 3, kSpadeGraze = 3, kAxeTime = 3, kAxeGraze = 5;
 constexpr double kAwake = 99, kWakesAt = 3;
 constexpr double kTired = 1;
 constexpr double kIdleDivisor = 6;
+constexpr double kOffsetX = 20;  // where numbers show on her
 constexpr double kDefeatDepth = 100;
 constexpr std::size_t kDadodiSlot = 1;
 
@@ -83,8 +84,8 @@ void obj_zaredenemy::walkFields(engine::GlobalsVisitor& v) {
 
 void obj_zaredenemy::onUser(int index) {
   if (index == enemyevent::kSetUp)
-    setUpBoss(20, spriteHeight() / 2);
-  else if (index == 1)
+    setUpBoss(kOffsetX, spriteHeight() / 2);
+  else if (index == kZaredTalkEvent)
     talk();
   else
     obj_bossparent::onUser(index);
@@ -127,7 +128,7 @@ void obj_zaredenemy::talk() {
                ? scr_zq_get_lang_string("obj_zaredenemy_talk_dadodi_hurt_unhurt")
                : scr_zq_get_lang_string("obj_zaredenemy_talk_dadodi_hurt_hurt");
   }
-  if (chosenAct() == 2) {
+  if (chosenAct() == kDuoTalk) {
     const std::vector<std::string> answers = {scr_zq_get_lang_string("obj_zaredenemy_talk_anything_1"),
                                               scr_zq_get_lang_string("obj_zaredenemy_talk_anything_2"),
                                               scr_zq_get_lang_string("obj_zaredenemy_talk_anything_3"),
@@ -135,7 +136,7 @@ void obj_zaredenemy::talk() {
                                               scr_zq_get_lang_string("obj_zaredenemy_talk_anything_5")};
     line = answers[static_cast<std::size_t>(engine::clamp(anythingcounter, 1, 5)) - 1];
   }
-  if (engine::req(dadodi_act, 3)) {
+  if (engine::req(dadodi_act, kDadodiAskedWithZiriru)) {
     const std::vector<std::string> answers = {scr_zq_get_lang_string("obj_zaredenemy_talk_dadodi_act_1"),
                                               scr_zq_get_lang_string("obj_zaredenemy_talk_dadodi_act_2"),
                                               scr_zq_get_lang_string("obj_zaredenemy_talk_dadodi_act_3"),
@@ -208,7 +209,7 @@ void obj_zaredenemy::onStep() {
     if (engine::req(g.mnfight, mnfight::kBullets) && engine::req(attacked, 0) && attackDue(kHold)) attack();
   }
   runActPhase();
-  if (engine::req(actcon, 10) || engine::req(actcon, 11)) lullabyDone();
+  if (engine::req(actcon, kLullabyAct) || engine::req(actcon, kLullabyEnd)) lullabyDone();
   guardPacify();
 }
 

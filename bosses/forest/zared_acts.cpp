@@ -21,7 +21,6 @@ namespace korvanith {
 namespace {
 
 constexpr double kLullabyWait = 30, kSingSpeed = 0.2;
-constexpr double kLullabyAct = 10, kLullabyEnd = 11;
 constexpr double kLullabyTold = 3;
 constexpr double kShieldAt = 15, kSpellHeld = 30, kSpellWaits = 999;
 constexpr double kShieldFrames = 30;
@@ -38,7 +37,7 @@ std::string number(double v) { return std::to_string(static_cast<long long>(std:
 void obj_zaredenemy::performAct(int act) {
   GameState& g = global();
   switch (act) {
-    case 1: {
+    case kDuoCheck: {
       // The check shows the hero she is, not the foe: her own stats and gear.
       double atBonus = 0, dfBonus = 0;
       for (std::size_t cell = 0; cell < 3; ++cell) {
@@ -51,7 +50,7 @@ void obj_zaredenemy::performAct(int act) {
           text, {number(g.at[kZared] + atBonus), number(g.df[kZared] + dfBonus), number(g.maxhp[kZared])}));
       break;
     }
-    case 2: {
+    case kDuoTalk: {
       const std::vector<std::string> first = {
           scr_zq_get_lang_string("obj_zaredenemy_act_2_0"), scr_zq_get_lang_string("obj_zaredenemy_act_2_1"),
           scr_zq_get_lang_string("obj_zaredenemy_act_2_2"), scr_zq_get_lang_string("obj_zaredenemy_act_2_3"),
@@ -62,7 +61,7 @@ void obj_zaredenemy::performAct(int act) {
       anythingcounter += 1;
       break;
     }
-    case 3: {
+    case kDuoWithZiriru: {
       withDuoMarks([](ForestDuoMarks& m) { m.zared_act = kLullabyTold; });
       snd_pause(g.batmusic[1]);
       snd_loop(engine::req(lullabied, 0) ? "snd_lullaby_first" : "snd_lullaby_second");
@@ -81,7 +80,7 @@ void obj_zaredenemy::performAct(int act) {
       return;
     }
     default:
-      refuseAct(3);
+      refuseAct(kDuoWithZiriru);
       return;
   }
   scr_battletext_default();
