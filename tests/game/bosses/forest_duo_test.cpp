@@ -1,6 +1,7 @@
 // The forest duo fight (encounter 31): Dadodi's HP floor in the damage path,
 // his ear block, Zared's lullaby, her waking, her knock-out and return, the
 // PACIFY shield, and what the forest scene reads back.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -281,6 +282,42 @@ TEST(ZaredPacify, DadodiShieldsHerAndTheSpellPhaseGoesOn) {
   EXPECT_EQ(global().monster[0], 1) << "and in the battle";
   b.step();
   EXPECT_EQ(global().msg[0], scr_zq_get_lang_string("obj_dadodiboss3_talk_shielded"));
+}
+
+// ---- the bike ride with Zared
+
+TEST(ForestBikeRide, ZaredsFigureHurtsUntilHerFirstAxeAndEachAxeDriftsTowardTheSoul) {
+  BossGame b(kForestDuo);
+  b.start();
+  bothDefend(b);
+  std::set<engine::InstanceId> seen;
+  int axes = 0;
+  bool hurtAfterThrow = false, hurtBefore = false;
+  b.onFrame = [&] {
+    obj_dadodibike_neo* bike = b.game().world().first<obj_dadodibike_neo>();
+    if (!bike) return;
+    const auto* figure = dynamic_cast<obj_bulletparent*>(b.game().world().find(bike->s));
+    if (figure && axes == 0 && engine::req(figure->active, 1)) hurtBefore = true;
+    if (figure && axes > 0 && engine::req(figure->active, 1)) hurtAfterThrow = true;
+    const obj_heart* soul = b.game().world().first<obj_heart>();
+    b.game().world().with<obj_axebullet>([&](obj_axebullet& axe) {
+      if (!seen.insert(axe.id).second || !soul) return;
+      ++axes;
+      const bool soulLower = soul->y + 8 >= axe.y;
+      // Seen the frame after its throw: one frame of its own motion.
+      EXPECT_EQ(axe.vspeed() > 0, soulLower) << "axe " << axes;
+      if (soulLower) {
+        EXPECT_TRUE(axe.gravity_direction >= -15 && axe.gravity_direction <= -5) << axe.gravity_direction;
+      } else {
+        EXPECT_TRUE(axe.gravity_direction >= 5 && axe.gravity_direction <= 15) << axe.gravity_direction;
+      }
+    });
+  };
+  ASSERT_TRUE(b.stepUntil([&] { return b.game().world().exists<obj_dadodibike_neo>(); }, 600));
+  ASSERT_TRUE(b.confirmTextsUntil([&] { return !b.game().world().exists<obj_dadodibike_neo>(); }, 600));
+  EXPECT_TRUE(hurtBefore);
+  EXPECT_FALSE(hurtAfterThrow) << "once she throws she only rides along";
+  EXPECT_GE(axes, 7) << "an axe every 8 frames for 60 frames";
 }
 
 }  // namespace
