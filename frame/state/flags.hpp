@@ -63,6 +63,9 @@ inline constexpr std::size_t kGiftTossed = 207;  // Ziriru's gift thrown away fr
 inline constexpr std::size_t kDavaThirdDescription =
     252;  // a story switch: 1 gives Dava's power page its third description
 
+// ---- what the bosses hand back to the story
+inline constexpr std::size_t kForestEarBlock = 249;  // 1: the forest duo fight ended with Dadodi's ears covered
+
 // ---- what the numbered messages 285 to 601 read and write
 inline constexpr std::size_t kShackleTaken = 105;      // 1: the prison shackle was taken
 inline constexpr std::size_t kPrisonBedUsed = 106;     // 1: Dava rested on the prison bed

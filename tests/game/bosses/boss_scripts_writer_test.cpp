@@ -27,10 +27,14 @@ constexpr const char* kDadodi = "obj_dadodiboss";
 constexpr int kCheck = 1, kHoldBack = 2, kCompliment = 3;
 constexpr const char* kCheckers = "obj_checkers_enemy";
 constexpr int kCheckersCheck = 1, kCheckersBow = 2;
+constexpr const char* kForestDadodi = "obj_dadodiboss3";
+constexpr int kForestTalk = 2;
+constexpr double kForestDuo = 31, kForestDadodiSlot = 1;
+constexpr double kMightyWeapon = 200;
 
-// Dava's act, then Zared and Ziriru defend as their menus open.
-void actThenDefend(BossGame& b, const char* boss, int act) {
-  b.bossAct(boss, 0, act);
+// Dava's act at `enemy`, then Zared and Ziriru defend as their menus open.
+void actThenDefend(BossGame& b, const char* boss, int act, double enemy = 0) {
+  b.bossAct(boss, enemy, act);
   for (int tries = 0; tries < 40 && engine::req(global().myfight, myfight::kMenus); ++tries) {
     b.step();
     if (b.inMenus() && battle().charturn > 0 && battle().charturn < 3) b.defend();
@@ -223,6 +227,50 @@ TEST(BossScripts, DISABLED_WriteTheBossScripts) {
           " --set itemdf[1][0]=-10 --set itemdf[2][0]=-10 --set itemdf[3][0]=-10");
   }
   ASSERT_TRUE(lost) << "the party outlived the checkers with every seed tried";
+}
+
+TEST(BossScripts, DISABLED_WriteTheForestDuoScripts) {
+  {
+    // A weapon of attack 200 (`--set itemat[1][0]=200`): Dava's one blow is
+    // far larger than all of Dadodi's HP.
+    BossGame b(kForestDuo);
+    global().itemat[1][0] = kMightyWeapon;
+    std::vector<BattleGame::KeyEvent> keys;
+    b.record = &keys;
+    b.unhurt = false;
+    b.start();
+    b.toMenus();
+    b.fightAt(kForestDadodiSlot);
+    for (int tries = 0; tries < 40 && engine::req(global().myfight, myfight::kMenus); ++tries) {
+      b.step();
+      if (b.inMenus() && engine::req(battle().charturn, 1)) b.defend();
+    }
+    ASSERT_TRUE(b.strikeOnTheSpot());
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.battleOver(); }, 4000));
+    endHere(b, keys);
+    write("forest_duo_floor", kForestDuo,
+          "Ends the forest duo fight by Dadodi's HP floor: Dava strikes him once with a weapon of attack 200 "
+          "while Ziriru defends; the blow is held at a quarter of his HP and the closing talk is read.",
+          keys, "The battle is over here.", 1, " --set itemat[1][0]=200");
+  }
+  {
+    BossGame b(kForestDuo);
+    std::vector<BattleGame::KeyEvent> keys;
+    b.record = &keys;
+    b.unhurt = false;
+    b.start();
+    for (int turn = 0; turn < 8 && !b.battleOver(); ++turn) {
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || b.battleOver(); }, 6000)) << "the party fell";
+      if (b.battleOver()) break;
+      actThenDefend(b, kForestDadodi, kForestTalk, kForestDadodiSlot);
+    }
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.battleOver(); }, 4000));
+    endHere(b, keys);
+    write("forest_duo_ears", kForestDuo,
+          "Ends the forest duo fight by the ear block: Dava talks to Dadodi six times while Ziriru defends; Zared "
+          "covers his ears twice, and the sixth talk ends the fight. The soul steers away from the bullets.",
+          keys, "The battle is over here.");
+  }
 }
 
 }  // namespace
