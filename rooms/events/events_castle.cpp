@@ -77,12 +77,14 @@ void obj_event_room::makePrisonDoor() {
     remove(doorsolid);
     remove(doorevent);
     door_door = g.world().create<obj_doorA>(x + kDoorwayDx, y)->id;
+    noteEvent("prison_door_open");
   }
   if (engine::rge(boss, kBossOver)) {
     remove(doorsolid);
     remove(doorevent);
     remove(doorimg);
     finalsolid = g.world().create<obj_soliddark>(kAfterBossWallX, kAfterBossWallY)->id;
+    noteEvent("prison_door_gone");
   }
 }
 
@@ -112,6 +114,7 @@ void obj_event_room::stepPrisonDoor() {
     con = 6;
     timer = 0;
     snd_play("snd_reveal");
+    noteEvent("prison_door_glow");
   } else if (engine::req(con, 6)) {
     s.interact = 1;
     if (engine::Instance* glow = g.world().find(doorimg2)) glow->image_alpha += kGlowRise;
@@ -132,6 +135,7 @@ void obj_event_room::stepPrisonDoor() {
     snd_play("snd_hit_heavy");
     con = 9;
     alarm[kStepAlarm] = kOpenedWait;
+    noteEvent("prison_door_opens");
   } else if (engine::req(con, 10)) {
     for (engine::InstanceId* held : {&doorsolid, &doorevent}) {
       if (engine::Instance* i = g.world().find(*held)) i->destroy();
@@ -140,8 +144,10 @@ void obj_event_room::stepPrisonDoor() {
     door_door = g.world().create<obj_doorA>(x + kDoorwayDx, y)->id;
     s.interact = 0;
     con = 11;
+    noteEvent("prison_doorway");
   } else if (engine::req(con, kDoorAnswered) && boxGone()) {
     snd_play("snd_noise");
+    noteEvent("prison_door_cue");
     con = 21;
   }
 }
@@ -171,6 +177,7 @@ void obj_event_room::makeThroneRoom() {
     scr_depth(*standIn);
     sign->destroy();
   }
+  noteEvent("throne_room_emptied");
 }
 
 // Zared before the fountain: the left edge and the top are refused or
@@ -230,6 +237,7 @@ void obj_event_room::stepBeforeFountain() {
       s.typer = kZaredStyle;
       s.fc = kZaredFace;
       s.fe = fe;
+      noteEvent("fountain_talk");
       openBox();
     }
   } else if (engine::req(con, 1) && boxGone()) {

@@ -68,6 +68,7 @@ void obj_event_room::stepMeadowTalk() {
       s.flag[kMeadowTalkFlag] = 2;
     }
     if (engine::rlt(s.plot, kMeadowTalkPlot)) s.plot = kMeadowTalkPlot;
+    noteEvent("meadow_talk");
     con = 1;
     openBox();
   } else if (engine::req(con, 1) && boxGone()) {
@@ -94,6 +95,7 @@ void obj_event_room::makeCandyCounter() {
   scr_depth(*overlay);
   overlay->depth -= kOverlayInFront;
   candytree = overlay->id;
+  noteEvent("candy_counter");
 }
 
 void obj_event_room::stepCandyCounter() {
@@ -106,6 +108,7 @@ void obj_event_room::stepCandyCounter() {
   if (engine::rge(taken, kCandiesPerTree)) {
     overlay->destroy();
     candytree = engine::kNoone;
+    noteEvent("candy_tree_bare");
     destroy();
   }
 }
@@ -134,6 +137,7 @@ void obj_event_room::stepRestRoomTalk() {
     s.msg[3] = scr_zq_get_lang_string("obj_event_room_relax_3");
     scr_dadface(4, 3);
     s.msg[5] = scr_zq_get_lang_string("obj_event_room_relax_5");
+    noteEvent("rest_room_talk");
     con = 2;
     openBox();
   } else if (engine::req(con, 2) && boxGone()) {
@@ -164,6 +168,7 @@ void obj_event_room::makeRevive() {
   blackmarker = cover->id;
   con = 10;
   alarm[kStepAlarm] = kReviveBlackFrames;
+  noteEvent("revive");
 }
 
 void obj_event_room::stepRevive() {
@@ -183,6 +188,7 @@ void obj_event_room::stepRevive() {
     blackmarker = engine::kNoone;
     s.tempflag[tempflags::kLostTheForestDuo] = 0;
     s.interact = 0;
+    noteEvent("revive_done");
     destroy();
   }
 }

@@ -46,6 +46,7 @@ void obj_event_room::makeHouse() {
   p->depth = kPieDepth;
   pie = p->id;
   startAreaSong({"home.ogg", 0.8, 0.97});
+  noteEvent("home_evening");
 }
 
 void obj_event_room::stepHouse() {
@@ -85,6 +86,7 @@ void obj_event_room::stepHouse() {
       s.fe = 0;
       s.interact = 1;
       con = 1;
+      noteEvent("home_talk");
       openBox();
     }
   } else if (engine::req(con, 1) && boxGone()) {
@@ -99,10 +101,16 @@ void obj_event_room::makeYard() {
     destroy();
     return;
   }
-  if (engine::req(s.entrance, kByTheFrontDoor)) s.facing = rem_facing = kFacingDown;
+  if (engine::req(s.entrance, kByTheFrontDoor)) {
+    s.facing = rem_facing = kFacingDown;
+    noteEvent("arrival_facing");
+  }
 }
 
-void obj_event_room::makeHallway() { global().facing = rem_facing = kFacingDown; }
+void obj_event_room::makeHallway() {
+  global().facing = rem_facing = kFacingDown;
+  noteEvent("arrival_facing");
+}
 
 void obj_event_room::stepArrivalFacing() { onUser(kArrivalFacing); }
 

@@ -8,6 +8,7 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
+#include "engine/trace/trace.hpp"
 #include "frame/audio/sound_effects.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
@@ -108,6 +109,10 @@ engine::Instance* obj_event_room::playerOrLog() {
     engine::logOnce("obj_event_room-player:" + game().roomName(),
                     "obj_event_room: " + game().roomName() + " has no player; its event waits");
   return player;
+}
+
+void obj_event_room::noteEvent(const char* what) const {
+  if (engine::Trace* t = engine::activeTrace()) t->emit("room_event", {{"room", game().roomName()}, {"what", what}});
 }
 
 bool obj_event_room::boxGone() const { return !d_ex(); }

@@ -85,6 +85,8 @@ class obj_event_room : public engine::Instance {
   void makeThroneRoom();
   void stepBeforeFountain();
 
+  // A line of the trace: what this room's event did.
+  void noteEvent(const char* what) const;
   // The player, or null with one line logged for this room.
   engine::Instance* playerOrLog();
   // Whether the box this block opened is gone.
