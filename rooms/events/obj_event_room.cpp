@@ -112,7 +112,7 @@ engine::Instance* obj_event_room::playerOrLog() {
 }
 
 void obj_event_room::noteEvent(const char* what) const {
-  if (engine::Trace* t = engine::activeTrace()) t->emit("room_event", {{"room", game().roomName()}, {"what", what}});
+  if (engine::Trace* t = engine::activeTrace()) t->emit("event_fired", {{"room", game().roomName()}, {"what", what}});
 }
 
 bool obj_event_room::boxGone() const { return !d_ex(); }

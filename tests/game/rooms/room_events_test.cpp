@@ -1,6 +1,6 @@
 // The room events, entered as `--room` enters their rooms with the story
 // state a case sets first: each fires under its condition and not without
-// it, as the trace tells (its "room_event" lines); the revive after the
+// it, as the trace tells (its "event_fired" lines); the revive after the
 // lost forest fight plays once; and a room without what its event reads
 // is logged, never a crash.
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ class EventGame : public PuzzleGame {
     std::istringstream lines(traced_.str());
     for (std::string line; std::getline(lines, line);) {
       const auto e = nlohmann::json::parse(line, nullptr, false);
-      if (!e.is_discarded() && e.value("event", "") == "room_event") out.push_back(e.value("what", ""));
+      if (!e.is_discarded() && e.value("event", "") == "event_fired") out.push_back(e.value("what", ""));
     }
     return out;
   }
