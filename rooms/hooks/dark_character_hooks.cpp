@@ -27,6 +27,23 @@ constexpr double kScarfWearer = 3;  // Ziriru
 constexpr double kHoneyMilk = 13;   // item 13
 constexpr std::size_t kHeartKills = 521, kHeartAutoKills = 524;
 
+// The prison's cages by the guard's x: the king's, where the guard stays,
+// then the others, where it steps aside; a prisoner at x -1 stands on its
+// guard.
+struct Cage {
+  double from, to;
+  double guardStep;
+  double tempvar;
+  double px, py;
+  const char* sprite;
+};
+constexpr Cage kKingsCage{240, 440, 0, 0, 0, 0, "spr_npc_cage_king"};
+constexpr Cage kCages[] = {
+    {480, 680, 4, 1, 660, 130, "spr_npc_puzzlepiece_jail"},
+    {680, 900, 8, 2, 900, 115, "spr_diamond_overworld"},
+    {900, 1120, 12, 3, -1, 0, "spr_npc_cage_animals"},
+};
+
 // A prisoner for a cage: made out of sight, where its own row spawns
 // nothing and its depth is worked out, then put in its place.
 obj_npc_room* spawnPrisoner(engine::Instance& guard, double px, double py, const char* sprite) {
@@ -57,21 +74,13 @@ ROOM_HOOK(cake_smoke) { self.alarm[kSmokeAlarm] = 1; }
 ROOM_HOOK(prison_cages) {
   auto* guard = dynamic_cast<obj_npc_room*>(&self);
   if (!guard) return;
-  if (guard->x > 240 && guard->x < 440) cageTheKing(*guard);
-  if (guard->x > 480 && guard->x < 680) {
-    guard->x += 4;
-    spawnPrisoner(*guard, 660, 130, "spr_npc_puzzlepiece_jail");
-    guard->tempvar = 1;
-  }
-  if (guard->x > 680 && guard->x < 900) {
-    guard->x += 8;
-    spawnPrisoner(*guard, 900, 115, "spr_diamond_overworld");
-    guard->tempvar = 2;
-  }
-  if (guard->x > 900 && guard->x < 1120) {
-    guard->x += 12;
-    guard->tempvar = 3;
-    spawnPrisoner(*guard, guard->x, guard->y, "spr_npc_cage_animals");
+  if (guard->x > kKingsCage.from && guard->x < kKingsCage.to) cageTheKing(*guard);
+  for (const Cage& cage : kCages) {
+    if (!(guard->x > cage.from && guard->x < cage.to)) continue;
+    guard->x += cage.guardStep;
+    guard->tempvar = cage.tempvar;
+    const bool onTheGuard = cage.px < 0;
+    spawnPrisoner(*guard, onTheGuard ? guard->x : cage.px, onTheGuard ? guard->y : cage.py, cage.sprite);
   }
 }
 
