@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/damage/game_over.hpp"
 #include "engine/game.hpp"
 #include "engine/object/object_registry.hpp"
 #include "engine/trace/trace.hpp"
@@ -431,27 +432,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoomEvents, ::testing::ValuesIn(kCases),
 
 // The defeat's sequence plays at the entry that follows the defeat, and a
 // later entry in the same run finds the room as it is: no black screen, no
-// silenced song, no laughter.
+// silenced song, no laughter. A second defeat plays it again.
 TEST(RoomEventRevive, PlaysOnceWhenTheRoomIsEnteredTwice) {
   EventGame g;
-  g.begin("room_forest_savepoint3", [](GameState& s) { s.tempflag[tempflags::kLostTheForestDuo] = 1; });
+  g.begin("room_forest_fightzared", {});
+  const auto revives = [&] {
+    int n = 0;
+    for (const std::string& w : g.fired()) n += w == "revive" ? 1 : 0;
+    return n;
+  };
+  scr_gameover();
   g.step(100);
+  ASSERT_EQ(g.game().roomName(), "room_forest_savepoint3");
   ASSERT_TRUE(g.firedAny("revive_done"));
+  EXPECT_EQ(global().interact, 0);
   ASSERT_TRUE(g.game().gotoRoom("room_forest_savepoint_relax"));
   g.step(3);
   ASSERT_TRUE(g.game().gotoRoom("room_forest_savepoint3"));
   g.step(40);
-  int revives = 0;
-  for (const std::string& w : g.fired()) revives += w == "revive" ? 1 : 0;
-  EXPECT_EQ(revives, 1);
+  EXPECT_EQ(revives(), 1);
   EXPECT_EQ(global().interact, 0);
-  // A second defeat plays it again.
-  global().tempflag[tempflags::kLostTheForestDuo] = 1;
-  ASSERT_TRUE(g.game().gotoRoom("room_forest_savepoint3"));
+  EXPECT_FALSE(g.game().world().exists<obj_event_room>());
+  ASSERT_TRUE(g.game().gotoRoom("room_forest_fightzared"));
+  g.step(3);
+  scr_gameover();
   g.step(100);
-  revives = 0;
-  for (const std::string& w : g.fired()) revives += w == "revive" ? 1 : 0;
-  EXPECT_EQ(revives, 2);
+  EXPECT_EQ(revives(), 2);
 }
 
 // A room that lacks what its event reads: one line, no crash, no event.
