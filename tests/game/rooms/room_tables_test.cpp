@@ -575,7 +575,7 @@ TEST(RoomTableRows, BadRowsAreNamedAndShowAVisibleFallback) {
 // in both language files.
 TEST(RoomTableRows, TheShippedTablesAreSound) {
   for (const std::string& problem : reloadDataTables(gametest::projectDataDir().string())) ADD_FAILURE() << problem;
-  EXPECT_EQ(roomTables().size(), 5u);
+  EXPECT_EQ(roomTables().size(), 6u);
   for (const RoomTable* t : roomTables()) EXPECT_FALSE(t->textKeys().empty()) << t->file();
 }
 
