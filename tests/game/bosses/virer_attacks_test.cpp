@@ -273,6 +273,29 @@ TEST_F(VirerAttacks, AFallingScytheBurstsIntoAColumnThatCanBeGrazedAgain) {
   EXPECT_FALSE(g.world().exists<obj_laserscythe>());
 }
 
+TEST_F(VirerAttacks, TheFinaleRainsScythesToTheEntranceAndEndsTheTurn) {
+  auto* d = g.world().create<obj_dbulletcontroller>(500, 200);
+  d->type = 77;
+  d->virer = 1;
+  double portalType = -1;
+  int shotsAtTheEntrance = 0, mostScythes = 0;
+  for (int f = 0; f < 3000 && !engine::req(d->special, 4); ++f) {
+    g.step();
+    mostScythes = std::max(mostScythes, count<obj_laserscythe>());
+    g.world().with<obj_virer_teleport>([&](obj_virer_teleport& p) {
+      portalType = p.type;
+      shotsAtTheEntrance = bulletsWith("spr_diamondbullet") + bulletsWith("spr_spadebullet");
+    });
+  }
+  EXPECT_EQ(d->throws, 30);
+  EXPECT_EQ(battle().turntimer, 11);
+  EXPECT_EQ(portalType, 66) << "the Virer enters";
+  EXPECT_EQ(shotsAtTheEntrance, 0) << "and fires nothing";
+  EXPECT_GT(mostScythes, 1);
+  g.step(40);
+  EXPECT_FALSE(g.world().exists<obj_laserscythe>()) << "every scythe bursts into its column and goes";
+}
+
 // ---- the carousel backdrop
 struct BackdropCase {
   const char* name;
