@@ -85,6 +85,24 @@ TEST_P(SuitBomb, FallsTwentyToThirtySixFramesAndBursts) {
 
 INSTANTIATE_TEST_SUITE_P(Suits, SuitBomb, ::testing::ValuesIn(kBombs), test_names::byName);
 
+TEST_F(VirerAttacks, MixedBombsAreHeartsOneTimeInSixteen) {
+  auto* d = g.world().create<obj_dbulletcontroller>(500, 200);
+  d->type = 46;
+  d->virer = 1;
+  std::map<double, int> suits;
+  constexpr int kMade = 3200;
+  for (int i = 0; i < kMade; ++i) {
+    d->btimer = 99;
+    g.step();
+    g.world().with<obj_suitbomb>([&](obj_suitbomb& bomb) {
+      suits[bomb.type] += 1;
+      bomb.destroy();
+    });
+  }
+  EXPECT_NEAR(suits[2], kMade / 16, 60);
+  for (double other : {0.0, 1.0, 3.0}) EXPECT_NEAR(suits[other], kMade * 5 / 16, 110) << other;
+}
+
 TEST_F(VirerAttacks, HeartBurstsNeverGatherOverALongFight) {
   // Heart bombs every 20 frames for the length of many turns, the soul
   // standing still: every burst flies past it and out of the view.
