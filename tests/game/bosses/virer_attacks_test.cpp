@@ -190,6 +190,27 @@ TEST_P(VirerPortal, OpensFiresAndCloses) {
   EXPECT_FALSE(g.world().exists<obj_virer_teleport>());
 }
 
+TEST_F(VirerAttacks, PortalsStopOpeningAsTheTurnEnds) {
+  auto* d = g.world().create<obj_dbulletcontroller>(500, 200);
+  d->type = 70;
+  d->virer = 1;
+  d->damage = 50;
+  battle().turntimer = 30;
+  g.step();
+  ASSERT_EQ(count<obj_virer_teleport>(), 1);
+  g.world().with<obj_virer_teleport>([](obj_virer_teleport& p) {
+    EXPECT_EQ(p.type, 1);
+    EXPECT_EQ(p.active, 0);
+    EXPECT_EQ(p.damage, 50) << "it hands its values to what it fires";
+  });
+  battle().turntimer = 29;
+  for (int f = 0; f < 60; ++f) {
+    g.step();
+    battle().turntimer = 29;
+  }
+  EXPECT_EQ(count<obj_virer_teleport>(), 0) << "the first has closed and no other opened";
+}
+
 INSTANTIATE_TEST_SUITE_P(Portals, VirerPortal, ::testing::ValuesIn(kPortals), test_names::byName);
 
 // ---- carousel and scythes
