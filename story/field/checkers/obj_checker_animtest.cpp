@@ -103,12 +103,18 @@ void obj_checker_animtest::onCreate() {
   }
 }
 
-const char* obj_checker_animtest::pairNameKey(double chosen) {
-  if (engine::req(chosen, 1)) return "obj_checker_animtest_name_1";
-  if (engine::req(chosen, 2)) return "obj_checker_animtest_name_2";
-  if (engine::req(chosen, 3)) return "obj_checker_animtest_name_3";
-  return "obj_checker_animtest_name_0";
+namespace {
+
+// The line that ends with the pair's name; any value but the three names
+// gives the line without one.
+Lines pairNameLine(double chosen) {
+  if (engine::req(chosen, 1)) return lines(voices::kept, 0, {"obj_checker_animtest_name_1"});
+  if (engine::req(chosen, 2)) return lines(voices::kept, 0, {"obj_checker_animtest_name_2"});
+  if (engine::req(chosen, 3)) return lines(voices::kept, 0, {"obj_checker_animtest_name_3"});
+  return lines(voices::kept, 0, {"obj_checker_animtest_name_0"});
 }
+
+}  // namespace
 
 namespace {
 
@@ -127,8 +133,9 @@ Actor dadodiMarker() { return held(&Self::l); }
 Action dadodiStopsTheParty() {
   return [](Context& c) {
     Self& s = c.as<Self>();
-    s.name = Self::pairNameKey(global().flag[flags::kPairName]);
-    beat({lines(dadodi, 0, {"obj_checker_animtest_stop_0"}), lines(voices::kept, 0, {s.name}),
+    const Lines pairName = pairNameLine(global().flag[flags::kPairName]);
+    s.name = pairName.keys.front();
+    beat({lines(dadodi, 0, {"obj_checker_animtest_stop_0"}), pairName,
           lines(voices::kept, 0, {"obj_checker_animtest_stop_2"}), lines(ziriru, 3, {"obj_checker_animtest_stop_3"}),
           lines(dadodi, 1, {"obj_checker_animtest_stop_4"})})(c);
   };
@@ -266,7 +273,7 @@ const Scene& obj_checker_animtest::aftermath() {
           {0, {}, timer(1, 60)},
           {2, {}, until([](Context&) { return engine::req(global().fighting, 0); }), timer(3, 15)},
           {4, {beat({lines(zared, 6, {"obj_checker_animtest_after_0"})})}, noBox(), to(5)},
-          {5, {motion(dadodiMarker(), kDadodiRide, 0), animate(dadodiMarker(), kWalkAnim)}, timer(6, 20)},
+          {5, {motion(dadodiMarker(), kDadodiRide, 0)}, timer(6, 20)},
           {7, {halt(dadodiMarker()), show(dadodiMarker(), "spr_dadodi_lt")}, timer(8, 15)},
           {9,
            {beat({lines(dadodi, 3, {"obj_checker_animtest_after_1", "obj_checker_animtest_after_2"}),
@@ -411,9 +418,9 @@ void obj_checker_animtest::approach() {
 // it is well into the room, so the view comes along.
 void obj_checker_animtest::withdrawStep() {
   engine::World& w = game().world();
-  ltimer += 1;
   if (engine::req(ltimer, kWithdrawFrames))
     if (engine::Instance* d = w.find(l)) d->setVspeed(0);
+  ltimer += 1;
   const engine::Instance* dava = w.find(k);
   obj_mainchara* player = w.first<obj_mainchara>();
   if (dava && player && dava->x >= kPlayerFollowsFrom) player->x = dava->x;

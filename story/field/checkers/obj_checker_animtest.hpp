@@ -48,9 +48,6 @@ class obj_checker_animtest : public scene::SceneObject, public CaterpillarMarker
   // A time or speed of the crown fall, with its value in the castle.
   double inCastle(double field, double castle) const { return secondtime == 1 ? castle : field; }
 
-  // The key of the line that ends with the pair's name, for a value of flag[214].
-  static const char* pairNameKey(double chosen);
-
  private:
   static const scene::Scene& fieldScene();
   static const scene::Scene& aftermath();

@@ -12,6 +12,7 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
+#include "overworld/player/obj_mainchara.hpp"
 #include "story/field/checkers/obj_checker_animtest.hpp"
 #include "tests/game/bosses/boss_fixture.hpp"
 #include "tests/game/story/played_scene.hpp"
@@ -88,6 +89,36 @@ class CheckersVisit : public battle_test::BattleGame {
     return false;
   }
 };
+
+// Where the moves of the scene leave its actors: Dava's marker walked 28 and
+// 96 frames at 5 px, Dadodi came 3 times 30 px closer and rode 20 frames up
+// at 2 px, and the grown checker stands 18 px left of and 90 px above where
+// its crown came down.
+TEST(CheckersFieldScene, TheActorsStandWhereTheirMovesTakeThem) {
+  CheckersVisit v;
+  const obj_mainchara* player = v.game().world().first<obj_mainchara>();
+  ASSERT_NE(player, nullptr);
+  const double startY = player->y;
+  ASSERT_TRUE(v.confirmTextsUntil([&] { return engine::req(v.scene()->con, 14); }, 1000));
+  EXPECT_EQ(player->x, 620);
+  EXPECT_TRUE(player->visible);
+  EXPECT_EQ(v.game().world().find(v.scene()->k), nullptr) << "Dava's marker is gone";
+  const engine::Instance* dadodi = v.game().world().find(v.scene()->l);
+  ASSERT_NE(dadodi, nullptr);
+  EXPECT_EQ(dadodi->x, 410);
+  EXPECT_EQ(dadodi->y, startY - 40);
+  ASSERT_TRUE(v.confirmTextsUntil([&] { return engine::req(v.scene()->con, 19); }, 1000));
+  const double viewX = v.game().room().view.x;
+  EXPECT_EQ(v.scene()->x, viewX + 480);
+  std::vector<std::pair<double, double>> tiles;
+  for (engine::InstanceId t : v.scene()->tile)
+    if (const engine::Instance* flash = v.game().world().find(t)) tiles.emplace_back(flash->x, flash->y);
+  EXPECT_EQ(tiles, (std::vector<std::pair<double, double>>{{880, 240}, {840, 280}, {800, 320}}));
+  ASSERT_TRUE(v.confirmTextsUntil([&] { return engine::req(v.scene()->con, 27); }, 1000));
+  EXPECT_EQ(v.scene()->x, viewX + 480 - 18);
+  EXPECT_EQ(v.scene()->y, 360 + 2 - 90);
+  EXPECT_EQ(v.scene()->sprite_index, v.game().sprites().get("spr_checkers_idle"));
+}
 
 struct PairNameCase {
   std::string name;
