@@ -4,6 +4,7 @@
 // bows, after which Zared leaves and Dava and Ziriru walk on alone.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,6 +127,8 @@ struct PairNameCase {
   const char* key;
 };
 
+void PrintTo(const PairNameCase& c, std::ostream* os) { *os << c.name; }
+
 class CheckersPairName : public ::testing::TestWithParam<PairNameCase> {};
 
 TEST_P(CheckersPairName, DadodiEndsHisSecondLineWithTheName) {
@@ -149,6 +152,8 @@ struct HandBackCase {
   double paid;   // flag[215]
   double moved;  // flag[251] after the hand-back
 };
+
+void PrintTo(const HandBackCase& c, std::ostream* os) { *os << c.name; }
 
 class CheckersHandBack : public ::testing::TestWithParam<HandBackCase> {};
 
