@@ -29,7 +29,7 @@ constexpr double kBubbleX = -160;
 constexpr double kConfirmAfter = 15;
 constexpr double kHold = 120, kPhase = 180, kHeldTurn = 999;
 constexpr double kAttackPerStrength = 5;
-constexpr double kBikeRide = 0, kSpades = 1, kAxes = 2;
+constexpr double kBikeRide = 0, kSpades = 1;  // and 2, the axes
 constexpr double kSpadePattern = 20, kAxePattern = 85;
 constexpr double kSpadeTime = 3, kSpadeGraze = 3, kAxeTime = 3, kAxeGraze = 5;
 constexpr double kAwake = 99, kWakesAt = 3;

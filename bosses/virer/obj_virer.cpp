@@ -46,11 +46,9 @@ constexpr double kLastPhase = 19, kFinalStretch = 17, kFinaleStep = 18;
 constexpr double kTired = 1;
 constexpr double kPirouetteDance = 10;  // `actcon` while Dava dances
 constexpr double kActText = 1;
-constexpr double kNarration = 6;  // the panel's style, no portrait
 constexpr double kPirouetteTires = 9, kHypnosisTires = 9;
 constexpr double kShortProtection = 0.4;
 constexpr double kBeepWait = 5;
-constexpr std::size_t kFirstHero = 1, kLastHero = 3;
 
 engine::Game& game() { return engine::Game::current(); }
 engine::SpriteIndex sprite(const char* name) { return game().sprites().find(name); }

@@ -76,7 +76,7 @@ TEST(BossScripts, DISABLED_WriteTheBossScripts) {
     b.start();
     auto fallen = [&] { return b.game().roomName() == "room_gameover"; };
     b.bossAct(kDadodi, 0, kHoldBack);
-    for (int turn = 1; !fallen() && !b.battleOver(); ++turn) {
+    while (!fallen() && !b.battleOver()) {
       ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || fallen() || b.battleOver(); }, 4000));
       if (fallen() || b.battleOver()) break;
       b.bossAct(kDadodi, 0, kCheck);
