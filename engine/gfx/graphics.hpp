@@ -14,6 +14,7 @@
 #include <SDL_rect.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -215,10 +216,22 @@ class Graphics {
   };
 
   bool setBackend(RenderBackend kind, std::unique_ptr<Canvas> canvas);
-  // Logs (once) a number that is not finite.
-  bool finite(const char* what, std::initializer_list<double> numbers) const;
+  // Logs (once) a number that is not finite. Every draw call passes here,
+  // headless ones too, so the test is one sum over the numbers (n - n is 0
+  // only for a finite n) and the log stays out of line.
+  bool finite(const char* what, std::initializer_list<double> numbers) const {
+    double zero = 0;
+    for (double n : numbers) zero += n - n;
+    return zero == 0 || notFinite(what);
+  }
+  bool notFinite(const char* what) const;
   // A draw call that passed its checks, counted with every backend.
-  bool accept(const char* what, std::initializer_list<double> numbers);
+  bool accept(const char* what, std::initializer_list<double> numbers) {
+    if (!finite(what, numbers)) return false;
+    ++drawCalls_;
+    ++totalDrawCalls_;
+    return true;
+  }
   bool spriteOk(SpriteIndex s, const char* what);
   int wrapFrame(SpriteIndex s, double frame) const;
   SDL_Renderer* renderer() const;
