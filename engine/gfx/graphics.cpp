@@ -124,6 +124,7 @@ void Graphics::endFrame() {
   }
   inFrame_ = false;
   if (canvas_) canvas_->finish();
+  textures_.endFrame();
 }
 
 SDL_Surface* Graphics::copyPicture() const {

@@ -112,7 +112,11 @@ class Graphics {
   // Repeats the sprite over the view (or the whole target) in the chosen directions.
   void drawSpriteTiled(SpriteIndex s, double frame, double x, double y, bool htile, bool vtile, double xscale,
                        double yscale, uint32_t colour, double alpha);
+  // Textures are made when first drawn: this only checks the sprites.
   void prefetch(const std::vector<SpriteIndex>& sprites);
+  // Sprites whose textures (or pixels) are made now, and their textures.
+  int madeSprites() const { return textures_.madeSprites(); }
+  int madeTextures() const { return textures_.madeTextures(); }
   // A copy of a rectangle of the picture (picture pixels) as a new sprite with
   // its origin at the top left; a placeholder of that size with the null renderer.
   SpriteIndex spriteFromPicture(double x, double y, double w, double h, const std::string& name);

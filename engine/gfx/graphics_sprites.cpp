@@ -1,4 +1,4 @@
-// Sprite drawing, prefetching and copies of the picture.
+// Sprite drawing and copies of the picture.
 #include <SDL.h>
 
 #include <cmath>
@@ -80,10 +80,11 @@ void Graphics::drawSpriteTiled(SpriteIndex s, double frame, double x, double y, 
                  0, colour, alpha);
 }
 
+// Textures are made when first drawn and given back when long unused, so a
+// prefetch makes none: uploading the whole manifest held every sprite of the
+// game at once and delayed the first picture. The list is still checked.
 void Graphics::prefetch(const std::vector<SpriteIndex>& list) {
-  if (!renderer()) return;
-  for (SpriteIndex s : list)
-    if (spriteOk(s, "prefetch")) textures_.upload(s);
+  for (SpriteIndex s : list) spriteOk(s, "prefetch");
 }
 
 SpriteIndex Graphics::spriteFromPicture(double x, double y, double w, double h, const std::string& name) {
