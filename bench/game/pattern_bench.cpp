@@ -8,7 +8,9 @@
 // renderer, in the same run, against the frame budget of 1/30 s: the logic
 // must stay under 3 % of it and the drawn frame under 12 %; a run over either
 // is reported as an error. Run it on a quiet machine: the quickest of ten
-// runs of 200 frames counts, in this thread's processor time.
+// runs of 200 frames counts, in this thread's processor time. Both are also
+// given as multiples of one memcpy of a 640 x 480 picture measured in the same
+// run, which compare across machines.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -21,6 +23,7 @@
 #include "battle/patterns/obj_dbulletcontroller.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "battle/tables/encounter_table.hpp"
+#include "bench/frame_copy.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
@@ -148,6 +151,9 @@ void BM_HeaviestPattern(benchmark::State& state) {
     state.counters["logic_budget_used"] = logic.best / kFrameBudget;
     state.counters["drawn_budget_used"] = drawn.best / kFrameBudget;
     state.counters["bullets"] = logic.bullets;
+    const double copy = bench::frameCopySeconds();
+    bench::reportFrameCopies(state, "logic", logic.best, copy);
+    bench::reportFrameCopies(state, "drawn", drawn.best, copy);
     if (logic.bullets != drawn.bullets) state.SkipWithError("the two runs of the battle went apart");
     if (logic.best / kFrameBudget > kLogicShare || drawn.best / kFrameBudget > kDrawnShare)
       state.SkipWithError(
