@@ -291,6 +291,15 @@ class Graphics {
   // Where drawing may reach on the current target: the port on the picture
   // under a view, else the whole target.
   raster::Bounds clipBounds() const;
+  // The software renderer's slow blends done by hand (graphics_by_hand.cpp):
+  // false where SDL draws it instead.
+  SDL_Texture* currentTarget() const;
+  bool blendsByHand(const raster::Bounds& box) const;
+  template <typename Paint>
+  bool byHand(const raster::Bounds& box, Paint&& paint);
+  bool fillByHand(const raster::Bounds& box, Rgb c, uint8_t a);
+  bool tilesByHand(SpriteIndex s, int frame, double x0, double y0, long nx, long ny, double tw, double th,
+                   uint32_t colour, uint8_t a);
   // Copies the painted block 1:1 onto the target, blended as set.
   void drawBlock();
   void drawTextStyled(double x, double y, const std::string& utf8, const TextStyle& style);
@@ -325,6 +334,7 @@ class Graphics {
   SDL_Texture* blockTexture_ = nullptr;
   int blockTextureW_ = 0, blockTextureH_ = 0;
   SDL_Surface* readBack_ = nullptr;
+  std::vector<uint32_t> byHandPixels_;
 
   std::map<int, Surface> surfaces_;
   std::vector<int> targets_;

@@ -71,6 +71,9 @@ void Graphics::drawSpriteTiled(SpriteIndex s, double frame, double x, double y, 
     return;
   }
   const int f = wrapFrame(s, frame);
+  const uint8_t a = alphaByte(alpha);
+  if (a == 0) return;
+  if (xscale == 1.0 && yscale == 1.0 && tilesByHand(s, f, x0, y0, nx, ny, tw, th, colour, a)) return;
   const SDL_Rect src{0, 0, info.width, info.height};
   // Each tile is placed by its top-left corner; a mirrored tile turns around it.
   const double ox = xscale < 0 ? info.width : 0, oy = yscale < 0 ? info.height : 0;
