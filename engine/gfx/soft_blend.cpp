@@ -75,9 +75,13 @@ void copyBlended(uint32_t* dst, int dstPitchWords, const uint8_t* src, int srcPi
     const __m128i zero = _mm_setzero_si128();
     const __m128i modLanes = _mm_setr_epi16(mod.b, mod.g, mod.r, mod.a, mod.b, mod.g, mod.r, mod.a);
     const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    const __m128i texelAlpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     for (; x + 4 <= w; x += 4) {
       __m128i texels, pixels;
       std::memcpy(&texels, s + x * 4, 16);
+      // Clear texels leave the picture as it is (a sprite's frame is often
+      // mostly clear).
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(texels, texelAlpha), zero)) == 0xFFFF) continue;
       std::memcpy(&pixels, d + x, 16);
       const __m128i lo =
           blendLanes(texelLanes(_mm_unpacklo_epi8(texels, zero)), _mm_unpacklo_epi8(pixels, zero), modLanes, alphaLane);

@@ -43,6 +43,8 @@ class SoftBlend : public ::testing::TestWithParam<BlendCase> {
     for (uint8_t& t : texels_) t = static_cast<uint8_t>(random());
     // Fully clear and fully opaque texels too, the common ones.
     for (int i = 0; i < kW * 4; i += 4) texels_[static_cast<size_t>(i + 3)] = i % 8 == 0 ? 0 : 255;
+    // And a whole row of clear ones, which leave the picture alone.
+    for (int i = 0; i < kW * 4; i += 4) texels_[static_cast<size_t>(kW * 4 + i + 3)] = 0;
   }
   void TearDown() override {
     if (target_) SDL_DestroyTexture(target_);
