@@ -303,6 +303,7 @@ class Graphics {
   // Copies the painted block 1:1 onto the target, blended as set.
   void drawBlock();
   void drawTextStyled(double x, double y, const std::string& utf8, const TextStyle& style);
+  void drawTextLines(double x, double y, const std::string& utf8, const TextStyle& style);
   void noteText(double x, double y, const std::string& utf8, const std::vector<TextLine>& lines, double lineH,
                 const TextStyle& style);
   void recreateSurfaceTextures();
