@@ -12,17 +12,15 @@
 #include <functional>
 #include <string>
 
+#include "bench/frame_copy.hpp"
+
 namespace bullet_bench {
 
 inline constexpr double kFrameBudget = 1.0 / 30;
 inline constexpr double kLogicShare = 0.03, kDrawnShare = 0.12;
 inline constexpr int kRuns = 10, kRunFrames = 200;
 
-inline double threadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using bench::threadSeconds;
 
 struct Measured {
   double best = -1;  // seconds a frame in the quickest run; negative: the battle never reached its bullets
@@ -64,6 +62,9 @@ inline void report(benchmark::State& state, const Measured& logic, const Measure
   state.counters["logic_budget_used"] = logic.best / kFrameBudget;
   state.counters["drawn_budget_used"] = drawn.best / kFrameBudget;
   state.counters["bullets"] = logic.bullets;
+  const double copy = bench::frameCopySeconds();
+  bench::reportFrameCopies(state, "logic", logic.best, copy);
+  bench::reportFrameCopies(state, "drawn", drawn.best, copy);
   if (logic.bullets != drawn.bullets) state.SkipWithError("the two runs of the battle went apart");
   if (logic.best / kFrameBudget > kLogicShare || drawn.best / kFrameBudget > kDrawnShare)
     state.SkipWithError(("over the frame budget (3 % for the logic, 12 % drawn): " + std::to_string(logic.best * 1000) +

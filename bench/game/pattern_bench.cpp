@@ -8,7 +8,9 @@
 // renderer, in the same run, against the frame budget of 1/30 s: the logic
 // must stay under 3 % of it and the drawn frame under 12 %; a run over either
 // is reported as an error. Run it on a quiet machine: the quickest of ten
-// runs of 200 frames counts, in this thread's processor time.
+// runs of 200 frames counts, in this thread's processor time. Both are also
+// given as multiples of one memcpy of a 640 x 480 picture measured in the same
+// run, which compare across machines.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
