@@ -30,7 +30,6 @@ namespace {
 constexpr double kScale = 2;
 constexpr double kBubbleStyle = 50, kPanelLineStyle = 6, kLongBubble = 3;
 constexpr double kBubbleOffsetX = -160;
-constexpr double kSkipAfter = 15;  // confirm ends the talk from its 17th frame on
 constexpr double kDamagePerAttack = 5;
 constexpr double kFramesPerLook = 6;
 constexpr double kVictorySpeed = 15;
@@ -49,23 +48,23 @@ const EnemyProfile& noProfile() {
   return empty;
 }
 
+}  // namespace
+
 // The text of a key of the profile; a role the profile lacks shows a short
 // line of its own (an empty text would leave the battle's writer waiting).
-std::string lineOf(const std::string& key, const char* role) {
+std::string obj_regularenemy::lineOf(const std::string& key, const char* role) {
   if (!key.empty()) return langTextOfTable(key);
   engine::logOnce(std::string("enemy line ") + role,
                   std::string("enemy: no line for the role ") + role + "; a short line stands in");
   return scr_zq_get_lang_string("enemy_missing_line");
 }
 
-const std::string& pick(const std::vector<std::string>& lines) {
+const std::string& obj_regularenemy::pick(const std::vector<std::string>& lines) {
   static const std::string none;
   if (lines.empty()) return none;
   const auto i = static_cast<std::size_t>(engine::Game::current().random().irandom(lines.size() - 1.0));
   return lines[std::min(i, lines.size() - 1)];
 }
-
-}  // namespace
 
 const EnemyProfile& obj_regularenemy::profile() const { return profile_ ? *profile_ : noProfile(); }
 
@@ -111,7 +110,7 @@ void obj_regularenemy::onStep() {
   if (engine::req(g.monster[slot()], 1)) {
     if (engine::req(g.mnfight, mnfight::kTalk) && engine::req(talked, 0)) openTalk();
     if (engine::req(talked, 1) && engine::req(g.mnfight, mnfight::kTalk)) {
-      stepTalk(kSkipAfter);
+      stepTalk(skipAfter);
       // Only the enemy whose timer ended the talk opens the bullet phase.
       if (engine::req(g.mnfight, mnfight::kBullets)) openBulletPhase();
     }
@@ -122,7 +121,7 @@ void obj_regularenemy::onStep() {
   }
   stepLeaving(sayFarewell);
   if (engine::req(g.myfight, myfight::kAct)) runAct();
-  if (engine::req(g.myfight, myfight::kVictory)) setHspeed(kVictorySpeed);
+  if (engine::req(g.myfight, myfight::kVictory) && slidesAtVictory()) setHspeed(kVictorySpeed);
 }
 
 void obj_regularenemy::openTalk() {
@@ -156,10 +155,11 @@ void obj_regularenemy::attack() {
 
 void obj_regularenemy::launchAttack() {
   GameState& g = global();
+  // With several enemies the last one to attack in the frame sets the length;
+  // it is set first, so that an attack of its own may shorten it.
+  battle().turntimer = profile().length;
   attack();
   turns += 1;
-  // With several enemies the last one to attack in the frame sets the length.
-  battle().turntimer = profile().length;
   attacked = 1;
   g.typer = kPanelLineStyle;
   g.fc = 0;
@@ -169,7 +169,9 @@ void obj_regularenemy::launchAttack() {
 // Later tests that hold replace earlier ones, so the spareable line outranks
 // the low-HP line, which outranks the TIRED line. The mercy and HP of the
 // attack's frame count: an act of this turn already shows.
-void obj_regularenemy::writeBattleMessage() {
+void obj_regularenemy::writeBattleMessage() { battle().battlemsg[0] = battleLine(); }
+
+std::string obj_regularenemy::battleLine() const {
   const GameState& g = global();
   const BattleState& b = battle();
   const EnemyLines& lines = profile().lines;
@@ -178,7 +180,7 @@ void obj_regularenemy::writeBattleMessage() {
   if (engine::req(b.monsterstatus[s], kTired) && !lines.tired.empty()) line = langTextOfTable(lines.tired);
   if (g.monsterhp[s] <= g.monstermaxhp[s] / 3 && !lines.lowhp.empty()) line = langTextOfTable(lines.lowhp);
   if (b.mercymod[s] >= b.mercymax[s] && !lines.spareable.empty()) line = langTextOfTable(lines.spareable);
-  battle().battlemsg[0] = line;
+  return line;
 }
 
 void obj_regularenemy::runAct() {
@@ -193,12 +195,24 @@ void obj_regularenemy::runAct() {
       return;
     }
     scr_battletext_default();
-    actcon = 1;
+    if (engine::req(actcon, 0)) actcon = 1;
   }
+  stepAct();
   finishActWhenTextGone();
 }
 
 bool obj_regularenemy::performAct(int) { return false; }
+
+bool obj_regularenemy::tiredByHp() const { return global().monsterhp[slot()] <= global().monstermaxhp[slot()] / 3; }
+
+engine::SpriteIndex obj_regularenemy::idleLook() const {
+  return battle().mercymod[slot()] >= battle().mercymax[slot()] ? sparedsprite : idlesprite;
+}
+
+void obj_regularenemy::defeatReaction() {
+  countKill();
+  scr_defeatrun(*this);
+}
 
 void obj_regularenemy::setPages(std::initializer_list<std::string> pages) {
   std::size_t i = 0;
@@ -247,7 +261,7 @@ void obj_regularenemy::onDraw() {
   bool hurtDrawn = false;
   if (engine::req(state, enemystate::kHurt)) {
     // Brought to a third of its HP or below, it tires; an act's remark stays.
-    if (g.monsterhp[s] <= g.monstermaxhp[s] / 3) {
+    if (tiredByHp()) {
       b.monsterstatus[s] = kTired;
       if (b.monstercomment[s] == " ") b.monstercomment[s] = lineOf(profile().lines.remark, "remark");
     }
@@ -256,8 +270,7 @@ void obj_regularenemy::onDraw() {
       state = enemystate::kIdle;
     } else {
       if (engine::req(g.monster[s], 0)) {
-        countKill();
-        scr_defeatrun(*this);
+        defeatReaction();
         return;
       }
       // The offset turns and shrinks every second frame: 9, -8, 7 ... 0.
@@ -275,7 +288,7 @@ void obj_regularenemy::onDraw() {
   }
   if (!hurtDrawn && engine::req(state, enemystate::kIdle)) {
     siner += 1;
-    const engine::SpriteIndex look = b.mercymod[s] >= b.mercymax[s] ? sparedsprite : idlesprite;
+    const engine::SpriteIndex look = idleLook();
     const double frame = std::floor(siner / kFramesPerLook);
     drawLook(look, frame, x);
     if (engine::req(flash, 1)) {

@@ -88,6 +88,30 @@ void fightEach(BattleGame& b) {
   }
 }
 
+// Every further member of the party defends this turn, so that the leader's
+// command is the turn's only one.
+void othersDefend(BattleGame& b) {
+  for (int member = 1; member < 3; ++member) {
+    if (!b.stepUntil([&] { return b.inMenus() || b.game().world().exists<obj_attackpress>(); }, 60)) return;
+    if (b.game().world().exists<obj_attackpress>() || engine::req(battle().charturn, 0)) return;
+    b.defend();
+  }
+}
+
+// For a party that fights only by the player's choice: Dava strikes each
+// enemy on the bars' spot, the others defend, until it falls.
+void leaderFightsEach(BattleGame& b) {
+  for (std::size_t s = 0; s < 3; ++s) {
+    while (engine::req(global().monster[s], 1)) {
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || engine::req(global().monster[s], 0); }, 3000));
+      if (engine::req(global().monster[s], 0)) break;
+      b.fight(static_cast<double>(s));
+      othersDefend(b);
+      ASSERT_TRUE(b.strikeOnTheSpot());
+    }
+  }
+}
+
 // The practice battle's five lessons: FIGHT (a strike), DEFEND, Ziriru's
 // lulling spell, ACT (the dummy act), SPARE.
 void practiceLessons(BattleGame& b) {
@@ -138,6 +162,21 @@ TEST(EnemyScripts, DISABLED_WriteTheEnemyScripts) {
          "Wins encounter 5 by fighting: Dava defends while the automatic Zared wears a diamond down, then "
          "strikes it on the bars' spot, one diamond after the other; the soul steers away from the bullets.",
          fightEach);
+}
+
+// The enemies of the field's edge, the forest and the castle floors; write
+// them alone with --gtest_filter='*WriteTheForestAndCastleEnemyScripts*'.
+TEST(EnemyScripts, DISABLED_WriteTheForestAndCastleEnemyScripts) {
+  constexpr double kPraise = 2;
+  record("ranger_spare", 28,
+         "Wins encounter 28 by sparing: Zared praises each ranger (its act 2, which fills its mercy once the text "
+         "is gone; the first time in the game as the long exchange), then Ziriru spares it in the same turn; the "
+         "soul steers away from the swords.",
+         [&](BattleGame& b) { spareEach(b, kPraise); });
+  record("ranger_fight", 28,
+         "Wins encounter 28 by fighting: Dava strikes each ranger on the bars' spot while Zared and Ziriru defend, "
+         "one ranger after the other; the soul steers away from the swords.",
+         leaderFightsEach);
 }
 
 }  // namespace
