@@ -36,6 +36,11 @@ constexpr double kVictorySpeed = 15;
 constexpr double kAutoKill = 5;  // the fate of a kill by the automatic hero
 constexpr double kTired = 1;
 constexpr double kDefaultPattern = 1;
+// How the second field room's battle ended (1 violent, 2 spared, 3
+// pacified): its still character and its chase enemy read it.
+constexpr std::size_t kSecondFieldOutcome = 501;
+constexpr const char* kFirstFieldRoom = "room_field1";
+constexpr const char* kSecondFieldRoom = "room_field2";
 
 // A profile with nothing in it, for an enemy the tables do not know: it
 // stands, talks and attacks with placeholder lines, so its battle can end.
@@ -202,6 +207,15 @@ void obj_regularenemy::runAct() {
 }
 
 bool obj_regularenemy::performAct(int) { return false; }
+
+void obj_regularenemy::markFieldBattle() {
+  GameState& g = global();
+  if (game().roomName() == kFirstFieldRoom) g.flag[flags::kFieldEnemiesBeaten] += 1;
+  // The battle's outcome is written only once no enemy is left, so the last
+  // one to leave records it; a battle won by Zared alone leaves it 0.
+  if (game().roomName() == kSecondFieldRoom && !engine::req(g.flag[flags::kLastBattleOutcome], 0))
+    g.flag[kSecondFieldOutcome] = g.flag[flags::kLastBattleOutcome];
+}
 
 bool obj_regularenemy::tiredByHp() const { return global().monsterhp[slot()] <= global().monstermaxhp[slot()] / 3; }
 

@@ -36,6 +36,8 @@ class obj_regularenemy : public obj_monsterparent {
   engine::SpriteIndex idlesprite = engine::kNoSprite;
 
   const EnemyProfile& profile() const;
+  // The idle state's look: the spared one once its mercy is full.
+  virtual engine::SpriteIndex idleLook() const;
 
  protected:
   // ---- the hooks
@@ -57,8 +59,6 @@ class obj_regularenemy : public obj_monsterparent {
   virtual void stepAct() {}
   // True while the hurt enemy's HP is low enough to tire it (a third).
   virtual bool tiredByHp() const;
-  // The idle state's look: the spared one once its mercy is full.
-  virtual engine::SpriteIndex idleLook() const;
   // A hit that left it with no HP, in its hurt frame: the kill counters and
   // the defeat animation, unless the enemy goes another way.
   virtual void defeatReaction();
@@ -70,6 +70,11 @@ class obj_regularenemy : public obj_monsterparent {
   virtual void openTalk();
   // The talk's confirm opens from frame skipAfter + 2 on.
   double skipAfter = 15;
+
+  // The field rooms' marks of a departure: one more enemy beaten in the first
+  // field room; the outcome of the second field room's battle, written by the
+  // last enemy to leave it.
+  void markFieldBattle();
 
   // ---- what acts use
   // The message buffer as these pages, from msg[0] on.

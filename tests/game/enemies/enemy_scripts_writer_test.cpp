@@ -70,6 +70,16 @@ void spareEach(BattleGame& b, double act) {
   }
 }
 
+// Every further member of the party defends this turn, so that the leader's
+// command is the turn's only one.
+void othersDefend(BattleGame& b) {
+  for (int member = 1; member < 3; ++member) {
+    if (!b.stepUntil([&] { return b.inMenus() || b.game().world().exists<obj_attackpress>(); }, 60)) return;
+    if (b.game().world().exists<obj_attackpress>() || engine::req(battle().charturn, 0)) return;
+    b.defend();
+  }
+}
+
 // Dava defends while the enemy has more than half of its HP (the automatic
 // Zared strikes it meanwhile), then strikes it on the bars' spot, before
 // Zared's strike of that turn, until it falls: so the kills are his.
@@ -88,13 +98,28 @@ void fightEach(BattleGame& b) {
   }
 }
 
-// Every further member of the party defends this turn, so that the leader's
-// command is the turn's only one.
-void othersDefend(BattleGame& b) {
-  for (int member = 1; member < 3; ++member) {
-    if (!b.stepUntil([&] { return b.inMenus() || b.game().world().exists<obj_attackpress>(); }, 60)) return;
-    if (b.game().world().exists<obj_attackpress>() || engine::req(battle().charturn, 0)) return;
-    b.defend();
+// With Ziriru's act that makes the automatic Zared miss every enemy first,
+// then the sparing act on the first enemy; then every member spares an enemy
+// still there (the leader the first, the others the last) until none is left.
+void hideThenSpare(BattleGame& b, double hideAct, double spareAct) {
+  b.act(0, hideAct);
+  ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); }, 3000));
+  b.act(0, spareAct);
+  auto anyLeft = [] {
+    for (std::size_t s = 0; s < 3; ++s)
+      if (engine::req(global().monster[s], 1)) return true;
+    return false;
+  };
+  while (anyLeft()) {
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || !anyLeft(); }, 3000));
+    if (!anyLeft()) break;
+    double first = -1, last = -1;
+    for (std::size_t s = 0; s < 3; ++s)
+      if (engine::req(global().monster[s], 1)) {
+        if (first < 0) first = static_cast<double>(s);
+        last = static_cast<double>(s);
+      }
+    b.spare(engine::req(battle().charturn, 0) ? first : last);
   }
 }
 
@@ -177,6 +202,25 @@ TEST(EnemyScripts, DISABLED_WriteTheForestAndCastleEnemyScripts) {
          "Wins encounter 28 by fighting: Dava strikes each ranger on the bars' spot while Zared and Ziriru defend, "
          "one ranger after the other; the soul steers away from the swords.",
          leaderFightsEach);
+  constexpr double kStretch = 1, kSoothe = 2;
+  record("dareduru_spare", 21,
+         "Wins encounter 21 by sparing: Ziriru soothes the dareduru (its act 2, so that the automatic Zared misses "
+         "it), Dava stretches (act 1, every dareduru's mercy full), then Ziriru and Dava spare it; the soul steers "
+         "away from the pieces.",
+         [&](BattleGame& b) { hideThenSpare(b, kSoothe, kStretch); });
+  record("dareduru_fight", 21,
+         "Wins encounter 21 by fighting: Dava and Ziriru defend while the automatic Zared beats the dareduru "
+         "down in one blow; the soul steers away from the pieces.",
+         fightEach);
+  record("darudurus_spare", 22,
+         "Wins encounter 22 by sparing: Ziriru soothes the dareduru (so that the automatic Zared misses them), "
+         "Dava stretches (every dareduru's mercy full at once), then Dava and Ziriru spare them two a turn; the "
+         "soul steers away from the pieces.",
+         [&](BattleGame& b) { hideThenSpare(b, kSoothe, kStretch); });
+  record("darudurus_fight", 22,
+         "Wins encounter 22 by fighting: Dava and Ziriru defend while the automatic Zared beats the dareduru "
+         "down, one blow and one turn each; the soul steers away from the pieces.",
+         fightEach);
 }
 
 }  // namespace
