@@ -263,6 +263,18 @@ void obj_regularenemy::countKill() {
     g.flag[static_cast<std::size_t>(p.autokillflag)] += 1;
 }
 
+// The offset turns and shrinks every second frame: 9, -8, 7 ... 0.
+void obj_regularenemy::stepHurtShake() {
+  hurtshake += 1;
+  if (hurtshake > 1) {
+    if (shakex > 0)
+      shakex = -(shakex - 1);
+    else if (shakex < 0)
+      shakex = -(shakex + 1);
+    hurtshake = 0;
+  }
+}
+
 void obj_regularenemy::drawLook(engine::SpriteIndex look, double frame, double drawX) {
   if (engine::Graphics* gfx = game().graphics())
     gfx->drawSpriteExt(look, frame, drawX, y, image_xscale, image_yscale, 0, image_blend, image_alpha);
@@ -287,15 +299,7 @@ void obj_regularenemy::onDraw() {
         defeatReaction();
         return;
       }
-      // The offset turns and shrinks every second frame: 9, -8, 7 ... 0.
-      hurtshake += 1;
-      if (hurtshake > 1) {
-        if (shakex > 0)
-          shakex = -(shakex - 1);
-        else if (shakex < 0)
-          shakex = -(shakex + 1);
-        hurtshake = 0;
-      }
+      stepHurtShake();
       drawLook(hurtsprite, 0, x + shakex);
       hurtDrawn = true;
     }

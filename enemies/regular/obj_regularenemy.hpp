@@ -85,6 +85,8 @@ class obj_regularenemy : public obj_monsterparent {
   static void missEveryEnemy(const std::string& remark);
   std::size_t slot() const;
   void countKill();
+  // One frame of the hurt shake of `shakex`.
+  void stepHurtShake();
   void drawLook(engine::SpriteIndex look, double frame, double drawX);
   // A line of the profile by key; a role without one is logged and shows
   // the stand-in line, so that its writer still closes.

@@ -105,17 +105,21 @@ TEST_P(EnemyScripts, WinTheEncounterTheSameWayTwice) {
 // they were: its dummy leaves as a scripted fight. The dareduru fall to the
 // automatic Zared's first blow, which counts no kill and no outcome.
 INSTANTIATE_TEST_SUITE_P(Enemies, EnemyScripts,
-                         ::testing::Values(ScriptCase{"diamond_spare", 4, 2, 0, 1, 0},        //
-                                           ScriptCase{"diamond_fight", 4, 1, 1, 0, 0},        //
-                                           ScriptCase{"diamonds_fight", 5, 1, 2, 0, 0},       //
-                                           ScriptCase{"dummy_spare", 3, 0, 0, 0, 1},          //
-                                           ScriptCase{"dummy_fight", 3, 0, 0, 0, 4},          //
-                                           ScriptCase{"ranger_spare", 28, 2, 0, 2, 0, 0},     //
-                                           ScriptCase{"ranger_fight", 28, 1, 2, 0, 0, 0},     //
-                                           ScriptCase{"dareduru_spare", 21, 2, 0, 1, 0, 0},   //
-                                           ScriptCase{"dareduru_fight", 21, 0, 0, 0, 0, 0},   //
-                                           ScriptCase{"darudurus_spare", 22, 2, 0, 3, 0, 0},  //
-                                           ScriptCase{"darudurus_fight", 22, 0, 0, 0, 0, 0}),
+                         ::testing::Values(ScriptCase{"diamond_spare", 4, 2, 0, 1, 0},         //
+                                           ScriptCase{"diamond_fight", 4, 1, 1, 0, 0},         //
+                                           ScriptCase{"diamonds_fight", 5, 1, 2, 0, 0},        //
+                                           ScriptCase{"dummy_spare", 3, 0, 0, 0, 1},           //
+                                           ScriptCase{"dummy_fight", 3, 0, 0, 0, 4},           //
+                                           ScriptCase{"ranger_spare", 28, 2, 0, 2, 0, 0},      //
+                                           ScriptCase{"ranger_fight", 28, 1, 2, 0, 0, 0},      //
+                                           ScriptCase{"dareduru_spare", 21, 2, 0, 1, 0, 0},    //
+                                           ScriptCase{"dareduru_fight", 21, 0, 0, 0, 0, 0},    //
+                                           ScriptCase{"darudurus_spare", 22, 2, 0, 3, 0, 0},   //
+                                           ScriptCase{"darudurus_fight", 22, 0, 0, 0, 0, 0},   //
+                                           ScriptCase{"redozes_spare", 13, 2, 0, 2, 0, 0},     //
+                                           ScriptCase{"redozes_fight", 13, 0, 0, 0, 0, 0},     //
+                                           ScriptCase{"redoze_bed_spare", 14, 2, 0, 3, 0, 0},  //
+                                           ScriptCase{"redoze_bed_fight", 14, 0, 0, 0, 0, 0}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

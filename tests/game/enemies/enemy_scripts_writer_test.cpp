@@ -98,28 +98,33 @@ void fightEach(BattleGame& b) {
   }
 }
 
-// With Ziriru's act that makes the automatic Zared miss every enemy first,
-// then the sparing act on the first enemy; then every member spares an enemy
-// still there (the leader the first, the others the last) until none is left.
+// With Ziriru's act that makes the automatic Zared miss every enemy first;
+// then, enemy by enemy, Dava's sparing act (or SPARE, once its mercy is
+// full) and Ziriru's SPARE in the same turn, until it has left.
 void hideThenSpare(BattleGame& b, double hideAct, double spareAct) {
   b.act(0, hideAct);
-  ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); }, 3000));
-  b.act(0, spareAct);
-  auto anyLeft = [] {
-    for (std::size_t s = 0; s < 3; ++s)
-      if (engine::req(global().monster[s], 1)) return true;
-    return false;
-  };
+  for (std::size_t s = 0; s < 3; ++s) {
+    while (engine::req(global().monster[s], 1)) {
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || engine::req(global().monster[s], 0); }, 3000));
+      if (engine::req(global().monster[s], 0)) break;
+      if (battle().mercymod[s] < 100)
+        b.act(static_cast<double>(s), spareAct);
+      else
+        b.spare(static_cast<double>(s));
+      b.step(2);
+      if (b.inMenus() && !engine::req(battle().charturn, 0)) b.spare(static_cast<double>(s));
+    }
+  }
+}
+
+// The automatic Zared fights alone: every other member defends every turn
+// until no enemy is left.
+void zaredFights(BattleGame& b) {
+  auto anyLeft = [] { return scr_monsterpop() > 0; };
   while (anyLeft()) {
     ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || !anyLeft(); }, 3000));
     if (!anyLeft()) break;
-    double first = -1, last = -1;
-    for (std::size_t s = 0; s < 3; ++s)
-      if (engine::req(global().monster[s], 1)) {
-        if (first < 0) first = static_cast<double>(s);
-        last = static_cast<double>(s);
-      }
-    b.spare(engine::req(battle().charturn, 0) ? first : last);
+    b.defend();
   }
 }
 
@@ -221,6 +226,24 @@ TEST(EnemyScripts, DISABLED_WriteTheForestAndCastleEnemyScripts) {
          "Wins encounter 22 by fighting: Dava and Ziriru defend while the automatic Zared beats the dareduru "
          "down, one blow and one turn each; the soul steers away from the pieces.",
          fightEach);
+  constexpr double kDoze = 1, kBlanket = 3;
+  record("redozes_spare", 13,
+         "Wins encounter 13 by sparing: Ziriru tucks the redozes in (their act 3, so that the automatic Zared "
+         "misses them), then Dava lulls each one to sleep (act 1) and Ziriru spares it; the soul steers away from "
+         "the eye's shots.",
+         [&](BattleGame& b) { hideThenSpare(b, kBlanket, kDoze); });
+  record("redozes_fight", 13,
+         "Wins encounter 13 by fighting: Dava and Ziriru defend while the automatic Zared beats the redozes "
+         "down; the soul steers away from the eye's shots.",
+         zaredFights);
+  record("redoze_bed_spare", 14,
+         "Wins encounter 14 by sparing: Ziriru tucks the three redozes in, then Dava lulls each one to sleep "
+         "and Ziriru spares it; the soul steers away from the eye's shots.",
+         [&](BattleGame& b) { hideThenSpare(b, kBlanket, kDoze); });
+  record("redoze_bed_fight", 14,
+         "Wins encounter 14 by fighting: Dava and Ziriru defend while the automatic Zared beats the three "
+         "redozes down; the soul steers away from the eye's shots.",
+         zaredFights);
 }
 
 }  // namespace
