@@ -119,7 +119,11 @@ INSTANTIATE_TEST_SUITE_P(Enemies, EnemyScripts,
                                            ScriptCase{"redozes_spare", 13, 2, 0, 2, 0, 0},     //
                                            ScriptCase{"redozes_fight", 13, 0, 0, 0, 0, 0},     //
                                            ScriptCase{"redoze_bed_spare", 14, 2, 0, 3, 0, 0},  //
-                                           ScriptCase{"redoze_bed_fight", 14, 0, 0, 0, 0, 0}),
+                                           ScriptCase{"redoze_bed_fight", 14, 0, 0, 0, 0, 0},  //
+                                           ScriptCase{"diverav_spare", 16, 2, 0, 1, 0, 0},     //
+                                           ScriptCase{"diverav_fight", 16, 1, 1, 0, 0, 0},     //
+                                           ScriptCase{"diveravs_spare", 17, 2, 0, 2, 0, 0},    //
+                                           ScriptCase{"diveravs_fight", 17, 1, 2, 0, 0, 0}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

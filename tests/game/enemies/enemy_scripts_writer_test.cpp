@@ -128,6 +128,26 @@ void zaredFights(BattleGame& b) {
   }
 }
 
+// Each diverav in turn: Dava blows at it (its act 1) while the others defend,
+// confirm tapped every second frame through the press window until it is
+// clean, then SPARE until it has left.
+void blowEach(BattleGame& b) {
+  constexpr double kBlow = 1;
+  for (std::size_t s = 0; s < 3; ++s) {
+    if (!engine::req(global().monster[s], 1)) continue;
+    b.act(static_cast<double>(s), kBlow);
+    othersDefend(b);
+    ASSERT_TRUE(b.stepUntil([] { return engine::req(global().myfight, myfight::kAct); }, 200));
+    for (int f = 0; f < 100 && engine::req(global().myfight, myfight::kAct); ++f) b.tap(kConfirm);
+    while (engine::req(global().monster[s], 1)) {
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || engine::req(global().monster[s], 0); }, 3000));
+      if (engine::req(global().monster[s], 0)) break;
+      b.spare(static_cast<double>(s));
+      othersDefend(b);
+    }
+  }
+}
+
 // For a party that fights only by the player's choice: Dava strikes each
 // enemy on the bars' spot, the others defend, until it falls.
 void leaderFightsEach(BattleGame& b) {
@@ -244,6 +264,23 @@ TEST(EnemyScripts, DISABLED_WriteTheForestAndCastleEnemyScripts) {
          "Wins encounter 14 by fighting: Dava and Ziriru defend while the automatic Zared beats the three "
          "redozes down; the soul steers away from the eye's shots.",
          zaredFights);
+  record("diverav_spare", 16,
+         "Wins encounter 16 by sparing: Dava blows the diverav's dust off (its act 1, confirm tapped quickly "
+         "through the press window) while Zared and Ziriru defend, then spares it; the soul steers away from the "
+         "rabbits and carrots.",
+         blowEach);
+  record("diverav_fight", 16,
+         "Wins encounter 16 by fighting: Dava strikes the diverav on the bars' spot while Zared and Ziriru "
+         "defend; the soul steers away from the rabbits and carrots.",
+         leaderFightsEach);
+  record("diveravs_spare", 17,
+         "Wins encounter 17 by sparing: Dava blows each diverav's dust off in turn while Zared and Ziriru "
+         "defend, then spares it; the soul steers away from the rabbits and carrots.",
+         blowEach);
+  record("diveravs_fight", 17,
+         "Wins encounter 17 by fighting: Dava strikes each diverav on the bars' spot while Zared and Ziriru "
+         "defend, one after the other; the soul steers away from the rabbits and carrots.",
+         leaderFightsEach);
 }
 
 }  // namespace
