@@ -123,7 +123,9 @@ INSTANTIATE_TEST_SUITE_P(Enemies, EnemyScripts,
                                            ScriptCase{"diverav_spare", 16, 2, 0, 1, 0, 0},     //
                                            ScriptCase{"diverav_fight", 16, 1, 1, 0, 0, 0},     //
                                            ScriptCase{"diveravs_spare", 17, 2, 0, 2, 0, 0},    //
-                                           ScriptCase{"diveravs_fight", 17, 1, 2, 0, 0, 0}),
+                                           ScriptCase{"diveravs_fight", 17, 1, 2, 0, 0, 0},    //
+                                           ScriptCase{"vediva_spare", 18, 2, 0, 1, 0, 0},      //
+                                           ScriptCase{"vediva_fight", 18, 1, 1, 0, 0, 0}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

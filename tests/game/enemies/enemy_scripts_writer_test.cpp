@@ -9,6 +9,7 @@
 #include <map>
 
 #include "battle/battle_end.hpp"
+#include "enemies/vediva/obj_vediva_enemy.hpp"
 #include "tests/game/enemies/enemy_fixture.hpp"
 #include "tests/support/source_dir.hpp"
 
@@ -16,12 +17,14 @@ namespace korvanith::enemy_test {
 namespace {
 
 using battle_test::kConfirm;
+constexpr int kMenuKey = 'C';
 
 const std::map<int, const char*> kKeyNames = {{battle_test::kRight, "right"},
                                               {battle_test::kLeft, "left"},
                                               {battle_test::kUp, "up"},
                                               {battle_test::kDown, "down"},
-                                              {kConfirm, "z"}};
+                                              {kConfirm, "z"},
+                                              {kMenuKey, "c"}};
 
 bool battleOver(engine::Game& game) {
   return !game.world().exists<obj_battlecontroller>() && !game.world().exists<obj_endbattle>();
@@ -139,6 +142,36 @@ void blowEach(BattleGame& b) {
     othersDefend(b);
     ASSERT_TRUE(b.stepUntil([] { return engine::req(global().myfight, myfight::kAct); }, 200));
     for (int f = 0; f < 100 && engine::req(global().myfight, myfight::kAct); ++f) b.tap(kConfirm);
+    while (engine::req(global().monster[s], 1)) {
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || engine::req(global().monster[s], 0); }, 3000));
+      if (engine::req(global().monster[s], 0)) break;
+      b.spare(static_cast<double>(s));
+      othersDefend(b);
+    }
+  }
+}
+
+// Each vediva in turn: Dava rebuilds it (its act 1) while the others defend,
+// the menu button pressed whenever the next piece of the order 1, 2, 3
+// floats within reach, then SPARE until it has left.
+void rebuildEach(BattleGame& b) {
+  constexpr double kRebuild = 1;
+  for (std::size_t s = 0; s < 3; ++s) {
+    if (!engine::req(global().monster[s], 1)) continue;
+    auto* v = dynamic_cast<obj_vediva_enemy*>(
+        b.game().world().find(static_cast<engine::InstanceId>(battle().monsterinstance[s])));
+    ASSERT_NE(v, nullptr);
+    b.act(static_cast<double>(s), kRebuild);
+    othersDefend(b);
+    ASSERT_TRUE(b.stepUntil([&] { return engine::req(v->swaptime, 2); }, 300));
+    for (int f = 0; f < 2000 && v->selecttotal < 3; ++f) {
+      const int reach = v->pieceInReach();
+      if (reach >= 0 && v->threebuffer < 0 &&
+          engine::req(v->part[static_cast<std::size_t>(reach) + 1], v->selecttotal + 1))
+        b.tap(kMenuKey);
+      else
+        b.step();
+    }
     while (engine::req(global().monster[s], 1)) {
       ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || engine::req(global().monster[s], 0); }, 3000));
       if (engine::req(global().monster[s], 0)) break;
@@ -280,6 +313,14 @@ TEST(EnemyScripts, DISABLED_WriteTheForestAndCastleEnemyScripts) {
   record("diveravs_fight", 17,
          "Wins encounter 17 by fighting: Dava strikes each diverav on the bars' spot while Zared and Ziriru "
          "defend, one after the other; the soul steers away from the rabbits and carrots.",
+         leaderFightsEach);
+  record("vediva_spare", 18,
+         "Wins encounter 18 by sparing: Dava rebuilds the vediva (its act 1), picking its pieces 1, 2 and 3 with "
+         "the menu button, while Zared and Ziriru defend, then spares it; the soul steers away from the blocks.",
+         rebuildEach);
+  record("vediva_fight", 18,
+         "Wins encounter 18 by fighting: Dava strikes the vediva on the bars' spot while Zared and Ziriru defend; "
+         "the soul steers away from the blocks.",
          leaderFightsEach);
 }
 
