@@ -127,10 +127,10 @@ void obj_dareduruenemy::stepAct() {
   if (!engine::req(actcon, kStretchShown) || anyWriter()) return;
   game().world().with<obj_dareduruenemy>([](obj_dareduruenemy& d) { scr_mercyadd(d.myself, kStretchMercy); });
   GameState& g = global();
-  g.msg[0] = game().random().choose({scr_zq_get_lang_string("obj_dareduruenemy_stretch_bubble_0"),
-                                     scr_zq_get_lang_string("obj_dareduruenemy_stretch_bubble_1"),
-                                     scr_zq_get_lang_string("obj_dareduruenemy_stretch_bubble_2"),
-                                     scr_zq_get_lang_string("obj_dareduruenemy_stretch_bubble_3")});
+  g.msg[0] = orStandIn(game().random().choose({scr_zq_get_lang_string("obj_dareduruenemy_stretch_bubble_0"),
+                                               scr_zq_get_lang_string("obj_dareduruenemy_stretch_bubble_1"),
+                                               scr_zq_get_lang_string("obj_dareduruenemy_stretch_bubble_2"),
+                                               scr_zq_get_lang_string("obj_dareduruenemy_stretch_bubble_3")}));
   g.typer = kBubbleStyle;
   scr_enemyblcon(x + kBubbleOffsetX, y, kLongBubble);
   actcon = 1;

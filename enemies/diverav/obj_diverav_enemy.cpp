@@ -29,7 +29,7 @@ namespace {
 constexpr int kDustPuff = 2;
 constexpr int kBlow = 2, kBlowAll = 3, kSplash = 4;
 constexpr double kConfirmButton = 4;
-constexpr double kCleanMercy = 100, kTired = 1;
+constexpr double kCleanMercy = 100;
 // The acts' stages: a press window is open; the text is up and the clean
 // diverav is spared once it is gone; every diverav is clean and all are
 // spared once the text is gone.
@@ -69,12 +69,12 @@ void obj_diverav_enemy::chooseTalk() {
   const auto i = static_cast<std::size_t>(game().random().irandom(3));
   const bool rare = engine::req(game().random().irandom(kRareOdds), 0);
   g.msg[0] = lineOf(i < talk.size() ? talk[i] : std::string(), "talk");
-  if (rare) g.msg[0] = scr_zq_get_lang_string("obj_diverav_enemy_talk_rare");
+  if (rare) g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_diverav_enemy_talk_rare"));
   if (engine::req(blown, 1)) {
-    if (rare || i == 0) g.msg[0] = scr_zq_get_lang_string("obj_diverav_enemy_talk_clean_0");
-    if (!rare && i == 1) g.msg[0] = scr_zq_get_lang_string("obj_diverav_enemy_talk_clean_1");
-    if (!rare && i == 2) g.msg[0] = scr_zq_get_lang_string("obj_diverav_enemy_talk_clean_2");
-    if (!rare && i == 3) g.msg[0] = scr_zq_get_lang_string("obj_diverav_enemy_talk_clean_3");
+    if (rare || i == 0) g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_diverav_enemy_talk_clean_0"));
+    if (!rare && i == 1) g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_diverav_enemy_talk_clean_1"));
+    if (!rare && i == 2) g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_diverav_enemy_talk_clean_2"));
+    if (!rare && i == 3) g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_diverav_enemy_talk_clean_3"));
   }
 }
 
@@ -141,7 +141,7 @@ void obj_diverav_enemy::openEveryWindow() {
       d.blowtimer = -1;
       d.actcon = kSpareAllWhenRead;
     });
-    global().msg[0] = scr_zq_get_lang_string("obj_diverav_enemy_act_blow_all_clean");
+    global().msg[0] = orStandIn(scr_zq_get_lang_string("obj_diverav_enemy_act_blow_all_clean"));
   }
 }
 
@@ -242,10 +242,7 @@ void obj_diverav_enemy::onDraw() {
     return;
   }
   if (engine::req(state, enemystate::kHurt)) {
-    if (tiredByHp()) {
-      b.monsterstatus[s] = kTired;
-      if (b.monstercomment[s] == " ") b.monstercomment[s] = lineOf(profile().lines.remark, "remark");
-    }
+    tireWhenLow();
     hurttimer -= 1;
     if (hurttimer < 0) {
       state = enemystate::kIdle;

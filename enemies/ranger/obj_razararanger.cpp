@@ -45,11 +45,12 @@ void obj_razararanger::chooseTalk() {
   const double draw = game().random().irandom(3);
   const auto i = static_cast<std::size_t>(draw);
   g.msg[0] = lineOf(i < talk.size() ? talk[i] : std::string(), "talk");
-  if (engine::req(acting, kPose)) g.msg[0] = scr_zq_get_lang_string("obj_razararanger_talk_pose");
+  if (engine::req(acting, kPose)) g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_razararanger_talk_pose"));
   if (engine::req(acting, kCompliment)) {
     g.msg[0] = draw < 2 ? scr_zq_get_lang_string("obj_razararanger_talk_compliment_0")
                         : scr_zq_get_lang_string("obj_razararanger_talk_compliment_1");
-    if (engine::req(complimented, 2)) g.msg[0] = scr_zq_get_lang_string("obj_razararanger_talk_compliment_2");
+    if (engine::req(complimented, 2))
+      g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_razararanger_talk_compliment_2"));
   }
 }
 
@@ -88,28 +89,28 @@ bool obj_razararanger::performAct(int actingValue) {
 // the game, or the short repeat on a ranger already complimented.
 void obj_razararanger::compliment() {
   GameState& g = global();
-  g.msg[0] = scr_zq_get_lang_string("obj_razararanger_act_compliment");
+  g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_razararanger_act_compliment"));
   scr_zarface(1, kZaredProud);
-  g.msg[2] = game().random().choose({scr_zq_get_lang_string("obj_razararanger_act_compliment_zared_0"),
-                                     scr_zq_get_lang_string("obj_razararanger_act_compliment_zared_1"),
-                                     scr_zq_get_lang_string("obj_razararanger_act_compliment_zared_2")});
+  g.msg[2] = orStandIn(game().random().choose({scr_zq_get_lang_string("obj_razararanger_act_compliment_zared_0"),
+                                               scr_zq_get_lang_string("obj_razararanger_act_compliment_zared_1"),
+                                               scr_zq_get_lang_string("obj_razararanger_act_compliment_zared_2")}));
   if (engine::req(g.flag[kComplimentExchangeSeen], 0)) {
-    g.msg[0] = scr_zq_get_lang_string("obj_razararanger_act_first_0");
+    g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_razararanger_act_first_0"));
     scr_zarface(1, kZaredPlain);
-    g.msg[2] = scr_zq_get_lang_string("obj_razararanger_act_first_1");
-    g.msg[3] = scr_zq_get_lang_string("obj_razararanger_act_first_2");
+    g.msg[2] = orStandIn(scr_zq_get_lang_string("obj_razararanger_act_first_1"));
+    g.msg[3] = orStandIn(scr_zq_get_lang_string("obj_razararanger_act_first_2"));
     scr_zirface(4, kZiriruShy);
-    g.msg[5] = scr_zq_get_lang_string("obj_razararanger_act_first_3");
-    g.msg[6] = scr_zq_get_lang_string("obj_razararanger_act_first_4");
+    g.msg[5] = orStandIn(scr_zq_get_lang_string("obj_razararanger_act_first_3"));
+    g.msg[6] = orStandIn(scr_zq_get_lang_string("obj_razararanger_act_first_4"));
     scr_zarface(7, kZaredPlain);
-    g.msg[8] = scr_zq_get_lang_string("obj_razararanger_act_first_5");
-    g.msg[9] = scr_zq_get_lang_string("obj_razararanger_act_first_6");
+    g.msg[8] = orStandIn(scr_zq_get_lang_string("obj_razararanger_act_first_5"));
+    g.msg[9] = orStandIn(scr_zq_get_lang_string("obj_razararanger_act_first_6"));
     g.flag[kComplimentExchangeSeen] = 1;
   }
   if (complimented >= 1) {
-    g.msg[0] = scr_zq_get_lang_string("obj_razararanger_act_again_0");
+    g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_razararanger_act_again_0"));
     scr_zarface(1, kZaredPlain);
-    g.msg[2] = scr_zq_get_lang_string("obj_razararanger_act_again_1");
+    g.msg[2] = orStandIn(scr_zq_get_lang_string("obj_razararanger_act_again_1"));
     complimented = 2;
   }
   if (engine::req(complimented, 0)) complimented = 1;

@@ -244,7 +244,7 @@ void obj_redoze_enemy::endLullaby() {
   if (obj_heroziriru* ziriru = game().world().first<obj_heroziriru>()) ziriru->visible = true;
   snd_stop(lullabyVoice_);
   snd_resume(g.batmusic[1]);
-  g.msg[0] = scr_zq_get_lang_string("obj_redoze_enemy_act_lullaby_result");
+  g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_redoze_enemy_act_lullaby_result"));
   // With others still awake in the battle, Zared nods off too.
   if (scr_monsterpop() > 1) {
     for (std::size_t s = 0; s < kPartySlots; ++s) {
@@ -253,7 +253,7 @@ void obj_redoze_enemy::endLullaby() {
         g.charcond[s] = kCondAsleep;
         g.faceaction[s] = face::kAsleep;
         g.charmove[s] = 0;
-        g.msg[0] = scr_zq_get_lang_string("obj_redoze_enemy_act_lullaby_zared");
+        g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_redoze_enemy_act_lullaby_zared"));
       }
     }
   }
@@ -289,10 +289,7 @@ void obj_redoze_enemy::onDraw() {
   BattleState& b = battle();
   const std::size_t s = slot();
   if (engine::req(state, enemystate::kHurt)) {
-    if (tiredByHp()) {
-      b.monsterstatus[s] = kTired;
-      if (b.monstercomment[s] == " ") b.monstercomment[s] = lineOf(profile().lines.remark, "remark");
-    }
+    tireWhenLow();
     // A hit wakes it, and the sleep's mercy goes.
     if (engine::req(sleeping, 1)) {
       b.mercymod[s] = std::max(0.0, b.mercymod[s] - kSleepMercy);

@@ -64,6 +64,12 @@ std::string obj_regularenemy::lineOf(const std::string& key, const char* role) {
   return scr_zq_get_lang_string("enemy_missing_line");
 }
 
+std::string obj_regularenemy::orStandIn(const std::string& text) {
+  if (!text.empty()) return text;
+  engine::logOnce("enemy empty page", "enemy: a page of an act or a bubble has no text; a short line stands in");
+  return scr_zq_get_lang_string("enemy_missing_line");
+}
+
 const std::string& obj_regularenemy::pick(const std::vector<std::string>& lines) {
   static const std::string none;
   if (lines.empty()) return none;
@@ -217,6 +223,14 @@ void obj_regularenemy::markFieldBattle() {
     g.flag[kSecondFieldOutcome] = g.flag[flags::kLastBattleOutcome];
 }
 
+// Brought low enough (a third of its HP by default), it tires; an act's remark stays.
+void obj_regularenemy::tireWhenLow() {
+  BattleState& b = battle();
+  if (!tiredByHp()) return;
+  b.monsterstatus[slot()] = kTired;
+  if (b.monstercomment[slot()] == " ") b.monstercomment[slot()] = lineOf(profile().lines.remark, "remark");
+}
+
 bool obj_regularenemy::tiredByHp() const { return global().monsterhp[slot()] <= global().monstermaxhp[slot()] / 3; }
 
 engine::SpriteIndex obj_regularenemy::idleLook() const {
@@ -231,7 +245,7 @@ void obj_regularenemy::defeatReaction() {
 void obj_regularenemy::setPages(std::initializer_list<std::string> pages) {
   std::size_t i = 0;
   for (const std::string& page : pages)
-    if (i < global().msg.size()) global().msg[i++] = page;
+    if (i < global().msg.size()) global().msg[i++] = orStandIn(page);
 }
 
 void obj_regularenemy::tireEveryEnemy(const std::string& remark) {
@@ -282,15 +296,10 @@ void obj_regularenemy::drawLook(engine::SpriteIndex look, double frame, double d
 
 void obj_regularenemy::onDraw() {
   GameState& g = global();
-  BattleState& b = battle();
   const std::size_t s = slot();
   bool hurtDrawn = false;
   if (engine::req(state, enemystate::kHurt)) {
-    // Brought to a third of its HP or below, it tires; an act's remark stays.
-    if (tiredByHp()) {
-      b.monsterstatus[s] = kTired;
-      if (b.monstercomment[s] == " ") b.monstercomment[s] = lineOf(profile().lines.remark, "remark");
-    }
+    tireWhenLow();
     hurttimer -= 1;
     if (hurttimer < 0) {
       state = enemystate::kIdle;

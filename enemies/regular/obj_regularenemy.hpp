@@ -85,12 +85,18 @@ class obj_regularenemy : public obj_monsterparent {
   static void missEveryEnemy(const std::string& remark);
   std::size_t slot() const;
   void countKill();
+  // In the hurt state: TIRED with its remark once `tiredByHp` holds.
+  void tireWhenLow();
   // One frame of the hurt shake of `shakex`.
   void stepHurtShake();
   void drawLook(engine::SpriteIndex look, double frame, double drawX);
   // A line of the profile by key; a role without one is logged and shows
   // the stand-in line, so that its writer still closes.
   static std::string lineOf(const std::string& key, const char* role);
+  // A page of an act or a bubble: an empty text (a key missing from the
+  // language file) is logged and replaced by the stand-in line, which still
+  // closes its writer.
+  static std::string orStandIn(const std::string& text);
   // One of the lines at random (the game's seeded generator); empty for none.
   static const std::string& pick(const std::vector<std::string>& lines);
 

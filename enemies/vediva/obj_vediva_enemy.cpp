@@ -25,7 +25,7 @@ ENGINE_REGISTER_OBJECT(obj_vediva_enemy);
 namespace {
 
 constexpr int kRebuild = 2, kDuet = 3;
-constexpr double kRebuiltMercy = 100, kTired = 1;
+constexpr double kRebuiltMercy = 100;
 constexpr double kMenuButton = 6;
 // The rebuilding act's stage: the body is open until it is at rest again.
 constexpr double kRebuilding = 10;
@@ -66,14 +66,15 @@ void obj_vediva_enemy::chooseTalk() {
   g.msg[0] = lineOf(line, "talk");
   // After a rebuild it talks of where its pieces now stand; the last test that holds wins.
   if (engine::req(acting, kRebuild)) {
-    g.msg[0] = scr_zq_get_lang_string("obj_vediva_enemy_talk_rebuild");
-    if (engine::req(part[2], 3)) g.msg[0] = scr_zq_get_lang_string("obj_vediva_enemy_talk_middle_3");
-    if (engine::req(part[1], 3)) g.msg[0] = scr_zq_get_lang_string("obj_vediva_enemy_talk_top_3");
-    if (engine::req(part[1], 2)) g.msg[0] = scr_zq_get_lang_string("obj_vediva_enemy_talk_top_2");
-    if (engine::req(part[1], 1)) g.msg[0] = scr_zq_get_lang_string("obj_vediva_enemy_talk_top_1");
-    if (battle().mercymod[slot()] >= kRebuiltMercy) g.msg[0] = scr_zq_get_lang_string("obj_vediva_enemy_talk_rebuilt");
+    g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_vediva_enemy_talk_rebuild"));
+    if (engine::req(part[2], 3)) g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_vediva_enemy_talk_middle_3"));
+    if (engine::req(part[1], 3)) g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_vediva_enemy_talk_top_3"));
+    if (engine::req(part[1], 2)) g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_vediva_enemy_talk_top_2"));
+    if (engine::req(part[1], 1)) g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_vediva_enemy_talk_top_1"));
+    if (battle().mercymod[slot()] >= kRebuiltMercy)
+      g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_vediva_enemy_talk_rebuilt"));
   }
-  if (engine::req(acting, kDuet)) g.msg[0] = scr_zq_get_lang_string("obj_vediva_enemy_talk_duet");
+  if (engine::req(acting, kDuet)) g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_vediva_enemy_talk_duet"));
 }
 
 // A coin picks the attack; the second vediva of a pair drops blocks while the first lives.
@@ -104,12 +105,12 @@ bool obj_vediva_enemy::performAct(int actingValue) {
       finishtimer = 0;
       return true;
     case kDuet:
-      g.msg[0] = scr_zq_get_lang_string("obj_vediva_enemy_act_duet_0");
+      g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_vediva_enemy_act_duet_0"));
       scr_zarface(1, 2);
-      g.msg[2] = game().random().choose({scr_zq_get_lang_string("obj_vediva_enemy_act_duet_zared_0"),
-                                         scr_zq_get_lang_string("obj_vediva_enemy_act_duet_zared_1"),
-                                         scr_zq_get_lang_string("obj_vediva_enemy_act_duet_zared_2")});
-      g.msg[3] = scr_zq_get_lang_string("obj_vediva_enemy_act_duet_last");
+      g.msg[2] = orStandIn(game().random().choose({scr_zq_get_lang_string("obj_vediva_enemy_act_duet_zared_0"),
+                                                   scr_zq_get_lang_string("obj_vediva_enemy_act_duet_zared_1"),
+                                                   scr_zq_get_lang_string("obj_vediva_enemy_act_duet_zared_2")}));
+      g.msg[3] = orStandIn(scr_zq_get_lang_string("obj_vediva_enemy_act_duet_last"));
       tireEveryEnemy(scr_zq_get_lang_string("obj_vediva_enemy_remark_duet"));
       return true;
     default:
@@ -121,8 +122,9 @@ bool obj_vediva_enemy::performAct(int actingValue) {
 void obj_vediva_enemy::stepAct() {
   if (!engine::req(actcon, kRebuilding) || !engine::req(swaptime, kAtRest)) return;
   closeWriters();
-  global().msg[0] = battle().mercymod[slot()] >= kRebuiltMercy ? scr_zq_get_lang_string("obj_vediva_enemy_act_rebuilt")
-                                                               : scr_zq_get_lang_string("obj_vediva_enemy_act_jumbled");
+  global().msg[0] =
+      orStandIn(battle().mercymod[slot()] >= kRebuiltMercy ? scr_zq_get_lang_string("obj_vediva_enemy_act_rebuilt")
+                                                           : scr_zq_get_lang_string("obj_vediva_enemy_act_jumbled"));
   scr_battletext_default();
   actcon = 1;
 }
@@ -223,15 +225,11 @@ void obj_vediva_enemy::drawPiece(double frame, double px, double py, bool white,
 
 void obj_vediva_enemy::drawBody() {
   GameState& g = global();
-  BattleState& b = battle();
   const std::size_t s = slot();
   hurk = 0;
   if (engine::req(state, enemystate::kHurt)) {
     hurk = 1;
-    if (tiredByHp()) {
-      b.monsterstatus[s] = kTired;
-      if (b.monstercomment[s] == " ") b.monstercomment[s] = lineOf(profile().lines.remark, "remark");
-    }
+    tireWhenLow();
     hurttimer -= 1;
     if (hurttimer < 0) {
       state = enemystate::kIdle;
