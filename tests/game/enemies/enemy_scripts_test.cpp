@@ -125,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(Enemies, EnemyScripts,
                                            ScriptCase{"diveravs_spare", 17, 2, 0, 2, 0, 0},    //
                                            ScriptCase{"diveravs_fight", 17, 1, 2, 0, 0, 0},    //
                                            ScriptCase{"vediva_spare", 18, 2, 0, 1, 0, 0},      //
-                                           ScriptCase{"vediva_fight", 18, 1, 1, 0, 0, 0}),
+                                           ScriptCase{"vediva_fight", 18, 1, 1, 0, 0, 0},      //
+                                           ScriptCase{"vedivas_spare", 19, 2, 0, 2, 0, 0},     //
+                                           ScriptCase{"vedivas_fight", 19, 1, 2, 0, 0, 0}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

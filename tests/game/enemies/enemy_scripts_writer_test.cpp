@@ -181,6 +181,24 @@ void rebuildEach(BattleGame& b) {
   }
 }
 
+// The whole party strikes each enemy in turn, Dava on the bars' spot, until
+// it falls.
+void everyoneFightsEach(BattleGame& b) {
+  for (std::size_t s = 0; s < 3; ++s) {
+    while (engine::req(global().monster[s], 1)) {
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || engine::req(global().monster[s], 0); }, 3000));
+      if (engine::req(global().monster[s], 0)) break;
+      b.fight(static_cast<double>(s));
+      for (int member = 1; member < 3; ++member) {
+        if (!b.stepUntil([&] { return b.inMenus() || b.game().world().exists<obj_attackpress>(); }, 60)) break;
+        if (b.game().world().exists<obj_attackpress>() || engine::req(battle().charturn, 0)) break;
+        b.fight(static_cast<double>(s));
+      }
+      ASSERT_TRUE(b.strikeOnTheSpot());
+    }
+  }
+}
+
 // For a party that fights only by the player's choice: Dava strikes each
 // enemy on the bars' spot, the others defend, until it falls.
 void leaderFightsEach(BattleGame& b) {
@@ -322,6 +340,14 @@ TEST(EnemyScripts, DISABLED_WriteTheForestAndCastleEnemyScripts) {
          "Wins encounter 18 by fighting: Dava strikes the vediva on the bars' spot while Zared and Ziriru defend; "
          "the soul steers away from the blocks.",
          leaderFightsEach);
+  record("vedivas_spare", 19,
+         "Wins encounter 19 by sparing: Dava rebuilds each vediva in turn while Zared and Ziriru defend, then "
+         "spares it; the soul steers away from the blocks.",
+         rebuildEach);
+  record("vedivas_fight", 19,
+         "Wins encounter 19 by fighting: the whole party strikes each vediva, Dava on the bars' spot, one after "
+         "the other; the soul steers away from the blocks.",
+         everyoneFightsEach);
 }
 
 }  // namespace
