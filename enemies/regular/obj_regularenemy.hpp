@@ -10,6 +10,7 @@
 // in the story when it goes. docs/ARCHITECTURE.md shows how to add one.
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "battle/enemy_contract.hpp"
 
@@ -35,6 +36,8 @@ class obj_regularenemy : public obj_monsterparent {
   engine::SpriteIndex idlesprite = engine::kNoSprite;
 
   const EnemyProfile& profile() const;
+  // The idle state's look: the spared one once its mercy is full.
+  virtual engine::SpriteIndex idleLook() const;
 
  protected:
   // ---- the hooks
@@ -50,6 +53,28 @@ class obj_regularenemy : public obj_monsterparent {
   virtual void attack();
   // User event 11, whenever it leaves the battle; the place for field marks.
   virtual void afterDefeat() {}
+  // The act phase's every frame, for acts that run in stages of their own:
+  // an act that sets `actcon` to a stage of its own in `performAct` keeps it,
+  // and moves on here (every enemy runs this while the acts resolve).
+  virtual void stepAct() {}
+  // True while the hurt enemy's HP is low enough to tire it (a third).
+  virtual bool tiredByHp() const;
+  // A hit that left it with no HP, in its hurt frame: the kill counters and
+  // the defeat animation, unless the enemy goes another way.
+  virtual void defeatReaction();
+  // False for an enemy that keeps its place when the battle is won.
+  virtual bool slidesAtVictory() const { return true; }
+  // The panel's line written at its attack (see writeBattleMessage).
+  virtual std::string battleLine() const;
+  // The talk's opening: a target, the darkener, its line in a long bubble.
+  virtual void openTalk();
+  // The talk's confirm opens from frame skipAfter + 2 on.
+  double skipAfter = 15;
+
+  // The field rooms' marks of a departure: one more enemy beaten in the first
+  // field room; the outcome of the second field room's battle, written by the
+  // last enemy to leave it.
+  void markFieldBattle();
 
   // ---- what acts use
   // The message buffer as these pages, from msg[0] on.
@@ -59,14 +84,26 @@ class obj_regularenemy : public obj_monsterparent {
   // Every enemy slot shown with this remark and missed by the automatic hero.
   static void missEveryEnemy(const std::string& remark);
   std::size_t slot() const;
+  void countKill();
+  // In the hurt state: TIRED with its remark once `tiredByHp` holds.
+  void tireWhenLow();
+  // One frame of the hurt shake of `shakex`.
+  void stepHurtShake();
+  void drawLook(engine::SpriteIndex look, double frame, double drawX);
+  // A line of the profile by key; a role without one is logged and shows
+  // the stand-in line, so that its writer still closes.
+  static std::string lineOf(const std::string& key, const char* role);
+  // A page of an act or a bubble: an empty text (a key missing from the
+  // language file) is logged and replaced by the stand-in line, which still
+  // closes its writer.
+  static std::string orStandIn(const std::string& text);
+  // One of the lines at random (the game's seeded generator); empty for none.
+  static const std::string& pick(const std::vector<std::string>& lines);
 
  private:
-  void openTalk();
   void launchAttack();
   void writeBattleMessage();
   void runAct();
-  void countKill();
-  void drawLook(engine::SpriteIndex look, double frame, double drawX);
   static void sayFarewell(obj_monsterparent& self);
   const EnemyProfile* profile_ = nullptr;
 };

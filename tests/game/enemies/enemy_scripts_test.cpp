@@ -27,6 +27,7 @@ struct ScriptCase {
   double kills;    // flag[40], and the diamonds' own flag[520]
   double spares;   // flag[41]
   double ending;   // flag[205], how the practice battle ended
+  double diamondKills = -1;  // flag[520]; -1: every kill was a diamond's
 };
 
 void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.name; }
@@ -92,7 +93,7 @@ TEST_P(EnemyScripts, WinTheEncounterTheSameWayTwice) {
   EXPECT_EQ(end[0]["outcome"], c.outcome);
   ASSERT_TRUE(first.dump.is_object());
   EXPECT_EQ(flagOf(first.dump, 40), c.kills);
-  EXPECT_EQ(flagOf(first.dump, 520), c.kills) << "every kill was a diamond's";
+  EXPECT_EQ(flagOf(first.dump, 520), c.diamondKills < 0 ? c.kills : c.diamondKills) << "the diamonds' own kills";
   EXPECT_EQ(flagOf(first.dump, 41), c.spares);
   EXPECT_EQ(flagOf(first.dump, 205), c.ending);
 
@@ -101,13 +102,32 @@ TEST_P(EnemyScripts, WinTheEncounterTheSameWayTwice) {
 }
 
 // The practice battle leaves the last battle's outcome and every counter as
-// they were: its dummy leaves as a scripted fight.
+// they were: its dummy leaves as a scripted fight. The dareduru fall to the
+// automatic Zared's first blow, which counts no kill and no outcome.
 INSTANTIATE_TEST_SUITE_P(Enemies, EnemyScripts,
-                         ::testing::Values(ScriptCase{"diamond_spare", 4, 2, 0, 1, 0},
-                                           ScriptCase{"diamond_fight", 4, 1, 1, 0, 0},
-                                           ScriptCase{"diamonds_fight", 5, 1, 2, 0, 0},
-                                           ScriptCase{"dummy_spare", 3, 0, 0, 0, 1},
-                                           ScriptCase{"dummy_fight", 3, 0, 0, 0, 4}),
+                         ::testing::Values(ScriptCase{"diamond_spare", 4, 2, 0, 1, 0},         //
+                                           ScriptCase{"diamond_fight", 4, 1, 1, 0, 0},         //
+                                           ScriptCase{"diamonds_fight", 5, 1, 2, 0, 0},        //
+                                           ScriptCase{"dummy_spare", 3, 0, 0, 0, 1},           //
+                                           ScriptCase{"dummy_fight", 3, 0, 0, 0, 4},           //
+                                           ScriptCase{"ranger_spare", 28, 2, 0, 2, 0, 0},      //
+                                           ScriptCase{"ranger_fight", 28, 1, 2, 0, 0, 0},      //
+                                           ScriptCase{"dareduru_spare", 21, 2, 0, 1, 0, 0},    //
+                                           ScriptCase{"dareduru_fight", 21, 0, 0, 0, 0, 0},    //
+                                           ScriptCase{"darudurus_spare", 22, 2, 0, 3, 0, 0},   //
+                                           ScriptCase{"darudurus_fight", 22, 0, 0, 0, 0, 0},   //
+                                           ScriptCase{"redozes_spare", 13, 2, 0, 2, 0, 0},     //
+                                           ScriptCase{"redozes_fight", 13, 0, 0, 0, 0, 0},     //
+                                           ScriptCase{"redoze_bed_spare", 14, 2, 0, 3, 0, 0},  //
+                                           ScriptCase{"redoze_bed_fight", 14, 0, 0, 0, 0, 0},  //
+                                           ScriptCase{"diverav_spare", 16, 2, 0, 1, 0, 0},     //
+                                           ScriptCase{"diverav_fight", 16, 1, 1, 0, 0, 0},     //
+                                           ScriptCase{"diveravs_spare", 17, 2, 0, 2, 0, 0},    //
+                                           ScriptCase{"diveravs_fight", 17, 1, 2, 0, 0, 0},    //
+                                           ScriptCase{"vediva_spare", 18, 2, 0, 1, 0, 0},      //
+                                           ScriptCase{"vediva_fight", 18, 1, 1, 0, 0, 0},      //
+                                           ScriptCase{"vedivas_spare", 19, 2, 0, 2, 0, 0},     //
+                                           ScriptCase{"vedivas_fight", 19, 1, 2, 0, 0, 0}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
