@@ -10,6 +10,7 @@
 #include "overworld/actor_scripts.hpp"
 #include "overworld/camera/camera_view.hpp"
 #include "overworld/player/obj_mainchara.hpp"
+#include "story/light/light_scenes.hpp"
 #include "story/scene/scene_steps.hpp"
 
 namespace korvanith {
@@ -19,7 +20,6 @@ constexpr double kArrival = 1;
 constexpr double kArrivalBelowPlot = 2;
 constexpr double kEveningPlot = 250;
 constexpr double kFromTheNextRoom = 2;  // entrance 2: back through a B door
-constexpr double kSunsetAlpha = 0.4, kSunsetDepth = 2000;
 constexpr double kCameraJump = 40;
 
 }  // namespace
@@ -31,10 +31,7 @@ void obj_schoollobbycutscene::onCreate() {
   type = 0;
   if (engine::req(s.entrance, kFromTheNextRoom)) s.facing = 0;
   if (engine::rge(s.plot, kEveningPlot)) {
-    obj_marker* light = scr_marker(0, 0, g.sprites().get("spr_schoollobby_sunset"));
-    light->image_alpha = kSunsetAlpha;
-    light->depth = kSunsetDepth;
-    sunset = light->id;
+    sunset = eveningLight(0, "spr_schoollobby_sunset")->id;
     if (!snd_is_playing(s.currentsong[1])) {
       s.currentsong[0] = snd_init("mus_birdnoise.ogg");
       s.currentsong[1] = mus_loop_ext(s.currentsong[0], 0.6, 0.7);
