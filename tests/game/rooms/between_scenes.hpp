@@ -14,6 +14,7 @@ inline void storyPastTheRoomsScene(const std::string& room) {
       {"room_town_davayard", 2},  // the drive to school is over
       {"room_schoollobby", 2},    // Dava has walked on to his class
       {"room_rezoreclass", 3},    // the lesson is over and the class has gone home
+      {"room_schooldoor", 5},     // Dava and Zared have gone into the closet
   };
   if (auto it = kPlotAfter.find(room); it != kPlotAfter.end()) global().plot = it->second;
 }

@@ -100,6 +100,7 @@ class StoryGame : public gametest::TestGame {
   // once he stands within a step of it.
   bool walkTo(double x, double y, bool acrossFirst = true, int frames = 600) {
     using namespace gametest::keys;
+    if (running) hold(kCancel);
     for (int i = 0; i < frames; ++i) {
       obj_mainchara* p = dava();
       if (!p) return false;
@@ -112,6 +113,7 @@ class StoryGame : public gametest::TestGame {
       int key = 0;
       if (!engine::req(global().interact, 0)) {
         releaseAll();
+        if (stopWhenHeld) return false;
         playFrame();
         continue;
       }
@@ -120,7 +122,7 @@ class StoryGame : public gametest::TestGame {
       else
         key = dy > 0 ? kDown : kUp;
       if (key != held_) {
-        releaseAll();
+        if (held_) release(held_);
         hold(key);
         held_ = key;
       }
@@ -138,11 +140,14 @@ class StoryGame : public gametest::TestGame {
   }
 
   double answer = std::nan("");  // the answer the pilot takes; NaN: the one under the cursor
+  bool running = false;          // Dava runs (cancel held) where he walks
+  bool stopWhenHeld = false;     // a walk ends when something holds Dava
 
  private:
   void releaseAll() {
     if (held_) release(held_);
     held_ = 0;
+    if (running) release(gametest::keys::kCancel);
   }
   std::ostringstream out_;
   long clock_ = 0;
