@@ -15,6 +15,7 @@ inline void storyPastTheRoomsScene(const std::string& room) {
       {"room_schoollobby", 2},    // Dava has walked on to his class
       {"room_rezoreclass", 3},    // the lesson is over and the class has gone home
       {"room_schooldoor", 5},     // Dava and Zared have gone into the closet
+      {"room_insidecloset", 6},   // the two have fallen through
   };
   if (auto it = kPlotAfter.find(room); it != kPlotAfter.end()) global().plot = it->second;
 }
