@@ -78,6 +78,16 @@ class StoryGame : public gametest::TestGame {
       press(kConfirm);
       return;
     }
+    // The box of labelled answers takes an answer by its direction key.
+    if (auto* neo = game().world().first<obj_choicer_neo>(); neo && engine::truthy(neo->canchoose)) {
+      const double want = std::isnan(answer) ? 0 : answer;
+      if (neo->mychoice != want) {
+        press(want > 0.5 ? kRight : kLeft);
+        return;
+      }
+      press(kConfirm);
+      return;
+    }
     if (d_ex() && clock_ % 8 == 0) {
       press(kConfirm);
       return;
