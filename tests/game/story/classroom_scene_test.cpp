@@ -96,12 +96,7 @@ TEST_F(ClassroomInterruption, ZaredBurstsInAndTheLessonEndsWithTheDoorOpen) {
 
   // Between the steps that wait for frames, exactly their frames.
   const Steps s = g.steps(kClass);
-  auto at = [&](double con) {
-    for (const auto& [c, f] : s)
-      if (c == con) return f;
-    ADD_FAILURE() << "step " << con << " never entered";
-    return -1;
-  };
+  auto at = [&](double con) { return scene_test::enteredAt(s, con); };
   const std::vector<std::pair<double, int>> waits = {{23, 4},  {25, 6},  {27, 50}, {33, 30}, {36, 40},
                                                      {39, 26}, {41, 30}, {44, 20}, {46, 20}, {48, 30},
                                                      {53, 90}, {56, 15}, {58, 50}};

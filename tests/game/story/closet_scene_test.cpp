@@ -25,12 +25,7 @@ constexpr const char* kCloset = "obj_insideclosetcutscene";
 
 obj_insideclosetcutscene* closet(StoryGame& g) { return g.game().world().first<obj_insideclosetcutscene>(); }
 
-int at(const Steps& s, double con) {
-  for (const auto& [c, f] : s)
-    if (c == con) return f;
-  ADD_FAILURE() << "step " << con << " never entered";
-  return -1;
-}
+int at(const Steps& s, double con) { return scene_test::enteredAt(s, con); }
 
 TEST(InsideTheCloset, ZaredLeadsDavaInAndTheyFallIntoTheDarkWorld) {
   using namespace gametest::keys;

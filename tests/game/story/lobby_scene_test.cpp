@@ -72,12 +72,7 @@ TEST(LobbyAfterClass, ZaredsTalkKeepsItsWaitsAndEndsWithDavaFree) {
   const scene_test::PlayedScene played =
       scene_test::playFromCommandLine(session, "room_schoollobby", {"plot=3"}, "confirm_every_8.input", 2920);
   const Steps s = played.steps(kLobby);
-  auto at = [&](double con) {
-    for (const auto& [c, f] : s)
-      if (c == con) return f;
-    ADD_FAILURE() << "step " << con << " never entered";
-    return -1;
-  };
+  auto at = [&](double con) { return scene_test::enteredAt(s, con); };
   // Held 50 frames before she starts on the chalk.
   EXPECT_EQ(at(29), 49);
   const std::vector<std::pair<double, int>> waits = {
