@@ -54,9 +54,14 @@ inline constexpr std::size_t kTrophyLast = 939;
 // ---- the party's uses that count up
 inline constexpr std::size_t kPhoneHomeCalled = 268;   // 1: home was called from the house
 inline constexpr std::size_t kLateHomeCalls = 272;     // calls home that reached the late-story branch
+                                                       // (the lobby's evening call counts as one)
 inline constexpr std::size_t kSecondContactName = 274; // 2 or more: the second contact has told its other name
 // (280 and 281 count the uses of key item 13 and light item 11: their
 // tables name them, data/tables/keyitems.txt and litems.txt.)
+
+// ---- what the light world's scenes write
+inline constexpr std::size_t kRanInTheLobby =
+    200;  // 1: Dava ran after Zared through the lobby (saved, read by nothing)
 
 // ---- what the dark-world menu reads and writes
 inline constexpr std::size_t kGiftTossed = 207;  // Ziriru's gift thrown away from the menu: 0 never, 1 once, 2 more

@@ -8,7 +8,6 @@
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/object/instance_fields.hpp"
-#include "engine/object/object_registry.hpp"
 #include "frame/audio/music_streams.hpp"
 #include "frame/audio/sound_effects.hpp"
 #include "frame/state/game_state.hpp"
@@ -16,6 +15,7 @@
 #include "overworld/camera/camera_view.hpp"
 #include "overworld/doors/fades.hpp"
 #include "overworld/player/obj_mainchara.hpp"
+#include "story/light/light_scenes.hpp"
 #include "story/scene/beat.hpp"
 #include "story/scene/scene_steps.hpp"
 
@@ -67,13 +67,6 @@ void fadeBlack(engine::Game& g, double speed, double depth, double height) {
   if (height > 0) fade->height = height;
 }
 
-// The town's own characters give way to the ride's markers; a build without
-// those characters has nothing to remove.
-void removeAll(engine::Game& g, const char* object) {
-  const engine::ObjectId id = engine::ObjectRegistry::get().find(object);
-  if (id != engine::kNoObject) g.world().with(id, [](engine::Instance& who) { who.destroy(); });
-}
-
 }  // namespace
 
 void obj_carcutscene::onCreate() {
@@ -84,7 +77,7 @@ void obj_carcutscene::onCreate() {
     return;
   }
   s.facing = 0;
-  removeAll(g, "obj_npc_sign");
+  removeAllOf("obj_npc_sign");
   s.currentsong[0] = snd_init("mus_introcar.ogg");
   con = 1;
   alarm[scene::kStepAlarm] = 30;
@@ -280,7 +273,7 @@ void obj_carcutscene::buildNorth() {
   scr_pan(2.5, 0, 900);
   s.interact = 1;
   carcon = kNorthStreet;
-  removeAll(g, "obj_npc_room");
+  removeAllOf("obj_npc_room");
   zovov = marker(g, 486, 68, "spr_npc_zovov")->id;
   mewladad = marker(g, 574, 64, "spr_npc_mewladad")->id;
   dovide = marker(g, 744, 174, "spr_npc_dovide")->id;
@@ -296,8 +289,8 @@ void obj_carcutscene::buildSouth() {
   townCar->image_speed = 0.25;
   townCar->setVspeed(3);
   car = townCar->id;
-  removeAll(g, "obj_npc_room");
-  removeAll(g, "obj_npc_facing");
+  removeAllOf("obj_npc_room");
+  removeAllOf("obj_npc_facing");
   hidePlayer(g);
   holdView(g, 660, g.room().view.y);
   scr_pan(2, 0, 300);

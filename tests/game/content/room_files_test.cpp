@@ -84,6 +84,7 @@ struct SceneWay {
 };
 constexpr SceneWay kSceneWays[] = {
     {"room_davaroom", "room_myroom_dark", "the night ending at the bed"},
+    {"room_rezoreclass", "room_schoollobby", "the door B that the class scene places once the lesson is over"},
     {"room_schooldoor", "room_insidecloset", "the closet door's scene"},
     {"room_insidecloset", "room_dark1", "the fall into the dark world"},
     {"room_forest_castlefront", "room_cc_prison_cells", "the capture before the castle"},

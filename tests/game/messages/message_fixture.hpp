@@ -28,6 +28,7 @@
 #include "frame/state/game_state.hpp"
 #include "frame/state/scr_gamestart.hpp"
 #include "rooms/readables/readables.hpp"
+#include "story/light/classroom/obj_classscene.hpp"
 #include "tests/game/test_game.hpp"
 
 namespace korvanith::message_test {
@@ -45,9 +46,6 @@ class SceneStandIn : public engine::Instance {
  public:
   double con = 0;
   void walkFields(engine::GlobalsVisitor& v) override { ENGINE_FIELD(v, con); }
-};
-class obj_classscene : public SceneStandIn {
-  ENGINE_OBJECT(obj_classscene, engine::Instance)
 };
 class obj_darkcastle_event : public SceneStandIn {
   ENGINE_OBJECT(obj_darkcastle_event, engine::Instance)

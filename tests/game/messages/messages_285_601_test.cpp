@@ -74,7 +74,7 @@ double bedroomStep(PartyGame& game) {
   const obj_davaroom* bedroom = game.game().world().first<obj_davaroom>();
   return bedroom ? bedroom->con : -1;
 }
-// The log names a scene write that this build cannot deliver, e.g. "obj_darkdoor" and "con = 50".
+// The log names a scene write that this build cannot deliver, e.g. "obj_no_such_scene" and "con = 50".
 bool wrote(PartyGame& game, const std::string& object, const std::string& what) {
   return game.logLines(object + " is not in this build; " + what) > 0;
 }

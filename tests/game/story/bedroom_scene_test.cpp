@@ -3,6 +3,7 @@
 // written while plot is still 0, and a later visit where nothing plays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "frame/state/game_state.hpp"
 #include "story/light/bedroom/obj_davaroom.hpp"
 #include "tests/game/story/played_scene.hpp"
+#include "tests/game/story/story_pilot.hpp"
 #include "tests/game/test_game.hpp"
 
 namespace korvanith {
@@ -166,6 +168,37 @@ INSTANTIATE_TEST_SUITE_P(Bedroom, BedroomNight,
                          ::testing::Values(NightCase{"first_slot", 0, "filech1_3"},
                                            NightCase{"third_slot", 2, "filech1_5"}),
                          [](const ::testing::TestParamInfo<NightCase>& i) { return i.param.name; });
+
+}  // namespace
+}  // namespace korvanith
+
+namespace korvanith {
+namespace {
+
+// The night half as the end of the chapter reaches it (plot 251): Dava goes
+// to his bed, its question's first answer writes the completion copy of his
+// slot and the night room follows, plot left as it was.
+TEST(BedroomNight, TheBedsQuestionAtTheEndOfTheChapterLeadsToTheNight) {
+  using namespace gametest::keys;
+  scene_test::StoryGame g("room_davaroom", "en", [] {
+    global().plot = 251;
+    global().filechoice = 1;
+  });
+  g.step(5);
+  // He stands at the bed, facing it, as the room walk stands before a thing.
+  g.dava()->x = 240 - g.dava()->spriteWidth() / 2;
+  g.dava()->y = 110 - g.dava()->spriteHeight() / 2;
+  global().facing = 2;
+  g.step(8);
+  g.answer = 0;
+  g.press(kConfirm);
+  ASSERT_TRUE(g.playUntil([&] { return g.room() == "room_myroom_dark"; }, 900));
+  const auto pages = g.pages();
+  EXPECT_NE(std::find(pages.begin(), pages.end(), "scr_text_400_0"), pages.end());
+  EXPECT_TRUE(g.fileExists("filech1_4"));
+  EXPECT_EQ(global().filechoice, 1);
+  EXPECT_EQ(global().plot, 251);
+}
 
 }  // namespace
 }  // namespace korvanith

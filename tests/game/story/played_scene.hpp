@@ -30,6 +30,14 @@ struct PlayedScene {
   double global(const std::string& name) const { return dump["globals"][name].get<double>(); }
 };
 
+// The frame step `con` was first entered in `steps`; -1 (a failure) when never.
+inline int enteredAt(const std::vector<std::pair<double, int>>& steps, double con) {
+  for (const auto& [c, f] : steps)
+    if (c == con) return f;
+  ADD_FAILURE() << "step " << con << " never entered";
+  return -1;
+}
+
 inline std::string readWhole(const std::string& path) {
   std::ifstream in(path);
   return std::string(std::istreambuf_iterator<char>(in), {});
