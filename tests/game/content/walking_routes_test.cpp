@@ -39,6 +39,7 @@ struct Point {
 struct Leg {
   std::string room;
   std::vector<Point> via;
+  bool carried = false;  // the room's own scene takes the player on to the next room
 };
 
 struct Route {
@@ -49,13 +50,16 @@ struct Route {
 
 class RouteWalker {
  public:
-  explicit RouteWalker(const std::string& room) {
+  // The story state is given before the first room is entered, so that a
+  // scene of that room which the state has left behind does not start.
+  RouteWalker(const std::string& room, const std::function<void(GameState&)>& storyState) {
     engine::RunOptions options;
     options.headless = true;
     options.dataDir = KORVANITH_DATA_DIR;
     options.saveDir = session_.dir().string();
     options.room = room;
     game_ = engine::makeGame(options, gameSetup(), false);
+    storyState(global());
     game_->start(game_->roomOrder().find(room));
   }
 
@@ -65,6 +69,22 @@ class RouteWalker {
   void reenter() {
     game_->gotoRoom(game_->roomIndex());
     step();
+  }
+
+  // Lets the running room's scene take the player on to `next`, reading its
+  // texts; the party is kept from harm on the way. An empty string when it
+  // arrived, else what went wrong.
+  std::string rideTo(const std::string& next) {
+    const std::string from = game_->roomName();
+    for (int i = 0; i < kLegFrames && game_->roomName() == from; ++i) {
+      key('Z', i % 10 == 0);
+      if (global().inv < 5) global().inv = 10;  // never down to 1, where the slide counts a hit
+      step();
+    }
+    key('Z', false);
+    if (game_->roomName() != next) return "the scene of " + from + " did not take the player to " + next;
+    step(kSettleFrames);
+    return "";
   }
 
   // Walks out of the running room through a door that leads to `next`,
@@ -209,14 +229,16 @@ class WalkingRoute : public ::testing::TestWithParam<Route> {};
 
 TEST_P(WalkingRoute, PassesItsRoomsInOrder) {
   const Route& route = GetParam();
-  RouteWalker walker(route.legs.front().room);
+  RouteWalker walker(route.legs.front().room, route.storyState);
   ASSERT_EQ(walker.game().roomName(), route.legs.front().room);
   route.storyState(global());
   walker.reenter();
 
   std::vector<std::string> passed{walker.game().roomName()};
   for (size_t i = 1; i < route.legs.size(); ++i) {
-    const std::string why = walker.walkTo(route.legs[i].room, route.legs[i - 1].via);
+    const Leg& from = route.legs[i - 1];
+    const std::string why =
+        from.carried ? walker.rideTo(route.legs[i].room) : walker.walkTo(route.legs[i].room, from.via);
     ASSERT_EQ(why, "") << "on the way from " << route.legs[i - 1].room;
     passed.push_back(walker.game().roomName());
     ASSERT_EQ(passed.back(), route.legs[i].room);
@@ -252,7 +274,7 @@ std::vector<Route> routes() {
         {"room_dark_eyepuzzle", {{900, 360}, {1120, 360}}},
         {"room_dark_wobbles", {}},
         {"room_dark_chase1", {}},
-        {"room_dark_chase2", {}},
+        {"room_dark_chase2", {}, true},  // the great slide
         {"room_castle_outskirts", {}},
         {"room_castle_town", {}},
         {"room_castle_front", {}}},
