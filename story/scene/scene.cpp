@@ -95,6 +95,10 @@ void Runner::play(engine::Instance& self, double& con, const Scene& scene) {
       }
     }
     if (!row_ || !waiting_) break;
+    if (row_->wait.every) {
+      row_->wait.every(ctx);
+      if (!self.alive()) return;
+    }
     if (row_->wait.done && !row_->wait.done(ctx)) break;
     waiting_ = false;
     const Step& row = *row_;

@@ -52,6 +52,14 @@ struct Wait {
     w.at = value;
     return w;
   }
+  // The same wait with `action` run in every frame of it just before the
+  // test (a counter that the test reads, moved on in the same frame).
+  Wait each(Action action) const {
+    Wait w = *this;
+    w.every = std::move(action);
+    return w;
+  }
+  Action every;  // empty: nothing
 };
 
 // Where a step goes once its wait is over.

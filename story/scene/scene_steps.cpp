@@ -50,19 +50,20 @@ Action onActor(Actor actor, std::string what, F fn) {
 }  // namespace
 
 Wait noBox() {
-  return {[](Context&) { return !d_ex(); }, {}};
+  return {[](Context&) { return !d_ex(); }, {}, {}};
 }
 Wait noWriter() {
-  return {[](Context& c) { return !c.self.game().world().exists<obj_writer>(); }, {}};
+  return {[](Context& c) { return !c.self.game().world().exists<obj_writer>(); }, {}, {}};
 }
 Wait noBattle() {
   return {[](Context& c) {
             const engine::World& w = c.self.game().world();
             return !w.exists<obj_battlecontroller>() && !w.exists<obj_endbattle>();
           },
+          {},
           {}};
 }
-Wait until(Test test) { return {std::move(test), {}}; }
+Wait until(Test test) { return {std::move(test), {}, {}}; }
 
 engine::Instance* liveInstance(Context& c, engine::InstanceId id) { return c.self.game().world().find(id); }
 

@@ -121,9 +121,10 @@ const scene::Scene& obj_dustpile_zared::freed() {
            noBox(),
            {does(&Self::stepAside), freePlayer(), does<Self>([](Self& p) { p.speedtimer = 0; })},
            to(33)},
-          {33, {}, until([](Context& c) { return leftBehind(c) || wentOn(c); }), pick([](Context& c) {
-             return leftBehind(c) ? to(34) : to(35);
-           })},
+          {33,
+           {},
+           until([](Context& c) { return leftBehind(c) || wentOn(c); }).each(does(&Self::countFreeWalk)),
+           pick([](Context& c) { return leftBehind(c) ? to(34) : to(35); })},
           {34,
            {setFlag(flags::kZaredParting, 2), holdPlayer(),
             beat({lines(voices::zared, 0, {"obj_dustpile_zared_34_0"})})},
@@ -141,7 +142,7 @@ const scene::Scene& obj_dustpile_zared::freed() {
            timer(39, 40)},
           {40, {does(&Self::part)}, stay()},
       },
-      {{15, {does(&Self::fadePile)}}, {33, {does(&Self::countFreeWalk)}}},
+      {{15, {does(&Self::fadePile)}}},
   };
   return kFreed;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bosses/act_numbering.hpp"
 #include "dialogue/box/obj_choicer.hpp"
 #include "dialogue/box/obj_dialoguer.hpp"
 #include "dialogue/writer/obj_writer.hpp"
@@ -100,6 +101,23 @@ class StoryGame : public battle_test::BattleGame {
   // Reads the texts that are up now to their end.
   bool readAll(std::vector<double> answers = {}) {
     return readUntil([&] { return !anyBox(); }, std::move(answers));
+  }
+
+  // Wins the first boss without a blow, as a player would: Zared holds
+  // back, Dadodi is complimented twice and spared; then reads to the end.
+  bool spareTheFirstBoss() {
+    constexpr const char* kDadodi = "obj_dadodiboss";
+    constexpr int kHoldBack = 2, kCompliment = 3;
+    if (!stepUntil([&] { return game().world().exists<obj_battlecontroller>(); }, 600)) return false;
+    act(0, actingOfBossAct(kDadodi, kHoldBack) - 1);
+    for (int turn = 1; turn < 4; ++turn) {
+      if (!confirmTextsUntil([&] { return inMenus(); }, 4000)) return false;
+      if (turn < 3)
+        act(0, actingOfBossAct(kDadodi, kCompliment) - 1);
+      else
+        spare(0);
+    }
+    return confirmTextsUntil([&] { return !game().world().exists<obj_battlecontroller>(); }, 6000);
   }
 
   // The steps of a scene object entered so far, as (con, frame) pairs.
