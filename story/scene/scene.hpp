@@ -120,9 +120,13 @@ class Runner {
   // One frame of the scene: enters the step `con` names when it is new,
   // checks the wait of the step entered, moves on, then runs `during`.
   void play(engine::Instance& self, double& con, const Scene& scene);
+  // The same for a second machine of one object on a counter of its own,
+  // which the trace names (`hcon` beside `con`).
+  void play(engine::Instance& self, double& counter, const Scene& scene, const char* name);
 
  private:
   bool enter(Context& ctx, const Scene& scene);
+  const char* name_ = "con";  // the counter's name in the trace
   bool tracking_ = false;  // false until the first frame, and after each move
   double at_ = 0;          // the value of `con` being handled
   const Step* row_ = nullptr;

@@ -124,7 +124,7 @@ class StoryGame : public battle_test::BattleGame {
   std::vector<std::pair<double, int>> steps(const std::string& object) const {
     std::vector<std::pair<double, int>> out;
     for (const trace_test::Json& j : trace_test::traced(trace_.str(), "scene", object))
-      out.emplace_back(j["con"].get<double>(), j["frame"].get<int>());
+      if (j.contains("con")) out.emplace_back(j["con"].get<double>(), j["frame"].get<int>());
     return out;
   }
   // The frame a step was first entered, or -1.
@@ -133,6 +133,13 @@ class StoryGame : public battle_test::BattleGame {
       if (c == con) return f;
     return -1;
   }
+  // The frame an object was first made, or -1.
+  int madeAt(const std::string& object) const {
+    for (const trace_test::Json& j : trace_test::traced(trace_.str(), "create", object)) return j["frame"].get<int>();
+    return -1;
+  }
+  // Whether a page of this text key was shown.
+  bool shown(const std::string& key) const { return trace_.str().find("\"" + key + "\"") != std::string::npos; }
   // The values `plot` took, in order.
   std::vector<double> plots() const {
     std::vector<double> out;
