@@ -33,6 +33,10 @@ class RouteWalker {
 
   // Run before every frame the walker steps (a test's own upkeep).
   std::function<void()> eachFrame;
+  // Told of every key the walker presses or lets go (to write input scripts).
+  std::function<void(int key, bool down)> onKey;
+  // Whether a scene that carries the player keeps the party from harm.
+  bool keepSafe = true;
 
   engine::Game& game() { return *game_; }
 
@@ -49,7 +53,7 @@ class RouteWalker {
     const std::string from = game_->roomName();
     for (int i = 0; i < kLegFrames && game_->roomName() == from; ++i) {
       key('Z', i % 10 == 0);
-      if (global().inv < 5) global().inv = 10;  // never down to 1, where the slide counts a hit
+      if (keepSafe && global().inv < 5) global().inv = 10;  // never down to 1, where the slide counts a hit
       step();
     }
     key('Z', false);
@@ -107,7 +111,10 @@ class RouteWalker {
       game_->step();
     }
   }
-  void key(int code, bool down) { game_->input()->setKey(code, down); }
+  void key(int code, bool down) {
+    if (onKey) onKey(code, down);
+    game_->input()->setKey(code, down);
+  }
   void release() {
     for (int k : {engine::vk::kLeft, engine::vk::kRight, engine::vk::kUp, engine::vk::kDown}) key(k, false);
   }
