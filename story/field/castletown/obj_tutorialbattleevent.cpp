@@ -10,7 +10,9 @@
 #include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/caterpillar_scripts.hpp"
+#include "overworld/followers/obj_caterpillarchara.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "party/inventory/dark_lists.hpp"
 #include "party/party_members.hpp"
@@ -49,7 +51,7 @@ void obj_tutorialbattleevent::onCreate() {
   }
   if (engine::rlt(gs.plot, story::kBeforeTheStory)) {
     scr_getchar(kZiriruHero);
-    if (obj_mainchara* p = g.world().first<obj_mainchara>()) scr_makecaterpillar(p->x - 6, p->y - 16, kZiriruHero, 0);
+    followerDue_ = true;
   }
 }
 
@@ -155,7 +157,19 @@ void obj_tutorialbattleevent::done() {
   destroy();
 }
 
+// Ziriru's follower after a start with no story behind: the room's field
+// controller makes the party's followers as the room starts, Ziriru now
+// among them, so one is made only where none came (a second would walk
+// double).
+void obj_tutorialbattleevent::followZiriru() {
+  followerDue_ = false;
+  engine::Game& g = game();
+  if (g.world().find<obj_caterpillarchara>(caterpillarGlobals().cinstance[0])) return;
+  if (obj_mainchara* p = g.world().first<obj_mainchara>()) scr_makecaterpillar(p->x - 6, p->y - 16, kZiriruHero, 0);
+}
+
 void obj_tutorialbattleevent::onStep() {
+  if (followerDue_) followZiriru();
   if (engine::rlt(con, kIdle)) playScene(practice());
 }
 

@@ -33,6 +33,8 @@ class obj_tutorialbattleevent : public scene::SceneObject, public PartyCaller {
   void closingTalk();
   void handOverKept();
   void done();
+  void followZiriru();
+  bool followerDue_ = false;
 };
 
 }  // namespace korvanith

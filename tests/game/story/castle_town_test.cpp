@@ -99,6 +99,7 @@ TEST(PracticeHouseAlone, AStartWithNoStoryBehindBringsZiriru) {
   g.step();
   EXPECT_EQ(global().char_[1], kZiriru);
   EXPECT_NE(g.game().world().find<obj_caterpillarchara>(caterpillarGlobals().cinstance[0]), nullptr);
+  EXPECT_EQ(g.game().world().count<obj_caterpillarchara>(), 1) << "one Ziriru follows";
 }
 
 TEST(RunningHint, IsHeardBelowTheLine) {
