@@ -135,6 +135,15 @@ inline constexpr std::size_t kBulbName = 260;          // the bulb's name, 1 .. 
 inline constexpr std::size_t kShellStand = 263;
 inline constexpr std::size_t kZovovTalked = 265;       // 1: Zovov has talked with Dava once
 
+// ---- the road from the dark world's first room to the field
+inline constexpr std::size_t kZaredParting =
+    202;  // how Dava left the dust pile: 2 back left, 1 on at once, 0 on slowly
+inline constexpr std::size_t kPracticeEnding =
+    205;  // how the practice battle ended: 1 acts, 4 hits, 5 defends, 6 misses
+inline constexpr std::size_t kRunningHintDone = 206;  // 1: Ziriru's running hint is done (heard or not needed)
+inline constexpr std::size_t kPracticeGiftKept =
+    208;  // 1: Ziriru still holds his gift, for a visit with room in the items
+
 }  // namespace flags
 
 namespace tempflags {

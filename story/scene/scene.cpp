@@ -64,7 +64,7 @@ bool Runner::enter(Context& ctx, const Scene& scene) {
   waiting_ = false;
   row_ = scene.find(ctx.con);
   if (!row_) return true;
-  if (engine::Trace* t = engine::activeTrace()) t->emit("scene", {{"object", ctx.self.objectName()}, {"con", ctx.con}});
+  if (engine::Trace* t = engine::activeTrace()) t->emit("scene", {{"object", ctx.self.objectName()}, {name_, ctx.con}});
   if (!runAll(row_->entry, ctx)) return false;
   // An entry that wrote `con` itself hands over to the step it wrote.
   if (!engine::req(ctx.con, at_)) {
@@ -74,6 +74,11 @@ bool Runner::enter(Context& ctx, const Scene& scene) {
   if (row_->wait.at) ctx.con = at_ = *row_->wait.at;
   waiting_ = true;
   return true;
+}
+
+void Runner::play(engine::Instance& self, double& counter, const Scene& scene, const char* name) {
+  name_ = name;
+  play(self, counter, scene);
 }
 
 void Runner::play(engine::Instance& self, double& con, const Scene& scene) {
@@ -95,6 +100,10 @@ void Runner::play(engine::Instance& self, double& con, const Scene& scene) {
       }
     }
     if (!row_ || !waiting_) break;
+    if (row_->wait.every) {
+      row_->wait.every(ctx);
+      if (!self.alive()) return;
+    }
     if (row_->wait.done && !row_->wait.done(ctx)) break;
     waiting_ = false;
     const Step& row = *row_;

@@ -52,6 +52,14 @@ struct Wait {
     w.at = value;
     return w;
   }
+  // The same wait with `action` run in every frame of it just before the
+  // test (a counter that the test reads, moved on in the same frame).
+  Wait each(Action action) const {
+    Wait w = *this;
+    w.every = std::move(action);
+    return w;
+  }
+  Action every;  // empty: nothing
 };
 
 // Where a step goes once its wait is over.
@@ -112,9 +120,13 @@ class Runner {
   // One frame of the scene: enters the step `con` names when it is new,
   // checks the wait of the step entered, moves on, then runs `during`.
   void play(engine::Instance& self, double& con, const Scene& scene);
+  // The same for a second machine of one object on a counter of its own,
+  // which the trace names (`hcon` beside `con`).
+  void play(engine::Instance& self, double& counter, const Scene& scene, const char* name);
 
  private:
   bool enter(Context& ctx, const Scene& scene);
+  const char* name_ = "con";  // the counter's name in the trace
   bool tracking_ = false;  // false until the first frame, and after each move
   double at_ = 0;          // the value of `con` being handled
   const Step* row_ = nullptr;

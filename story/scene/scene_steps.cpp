@@ -1,5 +1,6 @@
 #include "story/scene/scene_steps.hpp"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -27,6 +28,7 @@
 #include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
 #include "overworld/player/obj_mainchara.hpp"
+#include "save/save_file/save_file.hpp"
 
 namespace korvanith::scene {
 namespace {
@@ -48,19 +50,20 @@ Action onActor(Actor actor, std::string what, F fn) {
 }  // namespace
 
 Wait noBox() {
-  return {[](Context&) { return !d_ex(); }, {}};
+  return {[](Context&) { return !d_ex(); }, {}, {}};
 }
 Wait noWriter() {
-  return {[](Context& c) { return !c.self.game().world().exists<obj_writer>(); }, {}};
+  return {[](Context& c) { return !c.self.game().world().exists<obj_writer>(); }, {}, {}};
 }
 Wait noBattle() {
   return {[](Context& c) {
             const engine::World& w = c.self.game().world();
             return !w.exists<obj_battlecontroller>() && !w.exists<obj_endbattle>();
           },
+          {},
           {}};
 }
-Wait until(Test test) { return {std::move(test), {}}; }
+Wait until(Test test) { return {std::move(test), {}, {}}; }
 
 engine::Instance* liveInstance(Context& c, engine::InstanceId id) { return c.self.game().world().find(id); }
 
@@ -138,6 +141,16 @@ Action motion(Actor actor, double hspeed, double vspeed) {
     who.setVspeed(vspeed);
   });
 }
+Action headTowards(Actor actor, double x, double y, double speed) {
+  return onActor(std::move(actor), "head off",
+                 [x, y, speed](Context&, engine::Instance& who) { who.moveTowardsPoint(x, y, speed); });
+}
+Action headTowardsIn(Actor actor, double x, double y, double frames) {
+  return onActor(std::move(actor), "head off", [x, y, frames](Context&, engine::Instance& who) {
+    const double steps = frames > 0 ? frames : 1;
+    who.moveTowardsPoint(x, y, std::hypot(x - who.x, y - who.y) / steps);
+  });
+}
 Action halt(Actor actor) {
   return onActor(std::move(actor), "halt", [](Context&, engine::Instance& who) { scr_halt(who); });
 }
@@ -167,6 +180,11 @@ Action destroy(Actor actor) {
 
 Action sound(std::string name) {
   return [name](Context&) { snd_play(name); };
+}
+Action tempSave() {
+  return [](Context&) {
+    if (!scr_tempsave()) engine::logLine("scenes: the temporary save could not be written; the story goes on");
+  };
 }
 Action stopSound(std::string name) {
   return [name](Context&) { snd_stop(name); };

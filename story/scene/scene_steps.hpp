@@ -88,6 +88,11 @@ Action face(Actor actor, double facing);
 Action moveTo(Actor actor, double x, double y, double frames);
 // The actor moves by its own speed from now on.
 Action motion(Actor actor, double hspeed, double vspeed);
+// The actor sets off towards (x, y) at `speed` pixels a frame and keeps
+// going past it; `headTowardsIn` picks the speed that covers the distance
+// in `frames` frames.
+Action headTowards(Actor actor, double x, double y, double speed);
+Action headTowardsIn(Actor actor, double x, double y, double frames);
 // Frame 0, no animation, no speed.
 Action halt(Actor actor);
 // The actor's animation runs at `speed` sprite frames a frame.
@@ -108,6 +113,8 @@ Action destroy(Actor actor);
 // Sound effects by their manifest names; a song (a music file) opened into
 // `currentsong[0]` and looped at `volume` and `pitch` into `currentsong[1]`.
 Action sound(std::string name);
+// The temporary save (slot 9) at the end of a stretch of the story.
+Action tempSave();
 Action stopSound(std::string name);
 Action song(std::string file, double volume = 1, double pitch = 1);
 // Every music stream freed (the area song and any other), effects go on.

@@ -273,7 +273,7 @@ const scene::Scene& obj_schoollobbycutscene::lead() {
   using Self = obj_schoollobbycutscene;
   const Actor her = held(&Self::zar);
   const Action keepInside = does(&Self::edges);
-  static const Scene kLead{
+  static const Scene kLeadSteps{
       {
           {1,
            {},
@@ -319,7 +319,7 @@ const scene::Scene& obj_schoollobbycutscene::lead() {
           {4, {keepInside}},
       },
   };
-  return kLead;
+  return kLeadSteps;
 }
 
 // The evening: the call comes once, when Dava walks down the lobby.

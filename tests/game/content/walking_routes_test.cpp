@@ -24,7 +24,7 @@
 #include "frame/state/game_state.hpp"
 #include "overworld/doors/door_targets.hpp"
 #include "overworld/player/obj_mainchara.hpp"
-#include "tests/game/content/door_walker.hpp"
+#include "tests/game/content/route_walker.hpp"
 #include "tests/game/test_session.hpp"
 #include "tests/support/source_dir.hpp"
 
@@ -32,47 +32,41 @@ namespace korvanith {
 namespace {
 
 using route_test::Point;
+using route_test::RouteWalker;
 
-// One room of a route: its name and, where the straight way to its door is
-// blocked, the points (of the player's feet) to pass on the way.
-struct Leg {
-  std::string room;
-  std::vector<Point> via;
-};
-
-struct Route {
-  std::string name;
-  std::vector<Leg> legs;                          // the first is where the walk starts
-  std::function<void(GameState&)> storyState;     // set before the first room is entered again
-};
-
-// The whole game over the project's data, started in a room, with a walker.
-class RouteWalker {
+// A game of its own, started in `room` with the story state given first, so
+// that a scene of that room which the state has left behind does not start.
+class RouteGame {
  public:
-  explicit RouteWalker(const std::string& room) {
+  RouteGame(const std::string& room, const std::function<void(GameState&)>& storyState) {
     engine::RunOptions options;
     options.headless = true;
     options.dataDir = KORVANITH_DATA_DIR;
     options.saveDir = session_.dir().string();
     options.room = room;
     game_ = engine::makeGame(options, gameSetup(), false);
+    storyState(global());
     game_->start(game_->roomOrder().find(room));
-    walker_ = std::make_unique<route_test::DoorWalker>(*game_);
   }
-
   engine::Game& game() { return *game_; }
-  void reenter() {
-    game_->gotoRoom(game_->roomIndex());
-    game_->step();
-  }
-  std::string walkTo(const std::string& next, const std::vector<route_test::Point>& via) {
-    return walker_->walkTo(next, via);
-  }
 
  private:
   TestSession session_{"routes"};
   std::unique_ptr<engine::Game> game_;
-  std::unique_ptr<route_test::DoorWalker> walker_;
+};
+
+// One room of a route: its name and, where the straight way to its door is
+// blocked, the points (of the player's feet) to pass on the way.
+struct Leg {
+  std::string room;
+  std::vector<Point> via;
+  bool carried = false;  // the room's own scene takes the player on to the next room
+};
+
+struct Route {
+  std::string name;
+  std::vector<Leg> legs;                       // the first is where the walk starts
+  std::function<void(GameState&)> storyState;  // set before the first room is entered again
 };
 
 void PrintTo(const Route& route, std::ostream* os) { *os << route.name; }
@@ -81,14 +75,17 @@ class WalkingRoute : public ::testing::TestWithParam<Route> {};
 
 TEST_P(WalkingRoute, PassesItsRoomsInOrder) {
   const Route& route = GetParam();
-  RouteWalker walker(route.legs.front().room);
+  RouteGame made(route.legs.front().room, route.storyState);
+  RouteWalker walker(made.game());
   ASSERT_EQ(walker.game().roomName(), route.legs.front().room);
   route.storyState(global());
   walker.reenter();
 
   std::vector<std::string> passed{walker.game().roomName()};
   for (size_t i = 1; i < route.legs.size(); ++i) {
-    const std::string why = walker.walkTo(route.legs[i].room, route.legs[i - 1].via);
+    const Leg& from = route.legs[i - 1];
+    const std::string why =
+        from.carried ? walker.rideTo(route.legs[i].room) : walker.walkTo(route.legs[i].room, from.via);
     ASSERT_EQ(why, "") << "on the way from " << route.legs[i - 1].room;
     passed.push_back(walker.game().roomName());
     ASSERT_EQ(passed.back(), route.legs[i].room);
@@ -112,10 +109,7 @@ std::vector<Route> routes() {
         {"room_town_church", {}},
         {"room_town_school", {}},
         {"room_schoollobby", {}}},
-       [](GameState& g) {
-         g.plot = 251;
-         g.interact = 0;  // the first entry, at plot 0, began the morning, which holds the player
-       }},
+       [](GameState& g) { g.plot = 251; }},
       // The cliffs with their scenes past and the eye puzzle solved; the
       // passage of the eye chamber is at y 320 to 400.
       {"DarkWorldToTheCastle",
@@ -127,7 +121,7 @@ std::vector<Route> routes() {
         {"room_dark_eyepuzzle", {{900, 360}, {1120, 360}}},
         {"room_dark_wobbles", {}},
         {"room_dark_chase1", {}},
-        {"room_dark_chase2", {}},
+        {"room_dark_chase2", {}, true},  // the great slide
         {"room_castle_outskirts", {}},
         {"room_castle_town", {}},
         {"room_castle_front", {}}},

@@ -18,6 +18,7 @@ using frame_test::FrameGame;
 TEST(FieldControllers, ADarkRoomMakesTheFollowersOfTheParty) {
   FrameGame f;
   f.startIn("room_dark1", [] {
+    global().plot = 11;     // awake: the room's wake-up does not play
     global().char_[1] = 2;  // Zared
     global().char_[2] = 3;  // Ziriru
   });
@@ -36,7 +37,7 @@ TEST(FieldControllers, TheMenuButtonOpensTheControllerOfTheRoom) {
   for (const Case c : {Case{"room_dorhouse", false}, Case{"room_dark1", true}}) {
     SCOPED_TRACE(c.room);
     FrameGame f;
-    f.startIn(c.room);
+    f.startIn(c.room, [] { global().plot = 11; });  // awake: room_dark1's wake-up does not play
     EXPECT_EQ(f.game().world().exists<obj_darkcontroller>(), c.dark);
     EXPECT_EQ(f.game().world().exists<obj_overworldc>(), !c.dark);
     f.step(3);

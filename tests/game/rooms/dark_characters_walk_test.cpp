@@ -49,7 +49,8 @@ void withBoth(GameState& s) {
 }
 
 const WalkCase kCases[] = {
-    {"CastleTutorialDummy", "room_castle_tutorial", none, {{600, 160}}, {"obj_npc_room_dummy_0"}, 1},
+    {"CastleTutorialDummy", "room_castle_tutorial", none, {}, {"obj_npc_room_dummy_0"}, 1},  // the practice scene makes
+                                                                                             // it
     {"MeadowAfterASparedBattle",
      "room_field2",
      [](GameState& s) {

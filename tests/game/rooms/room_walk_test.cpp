@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -55,6 +56,15 @@ std::vector<PlacedRoom> placedRooms() {
   return rooms;
 }
 
+// Rooms whose story scene holds the player on a new game are visited with
+// that scene behind them (`plot` past it), so that the player can walk.
+double storyBehind(const std::string& room) {
+  static const std::map<std::string, double> kPlot = {
+      {"room_dark1", 11}, {"room_castle_outskirts", 16}, {"room_castle_front", 30}, {"room_castle_tutorial", 31}};
+  const auto it = kPlot.find(room);
+  return it == kPlot.end() ? 0 : it->second;
+}
+
 bool isTableObject(const engine::Instance& i) {
   return std::find(std::begin(kTableObjects), std::end(kTableObjects), i.objectName()) != std::end(kTableObjects);
 }
@@ -67,6 +77,7 @@ TEST(RoomWalk, EveryPlacedThingIsTalkedToInBothLanguagesAndLetsThePlayerGo) {
     for (const PlacedRoom& room : rooms) {
       SCOPED_TRACE(room.name + " " + lang);
       MessageGame g(room.dark, lang);
+      global().plot = storyBehind(room.name);
       std::ostringstream traced;
       g.game().trace().open(traced);
       room_test::storyPastTheRoomsScene(room.name);

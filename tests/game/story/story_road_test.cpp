@@ -1,0 +1,231 @@
+// The whole road from the dark world's first room to the great door of the
+// castle town, played as a player plays it: the scenes read and answered,
+// the first battle spared, the doors walked through. Once with the legend
+// heard and once skipped, and the same in Japanese; `plot` passes its
+// checkpoints in order and the party that reaches the field is Dava and
+// Ziriru.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+#include "app/boot.hpp"
+#include "engine/runner/runner.hpp"
+#include "frame/state/flags.hpp"
+#include "overworld/followers/caterpillar_globals.hpp"
+#include "overworld/followers/obj_caterpillarchara.hpp"
+#include "tests/case_names.hpp"
+#include "tests/game/content/route_walker.hpp"
+#include "tests/game/story/story_road_fixture.hpp"
+#include "tests/game/test_session.hpp"
+
+namespace korvanith {
+namespace {
+
+using namespace story_test;
+using route_test::RouteWalker;
+
+struct Road {
+  const char* name;
+  std::vector<double> legendAnswers;
+  bool heard;
+  const char* lang;
+};
+void PrintTo(const Road& r, std::ostream* os) { *os << r.name; }
+
+class StoryRoad : public ::testing::TestWithParam<Road> {};
+
+// Plays the road from the running room_dark1 to the field's first room.
+void playTheRoad(StoryGame& g, RouteWalker& w, const Road& c) {
+  const auto through = [&](const std::string& next, std::vector<route_test::Point> via = {}) {
+    const std::string why = w.walkTo(next, via);
+    EXPECT_EQ(why, "");
+    return why.empty() && g.room() == next;
+  };
+
+  ASSERT_TRUE(g.stepUntil([] { return global().plot >= 11; }, 300)) << "woke";
+  ASSERT_TRUE(through("room_dark1a"));
+  ASSERT_TRUE(through("room_dark2"));
+  ASSERT_TRUE(through("room_dark3"));
+  ASSERT_TRUE(through("room_dark7"));
+  // The dust pile: broken open, Zared talks and runs off as Dava walks on.
+  ASSERT_TRUE(g.walkTo(600, 320));
+  ASSERT_TRUE(g.walkTo(600, 640, false));
+  ASSERT_TRUE(g.walkTo(1150, 640));
+  g.tap(kRight);
+  g.tap(kConfirm);
+  ASSERT_TRUE(g.readUntil([] { return global().interact == 0; }));
+  ASSERT_TRUE(g.holdUntil(kRight, [] { return global().interact == 1; }));
+  ASSERT_TRUE(g.readUntil([] { return global().plot >= 14; }));
+  ASSERT_TRUE(through("room_dark_eyepuzzle"));
+  ASSERT_TRUE(through("room_dark_wobbles", {{900, 360}, {1120, 360}}));
+  ASSERT_TRUE(through("room_dark_chase1"));
+  // The chase: caught up, Dadodi's spades, then running on.
+  ASSERT_TRUE(g.holdUntil(kRight, [] { return global().interact == 1; }));
+  ASSERT_TRUE(g.readUntil([&] { return g.frameOf("obj_dadodichaseevent", 17) >= 0; }));
+  ASSERT_TRUE(through("room_dark_chase2"));
+  EXPECT_EQ(w.rideTo("room_castle_outskirts"), "");
+  ASSERT_TRUE(g.stepUntil([] { return global().plot >= 16; }, 100)) << "landed";
+  ASSERT_TRUE(through("room_castle_town"));
+  ASSERT_TRUE(through("room_castle_front"));
+  // The castle front: the stranger's question, the legend, the first battle.
+  ASSERT_TRUE(g.readUntil([&] { return g.game().world().exists<obj_battlecontroller>(); }, c.legendAnswers, 8000));
+  ASSERT_TRUE(g.spareTheFirstBoss());
+  ASSERT_TRUE(g.readUntil([] { return global().plot >= 30; }));
+  g.step(2);
+  ASSERT_TRUE(through("room_castle_town"));
+  ASSERT_TRUE(through("room_castle_tutorial"));
+  ASSERT_TRUE(g.holdUntil(kLeft, [] { return global().interact == 1; }));
+  ASSERT_TRUE(g.readUntil([] { return global().plot >= 31; }, {1}));
+  ASSERT_TRUE(through("room_castle_town"));
+  // Down the street to the east gate: Ziriru's hint on the way.
+  ASSERT_TRUE(g.walkTo(1000, 560));
+  ASSERT_TRUE(g.holdUntil(kDown, [] { return global().interact == 1; }));
+  ASSERT_TRUE(g.readAll({0}));
+  g.step(2);
+  EXPECT_EQ(global().flag[flags::kRunningHintDone], 1);
+  ASSERT_TRUE(through("room_castle_darkdoor"));
+  // The great door: Ziriru's talk, then through it.
+  ASSERT_TRUE(g.holdUntil(kRight, [] { return global().interact == 1; }));
+  ASSERT_TRUE(g.readAll({0}));
+  ASSERT_TRUE(g.walkTo(600, g.player()->y));
+  ASSERT_TRUE(g.holdUntil(kUp, [] { return global().interact == 1; }));
+  ASSERT_TRUE(g.stepUntil([&] { return g.room() == "room_field_start"; }, 600));
+}
+
+// The road's start: `plot` 10, and the eye puzzle of the cliffs, which
+// belongs to the room puzzles, solved (`--set flag[201]=1`).
+void startTheRoad(StoryGame& g) {
+  global().plot = 10;
+  global().flag[flags::kDarkEyesOpen] = 1;
+  g.start();
+}
+
+TEST_P(StoryRoad, FromWakingToTheGreatDoor) {
+  const Road& c = GetParam();
+  StoryGame g("room_dark1", c.lang);
+  startTheRoad(g);
+  RouteWalker w(g.game());
+  // The field hazards on the way are kept from harm, never counting down
+  // to the frame in which the slide counts a hit.
+  const auto unharmed = [] {
+    if (global().inv < 5) global().inv = 10;
+  };
+  w.eachFrame = unharmed;
+  g.onFrame = unharmed;
+  playTheRoad(g, w, c);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(g.room(), "room_field_start");
+  EXPECT_EQ(global().plot, 33);
+  EXPECT_EQ(global().char_[0], 1);
+  EXPECT_EQ(global().char_[1], 3);
+  EXPECT_EQ(global().char_[2], 0);
+  EXPECT_EQ(global().flag[flags::kLegendSkipped], c.heard ? 0 : 1);
+  std::vector<double> checkpoints = {10, 11, 12, 13, 14, 16};
+  if (c.heard) checkpoints.insert(checkpoints.end(), {20, 21});
+  checkpoints.insert(checkpoints.end(), {22, 30, 31, 32, 33});
+  EXPECT_EQ(g.plots(), checkpoints);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, StoryRoad,
+                         ::testing::Values(Road{"LegendHeard", {0, 0}, true, "en"},
+                                           Road{"LegendSkipped", {1, 1}, false, "en"},
+                                           Road{"LegendHeardInJapanese", {0, 0}, true, "ja"},
+                                           Road{"LegendSkippedInJapanese", {1, 1}, false, "ja"}),
+                         test_names::byName);
+
+// The road played by the executable from an input script, for the legend
+// heard in English and skipped in Japanese; the scripts are frame-exact and
+// written again, whenever a scene's or a room's timing changes, by
+//   build/tests/game_tests --gtest_also_run_disabled_tests --gtest_filter='*WriteTheRoadScripts*'
+struct RoadScript {
+  const char* file;
+  Road road;
+};
+const RoadScript kRoadScripts[] = {
+    {"story_road_heard", {"LegendHeard", {0, 0}, true, "en"}},
+    {"story_road_skipped_ja", {"LegendSkippedInJapanese", {1, 1}, false, "ja"}},
+};
+
+std::string scriptPath(const char* file) {
+  return std::string(KORVANITH_DATA_DIR) + "/tests/data/story/" + file + ".input";
+}
+std::string readText(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+std::string setsOf(const Road& r) {
+  return std::string(" --set plot=10 --set flag[201]=1") + (std::string(r.lang) == "ja" ? " --set lang=ja" : "");
+}
+
+TEST(StoryRoadScripts, DISABLED_WriteTheRoadScripts) {
+  for (const RoadScript& s : kRoadScripts) {
+    SCOPED_TRACE(s.file);
+    StoryGame g("room_dark1", s.road.lang);
+    std::vector<battle_test::BattleGame::KeyEvent> keys;
+    g.record = &keys;
+    g.unhurt = false;  // the executable holds nothing up
+    startTheRoad(g);
+    RouteWalker w(g.game());
+    w.keepSafe = false;
+    w.onKey = [&](int key, bool down) { keys.push_back({static_cast<long>(g.game().frame()), key, down}); };
+    playTheRoad(g, w, s.road);
+    ASSERT_EQ(g.room(), "room_field_start");
+    const std::map<int, const char*> names = {
+        {kRight, "right"}, {kLeft, "left"}, {kUp, "up"}, {kDown, "down"}, {kConfirm, "z"}};
+    std::ofstream out(scriptPath(s.file));
+    out << "# From waking in the dark world to the field's first room, the legend "
+        << (s.road.heard ? "heard" : "skipped") << (std::string(s.road.lang) == "ja" ? ", in Japanese" : "")
+        << "; in the field by frame " << g.frame() << ".\n";
+    out << "# korvanith --headless --room room_dark1" << setsOf(s.road) << " --input tests/data/story/" << s.file
+        << ".input --frames " << g.frame() + 10 << "\n";
+    std::map<int, bool> held;  // only the changes: the walker sets its keys every frame
+    for (const auto& k : keys) {
+      if (!names.count(k.key) || held[k.key] == k.down) continue;
+      held[k.key] = k.down;
+      out << k.frame << " " << names.at(k.key) << " " << (k.down ? "down" : "up") << "\n";
+    }
+  }
+}
+
+void PrintTo(const RoadScript& s, std::ostream* os) { *os << s.file; }
+class StoryRoadScript : public ::testing::TestWithParam<RoadScript> {};
+
+TEST_P(StoryRoadScript, PlaysFromTheCommandLine) {
+  const RoadScript& c = GetParam();
+  TestSession session("story-road-script");
+  const std::string script = readText(scriptPath(c.file));
+  const auto at = script.find("--frames ");
+  ASSERT_NE(at, std::string::npos);
+  const std::string frames = std::to_string(std::stoi(script.substr(at + 9)));
+  const std::string trace = (session.dir() / "trace.jsonl").string();
+  std::vector<std::string> args = {"korvanith", "--headless", "--save-dir", (session.dir() / "save").string(),
+                                   "--room",    "room_dark1", "--set",      "plot=10",
+                                   "--set",     "flag[201]=1"};
+  if (std::string(c.road.lang) == "ja") args.insert(args.end(), {"--set", "lang=ja"});
+  args.insert(args.end(), {"--input", scriptPath(c.file), "--frames", frames, "--trace", trace});
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  engine::GameSetup setup = gameSetup();
+  setup.defaultDataDir = KORVANITH_DATA_DIR;
+  ASSERT_EQ(engine::runMain(static_cast<int>(argv.size()), argv.data(), setup), 0);
+  const std::string played = readText(trace);
+  std::vector<double> plots;
+  for (const auto& j : trace_test::traced(played, "global"))
+    if (j["name"] == "plot") plots.push_back(j["new"].get<double>());
+  std::vector<double> checkpoints = {11, 12, 13, 14, 16};
+  if (c.road.heard) checkpoints.insert(checkpoints.end(), {20, 21});
+  checkpoints.insert(checkpoints.end(), {22, 30, 31, 32, 33});
+  EXPECT_EQ(plots, checkpoints);
+  std::string last;
+  for (const auto& j : trace_test::traced(played, "room")) last = j["to"];
+  EXPECT_EQ(last, "room_field_start");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, StoryRoadScript, ::testing::ValuesIn(kRoadScripts),
+                         [](const ::testing::TestParamInfo<RoadScript>& p) {
+                           return test_names::identifier(p.param.file);
+                         });
+
+}  // namespace
+}  // namespace korvanith
