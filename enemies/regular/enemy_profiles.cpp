@@ -129,8 +129,9 @@ void readLines(const DataFolder& folder, std::map<std::string, EnemyProfile>& in
     if (!fresh) errors.push_back(table->problem(r, object + " has its " + role + " line already"));
   }
   for (const auto& [object, p] : into)
-    if (p.lines.talk.empty() || p.lines.flavour.empty() || p.lines.check.empty())
-      errors.push_back(engine::tableProblem(kLinesFile, object + " needs talk, flavour and check lines"));
+    // Talk lines may be missing: some enemies talk without words.
+    if (p.lines.flavour.empty() || p.lines.check.empty())
+      errors.push_back(engine::tableProblem(kLinesFile, object + " needs flavour and check lines"));
 }
 
 void readEnemyProfiles(const DataFolder& folder, std::vector<std::string>& errors) {

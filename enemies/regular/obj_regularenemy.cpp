@@ -32,7 +32,6 @@ constexpr double kBubbleStyle = 50, kPanelLineStyle = 6, kLongBubble = 3;
 constexpr double kBubbleOffsetX = -160;
 constexpr double kSkipAfter = 15;  // confirm ends the talk from its 17th frame on
 constexpr double kDamagePerAttack = 5;
-constexpr double kFramesPerLook = 6;
 constexpr double kVictorySpeed = 15;
 constexpr double kAutoKill = 5;  // the fate of a kill by the automatic hero
 constexpr double kTired = 1;
@@ -49,23 +48,25 @@ const EnemyProfile& noProfile() {
   return empty;
 }
 
-// The text of a key of the profile; a role the profile lacks shows a short
-// line of its own (an empty text would leave the battle's writer waiting).
-std::string lineOf(const std::string& key, const char* role) {
+}  // namespace
+
+std::string obj_regularenemy::lineOf(const std::string& key, const char* role) {
   if (!key.empty()) return langTextOfTable(key);
   engine::logOnce(std::string("enemy line ") + role,
                   std::string("enemy: no line for the role ") + role + "; a short line stands in");
   return scr_zq_get_lang_string("enemy_missing_line");
 }
 
-const std::string& pick(const std::vector<std::string>& lines) {
+std::string obj_regularenemy::shown(const std::string& text) {
+  return text.empty() ? scr_zq_get_lang_string("enemy_missing_line") : text;
+}
+
+const std::string& obj_regularenemy::pick(const std::vector<std::string>& lines) {
   static const std::string none;
   if (lines.empty()) return none;
   const auto i = static_cast<std::size_t>(engine::Game::current().random().irandom(lines.size() - 1.0));
   return lines[std::min(i, lines.size() - 1)];
 }
-
-}  // namespace
 
 const EnemyProfile& obj_regularenemy::profile() const { return profile_ ? *profile_ : noProfile(); }
 
@@ -113,16 +114,19 @@ void obj_regularenemy::onStep() {
     if (engine::req(talked, 1) && engine::req(g.mnfight, mnfight::kTalk)) {
       stepTalk(kSkipAfter);
       // Only the enemy whose timer ended the talk opens the bullet phase.
-      if (engine::req(g.mnfight, mnfight::kBullets)) openBulletPhase();
+      if (engine::req(g.mnfight, mnfight::kBullets)) talkEnded();
     }
     if (engine::req(g.mnfight, mnfight::kBullets)) {
-      if (stepAttackCounter()) launchAttack();
-      applyBattleCancel();
+      if (stepAttackCounter())
+        launchAttack();
+      else if (!engine::truthy(attacked))
+        beforeAttack();
+      endOfBulletPhase();
     }
   }
   stepLeaving(sayFarewell);
   if (engine::req(g.myfight, myfight::kAct)) runAct();
-  if (engine::req(g.myfight, myfight::kVictory)) setHspeed(kVictorySpeed);
+  if (engine::req(g.myfight, myfight::kVictory) && slidesAtVictory()) setHspeed(kVictorySpeed);
 }
 
 void obj_regularenemy::openTalk() {
@@ -154,12 +158,14 @@ void obj_regularenemy::attack() {
   bullets->damage = global().monsterat[slot()] * kDamagePerAttack;
 }
 
+double obj_regularenemy::attackLength() const { return profile().length; }
+
 void obj_regularenemy::launchAttack() {
   GameState& g = global();
   attack();
   turns += 1;
   // With several enemies the last one to attack in the frame sets the length.
-  battle().turntimer = profile().length;
+  battle().turntimer = attackLength();
   attacked = 1;
   g.typer = kPanelLineStyle;
   g.fc = 0;
@@ -192,9 +198,13 @@ void obj_regularenemy::runAct() {
       refuseAct(acts);
       return;
     }
-    scr_battletext_default();
-    actcon = 1;
+    // An act with steps of its own has opened its first text itself.
+    if (engine::req(actcon, 0)) {
+      scr_battletext_default();
+      actcon = 1;
+    }
   }
+  stepAct();
   finishActWhenTextGone();
 }
 
@@ -235,6 +245,11 @@ void obj_regularenemy::countKill() {
     g.flag[static_cast<std::size_t>(p.autokillflag)] += 1;
 }
 
+void obj_regularenemy::defeatedByHit() {
+  countKill();
+  scr_defeatrun(*this);
+}
+
 void obj_regularenemy::drawLook(engine::SpriteIndex look, double frame, double drawX) {
   if (engine::Graphics* gfx = game().graphics())
     gfx->drawSpriteExt(look, frame, drawX, y, image_xscale, image_yscale, 0, image_blend, image_alpha);
@@ -247,7 +262,7 @@ void obj_regularenemy::onDraw() {
   bool hurtDrawn = false;
   if (engine::req(state, enemystate::kHurt)) {
     // Brought to a third of its HP or below, it tires; an act's remark stays.
-    if (g.monsterhp[s] <= g.monstermaxhp[s] / 3) {
+    if (g.monsterhp[s] <= g.monstermaxhp[s] * tiredShare()) {
       b.monsterstatus[s] = kTired;
       if (b.monstercomment[s] == " ") b.monstercomment[s] = lineOf(profile().lines.remark, "remark");
     }
@@ -256,8 +271,7 @@ void obj_regularenemy::onDraw() {
       state = enemystate::kIdle;
     } else {
       if (engine::req(g.monster[s], 0)) {
-        countKill();
-        scr_defeatrun(*this);
+        defeatedByHit();
         return;
       }
       // The offset turns and shrinks every second frame: 9, -8, 7 ... 0.
@@ -276,7 +290,7 @@ void obj_regularenemy::onDraw() {
   if (!hurtDrawn && engine::req(state, enemystate::kIdle)) {
     siner += 1;
     const engine::SpriteIndex look = b.mercymod[s] >= b.mercymax[s] ? sparedsprite : idlesprite;
-    const double frame = std::floor(siner / kFramesPerLook);
+    const double frame = std::floor(siner / framesPerLook());
     drawLook(look, frame, x);
     if (engine::req(flash, 1)) {
       fsiner += 1;

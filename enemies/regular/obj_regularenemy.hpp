@@ -10,6 +10,7 @@
 // in the story when it goes. docs/ARCHITECTURE.md shows how to add one.
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "battle/enemy_contract.hpp"
 
@@ -50,6 +51,31 @@ class obj_regularenemy : public obj_monsterparent {
   virtual void attack();
   // User event 11, whenever it leaves the battle; the place for field marks.
   virtual void afterDefeat() {}
+  // The talk's opening, once a turn: a target, the darkener and one long
+  // bubble with the line of chooseTalk.
+  virtual void openTalk();
+  // The frame its talk timer ended the talk: the soul and the box come.
+  virtual void talkEnded() { openBulletPhase(); }
+  // Each frame of the bullet phase before its attack, after the skeleton's
+  // hold of `turntimer`.
+  virtual void beforeAttack() {}
+  // The bullet phase's length from the attack on.
+  virtual double attackLength() const;
+  // Each frame of the bullet phase: the end-of-phase rule of `battlecancel`.
+  virtual void endOfBulletPhase() { applyBattleCancel(); }
+  // Each frame of the act phase, before the skeleton's last step: the place
+  // for acts with steps of their own. An act that opened its own text in
+  // performAct sets `actcon` itself.
+  virtual void stepAct() {}
+  // The share of its HP at or below which a hit tires it.
+  virtual double tiredShare() const { return 1.0 / 3; }
+  // Frames per frame of its idle animation.
+  virtual double framesPerLook() const { return 6; }
+  // The hit that defeated it, at its next draw: the kill counters and the
+  // defeat animation, which removes it.
+  virtual void defeatedByHit();
+  // False for an enemy that stays in place at the victory.
+  virtual bool slidesAtVictory() const { return true; }
 
   // ---- what acts use
   // The message buffer as these pages, from msg[0] on.
@@ -60,13 +86,23 @@ class obj_regularenemy : public obj_monsterparent {
   static void missEveryEnemy(const std::string& remark);
   std::size_t slot() const;
 
- private:
-  void openTalk();
+  // The text of a key of the profile; a role the profile lacks shows a
+  // short line of its own (an empty text would leave the battle's writer
+  // waiting), logged once.
+  static std::string lineOf(const std::string& key, const char* role);
+  // A shown text that must not be empty for the battle to go on (a missing
+  // key, already logged by the lookup, gives the empty text): the short
+  // stand-in line in its place.
+  static std::string shown(const std::string& text);
+  // One of the lines at random (the game's seeded generator).
+  static const std::string& pick(const std::vector<std::string>& lines);
   void launchAttack();
   void writeBattleMessage();
   void runAct();
   void countKill();
   void drawLook(engine::SpriteIndex look, double frame, double drawX);
+
+ private:
   static void sayFarewell(obj_monsterparent& self);
   const EnemyProfile* profile_ = nullptr;
 };

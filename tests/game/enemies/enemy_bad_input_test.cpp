@@ -75,10 +75,10 @@ TEST_P(EnemyTableFaults, AreNamedByFileAndLineAndRefuseTheStart) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, EnemyTableFaults,
     ::testing::Values(
-        Fault{"same_object_twice", "regular_enemies.txt", "2 obj_diamondenemy a b c 0 - 140 - -\n",
+        Fault{"same_object_twice", "regular_enemies.txt", "90 obj_diamondenemy a b c 0 - 140 - -\n",
               "obj_diamondenemy has a row already"},
-        Fault{"no_length", "regular_enemies.txt", "2 obj_other a b c 0 - 0 - -\n", "length must be above 0"},
-        Fault{"kill_flag_outside", "regular_enemies.txt", "2 obj_other a b c 0 - 140 99999 -\n",
+        Fault{"no_length", "regular_enemies.txt", "90 obj_other a b c 0 - 0 - -\n", "length must be above 0"},
+        Fault{"kill_flag_outside", "regular_enemies.txt", "90 obj_other a b c 0 - 140 99999 -\n",
               "killflag and autokillflag must be cells of flag"},
         Fault{"line_of_no_enemy", "enemy_lines.txt", "99 obj_other talk - obj_other_talk\n",
               "obj_other is not in data/enemies/regular_enemies.txt"},

@@ -27,6 +27,8 @@ struct ScriptCase {
   double kills;    // flag[40], and the diamonds' own flag[520]
   double spares;   // flag[41]
   double ending;   // flag[205], how the practice battle ended
+  int counter = 520;    // the enemy's own counter: its kills, or how its battle ended
+  double counted = -1;  // that counter's value; -1: as many as the kills
 };
 
 void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.name; }
@@ -92,7 +94,7 @@ TEST_P(EnemyScripts, WinTheEncounterTheSameWayTwice) {
   EXPECT_EQ(end[0]["outcome"], c.outcome);
   ASSERT_TRUE(first.dump.is_object());
   EXPECT_EQ(flagOf(first.dump, 40), c.kills);
-  EXPECT_EQ(flagOf(first.dump, 520), c.kills) << "every kill was a diamond's";
+  EXPECT_EQ(flagOf(first.dump, c.counter), c.counted < 0 ? c.kills : c.counted) << "flag " << c.counter;
   EXPECT_EQ(flagOf(first.dump, 41), c.spares);
   EXPECT_EQ(flagOf(first.dump, 205), c.ending);
 
@@ -102,13 +104,13 @@ TEST_P(EnemyScripts, WinTheEncounterTheSameWayTwice) {
 
 // The practice battle leaves the last battle's outcome and every counter as
 // they were: its dummy leaves as a scripted fight.
-INSTANTIATE_TEST_SUITE_P(Enemies, EnemyScripts,
-                         ::testing::Values(ScriptCase{"diamond_spare", 4, 2, 0, 1, 0},
-                                           ScriptCase{"diamond_fight", 4, 1, 1, 0, 0},
-                                           ScriptCase{"diamonds_fight", 5, 1, 2, 0, 0},
-                                           ScriptCase{"dummy_spare", 3, 0, 0, 0, 1},
-                                           ScriptCase{"dummy_fight", 3, 0, 0, 0, 4}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Enemies, EnemyScripts,
+    ::testing::Values(ScriptCase{"diamond_spare", 4, 2, 0, 1, 0}, ScriptCase{"diamond_fight", 4, 1, 1, 0, 0},
+                      ScriptCase{"diamonds_fight", 5, 1, 2, 0, 0}, ScriptCase{"dummy_spare", 3, 0, 0, 0, 1},
+                      ScriptCase{"dummy_fight", 3, 0, 0, 0, 4}, ScriptCase{"clubs_spare", 8, 2, 0, 1, 0, 522},
+                      ScriptCase{"clubs_fight", 8, 1, 1, 0, 0, 522}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace korvanith

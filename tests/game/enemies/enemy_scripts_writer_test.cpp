@@ -6,6 +6,7 @@
 // then check that EnemyScripts still passes.
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 #include "battle/battle_end.hpp"
@@ -70,6 +71,21 @@ void spareEach(BattleGame& b, double act) {
   }
 }
 
+// The acts in `acts` (entries of the act list) on the enemy of slot 0, one
+// a turn, then SPARE until it has left; members whose turn comes while an
+// act is chosen spare it too.
+void actsThenSpare(BattleGame& b, std::initializer_list<double> acts) {
+  for (double act : acts) {
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); }, 3000));
+    b.act(0, act);
+  }
+  while (engine::req(global().monster[0], 1)) {
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || engine::req(global().monster[0], 0); }, 3000));
+    if (engine::req(global().monster[0], 0)) break;
+    b.spare(0);
+  }
+}
+
 // Dava defends while the enemy has more than half of its HP (the automatic
 // Zared strikes it meanwhile), then strikes it on the bars' spot, before
 // Zared's strike of that turn, until it falls: so the kills are his.
@@ -83,6 +99,12 @@ void fightEach(BattleGame& b) {
         continue;
       }
       b.fight(static_cast<double>(s));
+      // The other members who choose (Ziriru) defend, so the strike is Dava's.
+      b.step(2);
+      while (b.inMenus()) {
+        b.defend();
+        b.step(2);
+      }
       ASSERT_TRUE(b.strikeOnTheSpot());
     }
   }
@@ -137,6 +159,17 @@ TEST(EnemyScripts, DISABLED_WriteTheEnemyScripts) {
   record("diamonds_fight", 5,
          "Wins encounter 5 by fighting: Dava defends while the automatic Zared wears a diamond down, then "
          "strikes it on the bars' spot, one diamond after the other; the soul steers away from the bullets.",
+         fightEach);
+  constexpr double kShare = 2, kAgree = 3, kWait = 5;
+  record("clubs_spare", 8,
+         "Wins encounter 8 by sparing: Ziriru shares and agrees with the clubs enemy, Dava waits (40 mercy each), "
+         "then it is spared; the soul steers away from the bullets.",
+         [&](BattleGame& b) {
+           actsThenSpare(b, {kShare, kAgree, kWait});
+         });
+  record("clubs_fight", 8,
+         "Wins encounter 8 by fighting: Dava and Ziriru defend while the automatic Zared wears the clubs enemy down, "
+         "then strike it on the bars' spot; the soul steers away from the bullets.",
          fightEach);
 }
 
