@@ -1,5 +1,5 @@
 // The state the story sets before the battles of the clubs enemy, the zirers
-// and the small checkers, for the battle-test room (battle/testing/
+// (with the diamonds of the field) and the small checkers, for the battle-test room (battle/testing/
 // harness_scenes.hpp): by then Ziriru has joined Dava and Zared, whose acts
 // these enemies answer, and Zared still fights on her own. The card castle's
 // head zirers meet the party later in the story.
@@ -11,7 +11,8 @@
 namespace korvanith {
 namespace {
 
-constexpr double kSmallCheckers = 7, kClubs = 8, kZirerAmbush = 9, kTwoHeadZirers = 29, kThreeHeadZirers = 30;
+constexpr double kDiamondAndZirer = 6, kDiamondsAndZirer = 33, kSmallCheckers = 7, kClubs = 8, kZirerAmbush = 9,
+                 kTwoHeadZirers = 29, kThreeHeadZirers = 30;
 constexpr double kDava = 1, kZared = 2, kZiriru = 3;
 constexpr double kFieldPlot = 40, kForestPlot = 74, kCastlePlot = 160;
 
@@ -23,6 +24,8 @@ void partyOfThree(double plot) {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
+  registerHarnessScene(kDiamondAndZirer, [] { partyOfThree(kFieldPlot); });
+  registerHarnessScene(kDiamondsAndZirer, [] { partyOfThree(kFieldPlot); });
   registerHarnessScene(kSmallCheckers, [] { partyOfThree(kFieldPlot); });
   registerHarnessScene(kZirerAmbush, [] { partyOfThree(kFieldPlot); });
   registerHarnessScene(kClubs, [] { partyOfThree(kForestPlot); });

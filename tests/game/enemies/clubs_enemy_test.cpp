@@ -18,15 +18,6 @@ constexpr double kCheck = 1, kPlead = 2, kShare = 3, kAgree = 4, kArgue = 5, kWa
 
 obj_clubsenemy* clubs(EnemyBattle& b) { return dynamic_cast<obj_clubsenemy*>(b.enemy(0)); }
 
-// An act, its texts confirmed, then on through the turn to the next menus.
-void actThrough(EnemyBattle& b, double acting) {
-  b.performAct(0, acting);
-  ASSERT_TRUE(b.confirmTextsUntil([&] { return !engine::req(global().myfight, myfight::kAct); }));
-}
-void toNextTurn(EnemyBattle& b) {
-  ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); }, 3000));
-}
-
 struct ActCase {
   const char* name;
   double acting;
@@ -43,7 +34,7 @@ TEST_P(ClubsActs, PayTheirMercyAndCountAsArguments) {
   EnemyBattle b(kClubsAlone);
   b.performAct(0, c.acting);
   EXPECT_EQ(global().msg[0], text(c.first));
-  actThrough(b, 0);
+  ASSERT_TRUE(b.confirmTextsUntil([&] { return !engine::req(global().myfight, myfight::kAct); }));
   EXPECT_EQ(battle().mercymod[0], c.mercy);
   EXPECT_EQ(clubs(b)->argue, c.argue);
   EXPECT_EQ(battle().monsterstatus[0], 0) << "one argument does not tire it";
@@ -78,9 +69,9 @@ TEST(ClubsEnemy, AnActWithZiriruIsAnsweredByTheThreeHeadsThenNarrated) {
 TEST(ClubsEnemy, AnActUsedTwicePaysOnceButArguesTwice) {
   EnemyBattle b(kClubsAlone);
   b.benchZared();
-  actThrough(b, kShare);
-  toNextTurn(b);
-  actThrough(b, kShare);
+  b.actThrough(0, kShare);
+  b.toNextTurn();
+  b.actThrough(0, kShare);
   EXPECT_EQ(battle().mercymod[0], 40);
   EXPECT_EQ(clubs(b)->argue, 2);
 }
@@ -100,9 +91,9 @@ TEST_P(ClubsTiring, ThreeArgumentsTireIt) {
   EnemyBattle b(kClubsAlone);
   b.benchZared();
   for (int i = 0; i < 3; ++i) {
-    if (i > 0) toNextTurn(b);
+    if (i > 0) b.toNextTurn();
     EXPECT_EQ(battle().monsterstatus[0], 0) << "after " << i << " arguments";
-    actThrough(b, c.acts[i]);
+    b.actThrough(0, c.acts[i]);
   }
   EXPECT_EQ(battle().monsterstatus[0], 1);
   EXPECT_EQ(battle().monstercomment[0], text("obj_clubsenemy_remark"));
@@ -133,7 +124,7 @@ TEST(ClubsEnemy, TheFieldGuideChoosesTheNextTalkOnce) {
   EnemyBattle b(kClubsAlone);
   b.benchZared();
   clubs(b)->manual = 1;
-  actThrough(b, kCheck);
+  b.actThrough(0, kCheck);
   ASSERT_TRUE(b.stepUntil([&] { return engine::req(clubs(b)->talked, 1); }, 600));
   EXPECT_EQ(global().msg[0], text("obj_clubsenemy_talk_guide_2"));
   EXPECT_EQ(clubs(b)->manual, 0);
@@ -143,8 +134,8 @@ TEST(ClubsEnemy, ItIgnoresBattleCancelAtTheEndOfTheBullets) {
   EnemyBattle b(kClubsAlone);
   b.benchZared();
   clubs(b)->battlecancel = 1;
-  actThrough(b, kCheck);
-  toNextTurn(b);
+  b.actThrough(0, kCheck);
+  b.toNextTurn();
   EXPECT_EQ(battle().mercymod[0], 0);
 }
 

@@ -36,6 +36,15 @@ class EnemyBattle : public BattleGame {
     scr_endturn();
     step();
   }
+  // An act performed as above, its texts confirmed until the act phase is over.
+  void actThrough(std::size_t slot, double k) {
+    performAct(slot, k);
+    ASSERT_TRUE(confirmTextsUntil([&] { return !engine::req(global().myfight, myfight::kAct); }, 3000));
+  }
+  // On through the turn (texts confirmed, the soul dodging) to the next menus.
+  void toNextTurn() {
+    ASSERT_TRUE(confirmTextsUntil([&] { return inMenus(); }, 3000));
+  }
   // A hit of `damage` as a hero's strike deals it.
   void hit(std::size_t slot, double damage) {
     obj_regularenemy* e = enemy(slot);

@@ -27,6 +27,8 @@ struct ScriptCase {
   double kills;    // flag[40], and the diamonds' own flag[520]
   double spares;   // flag[41]
   double ending;   // flag[205], how the practice battle ended
+  // The head zirers' fights are finished by the automatic Zared, whose kills
+  // count in flag[43] and leave the outcome 0.
   int counter = 520;    // the enemy's own counter: its kills, or how its battle ended
   double counted = -1;  // that counter's value; -1: as many as the kills
 };
@@ -106,10 +108,17 @@ TEST_P(EnemyScripts, WinTheEncounterTheSameWayTwice) {
 // they were: its dummy leaves as a scripted fight.
 INSTANTIATE_TEST_SUITE_P(
     Enemies, EnemyScripts,
-    ::testing::Values(ScriptCase{"diamond_spare", 4, 2, 0, 1, 0}, ScriptCase{"diamond_fight", 4, 1, 1, 0, 0},
-                      ScriptCase{"diamonds_fight", 5, 1, 2, 0, 0}, ScriptCase{"dummy_spare", 3, 0, 0, 0, 1},
-                      ScriptCase{"dummy_fight", 3, 0, 0, 0, 4}, ScriptCase{"clubs_spare", 8, 2, 0, 1, 0, 522},
-                      ScriptCase{"clubs_fight", 8, 1, 1, 0, 0, 522}),
+    ::testing::Values(
+        ScriptCase{"diamond_spare", 4, 2, 0, 1, 0}, ScriptCase{"diamond_fight", 4, 1, 1, 0, 0},
+        ScriptCase{"diamonds_fight", 5, 1, 2, 0, 0}, ScriptCase{"dummy_spare", 3, 0, 0, 0, 1},
+        ScriptCase{"dummy_fight", 3, 0, 0, 0, 4}, ScriptCase{"clubs_spare", 8, 2, 0, 1, 0, 522},
+        ScriptCase{"clubs_fight", 8, 1, 1, 0, 0, 522}, ScriptCase{"zirer_diamond_spare", 6, 2, 0, 2, 0, 521},
+        ScriptCase{"zirer_diamond_fight", 6, 1, 2, 0, 0, 521, 1}, ScriptCase{"zirers_spare", 9, 2, 0, 3, 0, 521},
+        ScriptCase{"zirers_fight", 9, 1, 3, 0, 0, 521}, ScriptCase{"zirers_diamonds_spare", 33, 2, 0, 3, 0, 521},
+        ScriptCase{"zirers_diamonds_fight", 33, 1, 3, 0, 0, 521, 1},
+        ScriptCase{"head_zirers_spare", 29, 2, 0, 2, 0, 40}, ScriptCase{"head_zirers_fight", 29, 0, 0, 0, 0, 43, 2},
+        ScriptCase{"head_zirers_three_spare", 30, 2, 0, 3, 0, 40},
+        ScriptCase{"head_zirers_three_fight", 30, 0, 0, 0, 0, 43, 3}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

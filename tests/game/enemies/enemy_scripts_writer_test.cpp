@@ -171,6 +171,28 @@ TEST(EnemyScripts, DISABLED_WriteTheEnemyScripts) {
          "Wins encounter 8 by fighting: Dava and Ziriru defend while the automatic Zared wears the clubs enemy down, "
          "then strike it on the bars' spot; the soul steers away from the bullets.",
          fightEach);
+  constexpr double kSpareAct = 1;  // the diamond's compliment, the zirer's flattery, the head zirer's bow
+  const struct {
+    const char* name;
+    double encounter;
+    const char* what;
+  } zirers[] = {{"zirer_diamond", 6, "a diamond and a zirer"},
+                {"zirers", 9, "the three zirers of the ambush"},
+                {"zirers_diamonds", 33, "two diamonds and a zirer"},
+                {"head_zirers", 29, "two head zirers"},
+                {"head_zirers_three", 30, "three head zirers"}};
+  for (const auto& z : zirers) {
+    const std::string n = std::to_string(static_cast<int>(z.encounter));
+    record(std::string(z.name) + "_spare", z.encounter,
+           "Wins encounter " + n + " by sparing " + z.what +
+               ": each is spared after its act 1 has filled its mercy; the soul steers away from the bullets.",
+           [&](BattleGame& b) { spareEach(b, kSpareAct); });
+    record(std::string(z.name) + "_fight", z.encounter,
+           "Wins encounter " + n + " by fighting " + z.what +
+               ": Dava defends while the automatic Zared wears each down, then strikes it on the bars' spot; the "
+               "soul steers away from the bullets.",
+           fightEach);
+  }
 }
 
 }  // namespace
