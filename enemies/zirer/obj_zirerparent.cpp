@@ -3,13 +3,12 @@
 #include "battle/battle_state.hpp"
 #include "battle/damage/targeting.hpp"
 #include "battle/display/monster_departure.hpp"
-#include "battle/obj_battlecontroller.hpp"
 #include "battle/soul/soul_objects.hpp"
+#include "enemies/regular/ambush_handoff.hpp"
 #include "enemies/suit_bullets/heart_bullets.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
-#include "frame/scenes/scene_fields.hpp"
 #include "frame/state/game_state.hpp"
 
 namespace korvanith {
@@ -20,7 +19,6 @@ namespace {
 
 constexpr double kBubbleLeft = -100;
 constexpr int kAnswerFlatter = 2, kAnswerCheer = 3;  // `acting` of the two acts its pictures answer
-constexpr double kSceneTakesTheTurn = 15;
 constexpr double kDamagePerAttack = 5;
 
 }  // namespace
@@ -68,14 +66,7 @@ void obj_zirerparent::beforeAttack() {
 
 void obj_zirerparent::endOfBulletPhase() {
   if (battle().turntimer <= 1 && engine::req(firstturn, 0)) {
-    const GameState& g = global();
-    obj_battlecontroller* c = battleController();
-    // Several zirers test in the same frame; the first hands the turn over.
-    if (c && !engine::req(c->noreturn, 1) && sceneExists(kZirerAmbushScene) && g.hp[1] >= checkhp1 &&
-        g.hp[2] >= checkhp2) {
-      c->noreturn = 1;
-      setSceneField(kZirerAmbushScene, "con", kSceneTakesTheTurn);
-    }
+    handFirstTurnToAmbushScene(checkhp1, checkhp2);
     firstturn = 1;
   }
   applyBattleCancel();

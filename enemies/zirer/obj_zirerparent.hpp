@@ -34,8 +34,4 @@ class obj_zirerparent : public obj_regularenemy {
   static void mercyToEveryEnemy(double amount);
 };
 
-// The name of the zirer ambush scene, which the story builds; the zirers
-// find it by name.
-inline constexpr const char* kZirerAmbushScene = "obj_hethrafightevent";
-
 }  // namespace korvanith

@@ -118,7 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"zirers_diamonds_fight", 33, 1, 3, 0, 0, 521, 1},
         ScriptCase{"head_zirers_spare", 29, 2, 0, 2, 0, 40}, ScriptCase{"head_zirers_fight", 29, 0, 0, 0, 0, 43, 2},
         ScriptCase{"head_zirers_three_spare", 30, 2, 0, 3, 0, 40},
-        ScriptCase{"head_zirers_three_fight", 30, 0, 0, 0, 0, 43, 3}),
+        ScriptCase{"head_zirers_three_fight", 30, 0, 0, 0, 0, 43, 3},
+        // The small checkers' battle is a scripted fight: its
+        // ending is flag[211], and the outcome stays 0.
+        ScriptCase{"checkers_crown", 7, 0, 0, 0, 0, 211, 2}, ScriptCase{"checkers_jump", 7, 0, 0, 0, 0, 211, 1},
+        ScriptCase{"checkers_fight", 7, 0, 0, 0, 0, 211, 3}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

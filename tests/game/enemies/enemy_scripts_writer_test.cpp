@@ -193,6 +193,32 @@ TEST(EnemyScripts, DISABLED_WriteTheEnemyScripts) {
                "soul steers away from the bullets.",
            fightEach);
   }
+  constexpr double kJump = 1, kCrown = 2;
+  record("checkers_crown", 7,
+         "Wins encounter 7 by sparing: Ziriru crowns the small checkers (its act 2), Zared's scripted hit misses and "
+         "it slides away spared.",
+         [&](BattleGame& b) { b.act(0, kCrown); });
+  record("checkers_jump", 7,
+         "Wins encounter 7 in its scene with Zared (its act 1): Zared's scripted hit strikes the small checkers down.",
+         [&](BattleGame& b) {
+           b.act(0, kJump);
+           b.step(2);
+           while (b.inMenus()) {
+             b.defend();
+             b.step(2);
+           }
+         });
+  record("checkers_fight", 7,
+         "Wins encounter 7 by fighting: Dava strikes the small checkers on the bars' spot while Ziriru defends.",
+         [&](BattleGame& b) {
+           b.fight(0);
+           b.step(2);
+           while (b.inMenus()) {
+             b.defend();
+             b.step(2);
+           }
+           ASSERT_TRUE(b.strikeOnTheSpot());
+         });
 }
 
 }  // namespace

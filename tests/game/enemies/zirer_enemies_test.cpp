@@ -11,7 +11,6 @@
 #include "enemies/suit_bullets/heart_bullets.hpp"
 #include "enemies/zirer/obj_headhethra.hpp"
 #include "enemies/zirer/obj_heartenemy.hpp"
-#include "engine/object/instance_fields.hpp"
 #include "frame/state/flags.hpp"
 #include "tests/game/enemies/enemy_fixture.hpp"
 
@@ -21,16 +20,6 @@ namespace {
 constexpr double kDiamondAndZirer = 6, kZirerAmbush = 9, kTwoHeads = 29, kThreeHeads = 30;
 constexpr double kCheck = 1, kFlatter = 2, kCheer = 3, kDanceOrTease = 4;
 constexpr double kBow = 2, kScold = 3;
-
-// The ambush scene as the zirers see it: an object of that name with a `con`.
-class AmbushSceneStandIn : public engine::Instance {
- public:
-  using ParentObject = engine::Instance;
-  static constexpr const char* kObjectName = "obj_hethrafightevent";
-  engine::ObjectId objectIndex() const override { return engine::objectId<AmbushSceneStandIn>(); }
-  void walkFields(engine::GlobalsVisitor& v) override { ENGINE_FIELD(v, con); }
-  double con = 0;
-};
 
 struct ActCase {
   const char* name;
