@@ -21,6 +21,7 @@
 #include "frame/language/localization.hpp"
 #include "frame/language/localization_state.hpp"
 #include "frame/state/flags.hpp"
+#include "rooms/oneoff/obj_shortcut_door.hpp"
 #include "tests/game/messages/message_pages.hpp"
 #include "tests/game/messages/row_step.hpp"
 #include "tests/game/party/party_fixture.hpp"
@@ -588,13 +589,15 @@ std::vector<MessageCase> cases() {
   for (const Door& d : {Door{"m460_plot_74", 74, 2}, Door{"m460_plot_75", 75, 3}, Door{"m460_plot_154", 154, 4}}) {
     c.push_back({d.name, 460, -1, [plot = d.plot](G& g) { g.plot = plot; }, 2, d.labels, nullptr});
   }
-  const char* rooms[] = {"door_destination = 61", "door_destination = 73", "door_destination = 82",
-                         "door_destination = 97"};
+  const double rooms[] = {61, 73, 82, 97};
   for (int i = 0; i < 4; ++i) {
-    c.push_back({"m461_choice" + std::to_string(i), 461, static_cast<double>(i), nullptr, 1, kNoLabels,
-                 [room = std::string(rooms[i])](G&, P& game) {
-                   EXPECT_TRUE(wrote(game, "obj_shortcut_door", room));
-                   EXPECT_TRUE(wrote(game, "obj_shortcut_door", "con = 50"));
+    c.push_back({"m461_choice" + std::to_string(i), 461, static_cast<double>(i),
+                 [](G&) { engine::Game::current().world().create<obj_shortcut_door>(0, 0); }, 1, kNoLabels,
+                 [room = rooms[i]](G&, P& game) {
+                   auto* door = dynamic_cast<obj_shortcut_door*>(firstOf(game, "obj_shortcut_door"));
+                   ASSERT_NE(door, nullptr);
+                   EXPECT_EQ(door->door_destination, room);
+                   EXPECT_EQ(door->con, 50) << "it sets off";
                  }});
   }
   // ---- the top chef
