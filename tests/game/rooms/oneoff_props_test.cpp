@@ -10,9 +10,11 @@
 #include "engine/collision/collision.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/colour.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/doors/markers.hpp"
 #include "overworld/player/obj_mainchara.hpp"
+#include "rooms/oneoff/obj_npc_puzzlemaster2.hpp"
 #include "rooms/oneoff/obj_npc_zareddark.hpp"
 #include "rooms/oneoff/obj_shortcut_door.hpp"
 #include "rooms/oneoff/obj_trefoilhole.hpp"
@@ -52,6 +54,7 @@ struct WalkCase {
   double plot;
   int answer;         // the option taken at a choice
   const char* after;  // the room the player is in once it is over
+  double x = -1;      // which of several: the one standing at this x
 };
 
 void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.name; }
@@ -67,7 +70,9 @@ TEST_P(OneOffTalks, AreReachedTalkedToAndLetThePlayerGo) {
   g.step(3);
   engine::Instance* thing = nullptr;
   g.game().world().with<engine::Instance>([&](engine::Instance& i) {
-    if (!thing && (dynamic_cast<obj_shortcut_door*>(&i) || dynamic_cast<obj_npc_zareddark*>(&i))) thing = &i;
+    const bool oneOff = dynamic_cast<obj_shortcut_door*>(&i) || dynamic_cast<obj_npc_zareddark*>(&i) ||
+                        dynamic_cast<obj_npc_puzzlemaster2*>(&i);
+    if (!thing && oneOff && (c.x < 0 || engine::req(i.x, c.x))) thing = &i;
   });
   ASSERT_NE(thing, nullptr) << "nothing placed in " << c.room;
   ASSERT_TRUE(talkTo(g, *thing)) << "confirm in front of it opened no talk";
@@ -84,21 +89,23 @@ TEST_P(OneOffTalks, AreReachedTalkedToAndLetThePlayerGo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Placed, OneOffTalks,
-    ::testing::Combine(::testing::Values(WalkCase{"zared_in_the_castle_town", "room_castle_town", 20, 0,
-                                                  "room_castle_town"},
-                                         WalkCase{"door_of_the_field_to_itself", "room_field4", 160, 0, "room_field4"},
-                                         WalkCase{"door_of_the_field_dormant", "room_field4", 40, 0, "room_field4"},
-                                         WalkCase{"door_of_the_first_save_room_to_the_field", "room_forest_savepoint1",
-                                                  80, 0, "room_field4"},
-                                         WalkCase{"door_of_the_second_save_room_to_the_first", "room_forest_savepoint2",
-                                                  80, 1, "room_forest_savepoint1"},
-                                         WalkCase{"door_after_the_maze_to_the_second_save_room",
-                                                  "room_forest_savepoint3", 80, 2, "room_forest_savepoint2"},
-                                         WalkCase{"door_by_zareds_fight_to_the_field", "room_forest_fightzared", 160, 0,
-                                                  "room_field4"},
-                                         WalkCase{"door_by_zareds_fight_dormant_before_154", "room_forest_fightzared",
-                                                  100, 0, "room_forest_fightzared"}),
-                       ::testing::Values(std::string("en"), std::string("ja"))),
+    ::testing::Combine(
+        ::testing::Values(
+            WalkCase{"zared_in_the_castle_town", "room_castle_town", 20, 0, "room_castle_town"},
+            WalkCase{"purple_piece", "room_field_puzzletutorial", 41, 1, "room_field_puzzletutorial", 120},
+            WalkCase{"yellow_piece", "room_field_puzzletutorial", 41, 2, "room_field_puzzletutorial", 200},
+            WalkCase{"orange_piece", "room_field_puzzletutorial", 41, 3, "room_field_puzzletutorial", 300},
+            WalkCase{"door_of_the_field_to_itself", "room_field4", 160, 0, "room_field4"},
+            WalkCase{"door_of_the_field_dormant", "room_field4", 40, 0, "room_field4"},
+            WalkCase{"door_of_the_first_save_room_to_the_field", "room_forest_savepoint1", 80, 0, "room_field4"},
+            WalkCase{"door_of_the_second_save_room_to_the_first", "room_forest_savepoint2", 80, 1,
+                     "room_forest_savepoint1"},
+            WalkCase{"door_after_the_maze_to_the_second_save_room", "room_forest_savepoint3", 80, 2,
+                     "room_forest_savepoint2"},
+            WalkCase{"door_by_zareds_fight_to_the_field", "room_forest_fightzared", 160, 0, "room_field4"},
+            WalkCase{"door_by_zareds_fight_dormant_before_154", "room_forest_fightzared", 100, 0,
+                     "room_forest_fightzared"}),
+        ::testing::Values(std::string("en"), std::string("ja"))),
     [](const auto& p) {
       return std::string(std::get<0>(p.param).name) + (std::get<1>(p.param) == "ja" ? "_Japanese" : "_English");
     });
@@ -196,6 +203,23 @@ TEST(TrefoilHoles, TheirFacesGoByPlaceAndFromPlot75TheyStaySealed) {
       EXPECT_EQ(h.holecon, plot >= 75 ? 999 : 0);
     });
   }
+}
+
+TEST(PuzzlePieces, TakeTheirKindAndQuestionFromWhereTheyStand) {
+  MessageGame g(true);
+  ASSERT_TRUE(g.game().gotoRoom("room_field_puzzletutorial"));
+  g.step(2);
+  int pieces = 0;
+  g.game().world().with<obj_npc_puzzlemaster2>([&](obj_npc_puzzlemaster2& p) {
+    ++pieces;
+    const double want = p.x < 150 ? 3 : p.x < 250 ? 2 : 1;
+    EXPECT_EQ(p.type, want) << p.x;
+    EXPECT_EQ(p.beanie[0] + p.beanie[1] + p.beanie[2], want) << "one beanie more for each kind";
+    EXPECT_EQ(g.game().world().find(p.hole) != nullptr, engine::req(want, 3)) << "the purple one's hole";
+  });
+  EXPECT_EQ(pieces, 3);
+  EXPECT_EQ(puzzlePieceColour(1), engine::colourOf(255, 160, 64));
+  EXPECT_EQ(puzzlePieceColour(3), engine::colourOf(128, 0, 128));
 }
 
 TEST(ZaredInTheCastleTown, WallsOffTheStreetBeforePlot30AndIsGoneAfter) {
