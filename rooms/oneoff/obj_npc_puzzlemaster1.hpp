@@ -19,7 +19,7 @@ class obj_npc_puzzlemaster1 : public obj_interactablesolid {
   void walkFields(engine::GlobalsVisitor& v) override;
 
   double talked = 0;
-  double con = 0;  // 0 idle or talking; 5 (its haggle's answers set it) walks off, 6 to 8
+  double con = 0;         // 0 idle or talking; 5 (its haggle's answers set it) walks off, 6 to 8
   double lecturecon = 0;  // 0 pending, 1 showing, 10 done, 100 not to be given
   engine::InstanceId pwall = engine::kNoone;
 

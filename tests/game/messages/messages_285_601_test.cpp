@@ -21,6 +21,7 @@
 #include "frame/language/localization.hpp"
 #include "frame/language/localization_state.hpp"
 #include "frame/state/flags.hpp"
+#include "rooms/oneoff/obj_npc_hammerguy.hpp"
 #include "rooms/oneoff/obj_shortcut_door.hpp"
 #include "tests/game/messages/message_pages.hpp"
 #include "tests/game/messages/row_step.hpp"
@@ -69,6 +70,8 @@ bool wrote(PartyGame& game, const std::string& object, const std::string& what) 
   return game.logLines(object + " is not in this build; " + what) > 0;
 }
 double& flag(GameState& g, std::size_t index) { return g.flag[index]; }
+// The hammer character whose `con` the answers of message 316 set.
+void placeHammer() { engine::Game::current().world().create<obj_npc_hammerguy>(0, 0); }
 // The first instance of a room object the test placed.
 engine::Instance* firstOf(PartyGame& game, const std::string& object) {
   engine::Instance* found = nullptr;
@@ -76,6 +79,10 @@ engine::Instance* firstOf(PartyGame& game, const std::string& object) {
     if (!found && i.objectName() == object) found = &i;
   });
   return found;
+}
+double hammerCon(PartyGame& game) {
+  auto* hammer = dynamic_cast<obj_npc_hammerguy*>(firstOf(game, "obj_npc_hammerguy"));
+  return hammer ? hammer->con : -1;
 }
 double fieldOf(PartyGame& game, const std::string& object, const std::string& field) {
   engine::Instance* i = firstOf(game, object);
@@ -152,6 +159,7 @@ std::vector<MessageCase> cases() {
   c.push_back({"m315", 315, -1, nullptr, 3, 3, nullptr});
   c.push_back({"m316_key_pieces", 316, 0,
                [](G& g) {
+                 placeHammer();
                  g.keyitem[0] = 4;
                  g.keyitem[1] = 6;
                  g.keyitem[2] = 7;
@@ -159,17 +167,23 @@ std::vector<MessageCase> cases() {
                },
                2, kNoLabels,
                [](G& g, P& game) {
-                 EXPECT_TRUE(wrote(game, "obj_npc_hammerguy", "con = 50"));
+                 EXPECT_EQ(hammerCon(game), 50);
                  EXPECT_EQ(held(g.item, 6), 0) << "the key takes precedence over the tart";
                }});
-  c.push_back({"m316_tart", 316, 0, [](G& g) { g.keyitem[0] = 3; }, 2, kNoLabels,
+  c.push_back({"m316_tart", 316, 0,
+               [](G& g) {
+                 placeHammer();
+                 g.keyitem[0] = 3;
+               },
+               2, kNoLabels,
                [](G& g, P& game) {
                  EXPECT_EQ(held(g.item, 6), 1);
                  EXPECT_EQ(held(g.keyitem, 3), 1) << "the hammer takes the tart after the box";
-                 EXPECT_TRUE(wrote(game, "obj_npc_hammerguy", "con = 30"));
+                 EXPECT_EQ(hammerCon(game), 30);
                }});
   c.push_back({"m316_tart_no_room", 316, 0,
                [](G& g) {
+                 placeHammer();
                  g.keyitem[0] = 3;
                  fill(g.item, 12, 1);
                },
@@ -177,13 +191,13 @@ std::vector<MessageCase> cases() {
                [](G& g, P& game) {
                  EXPECT_EQ(held(g.item, 6), 0);
                  EXPECT_EQ(g.msg[0], text("scr_text_316_4"));
-                 EXPECT_FALSE(wrote(game, "obj_npc_hammerguy", "con"));
+                 EXPECT_EQ(hammerCon(game), 0);
                }});
-  c.push_back({"m316_nothing_to_mend", 316, 0, nullptr, 4, kNoLabels,
-               [](G&, P& game) { EXPECT_FALSE(wrote(game, "obj_npc_hammerguy", "con")); }});
+  c.push_back({"m316_nothing_to_mend", 316, 0, [](G&) { placeHammer(); }, 4, kNoLabels,
+               [](G&, P& game) { EXPECT_EQ(hammerCon(game), 0); }});
   c.push_back({"m316_leave", 316, 1, nullptr, 1, kNoLabels, nullptr});
-  c.push_back({"m316_heal", 316, 2, nullptr, 2, kNoLabels,
-               [](G&, P& game) { EXPECT_TRUE(wrote(game, "obj_npc_hammerguy", "con = 10")); }});
+  c.push_back({"m316_heal", 316, 2, [](G&) { placeHammer(); }, 2, kNoLabels,
+               [](G&, P& game) { EXPECT_EQ(hammerCon(game), 10); }});
   // ---- the forest's stands
   c.push_back({"m325", 325, -1, nullptr, 4, 2, [](G& g, P&) { EXPECT_EQ(g.msg[0], text("scr_text_325_0")); }});
   c.push_back({"m325_holding_milk", 325, -1, [](G& g) { g.item[0] = 13; }, 4, 2,
