@@ -3,9 +3,12 @@
 // tables. Each is logged and the battle can still be left.
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "battle/battle_end.hpp"
 #include "battle/tables/encounter_table.hpp"
+#include "frame/language/localization_state.hpp"
 #include "frame/tables/data_tables.hpp"
 #include "tests/game/enemies/enemy_fixture.hpp"
 #include "tests/support/source_dir.hpp"
@@ -46,6 +49,30 @@ TEST(EnemyBadInput, AnActTheEnemyLacksIsLoggedAndTheTurnGoesOn) {
   EXPECT_TRUE(b.logHas("obj_diamondenemy (slot 0) has no act 5 (it has 4)")) << ::testing::PrintToString(b.log());
   EXPECT_EQ(global().myfight, myfight::kFightBars);
   EXPECT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); }, 3000));
+}
+
+// The language file lacks an enemy's act and talk texts: each shows the
+// short closing line, and its turn still goes on to the next menus.
+TEST(EnemyBadInput, MissingActTextsCloseWithTheStandInLineAndTheTurnGoesOn) {
+  const struct {
+    double encounter, acting;
+    std::vector<std::string> keys;
+  } cases[] = {{8,
+                4,
+                {"obj_clubsenemy_act_agree_ziriru", "obj_clubsenemy_act_agree_head_1", "obj_clubsenemy_act_agree_end",
+                 "obj_clubsenemy_talk_agree_0"}},
+               {30, 3, {"obj_headhethra_scold_first_4", "obj_headhethra_scold_first_9", "obj_headhethra_leaves_1"}},
+               {7, 2, {"obj_smallcheckers_enemy_jump_5", "obj_smallcheckers_enemy_struck_1"}}};
+  for (const auto& c : cases) {
+    EnemyBattle b(c.encounter);
+    b.benchZared();
+    for (const std::string& key : c.keys) localization().lang_map.erase(key);
+    b.performAct(0, c.acting);
+    ASSERT_TRUE(
+        b.confirmTextsUntil([&] { return b.inMenus() || !b.game().world().exists<obj_battlecontroller>(); }, 4000))
+        << "encounter " << c.encounter << " stalled";
+    EXPECT_TRUE(b.logHas(c.keys.front())) << ::testing::PrintToString(b.log());
+  }
 }
 
 struct Fault {
