@@ -21,6 +21,7 @@ inline constexpr double kPartySide = 0;
 inline constexpr double kTalk = 1;
 inline constexpr double kBullets = 2;
 inline constexpr double kVictory = -1;
+inline constexpr double kHeld = 99;  // an enemy holds the battle while it scripts the end
 }  // namespace mnfight
 
 // `charaction`, the command a member gave this turn.

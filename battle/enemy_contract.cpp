@@ -71,7 +71,9 @@ void obj_monsterparent::setUpRecord() {
 
 void obj_monsterparent::holdHpFloor() {
   double& hp = global().monsterhp[slotOf(*this)];
-  if (hpfloor > 0 && hp < hpfloor) hp = hpfloor;
+  if (!(hpfloor > 0 && hp < hpfloor)) return;
+  hp = hpfloor;
+  onHpFloorHeld();
 }
 
 void obj_monsterparent::countLeavingAlarm(int index) {

@@ -39,7 +39,8 @@ class obj_monsterparent : public engine::Instance {
   // ---- the steps of the contract, for enemies to call from their events
   // The centre of the sprite into `monsterx`, `monstery`, then the record.
   void setUpRecord();
-  // Its HP brought back up to `hpfloor` after a hit.
+  // Its HP brought back up to `hpfloor` after a hit, before the hit's
+  // defeat test; `onHpFloorHeld` then runs.
   void holdHpFloor();
   // Alarm 4 of a leaving enemy adds 1 to `con`.
   void countLeavingAlarm(int index);
@@ -70,6 +71,9 @@ class obj_monsterparent : public engine::Instance {
   void openBulletPhase();
 
  protected:
+  // A hit would have taken its HP below `hpfloor`, which holds it there.
+  virtual void onHpFloorHeld() {}
+
   double leavingBubble_ = engine::kNoone;
 };
 

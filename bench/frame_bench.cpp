@@ -1,7 +1,8 @@
 // The cost of one frame with 1,000 moving, animated instances that collide
 // with one object and draw, without pixels and with the software renderer;
 // and the headless frame again with the event trace on, over globals of the
-// game state's size.
+// game state's size. The drawn frame is also given as a multiple of one
+// memcpy of a 640 x 480 picture, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/frame_copy.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/object/instance.hpp"
@@ -116,8 +118,11 @@ BENCHMARK(BM_HeadlessFrameTraced)->Unit(benchmark::kMicrosecond);
 
 void BM_SoftwareRenderedFrame(benchmark::State& state) {
   auto game = makeBenchGame(true);
+  const double t0 = bench::threadSeconds();
   for (auto _ : state) game->step();
+  const double perFrame = (bench::threadSeconds() - t0) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations());
+  bench::reportFrameCopies(state, "frame", perFrame, bench::frameCopySeconds());
 }
 BENCHMARK(BM_SoftwareRenderedFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,9 +1,11 @@
 // The cost of the forms painted by hand (gradients, rounded corners, gradient
 // text, sprites turned under a view that stretches one axis) in a frame of
 // the software renderer: a dialogue-sized rounded box, a screen-wide gradient
-// and a line of gradient letters drawn one by one, as the writer draws them.
+// and a line of gradient letters drawn one by one, as the writer draws them;
+// also as a multiple of one memcpy of a 640 x 480 picture.
 #include <benchmark/benchmark.h>
 
+#include "bench/frame_copy.hpp"
 #include "engine/assets/sprites.hpp"
 #include "engine/gfx/graphics.hpp"
 
@@ -21,6 +23,7 @@ void BM_ShadedFormsFrame(benchmark::State& state) {
     state.SkipWithError("no software renderer");
     return;
   }
+  const double t0 = bench::threadSeconds();
   for (auto _ : state) {
     g.beginFrame(0, true);
     g.setView(0, 0, 320, 240, 0, 0, 640, 480);
@@ -34,6 +37,8 @@ void BM_ShadedFormsFrame(benchmark::State& state) {
     g.endFrame();
   }
   state.SetItemsProcessed(state.iterations());
+  const double perFrame = (bench::threadSeconds() - t0) / static_cast<double>(state.iterations());
+  bench::reportFrameCopies(state, "frame", perFrame, bench::frameCopySeconds());
 }
 BENCHMARK(BM_ShadedFormsFrame)->Unit(benchmark::kMicrosecond);
 

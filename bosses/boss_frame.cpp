@@ -70,11 +70,12 @@ void obj_bossparent::setUpBoss(double offsetX, double offsetY) {
 
 void obj_bossparent::markOutcome() { global().flag[flags::kEnemyFateBase + slot()] = fate::kScripted; }
 
-void obj_bossparent::openTalk(const std::string& line, double bx, double by, double kind) {
+void obj_bossparent::openTalk(const std::string& line, double bx, double by, double kind, double style,
+                              bool pickTarget) {
   GameState& g = global();
-  scr_randomtarget(*this);
+  if (pickTarget) scr_randomtarget(*this);
   if (!game().world().exists<obj_darkener>()) game().world().create<obj_darkener>(0, 0);
-  g.typer = kBossBubbleStyle;
+  g.typer = style;
   g.msg[0] = line;
   scr_enemyblcon(bx, by, kind);
   talked = 1;

@@ -50,9 +50,11 @@ class obj_bossparent : public obj_monsterparent {
   bool inBattle() const;
   std::size_t slot() const;
   void markOutcome();
-  // The talk phase's opening, once a turn: a target, the darkener, the line
-  // in a bubble of `kind` at (bx, by); `talked` 1.
-  void openTalk(const std::string& line, double bx, double by, double kind = kLongBubble);
+  // The talk phase's opening, once a turn: a target (unless the boss will
+  // not attack this turn), the darkener, the line in `style` in a bubble of
+  // `kind` at (bx, by); `talked` 1.
+  void openTalk(const std::string& line, double bx, double by, double kind = kLongBubble,
+                double style = kBossBubbleStyle, bool pickTarget = true);
   // The timed talk wait: confirm after `confirmAfter` frames ends it early;
   // at `talkmax` the soul and the box come and the bubble closes.
   void waitTalkTimed(double confirmAfter);

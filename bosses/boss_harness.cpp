@@ -9,7 +9,7 @@
 namespace korvanith {
 namespace {
 
-constexpr double kCastleFront = 2, kPrison = 20, kCastleCheckers = 27;
+constexpr double kCastleFront = 2, kFieldCheckers = 12, kPrison = 20, kCastleCheckers = 27;
 constexpr double kLegendSeen = 21;  // `plot` when the castle's scene starts the first fight
 constexpr double kSceneKeepsControl = 3;
 constexpr double kDava = 1, kZared = 2, kZiriru = 3;
@@ -36,6 +36,17 @@ void prison() {
   g.specialbattle = 0;
 }
 
+// The field's checkers scene: Dava with Ziriru and Zared behind him, the
+// checkers' song, and the scene keeps the player through its aftermath.
+void fieldCheckers() {
+  GameState& g = global();
+  g.char_ = {kDava, kZiriru, kZared};
+  g.charauto[static_cast<std::size_t>(kZared)] = 0;
+  g.flag[flags::kBattleSong] = 1;
+  g.batmusic[0] = snd_init("checkers.ogg");
+  g.specialbattle = kSceneKeepsControl;
+}
+
 // The card castle's checkers trap: the whole party, the checkers' song,
 // and the scene keeps the player until the controller is gone.
 void castleCheckers() {
@@ -49,6 +60,7 @@ void castleCheckers() {
 
 [[maybe_unused]] const bool kRegistered = [] {
   registerHarnessScene(kCastleFront, castleFront);
+  registerHarnessScene(kFieldCheckers, fieldCheckers);
   registerHarnessScene(kPrison, prison);
   registerHarnessScene(kCastleCheckers, castleCheckers);
   return true;

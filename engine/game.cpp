@@ -318,6 +318,27 @@ void Game::drawSpriteExt(SpriteIndex s, double frame, double x, double y, double
   if (graphics_) graphics_->drawSpriteExt(s, frame, x, y, xs, ys, angle, colour, alpha);
 }
 
+namespace {
+
+// The room rectangle that the picture shows under a view, with a pixel to
+// spare on every side so that a tile the view's rounding might still touch
+// is drawn.
+struct ShownArea {
+  double left, top, right, bottom;
+  static bool crosses(double a, double b, double lo, double hi) { return std::max(a, b) > lo && std::min(a, b) < hi; }
+  bool crossesColumns(double a, double b) const { return crosses(a, b, left, right); }
+  bool crossesRows(double a, double b) const { return crosses(a, b, top, bottom); }
+};
+
+ShownArea shownArea(const ViewTransform& v) {
+  const double spareX = 1 + 1 / std::fabs(v.sx), spareY = 1 + 1 / std::fabs(v.sy);
+  const double x0 = (0 - v.tx) / v.sx, x1 = (kPictureWidth - v.tx) / v.sx;
+  const double y0 = (0 - v.ty) / v.sy, y1 = (kPictureHeight - v.ty) / v.sy;
+  return {std::min(x0, x1) - spareX, std::min(y0, y1) - spareY, std::max(x0, x1) + spareX, std::max(y0, y1) + spareY};
+}
+
+}  // namespace
+
 void Game::runDraw() {
   // Depth order: higher depth first (behind), ties in creation order.
   struct Item {
@@ -328,8 +349,14 @@ void Game::runDraw() {
   };
   std::vector<Item> items;
   items.reserve(world_.size() + currentRoom_.tileLayers.size());
+  Graphics* g = graphics_.get();
+  // Backgrounds and tiles have no events: with nothing to paint them on
+  // (headless runs), they are not walked at all, while every instance's
+  // Draw event still runs below.
+  const bool paints = g && !g->isNull();
   uint64_t tileOrder = 0;
-  for (auto& l : currentRoom_.tileLayers) items.push_back({l.depth, tileOrder++, nullptr, &l});
+  if (paints)
+    for (auto& l : currentRoom_.tileLayers) items.push_back({l.depth, tileOrder++, nullptr, &l});
   for (Instance* i : world_.all())
     if (i->takesPart() && i->visible) items.push_back({i->depth, i->order_, i, nullptr});
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -338,7 +365,6 @@ void Game::runDraw() {
     return a.order < b.order;
   });
 
-  Graphics* g = graphics_.get();
   if (g) {
     g->beginFrame(currentRoom_.colour, currentRoom_.showColour);
     const ViewSpec& v = currentRoom_.view;
@@ -348,7 +374,7 @@ void Game::runDraw() {
       g->resetView();
   }
   auto drawBackgrounds = [&](bool foreground) {
-    if (!g) return;
+    if (!paints) return;
     for (const auto& b : currentRoom_.backgrounds) {
       if (b.spec.foreground != foreground || !b.spec.visible) continue;
       g->drawSpriteTiled(b.sprite, 0, b.spec.x, b.spec.y, b.spec.htiled, b.spec.vtiled, 1, 1, b.spec.blend,
@@ -362,15 +388,23 @@ void Game::runDraw() {
       continue;
     }
     const TileLayer& l = *it.layer;
-    if (!g || !l.visible) continue;
+    if (!paints || !l.visible) continue;
+    // As the layer is drawn now: a draw event before it may have moved the view.
+    const ShownArea shown = shownArea(g->view());
     for (const Tile& t : l.tiles) {
       // A repeated tile is laid side by side at its own size, never stretched.
       const double stepX = t.spec.width * t.spec.xscale, stepY = t.spec.height * t.spec.yscale;
-      for (int row = 0; row < t.spec.vrepeat; ++row)
-        for (int col = 0; col < t.spec.hrepeat; ++col)
-          g->drawSpritePart(t.sprite, 0, t.spec.left, t.spec.top, t.spec.width, t.spec.height,
-                            t.spec.x + l.xoffset + col * stepX, t.spec.y + l.yoffset + row * stepY, t.spec.xscale,
+      for (int row = 0; row < t.spec.vrepeat; ++row) {
+        const double ty = t.spec.y + l.yoffset + row * stepY;
+        if (!shown.crossesRows(ty, ty + stepY)) continue;
+        for (int col = 0; col < t.spec.hrepeat; ++col) {
+          const double tx = t.spec.x + l.xoffset + col * stepX;
+          // A big room's floor is thousands of tiles; only those in sight are drawn.
+          if (!shown.crossesColumns(tx, tx + stepX)) continue;
+          g->drawSpritePart(t.sprite, 0, t.spec.left, t.spec.top, t.spec.width, t.spec.height, tx, ty, t.spec.xscale,
                             t.spec.yscale, t.spec.blend, t.spec.alpha * l.alpha);
+        }
+      }
     }
   }
   drawBackgrounds(true);

@@ -4,8 +4,10 @@
 #include "dialogue/box/obj_face.hpp"
 #include "dialogue/box/obj_smallface.hpp"
 #include "dialogue/writer/obj_writer.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
 
 namespace korvanith {
@@ -17,9 +19,28 @@ namespace {
 constexpr double kPanelStyle = 4;
 constexpr double kBoxCells = 33, kCellsBesideFace = 26;
 
+bool endsTheText(const std::string& page) {
+  return page.find("/%") != std::string::npos || page.find("%%") != std::string::npos;
+}
+
+// A text whose language key is missing is empty, and on an empty page the
+// panel's writer waits for ever: the battle would never go on. Such a page
+// ends the text with a short line instead.
+void closeAnEmptyPage() {
+  for (std::string& page : global().msg) {
+    if (endsTheText(page)) return;
+    if (!page.empty()) continue;
+    engine::logOnce("battle-empty-page", "battle: a panel text has an empty page (a missing text?); it ends there");
+    page = scr_zq_get_lang_string("enemy_missing_line");
+    if (!endsTheText(page)) page = "/%";
+    return;
+  }
+}
+
 }  // namespace
 
 obj_writer* scr_battletext() {
+  closeAnEmptyPage();
   engine::Game& game = engine::Game::current();
   const double vx = game.room().view.x, vy = game.room().view.y;
   obj_writer* writer = game.world().create<obj_writer>(vx + 30, vy + 376);

@@ -10,6 +10,11 @@ std::map<double, HarnessScene>& scenes() {
   return registered;
 }
 
+std::map<double, HarnessScene>& controllers() {
+  static std::map<double, HarnessScene> registered;
+  return registered;
+}
+
 }  // namespace
 
 void registerHarnessScene(double encounter, HarnessScene setUp) { scenes()[encounter] = setUp; }
@@ -19,6 +24,13 @@ bool runHarnessScene(double encounter) {
   if (found == scenes().end() || !found->second) return false;
   found->second();
   return true;
+}
+
+void registerHarnessController(double encounter, HarnessScene setUp) { controllers()[encounter] = setUp; }
+
+void runHarnessController(double encounter) {
+  const auto found = controllers().find(encounter);
+  if (found != controllers().end() && found->second) found->second();
 }
 
 }  // namespace korvanith

@@ -11,5 +11,9 @@ using HarnessScene = void (*)();
 void registerHarnessScene(double encounter, HarnessScene setUp);
 // Sets the registered scene state of `encounter`; false when it has none.
 bool runHarnessScene(double encounter);
+// A scene that makes the battle controller itself also sets it up (no
+// victory text ...): `setUp` runs right after the controller is made.
+void registerHarnessController(double encounter, HarnessScene setUp);
+void runHarnessController(double encounter);
 
 }  // namespace korvanith

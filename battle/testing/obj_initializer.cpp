@@ -103,6 +103,7 @@ ENGINE_ROOM_CODE(room_battletest_begin) {
   scr_encountersetup(global().encounterno);
   game.world().create<obj_battleback>(0, 0);
   game.world().create<obj_battlecontroller>(0, 0);
+  runHarnessController(global().encounterno);
 }
 
 }  // namespace korvanith

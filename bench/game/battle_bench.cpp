@@ -12,6 +12,8 @@
 // its runs, and the heaviest of those counts: its logic (the null renderer)
 // must stay under 3 % of the frame budget and its drawn frame (the
 // software renderer) under 12 %, else the run is reported as an error.
+// Drawn figures are also given as multiples of one memcpy of a 640 x 480
+// picture, measured in the same run, which compare across machines.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,6 +28,7 @@
 #include "battle/obj_battlecontroller.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "battle/tables/encounter_table.hpp"
+#include "bench/frame_copy.hpp"
 #include "bosses/dadodi/dadodi_bosses.hpp"
 #include "dialogue/writer/obj_writer.hpp"
 #include "engine/core/log.hpp"
@@ -69,6 +72,7 @@ void reportBudget(benchmark::State& state, double seconds) {
   const double perFrame = seconds / static_cast<double>(state.iterations());
   state.counters["ms_per_frame"] = perFrame * 1000;
   state.counters["budget_used"] = perFrame / kFrameBudget;
+  bench::reportFrameCopies(state, "frame", perFrame, bench::frameCopySeconds());
 }
 
 void BM_BattleFrameInTheMenus(benchmark::State& state) {
@@ -205,6 +209,7 @@ void BM_BikeLoopHeaviestFrame(benchmark::State& state) {
     state.counters["ride_frames"] = static_cast<double>(logic.rideFrames);
     state.counters["logic_budget_used"] = logic.seconds / kFrameBudget;
     state.counters["drawn_budget_used"] = drawn.seconds / kFrameBudget;
+    bench::reportFrameCopies(state, "drawn", drawn.seconds, bench::frameCopySeconds());
     if (logic.rideFrames != drawn.rideFrames) state.SkipWithError("the two rides went apart");
     if (logic.seconds / kFrameBudget > kLogicShare || drawn.seconds / kFrameBudget > kDrawnShare)
       state.SkipWithError(("over the frame budget (3 % for the logic, 12 % drawn): " +

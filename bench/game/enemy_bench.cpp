@@ -9,7 +9,8 @@
 // (the null renderer) and one frame drawn by the software renderer, in the
 // same run, against the frame budget of 1/30 s; a drawn frame over the
 // budget is an error. The quickest of ten runs counts, in this thread's
-// processor time, and the slowest single frame is reported beside it.
+// processor time, and the slowest single frame is reported beside it; the
+// drawn frame also as a multiple of one memcpy of a 640 x 480 picture.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "battle/battle_state.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "battle/tables/encounter_table.hpp"
+#include "bench/frame_copy.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
@@ -132,6 +134,7 @@ void BM_ThreeDiamondsOverWholeTurns(benchmark::State& state) {
     state.counters["drawn_slowest_ms"] = drawn.slowest * 1000;
     state.counters["drawn_budget_used"] = drawn.best / kFrameBudget;
     state.counters["bullets"] = logic.bullets;
+    bench::reportFrameCopies(state, "drawn", drawn.best, bench::frameCopySeconds());
     if (logic.enemies != 3) state.SkipWithError("the three diamonds did not all stay in the battle");
     if (logic.bullets != drawn.bullets) state.SkipWithError("the two runs of the battle went apart");
     if (drawn.best > kFrameBudget)

@@ -8,10 +8,11 @@
 // renderer, in the same run, against the frame budget of 1/30 s: the logic
 // must stay under 3 % of it and the drawn frame under 12 %; a run over either
 // is reported as an error. Run it on a quiet machine: the quickest of ten
-// runs of 200 frames counts, in this thread's processor time.
+// runs of 200 frames counts, in this thread's processor time. Both are also
+// given as multiples of one memcpy of a 640 x 480 picture measured in the same
+// run, which compare across machines.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "battle/patterns/obj_dbulletcontroller.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "battle/tables/encounter_table.hpp"
+#include "bench/game/bullet_frame_timing.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
@@ -33,8 +35,6 @@ namespace {
 
 using namespace korvanith;
 
-constexpr double kFrameBudget = 1.0 / 30;
-constexpr double kLogicShare = 0.03, kDrawnShare = 0.12;
 constexpr double kHeaviestPattern = 26;
 constexpr int kConfirm = 'Z', kLeft = 37, kRight = 39, kUp = 38, kDown = 40;
 constexpr int kWeave = 12;  // frames the soul holds each direction
@@ -91,43 +91,11 @@ PatternBattle makePatternBattle(bool software) {
   return b;
 }
 
-// The measured frames, in runs: a frame's time is that of the quickest run,
-// since the machine is shared and the time others take from it (their
-// processes on the same core, its caches) is not the frame's.
-constexpr int kRuns = 10, kRunFrames = 200;
-
-// The processor time of this thread.
-double threadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-struct Measured {
-  double best = -1;  // seconds a frame in the quickest run; negative: the battle never reached its bullets
-  double mean = 0;   // seconds a frame over all the runs
-  double bullets = 0;
-};
-
-Measured measure(bool software) {
+bullet_bench::Measured measure(bool software) {
   PatternBattle b = makePatternBattle(software);
-  Measured m;
-  if (!b.game->world().exists<obj_dbulletcontroller>()) return m;
-  double total = 0, count = 0;
-  for (int run = 0; run < kRuns; ++run) {
-    double seconds = 0;
-    for (int f = 0; f < kRunFrames; ++f) {
-      const double t0 = threadSeconds();
-      b.step();
-      seconds += threadSeconds() - t0;
-      count += b.game->world().count<obj_bulletparent>();
-    }
-    total += seconds;
-    if (m.best < 0 || seconds < m.best * kRunFrames) m.best = seconds / kRunFrames;
-  }
-  m.mean = total / (kRuns * kRunFrames);
-  m.bullets = count / (kRuns * kRunFrames);
-  return m;
+  if (!b.game->world().exists<obj_dbulletcontroller>()) return {};
+  return bullet_bench::measureRuns([&b] { b.step(); },
+                                   [&b] { return static_cast<double>(b.game->world().count<obj_bulletparent>()); });
 }
 
 // The same battle (the same seed and keys) once with the null renderer and
@@ -135,25 +103,8 @@ Measured measure(bool software) {
 // so two games cannot step side by side.
 void BM_HeaviestPattern(benchmark::State& state) {
   for (auto _ : state) {
-    const Measured logic = measure(false), drawn = measure(true);
-    if (logic.best < 0 || drawn.best < 0) {
-      state.SkipWithError("the battle never reached its bullet phase");
-      return;
-    }
-    state.SetIterationTime(logic.best + drawn.best);
-    state.counters["logic_ms"] = logic.best * 1000;
-    state.counters["drawn_ms"] = drawn.best * 1000;
-    state.counters["logic_mean_ms"] = logic.mean * 1000;
-    state.counters["drawn_mean_ms"] = drawn.mean * 1000;
-    state.counters["logic_budget_used"] = logic.best / kFrameBudget;
-    state.counters["drawn_budget_used"] = drawn.best / kFrameBudget;
-    state.counters["bullets"] = logic.bullets;
-    if (logic.bullets != drawn.bullets) state.SkipWithError("the two runs of the battle went apart");
-    if (logic.best / kFrameBudget > kLogicShare || drawn.best / kFrameBudget > kDrawnShare)
-      state.SkipWithError(
-          ("over the frame budget (3 % for the logic, 12 % drawn): " + std::to_string(logic.best * 1000) + " ms and " +
-           std::to_string(drawn.best * 1000) + " ms a frame")
-              .c_str());
+    const bullet_bench::Measured logic = measure(false), drawn = measure(true);
+    bullet_bench::report(state, logic, drawn);
   }
 }
 BENCHMARK(BM_HeaviestPattern)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

@@ -32,7 +32,7 @@ class obj_checkers_enemy : public obj_bossparent {
   double bowcounter = 0;
   double thrown = 0;
   double warned = 0;
-  engine::InstanceId bowdava = engine::kNoone, bowcheck = engine::kNoone;
+  engine::InstanceId bowdava = engine::kNoone, bowral = engine::kNoone, bowcheck = engine::kNoone;
   engine::InstanceId holding = engine::kNoone;  // Zared holding Ziriru up
   double gone = 0;                              // 1 once beaten down and flying off
 
@@ -52,8 +52,12 @@ class obj_checkers_enemy : public obj_bossparent {
   void leap();
   void chooseTurnLine();
   void heal();
+  engine::InstanceId bowInPlace(engine::Instance* hero, std::size_t partySlot, const char* sprite);
   void bow();
-  void bowBack();
+  void jointBow();
+  void bowBack(bool joint);
+  void lecture(bool joint);
+  void cheer();
   void bowEnd();
   void throwAct();
   void lift();

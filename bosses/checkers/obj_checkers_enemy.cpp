@@ -24,6 +24,7 @@
 #include "frame/audio/sound_effects.hpp"
 #include "frame/input/input_names.hpp"
 #include "frame/language/localization.hpp"
+#include "frame/scenes/scene_fields.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
@@ -36,6 +37,7 @@ namespace {
 
 constexpr double kCastleType = 21;
 constexpr double kCrownFalls = 100;
+constexpr double kCrownFallType = 1, kCrownFallScale = 2;
 constexpr double kBowCrownField = 15, kBowCrownCastle = 18;
 constexpr double kMercyFull = 999;
 constexpr double kHeldTurn = 999, kTalkHold = 120, kAttackAt = 12;
@@ -48,16 +50,22 @@ constexpr double kBoxX = 320, kBoxY = 170;
 constexpr double kWonSpeed = 15;
 constexpr double kFlyOffX = 12, kFlyOffY = -4;
 constexpr double kIdleDivisor = 3;
-constexpr double kBowAnimSpeed = 0.334;
+constexpr double kBowAnimSpeed = 0.334, kJointBowAnimSpeed = 0.5;
+constexpr double kJointBowCrown = 20;
+constexpr double kCheerRaise = 1.5;  // Zared's attack, once Ziriru has cheered her three times
+constexpr std::size_t kZaredSlot = 2;
 constexpr double kAfterimageDrift = 5;
 constexpr double kNarration = 4;  // the panel style with no face
 constexpr int kAlarmActStep = 4;
 constexpr double kMenuButton = 6;  // the input name of the menu button
 constexpr std::size_t kFlagChecked = 246;
+constexpr const char* kDavaBow = "spr_dava_bow";
+constexpr const char* kZiriruBow = "spr_ziriru_bow";
 constexpr double kZiriruFace = 3;
 // `actcon` steps.
 constexpr double kActText = 1, kThrowTalk = 10, kThrowLifted = 11, kThrowLiftTalk = 12, kThrowLiftShown = 13,
-                 kThrowRuns = 90, kBowShown = 20, kBowBackShown = 21, kCrownOff = 50, kCrownFalling = 51;
+                 kThrowRuns = 90, kBowShown = 20, kBowBackShown = 21, kJointBowShown = 30, kJointBowBackShown = 31,
+                 kCrownOff = 50, kCrownFalling = 51;
 // The exchange after the castle's first three bows: Ziriru's two
 // expressions and Zared's.
 constexpr double kExchange[3][2] = {{3, 1}, {3, 2}, {8, 7}};
@@ -312,8 +320,10 @@ void obj_checkers_enemy::stepActs() {
   yy = game().room().view.y;
   if (!engine::req(acting, 0) && engine::req(actcon, 0)) performAct(chosenAct());
   if (engine::req(actcon, kBowShown) && !anyWriter())
-    bowBack();
-  else if (engine::req(actcon, kBowBackShown) && !anyWriter())
+    bowBack(false);
+  else if (engine::req(actcon, kJointBowShown) && !anyWriter())
+    bowBack(true);
+  else if ((engine::req(actcon, kBowBackShown) || engine::req(actcon, kJointBowBackShown)) && !anyWriter())
     bowEnd();
   if (engine::req(actcon, kThrowTalk) && !anyWriter()) lift();
   if (engine::req(actcon, kThrowLiftTalk)) liftTalk();
@@ -351,13 +361,15 @@ void obj_checkers_enemy::performAct(int act) {
       bow();
       break;
     case 3:
-      if (engine::req(secondtime, 1)) {
+      if (engine::req(secondtime, 1))
         throwAct();
-        break;
-      }
-      [[fallthrough]];
+      else
+        jointBow();
+      break;
+    case 4:
+      cheer();
+      break;
     default:
-      // The field fight's joint bow and fourth act are not built yet.
       refuseAct(2);
       return;
   }
@@ -365,39 +377,60 @@ void obj_checkers_enemy::performAct(int act) {
     t->emit("boss_act", {{"boss", objectName()}, {"act", act}, {"crown", crown}});
 }
 
+// A hero's battle body gives way to a marker of it bowing, with a white
+// flash and an afterimage that drifts off to the right.
+engine::InstanceId obj_checkers_enemy::bowInPlace(engine::Instance* hero, std::size_t partySlot, const char* sprite) {
+  GameState& g = global();
+  if (!hero) return engine::kNoone;
+  hero->visible = false;
+  g.faceaction[partySlot] = 0;
+  g.charaction[partySlot] = 0;
+  obj_marker* m = scr_dark_marker(hero->x, hero->y, game().sprites().find(sprite));
+  m->depth = hero->depth;
+  scr_oflash(*m);
+  obj_marker* after = scr_dark_marker(hero->x, hero->y, game().sprites().find(sprite));
+  after->image_alpha = 0.5;
+  after->depth = hero->depth + 1;
+  after->setHspeed(kAfterimageDrift);
+  return m->id;
+}
+
 void obj_checkers_enemy::bow() {
   GameState& g = global();
   crown += engine::req(secondtime, 1) ? kBowCrownCastle : kBowCrownField;
   g.msg[0] = scr_zq_get_lang_string("obj_checkers_enemy_bow");
   scr_battletext_default();
-  if (obj_herodava* dava = game().world().first<obj_herodava>()) {
-    dava->visible = false;
-    g.faceaction[0] = 0;
-    g.charaction[0] = 0;
-    obj_marker* m = scr_dark_marker(dava->x, dava->y, game().sprites().find("spr_dava_bow"));
-    m->depth = dava->depth;
-    bowdava = m->id;
-    scr_oflash(*m);
-    obj_marker* after = scr_dark_marker(dava->x, dava->y, game().sprites().find("spr_dava_bow"));
-    after->image_alpha = 0.5;
-    after->depth = dava->depth + 1;
-    after->setHspeed(kAfterimageDrift);
-  }
+  bowdava = bowInPlace(game().world().first<obj_herodava>(), 0, kDavaBow);
   snd_play("snd_swing");
   actcon = kBowShown;
 }
 
-void obj_checkers_enemy::bowBack() {
+void obj_checkers_enemy::jointBow() {
+  GameState& g = global();
+  crown += kJointBowCrown;
+  g.msg[0] = scr_zq_get_lang_string("obj_checkers_enemy_joint_bow");
+  scr_battletext_default();
+  bowdava = bowInPlace(game().world().first<obj_herodava>(), 0, kDavaBow);
+  bowral = bowInPlace(game().world().first<obj_heroziriru>(), 1, kZiriruBow);
+  snd_play("snd_swing");
+  actcon = kJointBowShown;
+}
+
+void obj_checkers_enemy::bowBack(bool joint) {
   GameState& g = global();
   visible = false;
   obj_marker* m = scr_dark_marker(x, y, game().sprites().find("spr_checkers_bow"));
-  m->image_speed = kBowAnimSpeed;
+  m->image_speed = joint ? kJointBowAnimSpeed : kBowAnimSpeed;
   m->depth = depth;
   bowcheck = m->id;
   g.typer = kNarration;
   g.fc = 0;
-  g.msg[0] = scr_zq_get_lang_string("obj_checkers_enemy_bow_back");
-  if (engine::req(secondtime, 1) && engine::req(thrown, 0) && bowcounter < kExchanges) {
+  g.msg[0] = joint ? scr_zq_get_lang_string("obj_checkers_enemy_joint_bow_back")
+                   : scr_zq_get_lang_string("obj_checkers_enemy_bow_back");
+  if (engine::req(secondtime, 0) && engine::req(ziriru_lecture, 0)) {
+    lecture(joint);
+    ziriru_lecture = 1;
+  } else if (!joint && engine::req(secondtime, 1) && engine::req(thrown, 0) && bowcounter < kExchanges) {
     const int i = static_cast<int>(bowcounter);
     const std::string talk[3][3] = {
         {scr_zq_get_lang_string("obj_checkers_enemy_bow_talk_0_0"),
@@ -417,18 +450,77 @@ void obj_checkers_enemy::bowBack() {
   } else {
     scr_battletext_default();
   }
+  if (joint) {
+    actcon = kJointBowBackShown;
+    return;
+  }
   bowcounter += 1;
   actcon = kBowBackShown;
 }
 
+// The first bow of the field's fight, alone or together, brings Ziriru's
+// lesson on manners in place of the bow back; each has its own wording.
+void obj_checkers_enemy::lecture(bool joint) {
+  GameState& g = global();
+  const std::string line[7] = {
+      joint ? scr_zq_get_lang_string("obj_checkers_enemy_joint_lecture_0")
+            : scr_zq_get_lang_string("obj_checkers_enemy_lecture_0"),
+      joint ? scr_zq_get_lang_string("obj_checkers_enemy_joint_lecture_1")
+            : scr_zq_get_lang_string("obj_checkers_enemy_lecture_1"),
+      joint ? scr_zq_get_lang_string("obj_checkers_enemy_joint_lecture_2")
+            : scr_zq_get_lang_string("obj_checkers_enemy_lecture_2"),
+      joint ? scr_zq_get_lang_string("obj_checkers_enemy_joint_lecture_3")
+            : scr_zq_get_lang_string("obj_checkers_enemy_lecture_3"),
+      joint ? scr_zq_get_lang_string("obj_checkers_enemy_joint_lecture_4")
+            : scr_zq_get_lang_string("obj_checkers_enemy_lecture_4"),
+      joint ? scr_zq_get_lang_string("obj_checkers_enemy_joint_lecture_5")
+            : scr_zq_get_lang_string("obj_checkers_enemy_lecture_5"),
+      joint ? scr_zq_get_lang_string("obj_checkers_enemy_joint_lecture_6")
+            : scr_zq_get_lang_string("obj_checkers_enemy_lecture_6"),
+  };
+  g.msg[0] = line[0];
+  double next = zir(1, 0, line[1]);
+  g.msg[static_cast<std::size_t>(next++)] = line[2];
+  g.msg[static_cast<std::size_t>(next++)] = line[3];
+  next = zar(next, 0, line[4]);
+  g.msg[static_cast<std::size_t>(next++)] = line[5];
+  zir(next, 1, line[6]);
+  scr_battletext();
+}
+
+// Ziriru cheers Zared on; the third time it works, once, for the rest of the
+// fight, and later cheers start over.
+void obj_checkers_enemy::cheer() {
+  GameState& g = global();
+  const int use = static_cast<int>(warned);
+  if (use == 2) {
+    double next = zir(0, 1, scr_zq_get_lang_string("obj_checkers_enemy_cheer_2_0"));
+    next = zar(next, 2, scr_zq_get_lang_string("obj_checkers_enemy_cheer_2_1"));
+    scr_noface(next);
+    g.msg[static_cast<std::size_t>(next) + 1] = scr_zq_get_lang_string("obj_checkers_enemy_cheer_2_2");
+    battle().battleat[kZaredSlot] *= kCheerRaise;
+  } else if (use == 1) {
+    const double next = zir(0, 1, scr_zq_get_lang_string("obj_checkers_enemy_cheer_1_0"));
+    zar(next, 0, scr_zq_get_lang_string("obj_checkers_enemy_cheer_1_1"));
+  } else {
+    const double next = zir(0, 1, scr_zq_get_lang_string("obj_checkers_enemy_cheer_0_0"));
+    zar(next, 0, scr_zq_get_lang_string("obj_checkers_enemy_cheer_0_1"));
+  }
+  scr_battletext();
+  warned += 1;
+  actcon = kActText;
+}
+
 void obj_checkers_enemy::bowEnd() {
   engine::World& world = game().world();
+  const engine::SpriteIndex dava = game().sprites().find(kDavaBow), ziriru = game().sprites().find(kZiriruBow);
   world.with<obj_marker>([&](obj_marker& m) {
-    if (m.sprite_index == game().sprites().find("spr_dava_bow") || m.id == bowcheck) m.destroy();
+    if (m.sprite_index == dava || m.sprite_index == ziriru || m.id == bowcheck) m.destroy();
   });
-  bowdava = bowcheck = engine::kNoone;
+  bowdava = bowral = bowcheck = engine::kNoone;
   visible = true;
-  if (obj_herodava* dava = game().world().first<obj_herodava>()) dava->visible = true;
+  if (obj_herodava* hero = world.first<obj_herodava>()) hero->visible = true;
+  if (obj_heroziriru* hero = world.first<obj_heroziriru>()) hero->visible = true;
   actcon = kActText;
 }
 
@@ -507,8 +599,17 @@ void obj_checkers_enemy::crownOff() {
   snd_free_all();
   if (engine::Trace* t = engine::activeTrace()) t->emit("boss_crown_off", {{"boss", objectName()}, {"crown", crown}});
   actcon = kCrownFalling;
-  // The crown's fall is the scene's picture of this moment; the battle's end
-  // is the same either way: no enemy is left, so the next phase is the win.
+  // The crown's fall, a scene of the story's, ends the battle once the
+  // checker has rolled out of it.
+  if (engine::Instance* fall = createSceneObject("obj_checker_animtest", x, y)) {
+    fall->sprite_index = game().sprites().find("spr_smallchecker_transform3");
+    fall->image_xscale = fall->image_yscale = kCrownFallScale;
+    setInstanceField(*fall, "type", kCrownFallType);
+    setInstanceField(*fall, "secondtime", secondtime);
+    setInstanceField(*fall, "con", 1);
+    return;
+  }
+  // Without it the end is the same: no enemy is left, so the next phase is the win.
   GameState& g = global();
   for (double& m : g.monster) m = 0;
   scr_attackphase();

@@ -37,7 +37,6 @@ constexpr double kHold = 150, kPhase = 140, kLongPhase = 180;
 constexpr double kAttackPerStrength = 5, kGentlePerStrength = 3;
 constexpr double kZaredWeakHp = 70;
 constexpr double kSoulAgainAt = 10;
-constexpr double kLastAct = 7;
 constexpr double kActEnd = 2, kActHeld = 3;
 constexpr double kCoverMargin = -20, kCoverScale = 900, kCoverDepth = -10000;
 constexpr double kSceneHandOver = 52, kSceneWait = 80;

@@ -112,7 +112,7 @@ void obj_clubsenemy::walkFields(engine::GlobalsVisitor& v) {
 void obj_clubsenemy::speak(const Lines& lines) {
   global().typer = kBubbleStyle;
   for (std::size_t h = 0; h < 3; ++h) {
-    global().msg[0] = shown(lines[h]);
+    global().msg[0] = orStandIn(lines[h]);
     scr_enemyblcon(x + kHeads[h].dx, y + kHeads[h].dy, kHeads[h].kind);
   }
 }
@@ -136,12 +136,16 @@ void obj_clubsenemy::beforeAttack() { battle().turntimer = kHoldBeforeAttack; }
 
 void obj_clubsenemy::ziriruSays(const std::string& page) {
   GameState& g = global();
-  g.msg[0] = shown(page);
+  g.msg[0] = orStandIn(page);
   g.typer = kZiriruStyle;
   g.fc = kZiriruFace;
   g.fe = 0;
   scr_battletext();
+  actTextOpened = true;
 }
+
+// Its heads tire at half of its HP, not a third.
+bool obj_clubsenemy::tiredByHp() const { return global().monsterhp[slot()] <= global().monstermaxhp[slot()] * 0.5; }
 
 void obj_clubsenemy::payOnce(std::size_t actSlot) {
   if (!engine::req(acted[actSlot], 0)) return;
@@ -168,13 +172,13 @@ bool obj_clubsenemy::performAct(int actingValue) {
       return true;
     case kArgue:
       argue += 1;
-      setPages({shown(scr_zq_get_lang_string("obj_clubsenemy_act_argue_0")),
-                shown(scr_zq_get_lang_string("obj_clubsenemy_act_argue_1"))});
+      setPages({orStandIn(scr_zq_get_lang_string("obj_clubsenemy_act_argue_0")),
+                orStandIn(scr_zq_get_lang_string("obj_clubsenemy_act_argue_1"))});
       return true;
     case kWait:
       payOnce(kWaitSlot);
       argue += 1;
-      setPages({shown(scr_zq_get_lang_string("obj_clubsenemy_act_wait"))});
+      setPages({orStandIn(scr_zq_get_lang_string("obj_clubsenemy_act_wait"))});
       return true;
     default:
       return false;
@@ -202,9 +206,10 @@ void obj_clubsenemy::stepAct() {
     actcon = kAgreeHeads;
   } else if (engine::req(actcon, kPleadHeads) || engine::req(actcon, kShareHeads) || engine::req(actcon, kAgreeHeads)) {
     const double step = actcon;
-    global().msg[0] = shown(engine::req(step, kPleadHeads)   ? scr_zq_get_lang_string("obj_clubsenemy_act_plead_end")
-                            : engine::req(step, kShareHeads) ? scr_zq_get_lang_string("obj_clubsenemy_act_share_end")
-                                                             : scr_zq_get_lang_string("obj_clubsenemy_act_agree_end"));
+    global().msg[0] =
+        orStandIn(engine::req(step, kPleadHeads)   ? scr_zq_get_lang_string("obj_clubsenemy_act_plead_end")
+                  : engine::req(step, kShareHeads) ? scr_zq_get_lang_string("obj_clubsenemy_act_share_end")
+                                                   : scr_zq_get_lang_string("obj_clubsenemy_act_agree_end"));
     scr_battletext_default();
     actcon = kTextUp;
   } else if (engine::req(actcon, kTextUp) && argue >= kArgumentsToTire) {

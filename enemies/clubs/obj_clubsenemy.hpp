@@ -29,7 +29,7 @@ class obj_clubsenemy : public obj_regularenemy {
   void endOfBulletPhase() override {}
   bool performAct(int actingValue) override;
   void stepAct() override;
-  double tiredShare() const override { return 0.5; }
+  bool tiredByHp() const override;
   bool slidesAtVictory() const override { return false; }
 
  private:

@@ -2,11 +2,7 @@
 
 #include "battle/battle_state.hpp"
 #include "battle/display/monster_departure.hpp"
-#include "engine/core/real.hpp"
-#include "engine/game.hpp"
 #include "frame/language/localization.hpp"
-#include "frame/state/flags.hpp"
-#include "frame/state/game_state.hpp"
 
 namespace korvanith {
 
@@ -17,11 +13,6 @@ namespace {
 // The acts by `acting` (act slot + 1; 1, the check, is the skeleton's).
 constexpr int kCompliment = 2, kPolish = 3, kShine = 4;
 constexpr double kComplimentMercy = 100, kPolishMercy = 50;
-// How the second field room's battle ended (1 violent, 2 spared, 3
-// pacified): its still character and its chase enemy read it.
-constexpr std::size_t kSecondFieldOutcome = 501;
-constexpr const char* kFirstFieldRoom = "room_field1";
-constexpr const char* kSecondFieldRoom = "room_field2";
 
 }  // namespace
 
@@ -47,13 +38,6 @@ bool obj_diamondenemy::performAct(int actingValue) {
   }
 }
 
-void obj_diamondenemy::afterDefeat() {
-  GameState& g = global();
-  if (game().roomName() == kFirstFieldRoom) g.flag[flags::kFieldEnemiesBeaten] += 1;
-  // The battle's outcome is written only once no enemy is left, so the last
-  // diamond to leave records it; a battle won by Zared alone leaves it 0.
-  if (game().roomName() == kSecondFieldRoom && !engine::req(g.flag[flags::kLastBattleOutcome], 0))
-    g.flag[kSecondFieldOutcome] = g.flag[flags::kLastBattleOutcome];
-}
+void obj_diamondenemy::afterDefeat() { markFieldBattle(); }
 
 }  // namespace korvanith

@@ -128,8 +128,8 @@ void readLines(const DataFolder& folder, std::map<std::string, EnemyProfile>& in
     }
     if (!fresh) errors.push_back(table->problem(r, object + " has its " + role + " line already"));
   }
+  // Talk lines may be missing: a foe that says nothing in its talk has none.
   for (const auto& [object, p] : into)
-    // Talk lines may be missing: some enemies talk without words.
     if (p.lines.flavour.empty() || p.lines.check.empty())
       errors.push_back(engine::tableProblem(kLinesFile, object + " needs flavour and check lines"));
 }

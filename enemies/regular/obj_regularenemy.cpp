@@ -30,12 +30,16 @@ namespace {
 constexpr double kScale = 2;
 constexpr double kBubbleStyle = 50, kPanelLineStyle = 6, kLongBubble = 3;
 constexpr double kBubbleOffsetX = -160;
-constexpr double kSkipAfter = 15;  // confirm ends the talk from its 17th frame on
 constexpr double kDamagePerAttack = 5;
 constexpr double kVictorySpeed = 15;
 constexpr double kAutoKill = 5;  // the fate of a kill by the automatic hero
 constexpr double kTired = 1;
 constexpr double kDefaultPattern = 1;
+// How the second field room's battle ended (1 violent, 2 spared, 3
+// pacified): its still character and its chase enemy read it.
+constexpr std::size_t kSecondFieldOutcome = 501;
+constexpr const char* kFirstFieldRoom = "room_field1";
+constexpr const char* kSecondFieldRoom = "room_field2";
 
 // A profile with nothing in it, for an enemy the tables do not know: it
 // stands, talks and attacks with placeholder lines, so its battle can end.
@@ -50,6 +54,8 @@ const EnemyProfile& noProfile() {
 
 }  // namespace
 
+// The text of a key of the profile; a role the profile lacks shows a short
+// line of its own (an empty text would leave the battle's writer waiting).
 std::string obj_regularenemy::lineOf(const std::string& key, const char* role) {
   if (!key.empty()) return langTextOfTable(key);
   engine::logOnce(std::string("enemy line ") + role,
@@ -57,8 +63,10 @@ std::string obj_regularenemy::lineOf(const std::string& key, const char* role) {
   return scr_zq_get_lang_string("enemy_missing_line");
 }
 
-std::string obj_regularenemy::shown(const std::string& text) {
-  return text.empty() ? scr_zq_get_lang_string("enemy_missing_line") : text;
+std::string obj_regularenemy::orStandIn(const std::string& text) {
+  if (!text.empty()) return text;
+  engine::logOnce("enemy empty page", "enemy: a page of an act or a bubble has no text; a short line stands in");
+  return scr_zq_get_lang_string("enemy_missing_line");
 }
 
 const std::string& obj_regularenemy::pick(const std::vector<std::string>& lines) {
@@ -112,7 +120,7 @@ void obj_regularenemy::onStep() {
   if (engine::req(g.monster[slot()], 1)) {
     if (engine::req(g.mnfight, mnfight::kTalk) && engine::req(talked, 0)) openTalk();
     if (engine::req(talked, 1) && engine::req(g.mnfight, mnfight::kTalk)) {
-      stepTalk(kSkipAfter);
+      stepTalk(skipAfter);
       // Only the enemy whose timer ended the talk opens the bullet phase.
       if (engine::req(g.mnfight, mnfight::kBullets)) talkEnded();
     }
@@ -158,14 +166,13 @@ void obj_regularenemy::attack() {
   bullets->damage = global().monsterat[slot()] * kDamagePerAttack;
 }
 
-double obj_regularenemy::attackLength() const { return profile().length; }
-
 void obj_regularenemy::launchAttack() {
   GameState& g = global();
+  // With several enemies the last one to attack in the frame sets the length;
+  // it is set first, so that an attack of its own may shorten it.
+  battle().turntimer = profile().length;
   attack();
   turns += 1;
-  // With several enemies the last one to attack in the frame sets the length.
-  battle().turntimer = attackLength();
   attacked = 1;
   g.typer = kPanelLineStyle;
   g.fc = 0;
@@ -175,7 +182,9 @@ void obj_regularenemy::launchAttack() {
 // Later tests that hold replace earlier ones, so the spareable line outranks
 // the low-HP line, which outranks the TIRED line. The mercy and HP of the
 // attack's frame count: an act of this turn already shows.
-void obj_regularenemy::writeBattleMessage() {
+void obj_regularenemy::writeBattleMessage() { battle().battlemsg[0] = battleLine(); }
+
+std::string obj_regularenemy::battleLine() const {
   const GameState& g = global();
   const BattleState& b = battle();
   const EnemyLines& lines = profile().lines;
@@ -184,12 +193,13 @@ void obj_regularenemy::writeBattleMessage() {
   if (engine::req(b.monsterstatus[s], kTired) && !lines.tired.empty()) line = langTextOfTable(lines.tired);
   if (g.monsterhp[s] <= g.monstermaxhp[s] / 3 && !lines.lowhp.empty()) line = langTextOfTable(lines.lowhp);
   if (b.mercymod[s] >= b.mercymax[s] && !lines.spareable.empty()) line = langTextOfTable(lines.spareable);
-  battle().battlemsg[0] = line;
+  return line;
 }
 
 void obj_regularenemy::runAct() {
   if (!engine::req(acting, 0) && engine::req(actcon, 0)) {
     const int k = static_cast<int>(acting);
+    actTextOpened = false;
     if (k == 1) {
       global().msg[0] = lineOf(profile().lines.check, "check");
     } else if (!performAct(k)) {
@@ -198,11 +208,9 @@ void obj_regularenemy::runAct() {
       refuseAct(acts);
       return;
     }
-    // An act with steps of its own has opened its first text itself.
-    if (engine::req(actcon, 0)) {
-      scr_battletext_default();
-      actcon = 1;
-    }
+    // An act that opened its first text itself has said so.
+    if (!actTextOpened) scr_battletext_default();
+    if (engine::req(actcon, 0)) actcon = 1;
   }
   stepAct();
   finishActWhenTextGone();
@@ -210,10 +218,38 @@ void obj_regularenemy::runAct() {
 
 bool obj_regularenemy::performAct(int) { return false; }
 
+void obj_regularenemy::markFieldBattle() {
+  GameState& g = global();
+  if (game().roomName() == kFirstFieldRoom) g.flag[flags::kFieldEnemiesBeaten] += 1;
+  // The battle's outcome is written only once no enemy is left, so the last
+  // one to leave records it; a battle won by Zared alone leaves it 0.
+  if (game().roomName() == kSecondFieldRoom && !engine::req(g.flag[flags::kLastBattleOutcome], 0))
+    g.flag[kSecondFieldOutcome] = g.flag[flags::kLastBattleOutcome];
+}
+
+// Brought low enough (a third of its HP by default), it tires; an act's remark stays.
+void obj_regularenemy::tireWhenLow() {
+  BattleState& b = battle();
+  if (!tiredByHp()) return;
+  b.monsterstatus[slot()] = kTired;
+  if (b.monstercomment[slot()] == " ") b.monstercomment[slot()] = lineOf(profile().lines.remark, "remark");
+}
+
+bool obj_regularenemy::tiredByHp() const { return global().monsterhp[slot()] <= global().monstermaxhp[slot()] / 3; }
+
+engine::SpriteIndex obj_regularenemy::idleLook() const {
+  return battle().mercymod[slot()] >= battle().mercymax[slot()] ? sparedsprite : idlesprite;
+}
+
+void obj_regularenemy::defeatReaction() {
+  countKill();
+  scr_defeatrun(*this);
+}
+
 void obj_regularenemy::setPages(std::initializer_list<std::string> pages) {
   std::size_t i = 0;
   for (const std::string& page : pages)
-    if (i < global().msg.size()) global().msg[i++] = page;
+    if (i < global().msg.size()) global().msg[i++] = orStandIn(page);
 }
 
 void obj_regularenemy::tireEveryEnemy(const std::string& remark) {
@@ -245,9 +281,16 @@ void obj_regularenemy::countKill() {
     g.flag[static_cast<std::size_t>(p.autokillflag)] += 1;
 }
 
-void obj_regularenemy::defeatedByHit() {
-  countKill();
-  scr_defeatrun(*this);
+// The offset turns and shrinks every second frame: 9, -8, 7 ... 0.
+void obj_regularenemy::stepHurtShake() {
+  hurtshake += 1;
+  if (hurtshake > 1) {
+    if (shakex > 0)
+      shakex = -(shakex - 1);
+    else if (shakex < 0)
+      shakex = -(shakex + 1);
+    hurtshake = 0;
+  }
 }
 
 void obj_regularenemy::drawLook(engine::SpriteIndex look, double frame, double drawX) {
@@ -257,39 +300,26 @@ void obj_regularenemy::drawLook(engine::SpriteIndex look, double frame, double d
 
 void obj_regularenemy::onDraw() {
   GameState& g = global();
-  BattleState& b = battle();
   const std::size_t s = slot();
   bool hurtDrawn = false;
   if (engine::req(state, enemystate::kHurt)) {
-    // Brought to a third of its HP or below, it tires; an act's remark stays.
-    if (g.monsterhp[s] <= g.monstermaxhp[s] * tiredShare()) {
-      b.monsterstatus[s] = kTired;
-      if (b.monstercomment[s] == " ") b.monstercomment[s] = lineOf(profile().lines.remark, "remark");
-    }
+    tireWhenLow();
     hurttimer -= 1;
     if (hurttimer < 0) {
       state = enemystate::kIdle;
     } else {
       if (engine::req(g.monster[s], 0)) {
-        defeatedByHit();
+        defeatReaction();
         return;
       }
-      // The offset turns and shrinks every second frame: 9, -8, 7 ... 0.
-      hurtshake += 1;
-      if (hurtshake > 1) {
-        if (shakex > 0)
-          shakex = -(shakex - 1);
-        else if (shakex < 0)
-          shakex = -(shakex + 1);
-        hurtshake = 0;
-      }
+      stepHurtShake();
       drawLook(hurtsprite, 0, x + shakex);
       hurtDrawn = true;
     }
   }
   if (!hurtDrawn && engine::req(state, enemystate::kIdle)) {
     siner += 1;
-    const engine::SpriteIndex look = b.mercymod[s] >= b.mercymax[s] ? sparedsprite : idlesprite;
+    const engine::SpriteIndex look = idleLook();
     const double frame = std::floor(siner / framesPerLook());
     drawLook(look, frame, x);
     if (engine::req(flash, 1)) {

@@ -36,6 +36,8 @@ class obj_regularenemy : public obj_monsterparent {
   engine::SpriteIndex idlesprite = engine::kNoSprite;
 
   const EnemyProfile& profile() const;
+  // The idle state's look: the spared one once its mercy is full.
+  virtual engine::SpriteIndex idleLook() const;
 
  protected:
   // ---- the hooks
@@ -47,35 +49,47 @@ class obj_regularenemy : public obj_monsterparent {
   // by the answer to this turn's act when the profile has one.
   virtual void chooseTalk();
   // The attack of the 12th frame of the bullet phase: a dispatcher of one of
-  // the profile's patterns with `monsterat` x 5 damage.
+  // the profile's patterns with `monsterat` x 5 damage. The bullet phase's
+  // length, the profile's, is set first: an attack may change it.
   virtual void attack();
   // User event 11, whenever it leaves the battle; the place for field marks.
   virtual void afterDefeat() {}
-  // The talk's opening, once a turn: a target, the darkener and one long
-  // bubble with the line of chooseTalk.
+  // The talk's opening, once a turn: a target, the darkener, its line (of
+  // chooseTalk) in a long bubble.
   virtual void openTalk();
+  // The talk's confirm opens from frame skipAfter + 2 on.
+  double skipAfter = 15;
   // The frame its talk timer ended the talk: the soul and the box come.
   virtual void talkEnded() { openBulletPhase(); }
   // Each frame of the bullet phase before its attack, after the skeleton's
   // hold of `turntimer`.
   virtual void beforeAttack() {}
-  // The bullet phase's length from the attack on.
-  virtual double attackLength() const;
   // Each frame of the bullet phase: the end-of-phase rule of `battlecancel`.
   virtual void endOfBulletPhase() { applyBattleCancel(); }
-  // Each frame of the act phase, before the skeleton's last step: the place
-  // for acts with steps of their own. An act that opened its own text in
-  // performAct sets `actcon` itself.
+  // The act phase's every frame, for acts that run in stages of their own:
+  // an act that sets `actcon` to a stage of its own in `performAct` keeps it,
+  // and moves on here (every enemy runs this while the acts resolve). The
+  // skeleton opens the act's pages in the panel unless the act opened a text
+  // of its own and said so in `actTextOpened`.
   virtual void stepAct() {}
-  // The share of its HP at or below which a hit tires it.
-  virtual double tiredShare() const { return 1.0 / 3; }
+  // True while the hurt enemy's HP is low enough to tire it (a third).
+  virtual bool tiredByHp() const;
   // Frames per frame of its idle animation.
   virtual double framesPerLook() const { return 6; }
-  // The hit that defeated it, at its next draw: the kill counters and the
-  // defeat animation, which removes it.
-  virtual void defeatedByHit();
-  // False for an enemy that stays in place at the victory.
+  // A hit that left it with no HP, in its hurt frame: the kill counters and
+  // the defeat animation, unless the enemy goes another way.
+  virtual void defeatReaction();
+  // False for an enemy that keeps its place when the battle is won.
   virtual bool slidesAtVictory() const { return true; }
+  // The panel's line written at its attack (see writeBattleMessage).
+  virtual std::string battleLine() const;
+
+  // The field rooms' marks of a departure: one more enemy beaten in the first
+  // field room; the outcome of the second field room's battle, written by the
+  // last enemy to leave it.
+  void markFieldBattle();
+  // Set by an act that opened its first text itself in `performAct`.
+  bool actTextOpened = false;
 
   // ---- what acts use
   // The message buffer as these pages, from msg[0] on.
@@ -85,24 +99,26 @@ class obj_regularenemy : public obj_monsterparent {
   // Every enemy slot shown with this remark and missed by the automatic hero.
   static void missEveryEnemy(const std::string& remark);
   std::size_t slot() const;
-
-  // The text of a key of the profile; a role the profile lacks shows a
-  // short line of its own (an empty text would leave the battle's writer
-  // waiting), logged once.
+  void countKill();
+  // In the hurt state: TIRED with its remark once `tiredByHp` holds.
+  void tireWhenLow();
+  // One frame of the hurt shake of `shakex`.
+  void stepHurtShake();
+  void drawLook(engine::SpriteIndex look, double frame, double drawX);
+  // A line of the profile by key; a role without one is logged and shows
+  // the stand-in line, so that its writer still closes.
   static std::string lineOf(const std::string& key, const char* role);
-  // A shown text that must not be empty for the battle to go on (a missing
-  // key, already logged by the lookup, gives the empty text): the short
-  // stand-in line in its place.
-  static std::string shown(const std::string& text);
-  // One of the lines at random (the game's seeded generator).
+  // A page of an act or a bubble: an empty text (a key missing from the
+  // language file) is logged and replaced by the stand-in line, which still
+  // closes its writer.
+  static std::string orStandIn(const std::string& text);
+  // One of the lines at random (the game's seeded generator); empty for none.
   static const std::string& pick(const std::vector<std::string>& lines);
+
+ private:
   void launchAttack();
   void writeBattleMessage();
   void runAct();
-  void countKill();
-  void drawLook(engine::SpriteIndex look, double frame, double drawX);
-
- private:
   static void sayFarewell(obj_monsterparent& self);
   const EnemyProfile* profile_ = nullptr;
 };

@@ -90,6 +90,9 @@ void obj_smallcheckers_enemy::openTalk() {
 // still runs, and its one line is written on the 12th frame.
 void obj_smallcheckers_enemy::beforeAttack() { battle().turntimer = 1; }
 
+// No bullets: its bullet phase lasts a frame.
+void obj_smallcheckers_enemy::attack() { battle().turntimer = 1; }
+
 void obj_smallcheckers_enemy::endOfBulletPhase() {
   if (battle().turntimer > 1 || !engine::req(firstturn, 0)) return;
   handFirstTurnToAmbushScene(checkhp1, checkhp2);
@@ -99,44 +102,43 @@ void obj_smallcheckers_enemy::endOfBulletPhase() {
 bool obj_smallcheckers_enemy::performAct(int actingValue) {
   GameState& g = global();
   if (actingValue == kWithZared) {
-    g.msg[0] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_jump_0"));
+    g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_jump_0"));
     scr_zarface(1, 0);
-    g.msg[2] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_jump_1"));
-    g.msg[3] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_jump_2"));
+    g.msg[2] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_jump_1"));
+    g.msg[3] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_jump_2"));
     scr_zirface(4, 0);
-    g.msg[5] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_jump_3"));
-    g.msg[6] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_jump_4"));
+    g.msg[5] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_jump_3"));
+    g.msg[6] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_jump_4"));
     scr_zarface(7, 0);
-    g.msg[8] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_jump_5"));
-    g.msg[9] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_jump_6"));
-    g.msg[10] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_jump_7"));
-    g.msg[11] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_jump_8"));
+    g.msg[8] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_jump_5"));
+    g.msg[9] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_jump_6"));
+    g.msg[10] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_jump_7"));
+    g.msg[11] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_jump_8"));
   } else if (actingValue == kWithZiriru) {
-    g.msg[0] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_0"));
+    g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_0"));
     scr_zarface(1, 0);
-    g.msg[2] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_1"));
+    g.msg[2] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_1"));
     scr_zirface(3, 6);
-    g.msg[4] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_2"));
+    g.msg[4] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_2"));
     scr_zarface(5, 0);
-    g.msg[6] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_3"));
-    g.msg[7] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_4"));
-    g.msg[8] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_5"));
+    g.msg[6] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_3"));
+    g.msg[7] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_4"));
+    g.msg[8] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_5"));
     scr_zirface(9, 8);
-    g.msg[10] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_6"));
+    g.msg[10] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_6"));
     scr_zarface(11, 0);
-    g.msg[12] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_7"));
-    g.msg[13] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_8"));
+    g.msg[12] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_7"));
+    g.msg[13] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_8"));
     scr_zirface(14, 0);
-    g.msg[15] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_9"));
+    g.msg[15] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_9"));
     scr_zarface(16, 4);
-    g.msg[17] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_10"));
+    g.msg[17] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_crown_10"));
     battle().monstercomment[slot()] = scr_zq_get_lang_string("obj_smallcheckers_enemy_remark_crowned");
     // Its slot in its encounter is 0: Zared's blows and the damage spells miss it.
     battle().automiss[0] = 1;
   } else {
     return false;
   }
-  scr_battletext_default();
   actcon = kHitPending;
   return true;
 }
@@ -175,14 +177,14 @@ void obj_smallcheckers_enemy::endOfTheScene() {
   g.monster[slot()] = 0;
   const bool missed = engine::req(battle().automiss[0], 1);
   g.flag[flags::kSmallCheckersEnding] = missed ? kLeftSpared : kZaredStruck;
-  g.msg[0] = shown(missed ? scr_zq_get_lang_string("obj_smallcheckers_enemy_missed_0")
-                          : scr_zq_get_lang_string("obj_smallcheckers_enemy_struck_0"));
+  g.msg[0] = orStandIn(missed ? scr_zq_get_lang_string("obj_smallcheckers_enemy_missed_0")
+                              : scr_zq_get_lang_string("obj_smallcheckers_enemy_struck_0"));
   scr_zirface(1, 3);
   if (missed) {
-    g.msg[2] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_missed_1"));
-    g.msg[3] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_missed_2"));
+    g.msg[2] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_missed_1"));
+    g.msg[3] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_missed_2"));
   } else {
-    g.msg[2] = shown(scr_zq_get_lang_string("obj_smallcheckers_enemy_struck_1"));
+    g.msg[2] = orStandIn(scr_zq_get_lang_string("obj_smallcheckers_enemy_struck_1"));
   }
   g.typer = kPanelStyle;
   g.fc = 0;
@@ -196,7 +198,7 @@ void obj_smallcheckers_enemy::stepAct() {
 }
 
 // Struck down, it flies off the screen instead of the defeat animation.
-void obj_smallcheckers_enemy::defeatedByHit() {
+void obj_smallcheckers_enemy::defeatReaction() {
   setHspeed(kFlyRight);
   setVspeed(kFlyUp);
 }

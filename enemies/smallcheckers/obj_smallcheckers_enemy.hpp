@@ -27,13 +27,12 @@ class obj_smallcheckers_enemy : public obj_regularenemy {
   void openTalk() override;
   void talkEnded() override {}
   void beforeAttack() override;
-  void attack() override {}
-  double attackLength() const override { return 1; }
+  void attack() override;
   void endOfBulletPhase() override;
   bool performAct(int actingValue) override;
   void stepAct() override;
   double framesPerLook() const override { return 3; }
-  void defeatedByHit() override;
+  void defeatReaction() override;
 
  private:
   void scriptedHit();

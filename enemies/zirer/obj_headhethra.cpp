@@ -49,7 +49,7 @@ const char* obj_headhethra::talkPicture(int which) const {
 bool obj_headhethra::performAct(int actingValue) {
   GameState& g = global();
   if (actingValue == kBow) {
-    setPages({shown(scr_zq_get_lang_string("obj_headhethra_act_bow"))});
+    setPages({orStandIn(scr_zq_get_lang_string("obj_headhethra_act_bow"))});
     scr_mercyadd(myself, kSpareable);
     battlecancel = 1;
     return true;
@@ -60,42 +60,40 @@ bool obj_headhethra::performAct(int actingValue) {
   const double before = scoldings;
   scoldings += 1;
   if (engine::req(before, 0)) {
-    g.msg[0] = shown(scr_zq_get_lang_string("obj_headhethra_scold_first_0"));
+    g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_headhethra_scold_first_0"));
     scr_zarface(1, kZaredCalm);
-    g.msg[2] = shown(scr_zq_get_lang_string("obj_headhethra_scold_first_1"));
-    g.msg[3] = shown(scr_zq_get_lang_string("obj_headhethra_scold_first_2"));
+    g.msg[2] = orStandIn(scr_zq_get_lang_string("obj_headhethra_scold_first_1"));
+    g.msg[3] = orStandIn(scr_zq_get_lang_string("obj_headhethra_scold_first_2"));
     scr_zirface(4, kZiriruWorried);
-    g.msg[5] = shown(scr_zq_get_lang_string("obj_headhethra_scold_first_3"));
+    g.msg[5] = orStandIn(scr_zq_get_lang_string("obj_headhethra_scold_first_3"));
     scr_zarface(6, kZaredFurious);
-    g.msg[7] = shown(scr_zq_get_lang_string("obj_headhethra_scold_first_4"));
+    g.msg[7] = orStandIn(scr_zq_get_lang_string("obj_headhethra_scold_first_4"));
     scr_zirface(8, kZiriruWorried);
-    g.msg[9] = shown(scr_zq_get_lang_string("obj_headhethra_scold_first_5"));
+    g.msg[9] = orStandIn(scr_zq_get_lang_string("obj_headhethra_scold_first_5"));
     scr_zarface(10, kZaredFurious);
-    g.msg[11] = shown(scr_zq_get_lang_string("obj_headhethra_scold_first_6"));
-    g.msg[12] = shown(scr_zq_get_lang_string("obj_headhethra_scold_first_7"));
+    g.msg[11] = orStandIn(scr_zq_get_lang_string("obj_headhethra_scold_first_6"));
+    g.msg[12] = orStandIn(scr_zq_get_lang_string("obj_headhethra_scold_first_7"));
     actcon = kFirstExchange;
     pausetimer = 0;
   } else if (engine::req(before, 1)) {
-    g.msg[0] = shown(scr_zq_get_lang_string("obj_headhethra_scold_second_0"));
+    g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_headhethra_scold_second_0"));
     scr_zarface(1, kZaredCross);
-    g.msg[2] = shown(scr_zq_get_lang_string("obj_headhethra_scold_second_1"));
+    g.msg[2] = orStandIn(scr_zq_get_lang_string("obj_headhethra_scold_second_1"));
     scr_zirface(3, kZiriruSurprised);
-    g.msg[4] = shown(scr_zq_get_lang_string("obj_headhethra_scold_second_2"));
-    g.msg[5] = shown(scr_zq_get_lang_string("obj_headhethra_scold_second_3"));
-    g.msg[6] = shown(scr_zq_get_lang_string("obj_headhethra_scold_second_4"));
-    g.msg[7] = shown(scr_zq_get_lang_string("obj_headhethra_scold_second_5"));
+    g.msg[4] = orStandIn(scr_zq_get_lang_string("obj_headhethra_scold_second_2"));
+    g.msg[5] = orStandIn(scr_zq_get_lang_string("obj_headhethra_scold_second_3"));
+    g.msg[6] = orStandIn(scr_zq_get_lang_string("obj_headhethra_scold_second_4"));
+    g.msg[7] = orStandIn(scr_zq_get_lang_string("obj_headhethra_scold_second_5"));
     actcon = kLeaving;
   } else if (engine::req(before, 2)) {
-    g.msg[0] = shown(scr_zq_get_lang_string("obj_headhethra_scold_third_0"));
+    g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_headhethra_scold_third_0"));
     scr_zarface(1, kZaredFurious);
-    g.msg[2] = shown(scr_zq_get_lang_string("obj_headhethra_scold_third_1"));
+    g.msg[2] = orStandIn(scr_zq_get_lang_string("obj_headhethra_scold_third_1"));
     actcon = kThirdExchange;
   } else {
-    setPages({shown(scr_zq_get_lang_string("obj_headhethra_scold_later"))});
+    setPages({orStandIn(scr_zq_get_lang_string("obj_headhethra_scold_later"))});
     mercyToEveryEnemy(kSpareable);
-    return true;
   }
-  scr_battletext_default();
   return true;
 }
 
@@ -103,18 +101,18 @@ void obj_headhethra::departure() {
   GameState& g = global();
   snd_resume(songInstance());
   setHspeed(kWalkSpeed);
-  g.msg[0] = shown(scr_zq_get_lang_string("obj_headhethra_leaves_0"));
+  g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_headhethra_leaves_0"));
   scr_zarface(1, kZaredFurious);
-  g.msg[2] = shown(scr_zq_get_lang_string("obj_headhethra_leaves_1"));
+  g.msg[2] = orStandIn(scr_zq_get_lang_string("obj_headhethra_leaves_1"));
   if (engine::req(g.flag[flags::kHeadZirerZaredActs], 2)) {
     // The second one to walk off: Ziriru and Zared have a word about it.
-    g.msg[2] = shown(scr_zq_get_lang_string("obj_headhethra_leaves_1_more"));
+    g.msg[2] = orStandIn(scr_zq_get_lang_string("obj_headhethra_leaves_1_more"));
     scr_noface(3);
-    g.msg[4] = shown(scr_zq_get_lang_string("obj_headhethra_leaves_again_0"));
+    g.msg[4] = orStandIn(scr_zq_get_lang_string("obj_headhethra_leaves_again_0"));
     scr_zirface(5, kZiriruSad);
-    g.msg[6] = shown(scr_zq_get_lang_string("obj_headhethra_leaves_again_1"));
+    g.msg[6] = orStandIn(scr_zq_get_lang_string("obj_headhethra_leaves_again_1"));
     scr_zarface(7, kZaredCross);
-    g.msg[8] = shown(scr_zq_get_lang_string("obj_headhethra_leaves_again_2"));
+    g.msg[8] = orStandIn(scr_zq_get_lang_string("obj_headhethra_leaves_again_2"));
   }
   scr_battletext_default();
   // Out of the battle without an outcome: no fate, no gold, no user event 11.
@@ -135,15 +133,15 @@ void obj_headhethra::stepAct() {
     if (pausetimer > kSilence) {
       GameState& g = global();
       scr_zarface(0, kZaredCross);
-      g.msg[1] = shown(scr_zq_get_lang_string("obj_headhethra_scold_first_8"));
-      g.msg[2] = shown(scr_zq_get_lang_string("obj_headhethra_scold_first_9"));
+      g.msg[1] = orStandIn(scr_zq_get_lang_string("obj_headhethra_scold_first_8"));
+      g.msg[2] = orStandIn(scr_zq_get_lang_string("obj_headhethra_scold_first_9"));
       scr_battletext_default();
       actcon = kAfterSilence;
     }
   } else if (engine::req(actcon, kAfterSilence) || engine::req(actcon, kLeaving)) {
     departure();
   } else if (engine::req(actcon, kThirdExchange)) {
-    setPages({shown(scr_zq_get_lang_string("obj_headhethra_scold_third_2"))});
+    setPages({orStandIn(scr_zq_get_lang_string("obj_headhethra_scold_third_2"))});
     mercyToEveryEnemy(kSpareable);
     scr_battletext_default();
     actcon = kTextUp;

@@ -31,36 +31,36 @@ bool obj_heartenemy::performAct(int actingValue) {
   switch (actingValue) {
     case kFlatter: {
       const int i = static_cast<int>(game().random().irandom(2));
-      setPages({shown(i == 0   ? scr_zq_get_lang_string("obj_heartenemy_act_flatter_0")
-                      : i == 1 ? scr_zq_get_lang_string("obj_heartenemy_act_flatter_1")
-                               : scr_zq_get_lang_string("obj_heartenemy_act_flatter_2"))});
+      setPages({orStandIn(i == 0   ? scr_zq_get_lang_string("obj_heartenemy_act_flatter_0")
+                          : i == 1 ? scr_zq_get_lang_string("obj_heartenemy_act_flatter_1")
+                                   : scr_zq_get_lang_string("obj_heartenemy_act_flatter_2"))});
       scr_mercyadd(myself, kSpareable);
       battlecancel = 1;
       return true;
     }
     case kCheer: {
       const int i = static_cast<int>(game().random().irandom(2));
-      g.msg[0] = shown(scr_zq_get_lang_string("obj_heartenemy_act_cheer"));
+      g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_heartenemy_act_cheer"));
       scr_zirface(1, kZiriruFace);
-      g.msg[2] = shown(i == 0   ? scr_zq_get_lang_string("obj_heartenemy_act_cheer_ziriru_0")
-                       : i == 1 ? scr_zq_get_lang_string("obj_heartenemy_act_cheer_ziriru_1")
-                                : scr_zq_get_lang_string("obj_heartenemy_act_cheer_ziriru_2"));
+      g.msg[2] = orStandIn(i == 0   ? scr_zq_get_lang_string("obj_heartenemy_act_cheer_ziriru_0")
+                           : i == 1 ? scr_zq_get_lang_string("obj_heartenemy_act_cheer_ziriru_1")
+                                    : scr_zq_get_lang_string("obj_heartenemy_act_cheer_ziriru_2"));
       mercyToEveryEnemy(kSpareable);
       return true;
     }
     case kDanceOrTease:
       if (g.plot < kLaterPlot) {
-        setPages({shown(scr_monsterpop() > 1 ? scr_zq_get_lang_string("obj_heartenemy_act_dance_many")
-                                             : scr_zq_get_lang_string("obj_heartenemy_act_dance"))});
+        setPages({orStandIn(scr_monsterpop() > 1 ? scr_zq_get_lang_string("obj_heartenemy_act_dance_many")
+                                                 : scr_zq_get_lang_string("obj_heartenemy_act_dance"))});
         missEveryEnemy(scr_zq_get_lang_string("obj_heartenemy_remark_dazzled"));
       } else {
         const int i = static_cast<int>(game().random().irandom(2));
-        g.msg[0] = shown(scr_zq_get_lang_string("obj_heartenemy_act_tease"));
+        g.msg[0] = orStandIn(scr_zq_get_lang_string("obj_heartenemy_act_tease"));
         scr_zarface(1, kZaredTeasing);
-        g.msg[2] = shown(scr_zq_get_lang_string("obj_heartenemy_act_tease_zared"));
-        g.msg[3] = shown(i == 0   ? scr_zq_get_lang_string("obj_heartenemy_act_tease_zared_0")
-                         : i == 1 ? scr_zq_get_lang_string("obj_heartenemy_act_tease_zared_1")
-                                  : scr_zq_get_lang_string("obj_heartenemy_act_tease_zared_2"));
+        g.msg[2] = orStandIn(scr_zq_get_lang_string("obj_heartenemy_act_tease_zared"));
+        g.msg[3] = orStandIn(i == 0   ? scr_zq_get_lang_string("obj_heartenemy_act_tease_zared_0")
+                             : i == 1 ? scr_zq_get_lang_string("obj_heartenemy_act_tease_zared_1")
+                                      : scr_zq_get_lang_string("obj_heartenemy_act_tease_zared_2"));
         mercyToEveryEnemy(kSpareable);
       }
       return true;
@@ -70,19 +70,17 @@ bool obj_heartenemy::performAct(int actingValue) {
 }
 
 void obj_heartenemy::attack() {
-  ring_ = scr_monsterpop() > 1;
-  if (!ring_) {
+  // Alone it spins a heart; beside others it draws a ring, a longer one in
+  // the ambush.
+  if (scr_monsterpop() <= 1) {
     spinningHeart(0);
     return;
   }
+  if (engine::req(global().encounterno, kAmbushEncounter)) battle().turntimer = kAmbushRing;
   auto* ring = game().world().create<obj_heartshaper>(x, y);
   ring->type = 0;
   ring->target = mytarget;
   ring->damage = global().monsterat[slot()] * kDamagePerAttack;
-}
-
-double obj_heartenemy::attackLength() const {
-  return ring_ && engine::req(global().encounterno, kAmbushEncounter) ? kAmbushRing : profile().length;
 }
 
 }  // namespace korvanith

@@ -13,10 +13,6 @@ class obj_heartenemy : public obj_zirerparent {
  protected:
   bool performAct(int actingValue) override;
   void attack() override;
-  double attackLength() const override;
-
- private:
-  bool ring_ = false;  // this turn's attack is a ring, not the spinning heart
 };
 
 }  // namespace korvanith

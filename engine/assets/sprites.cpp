@@ -48,6 +48,7 @@ SpriteIndex Sprites::insert(SpriteInfo info) {
   infos_.push_back(std::move(info));
   sheets_.push_back(nullptr);
   sheetTried_.push_back(false);
+  madeAtRunTime_.push_back(false);
   return idx;
 }
 
@@ -139,6 +140,7 @@ SpriteIndex Sprites::add(SpriteInfo info, SDL_Surface* pixels) {
     infos_[static_cast<size_t>(s)].placeholder = false;
   }
   sheetTried_[static_cast<size_t>(s)] = true;
+  madeAtRunTime_[static_cast<size_t>(s)] = true;
   return s;
 }
 
@@ -153,6 +155,16 @@ SDL_Surface* Sprites::sheet(SpriteIndex s) {
   if (!valid(s)) return nullptr;
   if (!sheetTried_[static_cast<size_t>(s)]) loadSheet(s);
   return sheets_[static_cast<size_t>(s)];
+}
+
+void Sprites::releaseSheet(SpriteIndex s) {
+  if (!valid(s)) return;
+  const size_t i = static_cast<size_t>(s);
+  // A sprite with no sheet has nothing to free, and is not looked for again.
+  if (madeAtRunTime_[i] || !sheets_[i]) return;
+  SDL_FreeSurface(sheets_[i]);
+  sheets_[i] = nullptr;
+  sheetTried_[i] = false;
 }
 
 void Sprites::loadSheet(SpriteIndex s) {
@@ -182,7 +194,8 @@ void Sprites::loadSheet(SpriteIndex s) {
   }
   sheets_[i] = rgba;
   info.placeholder = false;
-  if (info.mask == MaskKind::Precise) {
+  // A sheet read again after a release has its masks already.
+  if (info.mask == MaskKind::Precise && info.masks.size() != static_cast<size_t>(info.frames)) {
     info.masks.assign(static_cast<size_t>(info.frames),
                       std::vector<uint8_t>(static_cast<size_t>(info.width * info.height), 0));
     SDL_LockSurface(rgba);

@@ -73,6 +73,9 @@ class Sprites {
 
   // The sheet's pixels (RGBA32), or null for a placeholder. Loaded on first use.
   SDL_Surface* sheet(SpriteIndex s);
+  // Frees the pixels of a sheet read from a file, which the next `sheet`
+  // reads again; the pixels of a sprite made at run time stay.
+  void releaseSheet(SpriteIndex s);
 
  private:
   SpriteIndex insert(SpriteInfo info);
@@ -82,6 +85,7 @@ class Sprites {
   std::vector<SpriteInfo> infos_;
   std::vector<SDL_Surface*> sheets_;
   std::vector<bool> sheetTried_;
+  std::vector<bool> madeAtRunTime_;
   std::unordered_map<std::string, SpriteIndex> byName_;
   std::string dataDir_;
   std::string generatedDir_;

@@ -1,5 +1,6 @@
 #include "engine/core/value.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,9 +11,12 @@ std::string asString(const Value& v) {
   if (const std::string* s = std::get_if<std::string>(&v)) return *s;
   double d = std::get<double>(v);
   if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15) {
+    // Whole numbers are most of what the game shows (every frame's HP and
+    // money), so they skip printf: the same digits, "-0" kept for minus zero.
+    if (d == 0) return std::signbit(d) ? "-0" : "0";
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", d);
-    return buf;
+    const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(d)).ptr;
+    return std::string(buf, end);
   }
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.17g", d);

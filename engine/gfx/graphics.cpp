@@ -124,6 +124,7 @@ void Graphics::endFrame() {
   }
   inFrame_ = false;
   if (canvas_) canvas_->finish();
+  textures_.endFrame();
 }
 
 SDL_Surface* Graphics::copyPicture() const {
@@ -207,21 +208,9 @@ void Graphics::applyTargetState() {
 
 // --- validation
 
-bool Graphics::finite(const char* what, std::initializer_list<double> numbers) const {
-  for (double n : numbers)
-    if (!std::isfinite(n)) {
-      logOnce(std::string("gfx:nan:") + what,
-              std::string("gfx: ") + what + " with a number that is not finite; skipped");
-      return false;
-    }
-  return true;
-}
-
-bool Graphics::accept(const char* what, std::initializer_list<double> numbers) {
-  if (!finite(what, numbers)) return false;
-  ++drawCalls_;
-  ++totalDrawCalls_;
-  return true;
+bool Graphics::notFinite(const char* what) const {
+  logOnce(std::string("gfx:nan:") + what, std::string("gfx: ") + what + " with a number that is not finite; skipped");
+  return false;
 }
 
 bool Graphics::spriteOk(SpriteIndex s, const char* what) {

@@ -14,6 +14,7 @@
 #include <SDL_rect.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -111,7 +112,11 @@ class Graphics {
   // Repeats the sprite over the view (or the whole target) in the chosen directions.
   void drawSpriteTiled(SpriteIndex s, double frame, double x, double y, bool htile, bool vtile, double xscale,
                        double yscale, uint32_t colour, double alpha);
+  // Textures are made when first drawn: this only checks the sprites.
   void prefetch(const std::vector<SpriteIndex>& sprites);
+  // Sprites whose textures (or pixels) are made now, and their textures.
+  int madeSprites() const { return textures_.madeSprites(); }
+  int madeTextures() const { return textures_.madeTextures(); }
   // A copy of a rectangle of the picture (picture pixels) as a new sprite with
   // its origin at the top left; a placeholder of that size with the null renderer.
   SpriteIndex spriteFromPicture(double x, double y, double w, double h, const std::string& name);
@@ -215,10 +220,22 @@ class Graphics {
   };
 
   bool setBackend(RenderBackend kind, std::unique_ptr<Canvas> canvas);
-  // Logs (once) a number that is not finite.
-  bool finite(const char* what, std::initializer_list<double> numbers) const;
+  // Logs (once) a number that is not finite. Every draw call passes here,
+  // headless ones too, so the test is one sum over the numbers (n - n is 0
+  // only for a finite n) and the log stays out of line.
+  bool finite(const char* what, std::initializer_list<double> numbers) const {
+    double zero = 0;
+    for (double n : numbers) zero += n - n;
+    return zero == 0 || notFinite(what);
+  }
+  bool notFinite(const char* what) const;
   // A draw call that passed its checks, counted with every backend.
-  bool accept(const char* what, std::initializer_list<double> numbers);
+  bool accept(const char* what, std::initializer_list<double> numbers) {
+    if (!finite(what, numbers)) return false;
+    ++drawCalls_;
+    ++totalDrawCalls_;
+    return true;
+  }
   bool spriteOk(SpriteIndex s, const char* what);
   int wrapFrame(SpriteIndex s, double frame) const;
   SDL_Renderer* renderer() const;
@@ -274,9 +291,19 @@ class Graphics {
   // Where drawing may reach on the current target: the port on the picture
   // under a view, else the whole target.
   raster::Bounds clipBounds() const;
+  // The software renderer's slow blends done by hand (graphics_by_hand.cpp):
+  // false where SDL draws it instead.
+  SDL_Texture* currentTarget() const;
+  bool blendsByHand(const raster::Bounds& box) const;
+  template <typename Paint>
+  bool byHand(const raster::Bounds& box, Paint&& paint);
+  bool fillByHand(const raster::Bounds& box, Rgb c, uint8_t a);
+  bool tilesByHand(SpriteIndex s, int frame, double x0, double y0, long nx, long ny, double tw, double th,
+                   uint32_t colour, uint8_t a);
   // Copies the painted block 1:1 onto the target, blended as set.
   void drawBlock();
   void drawTextStyled(double x, double y, const std::string& utf8, const TextStyle& style);
+  void drawTextLines(double x, double y, const std::string& utf8, const TextStyle& style);
   void noteText(double x, double y, const std::string& utf8, const std::vector<TextLine>& lines, double lineH,
                 const TextStyle& style);
   void recreateSurfaceTextures();
@@ -308,6 +335,7 @@ class Graphics {
   SDL_Texture* blockTexture_ = nullptr;
   int blockTextureW_ = 0, blockTextureH_ = 0;
   SDL_Surface* readBack_ = nullptr;
+  std::vector<uint32_t> byHandPixels_;
 
   std::map<int, Surface> surfaces_;
   std::vector<int> targets_;

@@ -1,4 +1,4 @@
-// Sprite drawing, prefetching and copies of the picture.
+// Sprite drawing and copies of the picture.
 #include <SDL.h>
 
 #include <cmath>
@@ -71,6 +71,9 @@ void Graphics::drawSpriteTiled(SpriteIndex s, double frame, double x, double y, 
     return;
   }
   const int f = wrapFrame(s, frame);
+  const uint8_t a = alphaByte(alpha);
+  if (a == 0) return;
+  if (xscale == 1.0 && yscale == 1.0 && tilesByHand(s, f, x0, y0, nx, ny, tw, th, colour, a)) return;
   const SDL_Rect src{0, 0, info.width, info.height};
   // Each tile is placed by its top-left corner; a mirrored tile turns around it.
   const double ox = xscale < 0 ? info.width : 0, oy = yscale < 0 ? info.height : 0;
@@ -80,10 +83,11 @@ void Graphics::drawSpriteTiled(SpriteIndex s, double frame, double x, double y, 
                  0, colour, alpha);
 }
 
+// Textures are made when first drawn and given back when long unused, so a
+// prefetch makes none: uploading the whole manifest held every sprite of the
+// game at once and delayed the first picture. The list is still checked.
 void Graphics::prefetch(const std::vector<SpriteIndex>& list) {
-  if (!renderer()) return;
-  for (SpriteIndex s : list)
-    if (spriteOk(s, "prefetch")) textures_.upload(s);
+  for (SpriteIndex s : list) spriteOk(s, "prefetch");
 }
 
 SpriteIndex Graphics::spriteFromPicture(double x, double y, double w, double h, const std::string& name) {

@@ -70,7 +70,12 @@ void Graphics::drawTextColour(double x, double y, const std::string& utf8, uint3
 
 void Graphics::drawTextStyled(double x, double y, const std::string& utf8, const TextStyle& st) {
   if (!accept("drawText", {x, y, st.lineSeparation, st.maxWidth, st.xscale, st.yscale, st.angle})) return;
-  if (!renderer() && !textRecord_.on()) return;
+  // Headless runs draw text letter by letter every frame: they stop here,
+  // in a small function.
+  if (canvas_ || textRecord_.on()) drawTextLines(x, y, utf8, st);
+}
+
+void Graphics::drawTextLines(double x, double y, const std::string& utf8, const TextStyle& st) {
   const std::vector<TextLine> lines = layout(utf8, st.maxWidth);
   const double lineH = st.lineSeparation < 0 ? fonts_.lineHeight(font_) : st.lineSeparation;
   if (textRecord_.on()) noteText(x, y, utf8, lines, lineH, st);

@@ -33,41 +33,79 @@ SDL_Surface* frameSurface(SDL_Surface* sheet, const SpriteInfo& info, int frame)
 
 }  // namespace
 
-SpriteTextures::~SpriteTextures() { clear(); }
+// The sprites may be gone before the drawing layer: only textures go here.
+SpriteTextures::~SpriteTextures() {
+  for (Entry& e : entries_) {
+    destroyAll(e.frames);
+    destroyAll(e.silhouettes);
+    freeAll(e.pixels);
+  }
+}
 
 void SpriteTextures::setRenderer(SDL_Renderer* renderer) {
   clear();
   renderer_ = renderer;
 }
 
+void SpriteTextures::release(SpriteIndex s, Entry& e) {
+  destroyAll(e.frames);
+  destroyAll(e.silhouettes);
+  freeAll(e.pixels);
+  if (!e.made) return;
+  e.made = false;
+  // The frames' pixels may be views of the sheet: they go first.
+  sprites_.releaseSheet(s);
+}
+
 void SpriteTextures::clear() {
-  for (Entry& e : entries_) {
-    destroyAll(e.frames);
-    destroyAll(e.silhouettes);
-    freeAll(e.pixels);
-  }
+  for (size_t i = 0; i < entries_.size(); ++i) release(static_cast<SpriteIndex>(i), entries_[i]);
   entries_.clear();
 }
 
 void SpriteTextures::forget(SpriteIndex s) {
   if (s < 0 || s >= static_cast<int>(entries_.size())) return;
-  Entry& e = entries_[static_cast<size_t>(s)];
-  destroyAll(e.frames);
-  destroyAll(e.silhouettes);
-  freeAll(e.pixels);
-  e.loaded = false;
+  release(s, entries_[static_cast<size_t>(s)]);
 }
 
-int SpriteTextures::uploadedSprites() const {
+void SpriteTextures::endFrame() {
+  ++now_;
+  // Looked over now and then: a sprite drawn in every frame is never idle.
+  if (now_ % kIdleFrames != 0) return;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (e.made && now_ - e.lastUsed > kIdleFrames) release(static_cast<SpriteIndex>(i), e);
+  }
+}
+
+int SpriteTextures::madeSprites() const {
   int n = 0;
-  for (const Entry& e : entries_) n += e.loaded ? 1 : 0;
+  for (const Entry& e : entries_) n += e.made ? 1 : 0;
   return n;
 }
 
-SpriteTextures::Entry* SpriteTextures::entry(SpriteIndex s) {
+int SpriteTextures::madeTextures() const {
+  int n = 0;
+  for (const Entry& e : entries_) {
+    for (SDL_Texture* t : e.frames) n += t ? 1 : 0;
+    for (SDL_Texture* t : e.silhouettes) n += t ? 1 : 0;
+  }
+  return n;
+}
+
+SpriteTextures::Entry* SpriteTextures::use(SpriteIndex s, int frame) {
   if (!renderer_ || !sprites_.valid(s)) return nullptr;
+  const int frames = sprites_.info(s).frames;
+  if (frame < 0 || frame >= frames) return nullptr;
   if (s >= static_cast<int>(entries_.size())) entries_.resize(static_cast<size_t>(s) + 1);
-  return &entries_[static_cast<size_t>(s)];
+  Entry& e = entries_[static_cast<size_t>(s)];
+  if (!e.made) {
+    e.made = true;
+    e.frames.assign(static_cast<size_t>(frames), nullptr);
+    e.silhouettes.assign(static_cast<size_t>(frames), nullptr);
+    e.pixels.assign(static_cast<size_t>(frames), nullptr);
+  }
+  e.lastUsed = now_;
+  return &e;
 }
 
 SDL_Texture* SpriteTextures::makeTexture(SDL_Surface* pixels, bool silhouette) {
@@ -95,33 +133,21 @@ SDL_Texture* SpriteTextures::makeTexture(SDL_Surface* pixels, bool silhouette) {
   return t;
 }
 
-void SpriteTextures::upload(SpriteIndex s) {
-  Entry* e = entry(s);
-  if (!e || e->loaded) return;
-  e->loaded = true;
-  const SpriteInfo& info = sprites_.info(s);
-  SDL_Surface* sheet = sprites_.sheet(s);
-  e->frames.assign(static_cast<size_t>(info.frames), nullptr);
-  e->silhouettes.assign(static_cast<size_t>(info.frames), nullptr);
-  e->pixels.assign(static_cast<size_t>(info.frames), nullptr);
-  for (int f = 0; f < info.frames; ++f) {
-    SDL_Surface* px = frameSurface(sheet, info, f);
-    e->frames[static_cast<size_t>(f)] = makeTexture(px, false);
+SDL_Texture* SpriteTextures::frame(SpriteIndex s, int frame) {
+  Entry* e = use(s, frame);
+  if (!e) return nullptr;
+  SDL_Texture*& t = e->frames[static_cast<size_t>(frame)];
+  if (!t) {
+    SDL_Surface* px = frameSurface(sprites_.sheet(s), sprites_.info(s), frame);
+    t = makeTexture(px, false);
     if (px) SDL_FreeSurface(px);
   }
-}
-
-SDL_Texture* SpriteTextures::frame(SpriteIndex s, int frame) {
-  upload(s);
-  Entry* e = entry(s);
-  if (!e || frame < 0 || frame >= static_cast<int>(e->frames.size())) return nullptr;
-  return e->frames[static_cast<size_t>(frame)];
+  return t;
 }
 
 SDL_Texture* SpriteTextures::silhouette(SpriteIndex s, int frame) {
-  upload(s);
-  Entry* e = entry(s);
-  if (!e || frame < 0 || frame >= static_cast<int>(e->silhouettes.size())) return nullptr;
+  Entry* e = use(s, frame);
+  if (!e) return nullptr;
   SDL_Texture*& t = e->silhouettes[static_cast<size_t>(frame)];
   if (!t) {
     SDL_Surface* px = frameSurface(sprites_.sheet(s), sprites_.info(s), frame);
@@ -132,9 +158,8 @@ SDL_Texture* SpriteTextures::silhouette(SpriteIndex s, int frame) {
 }
 
 SDL_Surface* SpriteTextures::pixels(SpriteIndex s, int frame) {
-  upload(s);
-  Entry* e = entry(s);
-  if (!e || frame < 0 || frame >= static_cast<int>(e->pixels.size())) return nullptr;
+  Entry* e = use(s, frame);
+  if (!e) return nullptr;
   SDL_Surface*& px = e->pixels[static_cast<size_t>(frame)];
   if (!px) px = frameSurface(sprites_.sheet(s), sprites_.info(s), frame);
   return px;

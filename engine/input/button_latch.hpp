@@ -23,15 +23,14 @@ class ButtonLatch {
   // `alsoDown` holds buttons pressed by another source this frame (the
   // on-screen keys of the touch controls).
   void latch(const std::bitset<N>& alsoDown = {}) {
-    for (std::size_t i = 0; i < N; ++i) {
-      const bool was = down_[i];
-      const bool now = raw_[i] || sawDown_[i] || alsoDown[i];
-      // Let go and pressed again since the last frame: both edges show.
-      const bool again = was && sawUp_[i] && sawDown_[i];
-      pressed_[i] = (!was && now) || again;
-      released_[i] = (was && !now) || again;
-      down_[i] = now;
-    }
+    // Whole sets at once: every frame latches every button.
+    const std::bitset<N> was = down_;
+    const std::bitset<N> now = raw_ | sawDown_ | alsoDown;
+    // Let go and pressed again since the last frame: both edges show.
+    const std::bitset<N> again = was & sawUp_ & sawDown_;
+    pressed_ = (~was & now) | again;
+    released_ = (was & ~now) | again;
+    down_ = now;
     sawDown_.reset();
     sawUp_.reset();
   }

@@ -131,4 +131,9 @@ void snd_resume(const SoundRef& sound) {
   }
 }
 
+void snd_seek(const SoundRef& sound, double seconds) {
+  engine::Audio* audio = gameAudio();
+  if (audio && sound.kind() == Kind::Voice) audio->seek(sound.voice(), seconds);
+}
+
 }  // namespace korvanith

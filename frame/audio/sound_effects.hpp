@@ -26,6 +26,8 @@ void mus_volume(const SoundRef& sound, double gain, double frames);
 // the music volume) at once before resuming; elsewhere it is left alone.
 void snd_pause(const SoundRef& sound);
 void snd_resume(const SoundRef& sound);
+// Moves a playing instance to `seconds` from the start of its sound.
+void snd_seek(const SoundRef& sound, double seconds);
 
 // Plays at a priority; the music scripts share it. A stream's voice is
 // recorded with the stream's holder, so that pausing the stream reaches it.

@@ -52,6 +52,18 @@ void setSceneField(std::string_view object, std::string_view field, double value
   });
 }
 
+engine::Instance* createSceneObject(std::string_view object, double x, double y) {
+  const engine::ObjectId id = sceneObject(object, "its creation");
+  return id == engine::kNoObject ? nullptr : engine::Game::current().world().create(id, x, y);
+}
+
+void setInstanceField(engine::Instance& instance, std::string_view field, double value) {
+  if (double* cell = engine::numberField(instance, field))
+    *cell = value;
+  else
+    logNoField(instance.objectName(), field, std::string(field) + " = " + numberText(value) + " is lost");
+}
+
 std::optional<double> sceneField(std::string_view object, std::string_view field) {
   const engine::ObjectId id = sceneObject(object, "reading " + std::string(field));
   if (id == engine::kNoObject) return std::nullopt;

@@ -26,6 +26,11 @@ double askerField(engine::Instance* self, std::string_view field, double fallbac
 // Destroys, for every instance of `object`, the instance whose id it keeps
 // in `field` (a readable's glint `shine`), when that one is still there.
 void destroyHeldInstance(std::string_view object, std::string_view field);
+// A new instance of `object` at (x, y); null, logged once, when this build
+// has no such object.
+engine::Instance* createSceneObject(std::string_view object, double x, double y);
+// Sets the number field `field` of one instance; logged once when it has none.
+void setInstanceField(engine::Instance& instance, std::string_view field, double value);
 // Runs user event `index` in every instance of `object`.
 void sceneUserEvent(std::string_view object, int index);
 // Sets the drawn frame of every instance of `object`.

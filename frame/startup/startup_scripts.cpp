@@ -21,7 +21,8 @@ void scr_prefetch_textures() {
   engine::Game* g = game();
   if (!g || !g->graphics()) return;
   // Every sprite of this build belongs to the groups every platform loads,
-  // so the whole registry is asked for; resident textures are skipped.
+  // so the whole registry is named; the drawing layer makes each texture when
+  // it is first drawn, so this holds nothing in memory.
   std::vector<engine::SpriteIndex> all;
   for (engine::SpriteIndex s = 0; s < g->sprites().count(); ++s) all.push_back(s);
   g->graphics()->prefetch(all);

@@ -63,6 +63,9 @@ inline constexpr std::size_t kGiftTossed = 207;  // Ziriru's gift thrown away fr
 inline constexpr std::size_t kDavaThirdDescription =
     252;  // a story switch: 1 gives Dava's power page its third description
 
+// ---- what the bosses hand back to the story
+inline constexpr std::size_t kForestEarBlock = 249;  // 1: the forest duo fight ended with Dadodi's ears covered
+
 // ---- what the numbered messages 285 to 601 read and write
 inline constexpr std::size_t kShackleTaken = 105;      // 1: the prison shackle was taken
 inline constexpr std::size_t kPrisonBedUsed = 106;     // 1: Dava rested on the prison bed
@@ -122,6 +125,8 @@ inline constexpr std::size_t kCandyTreeField = 101;    // candies taken from the
 inline constexpr std::size_t kCandyTreePuzzle = 102;   // candies taken from the tree of room_field_puzzle1 (2: bare)
 inline constexpr std::size_t kCrackedTartTaken = 103;  // 1: the cracked tart of room_field_topchef taken
 inline constexpr std::size_t kLegendSkipped = 203;     // 1: the hooded stranger's legend was skipped
+inline constexpr std::size_t kPuzzlePiecePaid = 215;   // 1: the puzzle-piece character was paid to step aside
+inline constexpr std::size_t kPuzzlePieceMoved = 251;  // 1: that character waits at the forest's save point
 inline constexpr std::size_t kBarberDonation = 216;    // 1: the gold for the puzzle pieces' barber was given
 inline constexpr std::size_t kForestPairTalk = 232;    // 1: the talk with the pair in room_forest_area1 heard
 inline constexpr std::size_t kZoviVisit = 255;         // 1: Riduvo visited Zovi; 2: Dava talked with him too

@@ -66,14 +66,15 @@ bool spriteName(std::string_view name) {
 bool subjectNumber(std::string_view name) {
   for (std::string_view n : {"read", "talked", "tempvar", "type", "num", "becamebattle"})
     if (name == n) return true;
-  return indexOf(name, "party", 100).has_value() || indexOf(name, "keyitem", 1000).has_value();
+  return indexOf(name, "party", 100).has_value() || indexOf(name, "keyitem", 1000).has_value() ||
+         indexOf(name, "item", 1000).has_value();
 }
 
 std::string notACondition(std::string_view text) {
   return "\"" + std::string(text) +
          "\" is not a condition (NAME OP VALUE with OP one of <, <=, >, >=, =, != and NAME x, y, plot, gold, "
          "filechoice, darkzone, time, flag[I], tempflag[I], room, read, talked, tempvar, type, num, becamebattle, "
-         "party[H], keyitem[ID], armor[H] or a sprite; x and y also against width/2 or height/2)";
+         "party[H], keyitem[ID], item[ID], armor[H] or a sprite; x and y also against width/2 or height/2)";
 }
 
 std::optional<RowCondition> parseComparison(std::string_view text, std::string& problem) {

@@ -17,8 +17,8 @@
 // and the things that only the reading object knows (RowSubject):
 //   read talked tempvar type num    its own counters and fields
 //   becamebattle                    the player's field battle mode here
-//   party[H] keyitem[ID]            1 when hero H is in the party, or key
-//                                   item ID is held, else 0
+//   party[H] keyitem[ID] item[ID]   1 when hero H is in the party, or key
+//                                   item ID or item ID is held, else 0
 //   armor[H]=A  armor[H]!=A         hero H wears armour A in either slot, or
 //                                   in neither (an answer of the game state)
 //   sprite dtsprite rtsprite utsprite ltsprite   the sprite it shows, or of

@@ -17,7 +17,13 @@ RoomTable& stillTable() {
   static RoomTable table("data/room_content/obj_npc_room.txt");
   return table;
 }
+// The dark world's rows, in a table of their own; no room has rows in both.
+RoomTable& darkStillTable() {
+  static RoomTable table("data/room_content/obj_npc_room_dark.txt");
+  return table;
+}
 const RoomTable& registered = stillTable();
+const RoomTable& registeredDark = darkStillTable();
 
 constexpr double kTalkSpeed = 0.2;
 constexpr double kTalkLockout = 5;
@@ -36,6 +42,7 @@ void obj_npc_room::onCreate() {
   normalanim = 1;
   if (engine::req(global().darkzone, 1)) image_xscale = image_yscale = 2;
   runCreateRows(stillTable(), *this);
+  runCreateRows(darkStillTable(), *this);
   if (depthFixed) depthcancel = 1;
   if (!engine::truthy(depthcancel)) scr_depth(*this);
 }
@@ -57,6 +64,7 @@ void obj_npc_room::onUser(int index) {
   roomTalkPreamble(scr_zq_get_lang_string("obj_npc_room_default"));
   image_speed = kTalkSpeed;
   runTalkRows(stillTable(), *this);
+  runTalkRows(darkStillTable(), *this);
   remanimspeed = image_speed;
   roomTalkOpen(*this, *this, *this, kTalkLockout);
   talked += 1;
@@ -69,6 +77,7 @@ void obj_npc_room::walkFields(engine::GlobalsVisitor& v) {
   ENGINE_FIELD(v, depthcancel);
   ENGINE_FIELD(v, normalanim);
   ENGINE_FIELD(v, remanimspeed);
+  ENGINE_FIELD(v, normal_kills);
   ENGINE_FIELD(v, fence);
   ENGINE_FIELD(v, noroom);
 }

@@ -71,6 +71,7 @@ class obj_npc_room : public obj_interactablesolid, public RoomTableObject, publi
   double depthcancel = 0;
   double normalanim = 1;
   double remanimspeed = 0;
+  double normal_kills = 0;                    // room_cc_zirer: the hethras taken back that Zared did not kill
   engine::InstanceId fence = engine::kNoone;  // the graveyard's fence piece
 };
 

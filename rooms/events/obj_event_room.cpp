@@ -3,9 +3,12 @@
 #include <string_view>
 
 #include "dialogue/box/face_prefix.hpp"
+#include "dialogue/dialogue_scripts.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
+#include "engine/trace/trace.hpp"
 #include "frame/audio/sound_effects.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
@@ -37,7 +40,6 @@ constexpr double kHoldFrames = 20;
 constexpr double kHintY = 680, kHintDepth = 800000;
 constexpr double kHintX[3] = {320, 840, 1400};
 constexpr double kNever = suits::kNeverMatches;
-constexpr const char* kMazeZaredRoom = "room_forest_maze_zared";
 constexpr double kSecondMazePart = 5;
 constexpr double kZaredTalkedPlot = 100;
 constexpr double kZaredReach = 120;  // the player this far below her, or higher, starts the talk
@@ -45,6 +47,8 @@ constexpr double kWalkOffSpeed = 10, kWalkOffAnimation = 0.25, kWalkOffFrames = 
 constexpr double kZaredStyle = 30, kZiriruStyle = 31;
 constexpr double kZaredFace = 1, kZiriruFace = 2;
 constexpr int kStepAlarm = 4;
+constexpr int kArrivalFacingEvent = 3;
+constexpr double kArrivalFacingSteps = 6;
 
 }  // namespace
 
@@ -59,10 +63,66 @@ const obj_event_room::SuitLockRoom* obj_event_room::suitLock() const {
   return nullptr;
 }
 
+// One room's block: what it makes at creation and does in each step.
+struct obj_event_room::Block {
+  std::string_view room;
+  void (obj_event_room::*create)();
+  void (obj_event_room::*step)();
+};
+
+const obj_event_room::Block* obj_event_room::blockOf(const std::string& room) {
+  using E = obj_event_room;
+  static const E::Block blocks[] = {
+      {"room_field2", &E::makeMeadowTalk, &E::stepMeadowTalk},
+      {"room_field2A", &E::makeCandyCounter, &E::stepCandyCounter},
+      {"room_field_puzzle1", &E::makeCandyCounter, &E::stepCandyCounter},
+      {"room_dorhouse", &E::makeHouse, &E::stepHouse},
+      {"room_town_davayard", &E::makeYard, &E::stepArrivalFacing},
+      {"room_davahallway", &E::makeHallway, &E::stepArrivalFacing},
+      {"room_cc_prison_previrer", &E::makePrisonDoor, &E::stepPrisonDoor},
+      {"room_cc_throneroom", &E::makeThroneRoom, nullptr},
+      {"room_forest_savepoint3", &E::makeRevive, &E::stepRevive},
+      {"room_forest_savepoint_relax", &E::makeRestRoomTalk, &E::stepRestRoomTalk},
+      {"room_forest_maze_zared", &E::makeMazeZared, &E::stepMazeZared},
+      {"room_cc_prefountain", nullptr, &E::stepBeforeFountain},
+  };
+  for (const E::Block& b : blocks)
+    if (b.room == room) return &b;
+  return nullptr;
+}
+
 void obj_event_room::onCreate() {
   visible = false;
+  con = 0;
+  timer = 0;
+  rem_facing = -1;
+  facing_timer = 0;
   if (const SuitLockRoom* r = suitLock()) makeSuitLock(*r);
-  if (game().roomName() == kMazeZaredRoom) makeMazeZared();
+  if (const Block* b = blockOf(game().roomName()); b && b->create) (this->*(b->create))();
+  talked = 0;
+  timer = 0;
+}
+
+engine::Instance* obj_event_room::playerOrLog() {
+  engine::Instance* player = game().world().first<obj_mainchara>();
+  if (!player)
+    engine::logOnce("obj_event_room-player:" + game().roomName(),
+                    "obj_event_room: " + game().roomName() + " has no player; its event waits");
+  return player;
+}
+
+void obj_event_room::noteEvent(const char* what) const {
+  if (engine::Trace* t = engine::activeTrace()) t->emit("event_fired", {{"room", game().roomName()}, {"what", what}});
+}
+
+bool obj_event_room::boxGone() const { return !d_ex(); }
+
+void obj_event_room::openBox() { box_ = openDialogueBox(); }
+
+void obj_event_room::onUser(int index) {
+  if (index != kArrivalFacingEvent) return;
+  facing_timer += 1;
+  if (engine::rle(facing_timer, kArrivalFacingSteps) && engine::rge(rem_facing, 0)) global().facing = rem_facing;
 }
 
 void obj_event_room::makeMazeZared() {
@@ -110,8 +170,8 @@ void obj_event_room::stepMazeZared() {
     if (engine::rlt(s.plot, kZaredTalkedPlot)) s.plot = kZaredTalkedPlot;
     s.interact = 1;
     con = 2;
-    box_ = openDialogueBox();
-  } else if (engine::req(con, 2) && !g.world().find(box_)) {
+    openBox();
+  } else if (engine::req(con, 2) && boxGone()) {
     sprite_index = g.sprites().get("spr_zaredu_dark");
     image_speed = kWalkOffAnimation;
     setVspeed(-kWalkOffSpeed);
@@ -122,9 +182,9 @@ void obj_event_room::stepMazeZared() {
     s.fe = 6;
     s.typer = kZiriruStyle;
     s.msg[0] = scr_zq_get_lang_string("obj_event_room_maze_zared_ziriru");
-    box_ = openDialogueBox();
+    openBox();
     con = 5;
-  } else if (engine::req(con, 5) && !g.world().find(box_)) {
+  } else if (engine::req(con, 5) && boxGone()) {
     s.interact = 0;
     s.facing = 0;
     con = 6;
@@ -144,9 +204,9 @@ void obj_event_room::makeSuitLock(const SuitLockRoom& r) {
   lock = l->id;
   const engine::SpriteIndex spikeSprite = g.sprites().get("spr_spikes");
   for (std::size_t i = 0; i < 2; ++i) {
-    obj_marker* m = scr_dark_marker(r.spikeX[i], r.spikeY[i], spikeSprite);
-    m->depth = kSpikeDepth;
-    spikes[i] = m->id;
+    obj_marker* spike = scr_dark_marker(r.spikeX[i], r.spikeY[i], spikeSprite);
+    spike->depth = kSpikeDepth;
+    spikes[i] = spike->id;
   }
   auto* w = g.world().create<obj_soliddark>(r.spikeX[0], r.spikeY[0]);
   w->image_xscale = r.wallXscale;
@@ -161,7 +221,7 @@ void obj_event_room::makeSuitLock(const SuitLockRoom& r) {
   }
   if (engine::truthy(global().flag[flags::kTrefoilLockOpen])) {
     for (engine::InstanceId s : spikes)
-      if (engine::Instance* m = g.world().find(s)) m->image_index = kSpikesDown;
+      if (engine::Instance* spike = g.world().find(s)) spike->image_index = kSpikesDown;
     w->destroy();
     wall = engine::kNoone;
     l->won = 1;
@@ -179,7 +239,7 @@ void obj_event_room::stepSuitLock(const SuitLockRoom& r) {
     s.interact = 1;
     pcon = 1;
     for (engine::InstanceId spike : spikes)
-      if (engine::Instance* m = g.world().find(spike)) m->image_index = kSpikesDown;
+      if (engine::Instance* shown = g.world().find(spike)) shown->image_index = kSpikesDown;
   } else if (engine::req(pcon, 1)) {
     ptimer = 0;
     snd_play(kPuzzleRumbleSound);
@@ -198,11 +258,29 @@ void obj_event_room::stepSuitLock(const SuitLockRoom& r) {
 
 void obj_event_room::onStep() {
   if (const SuitLockRoom* r = suitLock()) stepSuitLock(*r);
-  if (game().roomName() == kMazeZaredRoom) stepMazeZared();
+  if (const Block* b = blockOf(game().roomName()); b && b->step) (this->*(b->step))();
 }
 
 void obj_event_room::walkFields(engine::GlobalsVisitor& v) {
   ENGINE_FIELD(v, con);
+  ENGINE_FIELD(v, timer);
+  ENGINE_FIELD(v, talked);
+  ENGINE_FIELD(v, rem_facing);
+  ENGINE_FIELD(v, facing_timer);
+  ENGINE_FIELD(v, siner);
+  ENGINE_FIELD(v, candytree);
+  ENGINE_FIELD(v, doorimg);
+  ENGINE_FIELD(v, doorimg2);
+  ENGINE_FIELD(v, doorsolid);
+  ENGINE_FIELD(v, doorevent);
+  ENGINE_FIELD(v, door_door);
+  ENGINE_FIELD(v, finalsolid);
+  ENGINE_FIELD(v, m);
+  ENGINE_FIELD(v, maxm);
+  ENGINE_FIELD(v, blackmarker);
+  ENGINE_FIELD(v, pie);
+  ENGINE_FIELD(v, th);
+  ENGINE_FIELD(v, block);
   ENGINE_FIELD(v, pcon);
   ENGINE_FIELD(v, ptimer);
   ENGINE_FIELD(v, lock);

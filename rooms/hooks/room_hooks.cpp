@@ -22,7 +22,7 @@ namespace {
 
 constexpr double kGlintSpeed = 0.1;
 constexpr double kGlintOffsetX = 10, kGlintOffsetY = 6;
-constexpr double kFourReadables = 4, kFourReadablesDone = 99;
+constexpr double kFourReadablesDone = 99;
 constexpr double kRoom2CountsFromY = 160;
 constexpr double kFenceX = 81, kFenceY = 122;
 constexpr double kFacingRight = 1;

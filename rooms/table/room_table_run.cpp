@@ -49,6 +49,10 @@ class InstanceSubject : public RowSubject {
       PartyCaller asked;
       return scr_keyitemcheck(*item, asked);
     }
+    if (const auto item = bracketed(name, "item")) {
+      PartyCaller asked;
+      return scr_itemcheck(*item, asked);
+    }
     return engine::findField(self_, name).value();
   }
 

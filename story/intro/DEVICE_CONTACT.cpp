@@ -25,6 +25,7 @@
 #include "story/intro/DEVICE_OBACK_4.hpp"
 #include "story/intro/intro_names.hpp"
 #include "story/scene/beat.hpp"
+#include "story/scene/double_size.hpp"
 #include "story/scene/scene_steps.hpp"
 
 namespace korvanith {
@@ -38,7 +39,6 @@ using scene::Context;
 using scene::Lines;
 
 constexpr const char* kFirstRoom = "room_davaroom";
-constexpr double kScreenW = 320, kScreenH = 240;
 constexpr const char* kSoulSound = "snd_intro_soul";
 constexpr double kSoulX = 150, kSoulY = 120;
 constexpr double kMakerX = 140, kMakerY = 120, kFinishedY = 90;
@@ -290,16 +290,8 @@ const scene::Scene& DEVICE_CONTACT::intro() {
 
 void DEVICE_CONTACT::onCreate() {
   GameState& g = global();
-  // Every place of the intro is laid out on a 320 x 240 screen, shown at
-  // double size as the light world is.
-  engine::ViewSpec& view = game().room().view;
-  view.enabled = true;
-  view.x = view.y = 0;
-  view.w = kScreenW;
-  view.h = kScreenH;
-  view.portX = view.portY = 0;
-  view.portW = 2 * kScreenW;
-  view.portH = 2 * kScreenH;
+  // Every place of the intro is laid out on a 320 x 240 screen.
+  scene::showAtDoubleSize(game());
   EVENT = 0;
   HEARTMADE = 0;
   FADED = 0;

@@ -19,6 +19,7 @@ namespace korvanith::scene {
 namespace {
 
 constexpr double kHoodedStyle = 6;
+constexpr double kZaredLightStyle = 10;
 constexpr double kKingSecondStyle = 33;
 constexpr double kKingSecondPlot = 235;
 constexpr const char* kClose = "%%";
@@ -28,6 +29,7 @@ constexpr const char* kClose = "%%";
 double styleOf(const Voice& v) {
   const GameState& g = global();
   if (v.faceSwitch == &scr_zirface && engine::req(g.flag[flags::kPortraitSet2], 1)) return kHoodedStyle;
+  if (v.faceSwitch == &scr_zarface && engine::req(g.darkzone, 0)) return kZaredLightStyle;
   if (v.faceSwitch == &scr_kingface && engine::rge(g.plot, kKingSecondPlot)) return kKingSecondStyle;
   return v.typer;
 }
@@ -41,6 +43,7 @@ namespace voices {
 const Voice narrator{0, 6, nullptr, false};
 const Voice zared{1, 30, &scr_zarface, false};
 const Voice ziriru{2, 31, &scr_zirface, false};
+const Voice dorodo{4, 7, &scr_dorface, false};
 const Voice dadodi{5, 32, &scr_dadface, false};
 const Voice king{20, 36, &scr_kingface, false};
 const Voice kept{0, 0, nullptr, true};

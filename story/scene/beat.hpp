@@ -30,8 +30,9 @@ struct Voice {
 };
 namespace voices {
 extern const Voice narrator;  // no portrait, style 6
-extern const Voice zared;     // portrait 1, style 30
+extern const Voice zared;     // portrait 1, style 30 (10 in the light world)
 extern const Voice ziriru;    // portrait 2, style 31 (6 while his hood is on)
+extern const Voice dorodo;    // portrait 4, style 7
 extern const Voice dadodi;    // portrait 5, style 32
 extern const Voice king;      // portrait 20, style 36 (33 from plot 235)
 extern const Voice kept;      // whatever the last text left

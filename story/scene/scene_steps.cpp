@@ -89,6 +89,10 @@ engine::InstanceId newMarker(Context& c, double x, double y, const std::string& 
   return scr_dark_marker(x, y, c.self.game().sprites().get(sprite))->id;
 }
 
+engine::InstanceId newLightMarker(Context& c, double x, double y, const std::string& sprite) {
+  return scr_marker(x, y, c.self.game().sprites().get(sprite))->id;
+}
+
 Action set(double GameState::*field, double value) {
   return [field, value](Context&) { global().*field = value; };
 }
@@ -177,12 +181,26 @@ Action song(std::string file, double volume, double pitch) {
 Action freeSongs() {
   return [](Context&) { snd_free_all(); };
 }
+Action fadeSong(double gain, double frames) {
+  return [gain, frames](Context&) { mus_volume(global().currentsong[1], gain, frames); };
+}
+Action clearCaption() {
+  return [](Context&) { scr_windowcaption(" "); };
+}
 
 Action fadeOut(double speed, uint32_t colour) {
   return [speed, colour](Context& c) {
     auto* fade = c.self.game().world().create<obj_fadeout>(0, 0);
     fade->fadespeed = speed;
     fade->image_blend = colour;
+  };
+}
+Action fadeOut(double speed, uint32_t colour, double depth) {
+  return [speed, colour, depth](Context& c) {
+    auto* fade = c.self.game().world().create<obj_fadeout>(0, 0);
+    fade->fadespeed = speed;
+    fade->image_blend = colour;
+    fade->depth = depth;
   };
 }
 Action fadeIntoNextRoom(uint32_t colour) {

@@ -51,6 +51,13 @@ template <class T>
 Action makeMarker(engine::InstanceId T::*field, double x, double y, std::string sprite) {
   return [field, x, y, sprite](Context& c) { c.as<T>().*field = newMarker(c, x, y, sprite); };
 }
+// The same at the light world's size (the sprite's own), as the light
+// world's scenes stand their actors: `makeLightMarker(&Self::t, 151, 97, sprite)`.
+engine::InstanceId newLightMarker(Context& c, double x, double y, const std::string& sprite);
+template <class T>
+Action makeLightMarker(engine::InstanceId T::*field, double x, double y, std::string sprite) {
+  return [field, x, y, sprite](Context& c) { c.as<T>().*field = newLightMarker(c, x, y, sprite); };
+}
 // Scene code of its own: `does<obj_x>([](obj_x& s) { ... })`.
 template <class T, class F>
 Action does(F fn) {
@@ -105,10 +112,15 @@ Action stopSound(std::string name);
 Action song(std::string file, double volume = 1, double pitch = 1);
 // Every music stream freed (the area song and any other), effects go on.
 Action freeSongs();
+// The song playing (`currentsong[1]`) brought to `gain` of the music volume
+// over `frames` frames (0: at once).
+Action fadeSong(double gain, double frames);
 
 // A full-room fade out over `speed` a frame from clear (black or `colour`);
 // it stays until the room ends.
 Action fadeOut(double speed, uint32_t colour = 0x000000);
+// The same drawn at `depth` (a fade that covers the dialogue box or not).
+Action fadeOut(double speed, uint32_t colour, double depth);
 // An overlay that starts opaque and fades away in the next room, made just
 // before a room change.
 Action fadeIntoNextRoom(uint32_t colour = 0x000000);
@@ -141,6 +153,10 @@ Action balloon(Actor actor, double above = 10);
 Action followersAsMarkers();
 Action followersBack();
 Action followersFace(double facing);
+
+// The window caption cleared to a single blank while the screen is dark
+// (a caption of words is set by the scene with its key written out).
+Action clearCaption();
 
 // A room change at the end of this frame, to a room of the order by name.
 Action gotoRoom(std::string room);

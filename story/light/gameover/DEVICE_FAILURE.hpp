@@ -1,12 +1,15 @@
 #pragma once
-// The game-over screen of PLACE_FAILURE.
-//
-// Stand-in: the texts over the drone, the question whether to go on and the
-// refusal come with the game-over scene's own work. This keeps the way
-// back, as going on does: the screen fades to white (faster after a retry
-// in this run), the retry is counted in `tempflag[3]`, and the temporary
-// save is loaded.
+// The game-over screen of PLACE_FAILURE: the opening text over the drone,
+// the question whether to go on, and its two ends. Going on fades to white
+// (faster after a retry in this run), counts the retry in `tempflag[3]` and
+// loads the temporary save. Refusing plays the last song and ends the game
+// when it has played out, or after 2040 frames at the latest; on a console a
+// pad press from frame 90 of the song restarts sooner. After a retry the
+// opening and the acceptance are skipped and the question is shorter.
+#include <string>
+
 #include "engine/object/instance.hpp"
+#include "story/scene/scene.hpp"
 
 namespace korvanith {
 
@@ -23,6 +26,21 @@ class DEVICE_FAILURE : public engine::Instance {
   double FADEFACTOR = 0;  // the overlay's opacity
   double WHITEFADE = 0;   // 0 black, 1 white
   double FADEUP = 0;      // added to FADEFACTOR each drawn frame below 1
+  double DARK_WAIT = 0;   // frames since the last song began
+  bool restart = false;   // a console player asked to restart
+  double restart_timer = 0;
+  double JA_XOFF = 0;
+  // The last song; a test names a missing one.
+  std::string darkness_song = "AUDIO_DARKNESS.ogg";
+  // The last song was seen playing; only then does its silence end the game.
+  bool darkness_heard = false;
+
+  static const scene::Scene& screen();
+
+ private:
+  void hurryTheText();
+  void waitInTheDark();
+  scene::Runner runner_;
 };
 
 }  // namespace korvanith

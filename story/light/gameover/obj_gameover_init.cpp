@@ -67,8 +67,11 @@ void obj_gameover_init::quickRetry() {
   if (timer < kRetryFrom || timer >= kLeave) return;
   if (button1_p()) Z_COUNT += 1;
   if (Z_COUNT < kPressesToRetry) return;
+  // One reload: a count that stays at four must not load again while the
+  // room change it starts is on its way.
+  if (retrying) return;
+  retrying = true;
   if (Z_COUNT == kPressesToRetry) reportTrophy(kTrophyGameOver);
-  // The room change it starts ends this object.
   scr_tempload();
 }
 

@@ -22,6 +22,7 @@ class obj_gameover_init : public engine::Instance {
   double Z_COUNT = 0;  // confirm presses counted in the retry window
   engine::InstanceId bg = engine::kNoone;
   std::array<engine::InstanceId, 6> sh{};
+  bool retrying = false;  // the temporary save is being loaded
 
  private:
   void shatter();

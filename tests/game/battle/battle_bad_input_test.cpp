@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "battle/battle_end.hpp"
+#include "battle/display/battle_text.hpp"
 #include "battle/tables/encounter_table.hpp"
 #include "battle/turn_scripts.hpp"
+#include "dialogue/writer/obj_writer.hpp"
+#include "frame/language/localization.hpp"
 #include "frame/tables/data_tables.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 #include "tests/support/source_dir.hpp"
@@ -50,6 +53,29 @@ TEST(BattleBadInput, AnEnemyTypeOutsideTheTableIsLoggedAndTheTurnsGoOn) {
   EXPECT_TRUE(b.confirmTextsUntil([&] { return engine::req(global().mnfight, mnfight::kBullets); }));
   EXPECT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); })) << "the next turn starts";
   reloadDataTables(KORVANITH_DATA_DIR);
+}
+
+// A panel text whose key is missing (an empty page, first or later) closes
+// with a short line instead of waiting for ever.
+TEST(BattleBadInput, AnEmptyPanelPageEndsTheTextInsteadOfHoldingTheBattle) {
+  for (int emptyPage : {0, 1}) {
+    SCOPED_TRACE(emptyPage);
+    BattleGame b;
+    b.start();
+    b.step(2);
+    global().msg[0] = emptyPage == 0 ? "" : "* A first page./";
+    global().msg[1] = "";
+    global().msg[2] = "* Never shown./%";
+    obj_writer* w = scr_battletext_default();
+    const engine::InstanceId id = w->id;
+    EXPECT_TRUE(b.logHas("a panel text has an empty page"));
+    EXPECT_EQ(global().msg[static_cast<std::size_t>(emptyPage)], scr_zq_get_lang_string("enemy_missing_line"));
+    for (int i = 0; i < 200 && b.alive(id); ++i) {
+      b.press(gametest::keys::kConfirm);
+      b.step();
+    }
+    EXPECT_FALSE(b.alive(id)) << "the text closes";
+  }
 }
 
 TEST(BattleBadInput, AnActOutsideTheEnemysActsIsLoggedAndTheTurnGoesOn) {

@@ -12,7 +12,7 @@ namespace korvanith::boss_test {
 
 using battle_test::BattleGame;
 
-inline constexpr double kFirstBoss = 2, kPrisonFight = 20, kCastleCheckers = 27;
+inline constexpr double kFirstBoss = 2, kFieldCheckers = 12, kPrisonFight = 20, kCastleCheckers = 27;
 
 class BossGame : public BattleGame {
  public:

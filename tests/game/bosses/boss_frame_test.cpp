@@ -17,7 +17,7 @@ namespace korvanith::boss_test {
 namespace {
 
 constexpr const char* kDadodi = "obj_dadodiboss";
-constexpr int kCheck = 1, kHoldBack = 2, kCompliment = 3;
+constexpr int kHoldBack = 2, kCompliment = 3;
 
 double fateOfSlot0() { return global().flag[flags::kEnemyFateBase]; }
 

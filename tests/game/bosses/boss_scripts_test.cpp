@@ -1,89 +1,16 @@
 // The boss fights' input scripts as the executable plays them from the
 // battle-test room by encounter number: the first boss beaten down, spared
 // into his farewell ride and lost to, the prison fight to its black
-// cover, and the castle's checkers won by bows and lost to; the same seed and input give the same trace twice. The
+// cover, the castle's checkers won by bows and lost to, and the forest duo
+// fight to both of its ends; the same seed and input give the same trace twice. The
 // scripts are written by boss_scripts_writer_test.cpp.
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <regex>
 
-#include "app/boot.hpp"
-#include "engine/input/input_script.hpp"
-#include "engine/runner/runner.hpp"
-#include "tests/game/test_session.hpp"
-#include "tests/game/trace/trace_lines.hpp"
-#include "tests/support/source_dir.hpp"
+#include "tests/game/bosses/boss_script_run.hpp"
 
 namespace korvanith::boss_test {
 namespace {
-
-using trace_test::Json;
-using trace_test::traced;
-
-std::filesystem::path scriptFile(const std::string& name) {
-  return std::filesystem::path(KORVANITH_DATA_DIR) / "tests" / "data" / "bosses" / (name + ".input");
-}
-
-// The command line a script names in its second line, after the program.
-std::vector<std::string> commandOf(const std::string& name) {
-  std::ifstream in(scriptFile(name));
-  std::string line;
-  std::getline(in, line);
-  std::getline(in, line);
-  std::vector<std::string> words;
-  std::istringstream split(line);
-  for (std::string w; split >> w;) words.push_back(w);
-  // "#", "korvanith", then the options up to --input.
-  std::vector<std::string> options;
-  for (std::size_t i = 2; i < words.size() && words[i] != "--input"; ++i) options.push_back(words[i]);
-  return options;
-}
-
-class BossScriptRun : public ::testing::Test {
- protected:
-  std::string traceOf(const std::string& script, long frames) {
-    const std::string run = std::to_string(++runs_);
-    const std::string trace = (session_.dir() / ("trace" + run + ".jsonl")).string();
-    std::vector<std::string> args = {"korvanith", "--headless", "--save-dir",
-                                     (session_.dir() / ("save" + run)).string()};
-    for (const std::string& o : commandOf(script)) args.push_back(o);
-    for (const std::string& o : {std::string("--input"), scriptFile(script).string(), std::string("--frames"),
-                                 std::to_string(frames), std::string("--trace"), trace})
-      args.push_back(o);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    engine::GameSetup setup = gameSetup();
-    setup.defaultDataDir = KORVANITH_DATA_DIR;
-    EXPECT_EQ(engine::runMain(static_cast<int>(argv.size()), argv.data(), setup), 0);
-    std::ifstream in(trace);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  long lastFrameOf(const std::string& script) {
-    std::string error;
-    const auto keys = engine::InputScript::load(scriptFile(script), error);
-    EXPECT_TRUE(keys) << error;
-    return keys ? keys->lastFrame() + 2 : 0;
-  }
-  // Plays the script twice; the first trace, after checking the second is the same.
-  std::string playedTwice(const std::string& script, long extra) {
-    const long frames = lastFrameOf(script) + extra;
-    const std::string first = traceOf(script, frames);
-    EXPECT_FALSE(first.empty());
-    EXPECT_EQ(first, traceOf(script, frames)) << "the same seed and input gave another trace";
-    return first;
-  }
-
-  TestSession session_{"boss-scripts"};
-  int runs_ = 0;
-};
-
-double lastValueOf(const std::string& trace, const std::string& global) {
-  double value = 0;
-  for (const Json& j : traced(trace, "global"))
-    if (j["name"] == global) value = j["new"].get<double>();
-  return value;
-}
 
 std::vector<std::string> ridesOf(const std::string& trace) {
   std::vector<std::string> rides;
@@ -177,6 +104,58 @@ TEST_F(BossScriptRun, TheCastleCheckersWinsAgainstAWeakParty) {
   ASSERT_EQ(over.size(), 1u);
   EXPECT_EQ(over[0]["to"], "room_gameover");
   EXPECT_TRUE(traced(trace, "boss_crown_off").empty());
+}
+
+// The keys of the pages shown whose key starts with `prefix`, in order.
+std::vector<std::string> pagesOf(const std::string& trace, const std::string& prefix) {
+  std::vector<std::string> keys;
+  for (const Json& p : traced(trace, "page"))
+    if (p["key"].get<std::string>().rfind(prefix, 0) == 0) keys.push_back(p["key"]);
+  return keys;
+}
+
+std::vector<std::string> closingPages(const std::string& version) {
+  std::vector<std::string> keys;
+  for (int i = 0; i < 7; ++i) keys.push_back("obj_dadodiboss3_closing_" + version + std::to_string(i));
+  return keys;
+}
+
+// Each enemy leaves the battle once: the fight's end never defeats twice.
+void eachEnemyLeftOnce(const std::string& trace) {
+  std::vector<double> left;
+  for (const Json& d : traced(trace, "battle_defeat")) left.push_back(d["enemy"]);
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<double>{0, 1}));
+  for (const Json& d : traced(trace, "battle_defeat")) EXPECT_EQ(d["fate"], 4) << "a scripted end, no kill";
+}
+
+TEST_F(BossScriptRun, TheForestDuoEndsOnDadodisFloorAfterOneHugeBlow) {
+  const std::string trace = playedTwice("forest_duo_floor", 100);
+  const auto strikes = traced(trace, "battle_strike");
+  ASSERT_EQ(strikes.size(), 1u);
+  EXPECT_GT(strikes[0]["damage"].get<double>(), 800) << "one hit larger than all his HP";
+  const auto floor = traced(trace, "boss_hp_floor");
+  ASSERT_EQ(floor.size(), 1u);
+  EXPECT_EQ(floor[0]["hp"], 200);
+  EXPECT_TRUE(traced(trace, "boss_attack").empty()) << "the enemy turn never starts";
+  EXPECT_EQ(pagesOf(trace, "obj_dadodiboss3_closing_"), closingPages(""));
+  eachEnemyLeftOnce(trace);
+  EXPECT_EQ(traced(trace, "battle_victory").size(), 1u);
+  EXPECT_NE(lastValueOf(trace, "flag[249]"), 1);
+}
+
+TEST_F(BossScriptRun, TheForestDuoEndsWhenZaredHasCoveredDadodisEarsTwice) {
+  const std::string trace = playedTwice("forest_duo_ears", 100);
+  EXPECT_EQ(pagesOf(trace, "obj_dadodiboss3_earblock_0").size(), 2u) << "the fourth and fifth talk";
+  ASSERT_EQ(traced(trace, "boss_ear_block_end").size(), 1u);
+  EXPECT_EQ(pagesOf(trace, "obj_dadodiboss3_closing_"), closingPages("ears_"));
+  eachEnemyLeftOnce(trace);
+  EXPECT_EQ(lastValueOf(trace, "flag[249]"), 1);
+  std::vector<std::string> rides;
+  for (const Json& a : traced(trace, "boss_attack"))
+    if (a["boss"] == "obj_zaredenemy") rides.push_back(a["attack"]);
+  EXPECT_EQ(rides, (std::vector<std::string>{"ride", "spades", "axes", "ride", "spades"}))
+      << "Zared's three attacks in turn, one each enemy turn";
 }
 
 }  // namespace

@@ -4,88 +4,19 @@
 // the menus, the bars, the turn's timing or a boss's script change:
 //   build/tests/game_tests --gtest_also_run_disabled_tests --gtest_filter='*WriteTheBossScripts*'
 // then check that BossScriptRun still passes.
-#include <cmath>
-#include <fstream>
-#include <map>
-
-#include "tests/game/bosses/boss_fixture.hpp"
-#include "tests/support/source_dir.hpp"
+#include "tests/game/bosses/boss_script_writing.hpp"
 
 namespace korvanith::boss_test {
 namespace {
-
-using battle_test::kConfirm;
-using battle_test::kDown;
-using battle_test::kLeft;
-using battle_test::kRight;
-using battle_test::kUp;
-
-const std::map<int, const char*> kKeyNames = {
-    {kRight, "right"}, {kLeft, "left"}, {kUp, "up"}, {kDown, "down"}, {kConfirm, "z"}};
 
 constexpr const char* kDadodi = "obj_dadodiboss";
 constexpr int kCheck = 1, kHoldBack = 2, kCompliment = 3;
 constexpr const char* kCheckers = "obj_checkers_enemy";
 constexpr int kCheckersCheck = 1, kCheckersBow = 2;
-
-// Dava's act, then Zared and Ziriru defend as their menus open.
-void actThenDefend(BossGame& b, const char* boss, int act) {
-  b.bossAct(boss, 0, act);
-  for (int tries = 0; tries < 40 && engine::req(global().myfight, myfight::kMenus); ++tries) {
-    b.step();
-    if (b.inMenus() && battle().charturn > 0 && battle().charturn < 3) b.defend();
-  }
-}
-constexpr double kCursedArmour = -10;
-
-void endHere(BossGame& b, std::vector<BattleGame::KeyEvent>& keys) {
-  b.setKey(kConfirm, false);
-  const long frame = static_cast<long>(b.game().frame());
-  if (keys.empty() || keys.back().frame != frame) keys.push_back({frame, kConfirm, false});
-}
-
-void write(const std::string& name, double encounter, const std::string& what,
-           const std::vector<BattleGame::KeyEvent>& keys, const std::string& last, uint64_t seed = 1,
-           const std::string& sets = "") {
-  std::ofstream out(std::string(KORVANITH_DATA_DIR) + "/tests/data/bosses/" + name + ".input");
-  out << "# " << what << "\n";
-  out << "# korvanith --headless --room room_battletest --set encounterno=" << encounter << sets << " --seed " << seed
-      << " --input tests/data/bosses/" << name << ".input\n";
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (i + 1 == keys.size() && !last.empty()) out << "# " << last << "\n";
-    out << keys[i].frame << " " << kKeyNames.at(keys[i].key) << " " << (keys[i].down ? "down" : "up") << "\n";
-  }
-}
-
-// Steers the soul into the nearest harmful thing (the losing run).
-void seekTheBullets(BossGame& b) {
-  const obj_heart* soul = b.game().world().first<obj_heart>();
-  bool left = false, right = false, up = false, down = false;
-  if (soul) {
-    const double cx = soul->x + 8, cy = soul->y + 8;
-    double best = -1, tx = cx, ty = cy;
-    b.game().world().with<obj_collidebullet>([&](obj_collidebullet& bullet) {
-      if (bullet.active < 1) return;
-      const engine::Rect r = b.game().collision().bounds(bullet);
-      if (r.empty()) return;
-      const double bx = (r.left + r.right) / 2, by = (r.top + r.bottom) / 2;
-      const double d = std::hypot(bx - cx, by - cy);
-      if (best < 0 || d < best) {
-        best = d;
-        tx = bx;
-        ty = by;
-      }
-    });
-    right = tx > cx + 2;
-    left = tx < cx - 2;
-    down = ty > cy + 2;
-    up = ty < cy - 2;
-  }
-  b.setKey(kLeft, left);
-  b.setKey(kRight, right);
-  b.setKey(kUp, up);
-  b.setKey(kDown, down);
-}
+constexpr const char* kForestDadodi = "obj_dadodiboss3";
+constexpr int kForestTalk = 2;
+constexpr double kForestDuo = 31, kForestDadodiSlot = 1;
+constexpr double kMightyWeapon = 200;
 
 TEST(BossScripts, DISABLED_WriteTheBossScripts) {
   {
@@ -145,7 +76,7 @@ TEST(BossScripts, DISABLED_WriteTheBossScripts) {
     b.start();
     auto fallen = [&] { return b.game().roomName() == "room_gameover"; };
     b.bossAct(kDadodi, 0, kHoldBack);
-    for (int turn = 1; !fallen() && !b.battleOver(); ++turn) {
+    while (!fallen() && !b.battleOver()) {
       ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || fallen() || b.battleOver(); }, 4000));
       if (fallen() || b.battleOver()) break;
       b.bossAct(kDadodi, 0, kCheck);
@@ -223,6 +154,50 @@ TEST(BossScripts, DISABLED_WriteTheBossScripts) {
           " --set itemdf[1][0]=-10 --set itemdf[2][0]=-10 --set itemdf[3][0]=-10");
   }
   ASSERT_TRUE(lost) << "the party outlived the checkers with every seed tried";
+}
+
+TEST(BossScripts, DISABLED_WriteTheForestDuoScripts) {
+  {
+    // A weapon of attack 200 (`--set itemat[1][0]=200`): Dava's one blow is
+    // far larger than all of Dadodi's HP.
+    BossGame b(kForestDuo);
+    global().itemat[1][0] = kMightyWeapon;
+    std::vector<BattleGame::KeyEvent> keys;
+    b.record = &keys;
+    b.unhurt = false;
+    b.start();
+    b.toMenus();
+    b.fightAt(kForestDadodiSlot);
+    for (int tries = 0; tries < 40 && engine::req(global().myfight, myfight::kMenus); ++tries) {
+      b.step();
+      if (b.inMenus() && engine::req(battle().charturn, 1)) b.defend();
+    }
+    ASSERT_TRUE(b.strikeOnTheSpot());
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.battleOver(); }, 4000));
+    endHere(b, keys);
+    write("forest_duo_floor", kForestDuo,
+          "Ends the forest duo fight by Dadodi's HP floor: Dava strikes him once with a weapon of attack 200 "
+          "while Ziriru defends; the blow is held at a quarter of his HP and the closing talk is read.",
+          keys, "The battle is over here.", 1, " --set itemat[1][0]=200");
+  }
+  {
+    BossGame b(kForestDuo);
+    std::vector<BattleGame::KeyEvent> keys;
+    b.record = &keys;
+    b.unhurt = false;
+    b.start();
+    for (int turn = 0; turn < 8 && !b.battleOver(); ++turn) {
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || b.battleOver(); }, 6000)) << "the party fell";
+      if (b.battleOver()) break;
+      actThenDefend(b, kForestDadodi, kForestTalk, kForestDadodiSlot);
+    }
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.battleOver(); }, 4000));
+    endHere(b, keys);
+    write("forest_duo_ears", kForestDuo,
+          "Ends the forest duo fight by the ear block: Dava talks to Dadodi six times while Ziriru defends; Zared "
+          "covers his ears twice, and the sixth talk ends the fight. The soul steers away from the bullets.",
+          keys, "The battle is over here.");
+  }
 }
 
 }  // namespace

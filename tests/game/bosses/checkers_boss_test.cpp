@@ -10,8 +10,11 @@
 #include "battle/soul/bullet_box.hpp"
 #include "bosses/checkers/checkers_bosses.hpp"
 #include "bosses/checkers/throw_minigame.hpp"
+#include "engine/object/instance_fields.hpp"
+#include "engine/object/object_registry.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
+#include "rooms/readables/readables.hpp"
 #include "tests/case_names.hpp"
 #include "tests/game/bosses/boss_fixture.hpp"
 
@@ -33,6 +36,7 @@ void actThenDefend(BossGame& b, int act) {
 }
 
 obj_checkers_enemy* boss(BossGame& b) { return b.game().world().first<obj_checkers_enemy>(); }
+engine::ObjectId fallObject() { return engine::ObjectRegistry::get().find("obj_checker_animtest"); }
 
 TEST(CheckersLeapCycle, RunsZeroThreeOneTwoOverTheLeapTurns) {
   std::vector<double> modes;
@@ -309,6 +313,115 @@ TEST(CheckersThrowTalk, TheFirstThrowTalksAndLiftsOnceLaterOnesGoStraightToTheAi
   b.bossAct(kCheckers, 0, kThrow);
   ASSERT_TRUE(b.stepUntil([&] { return b.game().world().exists<obj_throwziriru>(); }, 400));
   EXPECT_EQ(boss(b)->actcon, 90);
+}
+
+// The field's fight (encounter 12): Dava, Ziriru and Zared, who defend
+// while Dava acts.
+constexpr int kJointBow = 3, kCheer = 4;
+
+std::string langText(const char* key) { return scr_zq_get_lang_string(key); }
+// Whether the text in the buffer, up to its last page, holds `key`'s page.
+bool shows(const char* key) {
+  for (const std::string& page : global().msg) {
+    if (page == langText(key)) return true;
+    if (page.ends_with("/%") || page == "%%") return false;
+  }
+  return false;
+}
+
+TEST(CheckersFieldFight, TheFirstBowBringsZirirusLessonAndTheSecondOnlyTheBowBack) {
+  BossGame b(kFieldCheckers);
+  b.start();
+  for (int turn = 0; turn < 2; ++turn) {
+    b.toMenus();
+    actThenDefend(b, kBow);
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return engine::req(boss(b)->actcon, 21); }, 2000));
+    EXPECT_EQ(shows("obj_checkers_enemy_lecture_1"), turn == 0) << "bow " << turn + 1;
+    EXPECT_EQ(global().msg[0], langText(turn == 0 ? "obj_checkers_enemy_lecture_0" : "obj_checkers_enemy_bow_back"));
+    EXPECT_EQ(boss(b)->crown, 15 * (turn + 1));
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); }, 4000));
+    EXPECT_TRUE(b.game().world().first<obj_heroziriru>()->visible);
+  }
+  EXPECT_EQ(boss(b)->ziriru_lecture, 1);
+}
+
+TEST(CheckersFieldFight, FiveJointBowsTakeTheCrownOffWithTheirOwnLessonFirst) {
+  BossGame b(kFieldCheckers);
+  b.start();
+  double crown = 0;
+  for (int turn = 0; turn < 8 && !b.battleOver(); ++turn) {
+    b.toMenus();
+    actThenDefend(b, kJointBow);
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return engine::req(boss(b)->actcon, 31); }, 2000)) << "turn " << turn;
+    EXPECT_EQ(shows("obj_checkers_enemy_joint_lecture_1"), turn == 0);
+    EXPECT_FALSE(b.game().world().first<obj_heroziriru>()->visible) << "Ziriru bows as a marker";
+    crown = boss(b)->crown;
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || b.battleOver(); }, 6000));
+  }
+  EXPECT_TRUE(b.battleOver());
+  EXPECT_EQ(crown, 100);
+  EXPECT_EQ(global().flag[flags::kEnemyFateBase], 4) << "no kill, no spare";
+}
+
+TEST(CheckersFieldFight, TheThirdCheerRaisesZaredsAttackOnceAndTheFourthStartsOver) {
+  BossGame b(kFieldCheckers);
+  b.start();
+  const double before = battle().battleat[2];
+  const char* firstLines[] = {"obj_checkers_enemy_cheer_0_0", "obj_checkers_enemy_cheer_1_0",
+                              "obj_checkers_enemy_cheer_2_0", "obj_checkers_enemy_cheer_0_0"};
+  for (int use = 0; use < 4; ++use) {
+    b.toMenus();
+    actThenDefend(b, kCheer);
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return engine::req(boss(b)->actcon, 1); }, 2000));
+    EXPECT_TRUE(shows(firstLines[use])) << "cheer " << use + 1;
+    EXPECT_EQ(battle().battleat[2], use >= 2 ? before * 1.5 : before) << "cheer " << use + 1;
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); }, 4000));
+  }
+  EXPECT_EQ(boss(b)->warned, 4);
+}
+
+TEST(CheckersFieldFight, TheFirstMilkComesAtAThousandHealsThreeHundredAndIsTalkedOver) {
+  BossGame b(kFieldCheckers);
+  b.start();
+  b.toMenus();
+  global().monsterhp[0] = 1000;
+  actThenDefend(b, kCheck);
+  ASSERT_TRUE(b.confirmTextsUntil([&] { return engine::req(boss(b)->scon, 6); }, 4000));
+  EXPECT_EQ(global().monsterhp[0], 1300);
+  EXPECT_TRUE(shows("obj_checkers_enemy_milk_talk_1"));
+  ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); }, 4000));
+  EXPECT_EQ(boss(b)->milk_counter, 1);
+}
+
+// The crown falls off at the end of the act that brings it to 100: the
+// checker shrinks, hops and rolls out, and only then is the battle won; the
+// castle's fall is quicker and leaves the crown there to be read.
+TEST(CheckersCrownFall, RollsTheCheckerOutBeforeTheWinAndLeavesTheCastleACrownToRead) {
+  int fieldFrames = 0;
+  for (double encounter : {kFieldCheckers, kCastleCheckers}) {
+    SCOPED_TRACE(encounter);
+    BossGame b(encounter);
+    b.start();
+    b.toMenus();
+    boss(b)->crown = 99;
+    actThenDefend(b, kBow);
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.game().world().exists(fallObject()); }, 3000));
+    engine::Instance* fall = b.game().world().first(fallObject());
+    EXPECT_EQ(*engine::numberField(*fall, "type"), 1);
+    EXPECT_EQ(*engine::numberField(*fall, "secondtime"), encounter == kCastleCheckers ? 1 : 0);
+    int frames = 0;
+    for (; b.game().world().exists(fallObject()) && frames < 2000; ++frames) {
+      ASSERT_TRUE(b.game().world().exists<obj_battlecontroller>()) << "the win waits for the roll";
+      b.step();
+    }
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.battleOver(); }, 1000));
+    if (encounter == kFieldCheckers)
+      fieldFrames = frames;
+    else
+      EXPECT_LT(frames, fieldFrames) << "the castle's fall is quicker";
+    EXPECT_EQ(b.game().world().exists<obj_readable_room1>(), encounter == kCastleCheckers);
+    EXPECT_EQ(global().flag[flags::kEnemyFateBase], 4) << "no kill, no spare";
+  }
 }
 
 }  // namespace

@@ -206,8 +206,8 @@ TEST(DataTables, AMissingFileLeavesItsTableEmptyAndSaysSo) {
   EXPECT_TRUE(reloadDataTables(s.dir().string()).empty());
   // The six tables of rows, the party's six tables, the battle's three, the
   // two shops' two files each, the regular enemies' profiles (whose lines
-  // are not read without them) and the five room tables.
-  EXPECT_EQ(s.logged("data tables: data/"), 25);
+  // are not read without them) and the six room tables.
+  EXPECT_EQ(s.logged("data tables: data/"), 26);
   EXPECT_EQ(s.logged("data/text_styles.txt cannot be read"), 1);
   EXPECT_EQ(findTextStyle(1), nullptr);
   EXPECT_TRUE(doorKind("obj_doorX")->table->empty());

@@ -240,7 +240,10 @@ std::vector<Route> routes() {
         {"room_town_church", {}},
         {"room_town_school", {}},
         {"room_schoollobby", {}}},
-       [](GameState& g) { g.plot = 251; }},
+       [](GameState& g) {
+         g.plot = 251;
+         g.interact = 0;  // the first entry, at plot 0, began the morning, which holds the player
+       }},
       // The cliffs with their scenes past and the eye puzzle solved; the
       // passage of the eye chamber is at y 320 to 400.
       {"DarkWorldToTheCastle",

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t kSecondFieldOutcome = 501;
 constexpr double kComplimentEntry = 1;
+constexpr double kAfterDadodisMeadowTalk = 34;
 
 bool battleOver(engine::Game& game) {
   return !game.world().exists<obj_battlecontroller>() && !game.world().exists<obj_endbattle>();
@@ -50,6 +51,7 @@ TEST(DiamondFieldMarks, TheFirstFieldRoomCountsEachDiamondThatLeaves) {
 
 TEST(DiamondFieldMarks, TheSecondFieldRoomKeepsHowItsBattleEnded) {
   BattleGame b("room_field2");
+  global().plot = kAfterDadodisMeadowTalk;  // his talk across the path would hold the walk
   walkIntoTheBattle(b);
   ASSERT_EQ(global().encounterno, 5);
   spareEveryDiamond(b);

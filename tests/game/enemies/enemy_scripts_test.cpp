@@ -105,7 +105,8 @@ TEST_P(EnemyScripts, WinTheEncounterTheSameWayTwice) {
 }
 
 // The practice battle leaves the last battle's outcome and every counter as
-// they were: its dummy leaves as a scripted fight.
+// they were: its dummy leaves as a scripted fight. The dareduru fall to the
+// automatic Zared's first blow, which counts no kill and no outcome.
 INSTANTIATE_TEST_SUITE_P(
     Enemies, EnemyScripts,
     ::testing::Values(
@@ -122,7 +123,16 @@ INSTANTIATE_TEST_SUITE_P(
         // The small checkers' battle is a scripted fight: its
         // ending is flag[211], and the outcome stays 0.
         ScriptCase{"checkers_crown", 7, 0, 0, 0, 0, 211, 2}, ScriptCase{"checkers_jump", 7, 0, 0, 0, 0, 211, 1},
-        ScriptCase{"checkers_fight", 7, 0, 0, 0, 0, 211, 3}),
+        ScriptCase{"checkers_fight", 7, 0, 0, 0, 0, 211, 3}, ScriptCase{"ranger_spare", 28, 2, 0, 2, 0, 520, 0},
+        ScriptCase{"ranger_fight", 28, 1, 2, 0, 0, 520, 0}, ScriptCase{"dareduru_spare", 21, 2, 0, 1, 0, 520, 0},
+        ScriptCase{"dareduru_fight", 21, 0, 0, 0, 0, 520, 0}, ScriptCase{"darudurus_spare", 22, 2, 0, 3, 0, 520, 0},
+        ScriptCase{"darudurus_fight", 22, 0, 0, 0, 0, 520, 0}, ScriptCase{"redozes_spare", 13, 2, 0, 2, 0, 520, 0},
+        ScriptCase{"redozes_fight", 13, 0, 0, 0, 0, 520, 0}, ScriptCase{"redoze_bed_spare", 14, 2, 0, 3, 0, 520, 0},
+        ScriptCase{"redoze_bed_fight", 14, 0, 0, 0, 0, 520, 0}, ScriptCase{"diverav_spare", 16, 2, 0, 1, 0, 520, 0},
+        ScriptCase{"diverav_fight", 16, 1, 1, 0, 0, 520, 0}, ScriptCase{"diveravs_spare", 17, 2, 0, 2, 0, 520, 0},
+        ScriptCase{"diveravs_fight", 17, 1, 2, 0, 0, 520, 0}, ScriptCase{"vediva_spare", 18, 2, 0, 1, 0, 520, 0},
+        ScriptCase{"vediva_fight", 18, 1, 1, 0, 0, 520, 0}, ScriptCase{"vedivas_spare", 19, 2, 0, 2, 0, 520, 0},
+        ScriptCase{"vedivas_fight", 19, 1, 2, 0, 0, 520, 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "battle/battle_end.hpp"
+#include "enemies/vediva/obj_vediva_enemy.hpp"
 #include "tests/game/enemies/enemy_fixture.hpp"
 #include "tests/support/source_dir.hpp"
 
@@ -17,12 +18,14 @@ namespace korvanith::enemy_test {
 namespace {
 
 using battle_test::kConfirm;
+constexpr int kMenuKey = 'C';
 
 const std::map<int, const char*> kKeyNames = {{battle_test::kRight, "right"},
                                               {battle_test::kLeft, "left"},
                                               {battle_test::kUp, "up"},
                                               {battle_test::kDown, "down"},
-                                              {kConfirm, "z"}};
+                                              {kConfirm, "z"},
+                                              {kMenuKey, "c"}};
 
 bool battleOver(engine::Game& game) {
   return !game.world().exists<obj_battlecontroller>() && !game.world().exists<obj_endbattle>();
@@ -86,6 +89,16 @@ void actsThenSpare(BattleGame& b, std::initializer_list<double> acts) {
   }
 }
 
+// Every further member of the party defends this turn, so that the leader's
+// command is the turn's only one.
+void othersDefend(BattleGame& b) {
+  for (int member = 1; member < 3; ++member) {
+    if (!b.stepUntil([&] { return b.inMenus() || b.game().world().exists<obj_attackpress>(); }, 60)) return;
+    if (b.game().world().exists<obj_attackpress>() || engine::req(battle().charturn, 0)) return;
+    b.defend();
+  }
+}
+
 // Dava defends while the enemy has more than half of its HP (the automatic
 // Zared strikes it meanwhile), then strikes it on the bars' spot, before
 // Zared's strike of that turn, until it falls: so the kills are his.
@@ -105,6 +118,118 @@ void fightEach(BattleGame& b) {
         b.defend();
         b.step(2);
       }
+      ASSERT_TRUE(b.strikeOnTheSpot());
+    }
+  }
+}
+
+// With Ziriru's act that makes the automatic Zared miss every enemy first;
+// then, enemy by enemy, Dava's sparing act (or SPARE, once its mercy is
+// full) and Ziriru's SPARE in the same turn, until it has left.
+void hideThenSpare(BattleGame& b, double hideAct, double spareAct) {
+  b.act(0, hideAct);
+  for (std::size_t s = 0; s < 3; ++s) {
+    while (engine::req(global().monster[s], 1)) {
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || engine::req(global().monster[s], 0); }, 3000));
+      if (engine::req(global().monster[s], 0)) break;
+      if (battle().mercymod[s] < 100)
+        b.act(static_cast<double>(s), spareAct);
+      else
+        b.spare(static_cast<double>(s));
+      b.step(2);
+      if (b.inMenus() && !engine::req(battle().charturn, 0)) b.spare(static_cast<double>(s));
+    }
+  }
+}
+
+// The automatic Zared fights alone: every other member defends every turn
+// until no enemy is left.
+void zaredFights(BattleGame& b) {
+  auto anyLeft = [] { return scr_monsterpop() > 0; };
+  while (anyLeft()) {
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || !anyLeft(); }, 3000));
+    if (!anyLeft()) break;
+    b.defend();
+  }
+}
+
+// Each diverav in turn: Dava blows at it (its act 1) while the others defend,
+// confirm tapped every second frame through the press window until it is
+// clean, then SPARE until it has left.
+void blowEach(BattleGame& b) {
+  constexpr double kBlow = 1;
+  for (std::size_t s = 0; s < 3; ++s) {
+    if (!engine::req(global().monster[s], 1)) continue;
+    b.act(static_cast<double>(s), kBlow);
+    othersDefend(b);
+    ASSERT_TRUE(b.stepUntil([] { return engine::req(global().myfight, myfight::kAct); }, 200));
+    for (int f = 0; f < 100 && engine::req(global().myfight, myfight::kAct); ++f) b.tap(kConfirm);
+    while (engine::req(global().monster[s], 1)) {
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || engine::req(global().monster[s], 0); }, 3000));
+      if (engine::req(global().monster[s], 0)) break;
+      b.spare(static_cast<double>(s));
+      othersDefend(b);
+    }
+  }
+}
+
+// Each vediva in turn: Dava rebuilds it (its act 1) while the others defend,
+// the menu button pressed whenever the next piece of the order 1, 2, 3
+// floats within reach, then SPARE until it has left.
+void rebuildEach(BattleGame& b) {
+  constexpr double kRebuild = 1;
+  for (std::size_t s = 0; s < 3; ++s) {
+    if (!engine::req(global().monster[s], 1)) continue;
+    auto* v = dynamic_cast<obj_vediva_enemy*>(
+        b.game().world().find(static_cast<engine::InstanceId>(battle().monsterinstance[s])));
+    ASSERT_NE(v, nullptr);
+    b.act(static_cast<double>(s), kRebuild);
+    othersDefend(b);
+    ASSERT_TRUE(b.stepUntil([&] { return engine::req(v->swaptime, 2); }, 300));
+    for (int f = 0; f < 2000 && v->selecttotal < 3; ++f) {
+      const int reach = v->pieceInReach();
+      if (reach >= 0 && v->threebuffer < 0 &&
+          engine::req(v->part[static_cast<std::size_t>(reach) + 1], v->selecttotal + 1))
+        b.tap(kMenuKey);
+      else
+        b.step();
+    }
+    while (engine::req(global().monster[s], 1)) {
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || engine::req(global().monster[s], 0); }, 3000));
+      if (engine::req(global().monster[s], 0)) break;
+      b.spare(static_cast<double>(s));
+      othersDefend(b);
+    }
+  }
+}
+
+// The whole party strikes each enemy in turn, Dava on the bars' spot, until
+// it falls.
+void everyoneFightsEach(BattleGame& b) {
+  for (std::size_t s = 0; s < 3; ++s) {
+    while (engine::req(global().monster[s], 1)) {
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || engine::req(global().monster[s], 0); }, 3000));
+      if (engine::req(global().monster[s], 0)) break;
+      b.fight(static_cast<double>(s));
+      for (int member = 1; member < 3; ++member) {
+        if (!b.stepUntil([&] { return b.inMenus() || b.game().world().exists<obj_attackpress>(); }, 60)) break;
+        if (b.game().world().exists<obj_attackpress>() || engine::req(battle().charturn, 0)) break;
+        b.fight(static_cast<double>(s));
+      }
+      ASSERT_TRUE(b.strikeOnTheSpot());
+    }
+  }
+}
+
+// For a party that fights only by the player's choice: Dava strikes each
+// enemy on the bars' spot, the others defend, until it falls.
+void leaderFightsEach(BattleGame& b) {
+  for (std::size_t s = 0; s < 3; ++s) {
+    while (engine::req(global().monster[s], 1)) {
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || engine::req(global().monster[s], 0); }, 3000));
+      if (engine::req(global().monster[s], 0)) break;
+      b.fight(static_cast<double>(s));
+      othersDefend(b);
       ASSERT_TRUE(b.strikeOnTheSpot());
     }
   }
@@ -219,6 +344,91 @@ TEST(EnemyScripts, DISABLED_WriteTheEnemyScripts) {
            }
            ASSERT_TRUE(b.strikeOnTheSpot());
          });
+}
+
+// The enemies of the field's edge, the forest and the castle floors; write
+// them alone with --gtest_filter='*WriteTheForestAndCastleEnemyScripts*'.
+TEST(EnemyScripts, DISABLED_WriteTheForestAndCastleEnemyScripts) {
+  constexpr double kPraise = 2;
+  record("ranger_spare", 28,
+         "Wins encounter 28 by sparing: Zared praises each ranger (its act 2, which fills its mercy once the text "
+         "is gone; the first time in the game as the long exchange), then Ziriru spares it in the same turn; the "
+         "soul steers away from the swords.",
+         [&](BattleGame& b) { spareEach(b, kPraise); });
+  record("ranger_fight", 28,
+         "Wins encounter 28 by fighting: Dava strikes each ranger on the bars' spot while Zared and Ziriru defend, "
+         "one ranger after the other; the soul steers away from the swords.",
+         leaderFightsEach);
+  constexpr double kStretch = 1, kSoothe = 2;
+  record("dareduru_spare", 21,
+         "Wins encounter 21 by sparing: Ziriru soothes the dareduru (its act 2, so that the automatic Zared misses "
+         "it), Dava stretches (act 1, every dareduru's mercy full), then Ziriru and Dava spare it; the soul steers "
+         "away from the pieces.",
+         [&](BattleGame& b) { hideThenSpare(b, kSoothe, kStretch); });
+  record("dareduru_fight", 21,
+         "Wins encounter 21 by fighting: Dava and Ziriru defend while the automatic Zared beats the dareduru "
+         "down in one blow; the soul steers away from the pieces.",
+         fightEach);
+  record("darudurus_spare", 22,
+         "Wins encounter 22 by sparing: Ziriru soothes the dareduru (so that the automatic Zared misses them), "
+         "Dava stretches (every dareduru's mercy full at once), then Dava and Ziriru spare them two a turn; the "
+         "soul steers away from the pieces.",
+         [&](BattleGame& b) { hideThenSpare(b, kSoothe, kStretch); });
+  record("darudurus_fight", 22,
+         "Wins encounter 22 by fighting: Dava and Ziriru defend while the automatic Zared beats the dareduru "
+         "down, one blow and one turn each; the soul steers away from the pieces.",
+         fightEach);
+  constexpr double kDoze = 1, kBlanket = 3;
+  record("redozes_spare", 13,
+         "Wins encounter 13 by sparing: Ziriru tucks the redozes in (their act 3, so that the automatic Zared "
+         "misses them), then Dava lulls each one to sleep (act 1) and Ziriru spares it; the soul steers away from "
+         "the eye's shots.",
+         [&](BattleGame& b) { hideThenSpare(b, kBlanket, kDoze); });
+  record("redozes_fight", 13,
+         "Wins encounter 13 by fighting: Dava and Ziriru defend while the automatic Zared beats the redozes "
+         "down; the soul steers away from the eye's shots.",
+         zaredFights);
+  record("redoze_bed_spare", 14,
+         "Wins encounter 14 by sparing: Ziriru tucks the three redozes in, then Dava lulls each one to sleep "
+         "and Ziriru spares it; the soul steers away from the eye's shots.",
+         [&](BattleGame& b) { hideThenSpare(b, kBlanket, kDoze); });
+  record("redoze_bed_fight", 14,
+         "Wins encounter 14 by fighting: Dava and Ziriru defend while the automatic Zared beats the three "
+         "redozes down; the soul steers away from the eye's shots.",
+         zaredFights);
+  record("diverav_spare", 16,
+         "Wins encounter 16 by sparing: Dava blows the diverav's dust off (its act 1, confirm tapped quickly "
+         "through the press window) while Zared and Ziriru defend, then spares it; the soul steers away from the "
+         "rabbits and carrots.",
+         blowEach);
+  record("diverav_fight", 16,
+         "Wins encounter 16 by fighting: Dava strikes the diverav on the bars' spot while Zared and Ziriru "
+         "defend; the soul steers away from the rabbits and carrots.",
+         leaderFightsEach);
+  record("diveravs_spare", 17,
+         "Wins encounter 17 by sparing: Dava blows each diverav's dust off in turn while Zared and Ziriru "
+         "defend, then spares it; the soul steers away from the rabbits and carrots.",
+         blowEach);
+  record("diveravs_fight", 17,
+         "Wins encounter 17 by fighting: Dava strikes each diverav on the bars' spot while Zared and Ziriru "
+         "defend, one after the other; the soul steers away from the rabbits and carrots.",
+         leaderFightsEach);
+  record("vediva_spare", 18,
+         "Wins encounter 18 by sparing: Dava rebuilds the vediva (its act 1), picking its pieces 1, 2 and 3 with "
+         "the menu button, while Zared and Ziriru defend, then spares it; the soul steers away from the blocks.",
+         rebuildEach);
+  record("vediva_fight", 18,
+         "Wins encounter 18 by fighting: Dava strikes the vediva on the bars' spot while Zared and Ziriru defend; "
+         "the soul steers away from the blocks.",
+         leaderFightsEach);
+  record("vedivas_spare", 19,
+         "Wins encounter 19 by sparing: Dava rebuilds each vediva in turn while Zared and Ziriru defend, then "
+         "spares it; the soul steers away from the blocks.",
+         rebuildEach);
+  record("vedivas_fight", 19,
+         "Wins encounter 19 by fighting: the whole party strikes each vediva, Dava on the bars' spot, one after "
+         "the other; the soul steers away from the blocks.",
+         everyoneFightsEach);
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ TEST(PausePicture, AConsolePauseShowsThePictureItKeeps) {
 }
 
 TEST(PausePicture, HoldingEscapeShowsTheQuitMessageInTheTopLeftCorner) {
-  DrawnGame g("desktop", "room_davaroom");
+  // A room where nothing moves by itself (a new game's bedroom plays the morning).
+  DrawnGame g("desktop", "room_davahallway");
   g.step(3);
   const std::vector<uint32_t> before = g.picture();
   g.game().input()->setKey(engine::vk::kEscape, true);

@@ -42,9 +42,9 @@ TEST(MessagePatterns, PaymentTakesTheWholePriceOrNothing) {
 
 TEST(MessagePatterns, AWriteToASceneThisBuildLacksIsLoggedOnceAndChangesNothing) {
   PartyGame game("room_dark1", false);
-  setSceneField("obj_davaroom", "con", 50);
-  setSceneField("obj_davaroom", "con", 50);
-  EXPECT_EQ(game.logLines("obj_davaroom is not in this build; con = 50 is lost"), 1);
+  setSceneField("obj_darkdoor", "con", 50);
+  setSceneField("obj_darkdoor", "con", 50);
+  EXPECT_EQ(game.logLines("obj_darkdoor is not in this build; con = 50 is lost"), 1);
   EXPECT_FALSE(sceneField("obj_shortcut_door", "door_location").has_value());
   // An object of the build without the field: nothing is written, once logged.
   setSceneField("obj_time", "con", 3);

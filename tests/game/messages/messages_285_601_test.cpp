@@ -15,6 +15,7 @@
 
 #include "dialogue/messages/message_patterns.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "engine/object/object_registry.hpp"
 #include "frame/audio/sound_ref.hpp"
@@ -23,6 +24,7 @@
 #include "frame/state/flags.hpp"
 #include "rooms/oneoff/obj_npc_hammerguy.hpp"
 #include "rooms/oneoff/obj_shortcut_door.hpp"
+#include "story/light/bedroom/obj_davaroom.hpp"
 #include "tests/game/messages/message_pages.hpp"
 #include "tests/game/messages/row_step.hpp"
 #include "tests/game/party/party_fixture.hpp"
@@ -65,7 +67,16 @@ void fill(List& list, std::size_t cells, double id) {
   for (std::size_t i = 0; i < cells; ++i) list[i] = id;
 }
 std::string text(const char* key) { return scr_zq_get_lang_string(key); }
-// The log names a scene write that this build cannot deliver, e.g. "obj_davaroom" and "con = 50".
+// The bedroom's scene as the bed's questions find it: idle after the morning.
+void bedroomAfterTheMorning(GameState& g) {
+  g.plot = 1;
+  engine::Game::current().world().create<obj_davaroom>(0, 0);
+}
+double bedroomStep(PartyGame& game) {
+  const obj_davaroom* bedroom = game.game().world().first<obj_davaroom>();
+  return bedroom ? bedroom->con : -1;
+}
+// The log names a scene write that this build cannot deliver, e.g. "obj_darkdoor" and "con = 50".
 bool wrote(PartyGame& game, const std::string& object, const std::string& what) {
   return game.logLines(object + " is not in this build; " + what) > 0;
 }
@@ -445,15 +456,15 @@ std::vector<MessageCase> cases() {
         {"m387_choice" + std::to_string(i), 387, static_cast<double>(i), nullptr, pages387[i], kNoLabels, nullptr});
   // ---- Dava's bed
   c.push_back({"m400", 400, -1, nullptr, 3, 2, nullptr});
-  c.push_back({"m401_sleep", 401, 0, nullptr, 1, kNoLabels,
-               [](G&, P& game) { EXPECT_TRUE(wrote(game, "obj_davaroom", "con = 50")); }});
-  c.push_back({"m401_not_yet", 401, 1, nullptr, 1, kNoLabels,
-               [](G&, P& game) { EXPECT_FALSE(wrote(game, "obj_davaroom", "con")); }});
+  c.push_back({"m401_sleep", 401, 0, bedroomAfterTheMorning, 1, kNoLabels,
+               [](G&, P& game) { EXPECT_EQ(bedroomStep(game), 50); }});
+  c.push_back({"m401_not_yet", 401, 1, bedroomAfterTheMorning, 1, kNoLabels,
+               [](G&, P& game) { EXPECT_EQ(bedroomStep(game), 0); }});
   c.push_back({"m402", 402, -1, nullptr, 4, 2, nullptr});
-  c.push_back({"m403_skip", 403, 0, nullptr, 1, 2,
-               [](G&, P& game) { EXPECT_TRUE(wrote(game, "obj_davaroom", "con = 100")); }, Ends::Closes});
-  c.push_back({"m403_no", 403, 1, nullptr, 1, kNoLabels,
-               [](G&, P& game) { EXPECT_FALSE(wrote(game, "obj_davaroom", "con")); }});
+  c.push_back({"m403_skip", 403, 0, bedroomAfterTheMorning, 1, 2,
+               [](G&, P& game) { EXPECT_EQ(bedroomStep(game), 100); }, Ends::Closes});
+  c.push_back(
+      {"m403_no", 403, 1, bedroomAfterTheMorning, 1, kNoLabels, [](G&, P& game) { EXPECT_EQ(bedroomStep(game), 0); }});
   // ---- the locked door
   c.push_back({"m405_first", 405, -1, nullptr, 26, 2, [](G& g, P&) {
                  EXPECT_EQ(g.msg[0], text("scr_text_405_0"));

@@ -21,6 +21,7 @@
 #include "rooms/table/room_table.hpp"
 #include "tests/case_names.hpp"
 #include "tests/game/messages/message_fixture.hpp"
+#include "tests/game/rooms/between_scenes.hpp"
 
 namespace korvanith::room_table_test {
 namespace {
@@ -574,7 +575,7 @@ TEST(RoomTableRows, BadRowsAreNamedAndShowAVisibleFallback) {
 // in both language files.
 TEST(RoomTableRows, TheShippedTablesAreSound) {
   for (const std::string& problem : reloadDataTables(gametest::projectDataDir().string())) ADD_FAILURE() << problem;
-  EXPECT_EQ(roomTables().size(), 5u);
+  EXPECT_EQ(roomTables().size(), 6u);
   for (const RoomTable* t : roomTables()) EXPECT_FALSE(t->textKeys().empty()) << t->file();
 }
 
@@ -614,6 +615,7 @@ TEST(RoomTableRooms, EveryPlacedInstanceSpeaksInBothLanguages) {
     for (const auto& [room, dark] : rooms) {
       SCOPED_TRACE(room + " " + lang);
       RoomGame g(dark, lang);
+      room_test::storyPastTheRoomsScene(room);
       ASSERT_TRUE(g.game().gotoRoom(room));
       g.step();
       ASSERT_EQ(g.game().roomName(), room);

@@ -20,6 +20,7 @@
 #include "overworld/player/obj_mainchara.hpp"
 #include "tests/game/messages/message_dialogue.hpp"
 #include "tests/game/messages/message_fixture.hpp"
+#include "tests/game/rooms/between_scenes.hpp"
 
 namespace korvanith::room_walk_test {
 namespace {
@@ -68,6 +69,7 @@ TEST(RoomWalk, EveryPlacedThingIsTalkedToInBothLanguagesAndLetsThePlayerGo) {
       MessageGame g(room.dark, lang);
       std::ostringstream traced;
       g.game().trace().open(traced);
+      room_test::storyPastTheRoomsScene(room.name);
       ASSERT_TRUE(g.game().gotoRoom(room.name));
       g.step(3);
       ASSERT_EQ(g.game().roomName(), room.name);

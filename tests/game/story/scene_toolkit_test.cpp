@@ -136,6 +136,26 @@ TEST(SceneSteps, ThenActionsRunOnceWhenTheWaitEnds) {
   EXPECT_EQ(g.steps(), (Steps{{1, 0}, {6, 9}}));
 }
 
+TEST(SceneSteps, APickBranchesOnTheAnswerInTheSameFrame) {
+  for (double answer : {0.0, 1.0}) {
+    SCOPED_TRACE(answer);
+    const Scene table{{
+        {1, {}, until([](Context& c) { return c.self.y >= 0; }), pick([](Context& c) {
+           return to(c.self.y == 0 ? 6 : 26);
+         })},
+        {6, {}, stay()},
+        {26, {}, stay()},
+    }};
+    SceneGame g;
+    auto& stage = g.stage(table, 1);
+    stage.y = -1;
+    g.step(2);
+    stage.y = answer;
+    g.step();
+    EXPECT_EQ(g.steps(), (Steps{{1, 0}, {answer == 0 ? 6.0 : 26.0, 2}}));
+  }
+}
+
 TEST(SceneSteps, DuringRunsEveryFrameOfItsStepOnly) {
   const Scene table{{{0, {}, timer(1, 3)}, {2, {}, stay()}}, {{1, {does<Stage>([](Stage& s) { s.y += 1; })}}}};
   SceneGame g;

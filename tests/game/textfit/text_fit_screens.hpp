@@ -169,6 +169,7 @@ inline ScreenCase lightMenu(const char* name, std::vector<int> keys, bool low = 
             ScreenGame g(lang, shot);
             g.open("room_davaroom", [] {
               GameState& s = global();
+              s.plot = 1;  // after the morning: the bedroom is quiet and the player free
               s.litem[0] = 1;
               s.litem[1] = 2;
               s.phone[0] = 201;

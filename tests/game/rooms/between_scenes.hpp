@@ -1,0 +1,21 @@
+#pragma once
+// Rooms whose story scene holds the player when a new game enters them (the
+// morning's car ride, the lobby's arrival, the field's checkers) are visited with the story just
+// past that scene, as a player who walks back in finds them.
+#include <map>
+#include <string>
+
+#include "frame/state/game_state.hpp"
+
+namespace korvanith::room_test {
+
+inline void storyPastTheRoomsScene(const std::string& room) {
+  static const std::map<std::string, double> kPlotAfter = {
+      {"room_town_davayard", 2},        // the drive to school is over
+      {"room_schoollobby", 2},          // Dava has walked on to his class
+      {"room_field_checkersboss", 60},  // the field's checkers fight is won
+  };
+  if (auto it = kPlotAfter.find(room); it != kPlotAfter.end()) global().plot = it->second;
+}
+
+}  // namespace korvanith::room_test

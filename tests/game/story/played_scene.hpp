@@ -1,0 +1,63 @@
+#pragma once
+// A scene played alone from the command line, as a developer checks it:
+// the executable with --room, --set and a scripted input, headless, and the
+// trace and dump it wrote read back.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/boot.hpp"
+#include "engine/runner/runner.hpp"
+#include "tests/game/test_session.hpp"
+#include "tests/game/trace/trace_lines.hpp"
+#include "tests/support/source_dir.hpp"
+
+namespace korvanith::scene_test {
+
+struct PlayedScene {
+  std::string trace;
+  trace_test::Json dump;
+  // The steps of `object` entered, as (con, frame) pairs.
+  std::vector<std::pair<double, int>> steps(const std::string& object) const {
+    std::vector<std::pair<double, int>> out;
+    for (const trace_test::Json& j : trace_test::traced(trace, "scene", object))
+      out.emplace_back(j["con"].get<double>(), j["frame"].get<int>());
+    return out;
+  }
+  double global(const std::string& name) const { return dump["globals"][name].get<double>(); }
+};
+
+inline std::string readWhole(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// `input` is a file of tests/data/story/ (empty: no keys); `sets` are NAME=VALUE.
+inline PlayedScene playFromCommandLine(TestSession& session, const std::string& room,
+                                       const std::vector<std::string>& sets, const std::string& input, int frames) {
+  const std::string data = KORVANITH_DATA_DIR;
+  const std::string trace = (session.dir() / "trace.jsonl").string();
+  const std::string dump = (session.dir() / "dump.json").string();
+  std::vector<std::string> args = {"korvanith", "--headless", "--save-dir", (session.dir() / "save").string(),
+                                   "--room",    room,         "--frames",   std::to_string(frames),
+                                   "--trace",   trace,        "--dump",     dump};
+  for (const std::string& s : sets) {
+    args.push_back("--set");
+    args.push_back(s);
+  }
+  if (!input.empty()) {
+    args.push_back("--input");
+    args.push_back(data + "/tests/data/story/" + input);
+  }
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  engine::GameSetup setup = gameSetup();
+  setup.defaultDataDir = data;
+  EXPECT_EQ(engine::runMain(static_cast<int>(argv.size()), argv.data(), setup), 0);
+  return {readWhole(trace), trace_test::Json::parse(readWhole(dump))};
+}
+
+}  // namespace korvanith::scene_test
