@@ -31,7 +31,6 @@ constexpr double kScale = 2;
 constexpr double kBubbleStyle = 50, kPanelLineStyle = 6, kLongBubble = 3;
 constexpr double kBubbleOffsetX = -160;
 constexpr double kDamagePerAttack = 5;
-constexpr double kFramesPerLook = 6;
 constexpr double kVictorySpeed = 15;
 constexpr double kAutoKill = 5;  // the fate of a kill by the automatic hero
 constexpr double kTired = 1;
@@ -123,11 +122,14 @@ void obj_regularenemy::onStep() {
     if (engine::req(talked, 1) && engine::req(g.mnfight, mnfight::kTalk)) {
       stepTalk(skipAfter);
       // Only the enemy whose timer ended the talk opens the bullet phase.
-      if (engine::req(g.mnfight, mnfight::kBullets)) openBulletPhase();
+      if (engine::req(g.mnfight, mnfight::kBullets)) talkEnded();
     }
     if (engine::req(g.mnfight, mnfight::kBullets)) {
-      if (stepAttackCounter()) launchAttack();
-      applyBattleCancel();
+      if (stepAttackCounter())
+        launchAttack();
+      else if (!engine::truthy(attacked))
+        beforeAttack();
+      endOfBulletPhase();
     }
   }
   stepLeaving(sayFarewell);
@@ -197,6 +199,7 @@ std::string obj_regularenemy::battleLine() const {
 void obj_regularenemy::runAct() {
   if (!engine::req(acting, 0) && engine::req(actcon, 0)) {
     const int k = static_cast<int>(acting);
+    actTextOpened = false;
     if (k == 1) {
       global().msg[0] = lineOf(profile().lines.check, "check");
     } else if (!performAct(k)) {
@@ -205,7 +208,8 @@ void obj_regularenemy::runAct() {
       refuseAct(acts);
       return;
     }
-    scr_battletext_default();
+    // An act that opened its first text itself has said so.
+    if (!actTextOpened) scr_battletext_default();
     if (engine::req(actcon, 0)) actcon = 1;
   }
   stepAct();
@@ -316,7 +320,7 @@ void obj_regularenemy::onDraw() {
   if (!hurtDrawn && engine::req(state, enemystate::kIdle)) {
     siner += 1;
     const engine::SpriteIndex look = idleLook();
-    const double frame = std::floor(siner / kFramesPerLook);
+    const double frame = std::floor(siner / framesPerLook());
     drawLook(look, frame, x);
     if (engine::req(flash, 1)) {
       fsiner += 1;

@@ -49,16 +49,33 @@ class obj_regularenemy : public obj_monsterparent {
   // by the answer to this turn's act when the profile has one.
   virtual void chooseTalk();
   // The attack of the 12th frame of the bullet phase: a dispatcher of one of
-  // the profile's patterns with `monsterat` x 5 damage.
+  // the profile's patterns with `monsterat` x 5 damage. The bullet phase's
+  // length, the profile's, is set first: an attack may change it.
   virtual void attack();
   // User event 11, whenever it leaves the battle; the place for field marks.
   virtual void afterDefeat() {}
+  // The talk's opening, once a turn: a target, the darkener, its line (of
+  // chooseTalk) in a long bubble.
+  virtual void openTalk();
+  // The talk's confirm opens from frame skipAfter + 2 on.
+  double skipAfter = 15;
+  // The frame its talk timer ended the talk: the soul and the box come.
+  virtual void talkEnded() { openBulletPhase(); }
+  // Each frame of the bullet phase before its attack, after the skeleton's
+  // hold of `turntimer`.
+  virtual void beforeAttack() {}
+  // Each frame of the bullet phase: the end-of-phase rule of `battlecancel`.
+  virtual void endOfBulletPhase() { applyBattleCancel(); }
   // The act phase's every frame, for acts that run in stages of their own:
   // an act that sets `actcon` to a stage of its own in `performAct` keeps it,
-  // and moves on here (every enemy runs this while the acts resolve).
+  // and moves on here (every enemy runs this while the acts resolve). The
+  // skeleton opens the act's pages in the panel unless the act opened a text
+  // of its own and said so in `actTextOpened`.
   virtual void stepAct() {}
   // True while the hurt enemy's HP is low enough to tire it (a third).
   virtual bool tiredByHp() const;
+  // Frames per frame of its idle animation.
+  virtual double framesPerLook() const { return 6; }
   // A hit that left it with no HP, in its hurt frame: the kill counters and
   // the defeat animation, unless the enemy goes another way.
   virtual void defeatReaction();
@@ -66,15 +83,13 @@ class obj_regularenemy : public obj_monsterparent {
   virtual bool slidesAtVictory() const { return true; }
   // The panel's line written at its attack (see writeBattleMessage).
   virtual std::string battleLine() const;
-  // The talk's opening: a target, the darkener, its line in a long bubble.
-  virtual void openTalk();
-  // The talk's confirm opens from frame skipAfter + 2 on.
-  double skipAfter = 15;
 
   // The field rooms' marks of a departure: one more enemy beaten in the first
   // field room; the outcome of the second field room's battle, written by the
   // last enemy to leave it.
   void markFieldBattle();
+  // Set by an act that opened its first text itself in `performAct`.
+  bool actTextOpened = false;
 
   // ---- what acts use
   // The message buffer as these pages, from msg[0] on.

@@ -86,6 +86,15 @@ inline constexpr std::size_t kDiamondKills = 520;      // diamond enemies killed
 inline constexpr std::size_t kDiamondAutoKills = 523;  // of those, killed by Zared fighting on her own
 inline constexpr std::size_t kVisitorAnswered = 910;   // 1: the rare room was visited, 2: its visitor has answered
 
+// ---- the regular enemies of the clubs, the zirers and the small checkers
+inline constexpr std::size_t kHeartKills = 521;          // heart enemies killed
+inline constexpr std::size_t kClubsKills = 522;          // clubs enemies killed
+inline constexpr std::size_t kHeartAutoKills = 524;      // of the heart enemies, killed by Zared on her own
+inline constexpr std::size_t kHeadZirerZaredActs = 504;  // Zared's acts against head zirers, across battles
+inline constexpr std::size_t kSmallCheckersEnding =
+    211;                                               // 1 Zared struck it, 2 it left spared, 3 Dava or Ziriru hit it
+inline constexpr std::size_t kPuzzleMasterPaid = 215;  // 1: the puzzle master with the wall has been paid and gone
+
 // ---- the area music and the chests
 inline constexpr std::size_t kFieldLogoShown = 209;  // 1: the field's title logo has been shown
 inline constexpr std::size_t kChestsOpened = 939;    // chests emptied, counted for their trophy

@@ -10,6 +10,7 @@
 #include "battle/display/monster_departure.hpp"
 #include "battle/turn_scripts.hpp"
 #include "enemies/regular/obj_regularenemy.hpp"
+#include "engine/object/instance_fields.hpp"
 #include "frame/language/localization.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 
@@ -36,6 +37,15 @@ class EnemyBattle : public BattleGame {
     scr_endturn();
     step();
   }
+  // An act performed as above, its texts confirmed until the act phase is over.
+  void actThrough(std::size_t slot, double k) {
+    performAct(slot, k);
+    ASSERT_TRUE(confirmTextsUntil([&] { return !engine::req(global().myfight, myfight::kAct); }, 3000));
+  }
+  // On through the turn (texts confirmed, the soul dodging) to the next menus.
+  void toNextTurn() {
+    ASSERT_TRUE(confirmTextsUntil([&] { return inMenus(); }, 3000));
+  }
   // A hit of `damage` as a hero's strike deals it.
   void hit(std::size_t slot, double damage) {
     obj_regularenemy* e = enemy(slot);
@@ -47,6 +57,17 @@ class EnemyBattle : public BattleGame {
   }
   // The automatic Zared sits the turns out, so that nothing else hurts the enemies.
   void benchZared() { global().charmove[1] = 0; }
+};
+
+// The ambush scene as the zirers and the small checkers see it, until the
+// story builds it: an object of that name with a `con`.
+class AmbushSceneStandIn : public engine::Instance {
+ public:
+  using ParentObject = engine::Instance;
+  static constexpr const char* kObjectName = "obj_hethrafightevent";
+  engine::ObjectId objectIndex() const override { return engine::objectId<AmbushSceneStandIn>(); }
+  void walkFields(engine::GlobalsVisitor& v) override { ENGINE_FIELD(v, con); }
+  double con = 0;
 };
 
 inline std::string text(const std::string& key) { return langTextOfTable(key); }

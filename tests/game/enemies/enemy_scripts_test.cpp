@@ -27,7 +27,10 @@ struct ScriptCase {
   double kills;    // flag[40], and the diamonds' own flag[520]
   double spares;   // flag[41]
   double ending;   // flag[205], how the practice battle ended
-  double diamondKills = -1;  // flag[520]; -1: every kill was a diamond's
+  // The head zirers' fights are finished by the automatic Zared, whose kills
+  // count in flag[43] and leave the outcome 0.
+  int counter = 520;    // the enemy's own counter: its kills, or how its battle ended
+  double counted = -1;  // that counter's value; -1: as many as the kills
 };
 
 void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.name; }
@@ -93,7 +96,7 @@ TEST_P(EnemyScripts, WinTheEncounterTheSameWayTwice) {
   EXPECT_EQ(end[0]["outcome"], c.outcome);
   ASSERT_TRUE(first.dump.is_object());
   EXPECT_EQ(flagOf(first.dump, 40), c.kills);
-  EXPECT_EQ(flagOf(first.dump, 520), c.diamondKills < 0 ? c.kills : c.diamondKills) << "the diamonds' own kills";
+  EXPECT_EQ(flagOf(first.dump, c.counter), c.counted < 0 ? c.kills : c.counted) << "flag " << c.counter;
   EXPECT_EQ(flagOf(first.dump, 41), c.spares);
   EXPECT_EQ(flagOf(first.dump, 205), c.ending);
 
@@ -104,31 +107,33 @@ TEST_P(EnemyScripts, WinTheEncounterTheSameWayTwice) {
 // The practice battle leaves the last battle's outcome and every counter as
 // they were: its dummy leaves as a scripted fight. The dareduru fall to the
 // automatic Zared's first blow, which counts no kill and no outcome.
-INSTANTIATE_TEST_SUITE_P(Enemies, EnemyScripts,
-                         ::testing::Values(ScriptCase{"diamond_spare", 4, 2, 0, 1, 0},         //
-                                           ScriptCase{"diamond_fight", 4, 1, 1, 0, 0},         //
-                                           ScriptCase{"diamonds_fight", 5, 1, 2, 0, 0},        //
-                                           ScriptCase{"dummy_spare", 3, 0, 0, 0, 1},           //
-                                           ScriptCase{"dummy_fight", 3, 0, 0, 0, 4},           //
-                                           ScriptCase{"ranger_spare", 28, 2, 0, 2, 0, 0},      //
-                                           ScriptCase{"ranger_fight", 28, 1, 2, 0, 0, 0},      //
-                                           ScriptCase{"dareduru_spare", 21, 2, 0, 1, 0, 0},    //
-                                           ScriptCase{"dareduru_fight", 21, 0, 0, 0, 0, 0},    //
-                                           ScriptCase{"darudurus_spare", 22, 2, 0, 3, 0, 0},   //
-                                           ScriptCase{"darudurus_fight", 22, 0, 0, 0, 0, 0},   //
-                                           ScriptCase{"redozes_spare", 13, 2, 0, 2, 0, 0},     //
-                                           ScriptCase{"redozes_fight", 13, 0, 0, 0, 0, 0},     //
-                                           ScriptCase{"redoze_bed_spare", 14, 2, 0, 3, 0, 0},  //
-                                           ScriptCase{"redoze_bed_fight", 14, 0, 0, 0, 0, 0},  //
-                                           ScriptCase{"diverav_spare", 16, 2, 0, 1, 0, 0},     //
-                                           ScriptCase{"diverav_fight", 16, 1, 1, 0, 0, 0},     //
-                                           ScriptCase{"diveravs_spare", 17, 2, 0, 2, 0, 0},    //
-                                           ScriptCase{"diveravs_fight", 17, 1, 2, 0, 0, 0},    //
-                                           ScriptCase{"vediva_spare", 18, 2, 0, 1, 0, 0},      //
-                                           ScriptCase{"vediva_fight", 18, 1, 1, 0, 0, 0},      //
-                                           ScriptCase{"vedivas_spare", 19, 2, 0, 2, 0, 0},     //
-                                           ScriptCase{"vedivas_fight", 19, 1, 2, 0, 0, 0}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Enemies, EnemyScripts,
+    ::testing::Values(
+        ScriptCase{"diamond_spare", 4, 2, 0, 1, 0}, ScriptCase{"diamond_fight", 4, 1, 1, 0, 0},
+        ScriptCase{"diamonds_fight", 5, 1, 2, 0, 0}, ScriptCase{"dummy_spare", 3, 0, 0, 0, 1},
+        ScriptCase{"dummy_fight", 3, 0, 0, 0, 4}, ScriptCase{"clubs_spare", 8, 2, 0, 1, 0, 522},
+        ScriptCase{"clubs_fight", 8, 1, 1, 0, 0, 522}, ScriptCase{"zirer_diamond_spare", 6, 2, 0, 2, 0, 521},
+        ScriptCase{"zirer_diamond_fight", 6, 1, 2, 0, 0, 521, 1}, ScriptCase{"zirers_spare", 9, 2, 0, 3, 0, 521},
+        ScriptCase{"zirers_fight", 9, 1, 3, 0, 0, 521}, ScriptCase{"zirers_diamonds_spare", 33, 2, 0, 3, 0, 521},
+        ScriptCase{"zirers_diamonds_fight", 33, 1, 3, 0, 0, 521, 1},
+        ScriptCase{"head_zirers_spare", 29, 2, 0, 2, 0, 40}, ScriptCase{"head_zirers_fight", 29, 0, 0, 0, 0, 43, 2},
+        ScriptCase{"head_zirers_three_spare", 30, 2, 0, 3, 0, 40},
+        ScriptCase{"head_zirers_three_fight", 30, 0, 0, 0, 0, 43, 3},
+        // The small checkers' battle is a scripted fight: its
+        // ending is flag[211], and the outcome stays 0.
+        ScriptCase{"checkers_crown", 7, 0, 0, 0, 0, 211, 2}, ScriptCase{"checkers_jump", 7, 0, 0, 0, 0, 211, 1},
+        ScriptCase{"checkers_fight", 7, 0, 0, 0, 0, 211, 3}, ScriptCase{"ranger_spare", 28, 2, 0, 2, 0, 520, 0},
+        ScriptCase{"ranger_fight", 28, 1, 2, 0, 0, 520, 0}, ScriptCase{"dareduru_spare", 21, 2, 0, 1, 0, 520, 0},
+        ScriptCase{"dareduru_fight", 21, 0, 0, 0, 0, 520, 0}, ScriptCase{"darudurus_spare", 22, 2, 0, 3, 0, 520, 0},
+        ScriptCase{"darudurus_fight", 22, 0, 0, 0, 0, 520, 0}, ScriptCase{"redozes_spare", 13, 2, 0, 2, 0, 520, 0},
+        ScriptCase{"redozes_fight", 13, 0, 0, 0, 0, 520, 0}, ScriptCase{"redoze_bed_spare", 14, 2, 0, 3, 0, 520, 0},
+        ScriptCase{"redoze_bed_fight", 14, 0, 0, 0, 0, 520, 0}, ScriptCase{"diverav_spare", 16, 2, 0, 1, 0, 520, 0},
+        ScriptCase{"diverav_fight", 16, 1, 1, 0, 0, 520, 0}, ScriptCase{"diveravs_spare", 17, 2, 0, 2, 0, 520, 0},
+        ScriptCase{"diveravs_fight", 17, 1, 2, 0, 0, 520, 0}, ScriptCase{"vediva_spare", 18, 2, 0, 1, 0, 520, 0},
+        ScriptCase{"vediva_fight", 18, 1, 1, 0, 0, 520, 0}, ScriptCase{"vedivas_spare", 19, 2, 0, 2, 0, 520, 0},
+        ScriptCase{"vedivas_fight", 19, 1, 2, 0, 0, 520, 0}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace korvanith

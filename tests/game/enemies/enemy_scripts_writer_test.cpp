@@ -6,6 +6,7 @@
 // then check that EnemyScripts still passes.
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 #include "battle/battle_end.hpp"
@@ -73,6 +74,21 @@ void spareEach(BattleGame& b, double act) {
   }
 }
 
+// The acts in `acts` (entries of the act list) on the enemy of slot 0, one
+// a turn, then SPARE until it has left; members whose turn comes while an
+// act is chosen spare it too.
+void actsThenSpare(BattleGame& b, std::initializer_list<double> acts) {
+  for (double act : acts) {
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); }, 3000));
+    b.act(0, act);
+  }
+  while (engine::req(global().monster[0], 1)) {
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || engine::req(global().monster[0], 0); }, 3000));
+    if (engine::req(global().monster[0], 0)) break;
+    b.spare(0);
+  }
+}
+
 // Every further member of the party defends this turn, so that the leader's
 // command is the turn's only one.
 void othersDefend(BattleGame& b) {
@@ -96,6 +112,12 @@ void fightEach(BattleGame& b) {
         continue;
       }
       b.fight(static_cast<double>(s));
+      // The other members who choose (Ziriru) defend, so the strike is Dava's.
+      b.step(2);
+      while (b.inMenus()) {
+        b.defend();
+        b.step(2);
+      }
       ASSERT_TRUE(b.strikeOnTheSpot());
     }
   }
@@ -263,6 +285,65 @@ TEST(EnemyScripts, DISABLED_WriteTheEnemyScripts) {
          "Wins encounter 5 by fighting: Dava defends while the automatic Zared wears a diamond down, then "
          "strikes it on the bars' spot, one diamond after the other; the soul steers away from the bullets.",
          fightEach);
+  constexpr double kShare = 2, kAgree = 3, kWait = 5;
+  record("clubs_spare", 8,
+         "Wins encounter 8 by sparing: Ziriru shares and agrees with the clubs enemy, Dava waits (40 mercy each), "
+         "then it is spared; the soul steers away from the bullets.",
+         [&](BattleGame& b) {
+           actsThenSpare(b, {kShare, kAgree, kWait});
+         });
+  record("clubs_fight", 8,
+         "Wins encounter 8 by fighting: Dava and Ziriru defend while the automatic Zared wears the clubs enemy down, "
+         "then strike it on the bars' spot; the soul steers away from the bullets.",
+         fightEach);
+  constexpr double kSpareAct = 1;  // the diamond's compliment, the zirer's flattery, the head zirer's bow
+  const struct {
+    const char* name;
+    double encounter;
+    const char* what;
+  } zirers[] = {{"zirer_diamond", 6, "a diamond and a zirer"},
+                {"zirers", 9, "the three zirers of the ambush"},
+                {"zirers_diamonds", 33, "two diamonds and a zirer"},
+                {"head_zirers", 29, "two head zirers"},
+                {"head_zirers_three", 30, "three head zirers"}};
+  for (const auto& z : zirers) {
+    const std::string n = std::to_string(static_cast<int>(z.encounter));
+    record(std::string(z.name) + "_spare", z.encounter,
+           "Wins encounter " + n + " by sparing " + z.what +
+               ": each is spared after its act 1 has filled its mercy; the soul steers away from the bullets.",
+           [&](BattleGame& b) { spareEach(b, kSpareAct); });
+    record(std::string(z.name) + "_fight", z.encounter,
+           "Wins encounter " + n + " by fighting " + z.what +
+               ": Dava defends while the automatic Zared wears each down, then strikes it on the bars' spot; the "
+               "soul steers away from the bullets.",
+           fightEach);
+  }
+  constexpr double kJump = 1, kCrown = 2;
+  record("checkers_crown", 7,
+         "Wins encounter 7 by sparing: Ziriru crowns the small checkers (its act 2), Zared's scripted hit misses and "
+         "it slides away spared.",
+         [&](BattleGame& b) { b.act(0, kCrown); });
+  record("checkers_jump", 7,
+         "Wins encounter 7 in its scene with Zared (its act 1): Zared's scripted hit strikes the small checkers down.",
+         [&](BattleGame& b) {
+           b.act(0, kJump);
+           b.step(2);
+           while (b.inMenus()) {
+             b.defend();
+             b.step(2);
+           }
+         });
+  record("checkers_fight", 7,
+         "Wins encounter 7 by fighting: Dava strikes the small checkers on the bars' spot while Ziriru defends.",
+         [&](BattleGame& b) {
+           b.fight(0);
+           b.step(2);
+           while (b.inMenus()) {
+             b.defend();
+             b.step(2);
+           }
+           ASSERT_TRUE(b.strikeOnTheSpot());
+         });
 }
 
 // The enemies of the field's edge, the forest and the castle floors; write

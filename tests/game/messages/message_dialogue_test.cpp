@@ -13,6 +13,16 @@ namespace {
 
 std::string text(const std::string& key) { return scr_zq_get_lang_string(key); }
 
+// The piece walks off once the box of its talk is gone: the box these
+// tests open is that talk's.
+void talkingTo(engine::Instance* piece, MessageGame& g) {
+  auto* master = dynamic_cast<obj_npc_puzzlemaster1*>(piece);
+  ASSERT_NE(master, nullptr);
+  ASSERT_NE(g.box(), nullptr);
+  master->mydialoguer = g.box()->id;
+  master->myinteract = 3;
+}
+
 // The haggle over the wall: two refusals lower the price, the last refusal
 // lets the party through for nothing; no gold changes hands.
 TEST(MessageDialogue, TheWallsPriceFallsTwiceAndTheLastRefusalSendsThePieceAway) {
@@ -20,6 +30,7 @@ TEST(MessageDialogue, TheWallsPriceFallsTwiceAndTheLastRefusalSendsThePieceAway)
   engine::Instance* piece = g.place<obj_npc_puzzlemaster1>();
   global().gold = 30;
   openMessage(g, 225, 6, 0, 0);
+  talkingTo(piece, g);
   Seen seen = playUntilChoiceOrEnd(g);
   ASSERT_TRUE(seen.choiceOpen);
   EXPECT_EQ(seen.pages.front(), text("scr_text_225_0"));
@@ -54,6 +65,7 @@ TEST(MessageDialogue, PayingTheFirstPriceTakesTheGoldAndClosesTheBox) {
   engine::Instance* piece = g.place<obj_npc_puzzlemaster1>();
   global().gold = 80;
   openMessage(g, 225, 6, 0, 0);
+  talkingTo(piece, g);
   ASSERT_TRUE(playUntilChoiceOrEnd(g).choiceOpen);
   answer(g, 0);
   EXPECT_EQ(global().gold, 30);

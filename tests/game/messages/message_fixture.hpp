@@ -27,6 +27,7 @@
 #include "frame/language/localization_state.hpp"
 #include "frame/state/game_state.hpp"
 #include "frame/state/scr_gamestart.hpp"
+#include "rooms/oneoff/obj_npc_puzzlemaster1.hpp"
 #include "rooms/readables/readables.hpp"
 #include "story/light/classroom/obj_classscene.hpp"
 #include "tests/game/test_game.hpp"
@@ -52,9 +53,6 @@ class obj_darkcastle_event : public SceneStandIn {
 };
 class obj_tutorialbattleevent : public SceneStandIn {
   ENGINE_OBJECT(obj_tutorialbattleevent, engine::Instance)
-};
-class obj_npc_puzzlemaster1 : public SceneStandIn {
-  ENGINE_OBJECT(obj_npc_puzzlemaster1, engine::Instance)
 };
 
 // The number field `name` that an instance shows, or null.

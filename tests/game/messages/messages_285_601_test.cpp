@@ -22,6 +22,8 @@
 #include "frame/language/localization.hpp"
 #include "frame/language/localization_state.hpp"
 #include "frame/state/flags.hpp"
+#include "rooms/oneoff/obj_npc_hammerguy.hpp"
+#include "rooms/oneoff/obj_shortcut_door.hpp"
 #include "story/light/bedroom/obj_davaroom.hpp"
 #include "tests/game/messages/message_pages.hpp"
 #include "tests/game/messages/row_step.hpp"
@@ -79,6 +81,8 @@ bool wrote(PartyGame& game, const std::string& object, const std::string& what) 
   return game.logLines(object + " is not in this build; " + what) > 0;
 }
 double& flag(GameState& g, std::size_t index) { return g.flag[index]; }
+// The hammer character whose `con` the answers of message 316 set.
+void placeHammer() { engine::Game::current().world().create<obj_npc_hammerguy>(0, 0); }
 // The first instance of a room object the test placed.
 engine::Instance* firstOf(PartyGame& game, const std::string& object) {
   engine::Instance* found = nullptr;
@@ -86,6 +90,10 @@ engine::Instance* firstOf(PartyGame& game, const std::string& object) {
     if (!found && i.objectName() == object) found = &i;
   });
   return found;
+}
+double hammerCon(PartyGame& game) {
+  auto* hammer = dynamic_cast<obj_npc_hammerguy*>(firstOf(game, "obj_npc_hammerguy"));
+  return hammer ? hammer->con : -1;
 }
 double fieldOf(PartyGame& game, const std::string& object, const std::string& field) {
   engine::Instance* i = firstOf(game, object);
@@ -162,6 +170,7 @@ std::vector<MessageCase> cases() {
   c.push_back({"m315", 315, -1, nullptr, 3, 3, nullptr});
   c.push_back({"m316_key_pieces", 316, 0,
                [](G& g) {
+                 placeHammer();
                  g.keyitem[0] = 4;
                  g.keyitem[1] = 6;
                  g.keyitem[2] = 7;
@@ -169,17 +178,23 @@ std::vector<MessageCase> cases() {
                },
                2, kNoLabels,
                [](G& g, P& game) {
-                 EXPECT_TRUE(wrote(game, "obj_npc_hammerguy", "con = 50"));
+                 EXPECT_EQ(hammerCon(game), 50);
                  EXPECT_EQ(held(g.item, 6), 0) << "the key takes precedence over the tart";
                }});
-  c.push_back({"m316_tart", 316, 0, [](G& g) { g.keyitem[0] = 3; }, 2, kNoLabels,
+  c.push_back({"m316_tart", 316, 0,
+               [](G& g) {
+                 placeHammer();
+                 g.keyitem[0] = 3;
+               },
+               2, kNoLabels,
                [](G& g, P& game) {
                  EXPECT_EQ(held(g.item, 6), 1);
                  EXPECT_EQ(held(g.keyitem, 3), 1) << "the hammer takes the tart after the box";
-                 EXPECT_TRUE(wrote(game, "obj_npc_hammerguy", "con = 30"));
+                 EXPECT_EQ(hammerCon(game), 30);
                }});
   c.push_back({"m316_tart_no_room", 316, 0,
                [](G& g) {
+                 placeHammer();
                  g.keyitem[0] = 3;
                  fill(g.item, 12, 1);
                },
@@ -187,13 +202,13 @@ std::vector<MessageCase> cases() {
                [](G& g, P& game) {
                  EXPECT_EQ(held(g.item, 6), 0);
                  EXPECT_EQ(g.msg[0], text("scr_text_316_4"));
-                 EXPECT_FALSE(wrote(game, "obj_npc_hammerguy", "con"));
+                 EXPECT_EQ(hammerCon(game), 0);
                }});
-  c.push_back({"m316_nothing_to_mend", 316, 0, nullptr, 4, kNoLabels,
-               [](G&, P& game) { EXPECT_FALSE(wrote(game, "obj_npc_hammerguy", "con")); }});
+  c.push_back({"m316_nothing_to_mend", 316, 0, [](G&) { placeHammer(); }, 4, kNoLabels,
+               [](G&, P& game) { EXPECT_EQ(hammerCon(game), 0); }});
   c.push_back({"m316_leave", 316, 1, nullptr, 1, kNoLabels, nullptr});
-  c.push_back({"m316_heal", 316, 2, nullptr, 2, kNoLabels,
-               [](G&, P& game) { EXPECT_TRUE(wrote(game, "obj_npc_hammerguy", "con = 10")); }});
+  c.push_back({"m316_heal", 316, 2, [](G&) { placeHammer(); }, 2, kNoLabels,
+               [](G&, P& game) { EXPECT_EQ(hammerCon(game), 10); }});
   // ---- the forest's stands
   c.push_back({"m325", 325, -1, nullptr, 4, 2, [](G& g, P&) { EXPECT_EQ(g.msg[0], text("scr_text_325_0")); }});
   c.push_back({"m325_holding_milk", 325, -1, [](G& g) { g.item[0] = 13; }, 4, 2,
@@ -599,13 +614,15 @@ std::vector<MessageCase> cases() {
   for (const Door& d : {Door{"m460_plot_74", 74, 2}, Door{"m460_plot_75", 75, 3}, Door{"m460_plot_154", 154, 4}}) {
     c.push_back({d.name, 460, -1, [plot = d.plot](G& g) { g.plot = plot; }, 2, d.labels, nullptr});
   }
-  const char* rooms[] = {"door_destination = 61", "door_destination = 73", "door_destination = 82",
-                         "door_destination = 97"};
+  const double rooms[] = {61, 73, 82, 97};
   for (int i = 0; i < 4; ++i) {
-    c.push_back({"m461_choice" + std::to_string(i), 461, static_cast<double>(i), nullptr, 1, kNoLabels,
-                 [room = std::string(rooms[i])](G&, P& game) {
-                   EXPECT_TRUE(wrote(game, "obj_shortcut_door", room));
-                   EXPECT_TRUE(wrote(game, "obj_shortcut_door", "con = 50"));
+    c.push_back({"m461_choice" + std::to_string(i), 461, static_cast<double>(i),
+                 [](G&) { engine::Game::current().world().create<obj_shortcut_door>(0, 0); }, 1, kNoLabels,
+                 [room = rooms[i]](G&, P& game) {
+                   auto* door = dynamic_cast<obj_shortcut_door*>(firstOf(game, "obj_shortcut_door"));
+                   ASSERT_NE(door, nullptr);
+                   EXPECT_EQ(door->door_destination, room);
+                   EXPECT_EQ(door->con, 50) << "it sets off";
                  }});
   }
   // ---- the top chef
