@@ -9,7 +9,7 @@
 namespace korvanith {
 namespace {
 
-constexpr double kCastleFront = 2, kFieldCheckers = 12, kPrison = 20, kCastleCheckers = 27;
+constexpr double kCastleFront = 2, kFieldCheckers = 12, kPrison = 20, kCastleCheckers = 27, kKingFight = 40;
 constexpr double kLegendSeen = 21;  // `plot` when the castle's scene starts the first fight
 constexpr double kSceneKeepsControl = 3;
 constexpr double kDava = 1, kZared = 2, kZiriru = 3;
@@ -58,11 +58,23 @@ void castleCheckers() {
   g.specialbattle = kSceneKeepsControl;
 }
 
+// The king sequence: the whole party against the King, his song, and the
+// sequence keeps the player until the controller is gone.
+void kingFight() {
+  GameState& g = global();
+  g.char_ = {kDava, kZared, kZiriru};
+  g.charauto[static_cast<std::size_t>(kZared)] = 0;
+  g.flag[flags::kBattleSong] = 1;
+  g.batmusic[0] = snd_init("kingboss.ogg");
+  g.specialbattle = kSceneKeepsControl;
+}
+
 [[maybe_unused]] const bool kRegistered = [] {
   registerHarnessScene(kCastleFront, castleFront);
   registerHarnessScene(kFieldCheckers, fieldCheckers);
   registerHarnessScene(kPrison, prison);
   registerHarnessScene(kCastleCheckers, castleCheckers);
+  registerHarnessScene(kKingFight, kingFight);
   return true;
 }();
 
