@@ -392,8 +392,7 @@ void obj_king_boss::theEnd() {
   if (obj_battlecontroller* c = battleController()) c->skipvictory = 1;
   handKingBackToScene(kKingScene, engine::req(g.flag[kKingLeft], 1));
   g.invc = 1;
-  if (engine::Trace* t = engine::activeTrace())
-    t->emit("boss_exit", {{"boss", objectName()}, {"left", g.flag[kKingLeft]}, {"turns", kturn}});
+  if (engine::Trace* t = engine::activeTrace()) t->emit("king_end", {{"left", g.flag[kKingLeft]}, {"turns", kturn}});
 }
 
 void obj_king_boss::onDraw() {
