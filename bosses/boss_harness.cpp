@@ -47,27 +47,22 @@ void fieldCheckers() {
   g.specialbattle = kSceneKeepsControl;
 }
 
-// The card castle's checkers trap: the whole party, the checkers' song,
-// and the scene keeps the player until the controller is gone.
-void castleCheckers() {
+// The castle's fights: the whole party, the fight's song, and the scene
+// keeps the player until the controller is gone.
+void wholePartyInTheCastle(const char* song) {
   GameState& g = global();
   g.char_ = {kDava, kZared, kZiriru};
   g.charauto[static_cast<std::size_t>(kZared)] = 0;  // by the castle she fights by the player's choice
   g.flag[flags::kBattleSong] = 1;
-  g.batmusic[0] = snd_init("checkers.ogg");
+  g.batmusic[0] = snd_init(song);
   g.specialbattle = kSceneKeepsControl;
 }
 
-// The king sequence: the whole party against the King, his song, and the
-// sequence keeps the player until the controller is gone.
-void kingFight() {
-  GameState& g = global();
-  g.char_ = {kDava, kZared, kZiriru};
-  g.charauto[static_cast<std::size_t>(kZared)] = 0;
-  g.flag[flags::kBattleSong] = 1;
-  g.batmusic[0] = snd_init("kingboss.ogg");
-  g.specialbattle = kSceneKeepsControl;
-}
+// The card castle's checkers trap.
+void castleCheckers() { wholePartyInTheCastle("checkers.ogg"); }
+
+// The king sequence, against the King.
+void kingFight() { wholePartyInTheCastle("kingboss.ogg"); }
 
 [[maybe_unused]] const bool kRegistered = [] {
   registerHarnessScene(kCastleFront, castleFront);

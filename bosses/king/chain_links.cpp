@@ -20,6 +20,14 @@ void pushHistory(std::vector<double>& history, double present) {
   if (!history.empty()) history[0] = present;
 }
 
+void setKingBulletDefaults(obj_bulletparent& bullet, double grazepoints) {
+  bullet.damage = 50;
+  bullet.target = 0;
+  bullet.grazepoints = grazepoints;
+  bullet.timepoints = 0;
+  bullet.inv = 60;
+}
+
 void removeLinks(std::vector<engine::InstanceId>& links) {
   engine::World& world = engine::Game::current().world();
   for (engine::InstanceId id : links)

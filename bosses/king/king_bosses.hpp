@@ -176,6 +176,10 @@ class obj_fadechain : public obj_collidebullet {
   double timer = 0, drift = 0;
 };
 
+// The bullet values every attack object of the King starts with, before its
+// maker hands down its own: 50 damage at party slot 0, `grazepoints` a graze.
+void setKingBulletDefaults(obj_bulletparent& bullet, double grazepoints = 3);
+
 // The debug view of the King's attacks: with debug mode on, holding Enter
 // plays them one after another without his script.
 class obj_king_body : public engine::Instance {

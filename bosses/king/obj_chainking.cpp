@@ -34,11 +34,7 @@ constexpr double kSwayPhase = 0.5, kLinkWobble = 0.2;
 }  // namespace
 
 void obj_chainking::onCreate() {
-  damage = 50;
-  target = 0;
-  grazepoints = 3;
-  timepoints = 0;
-  inv = 60;
+  setKingBulletDefaults(*this);
   active = 0;
   image_xscale = image_yscale = kScale;
   sprite_index = game().sprites().find("spr_chainking_toss");

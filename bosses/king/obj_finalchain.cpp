@@ -67,11 +67,7 @@ obj_regularbullet_permanent* makePermanent(obj_finalchain& chain, double px, dou
 }  // namespace
 
 void obj_finalchain::onCreate() {
-  damage = 50;
-  target = 0;
-  grazepoints = 3;
-  timepoints = 0;
-  inv = 60;
+  setKingBulletDefaults(*this);
   active = 0;
   sprite_index = game().sprites().find("spr_chainhead");
   image_blend = kRed;

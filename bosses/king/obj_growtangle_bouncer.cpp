@@ -39,11 +39,7 @@ Bounce bounceOf(double type) {
 }  // namespace
 
 void obj_growtangle_bouncer::onCreate() {
-  damage = 50;
-  target = 0;
-  grazepoints = 3;
-  timepoints = 0;
-  inv = 60;
+  setKingBulletDefaults(*this);
   active = 1;
   sprite_index = game().sprites().find("spr_growtangle_bouncer");
   image_xscale = image_yscale = kScale;

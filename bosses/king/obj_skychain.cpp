@@ -22,19 +22,11 @@ constexpr uint32_t kRed = 0x0000FF;
 constexpr double kSoulHalf = 8;
 constexpr double kLinkHurts = 30, kLinkFade = 0.1, kDriftGain = 0.2;
 
-void defaultValues(obj_bulletparent& b) {
-  b.damage = 50;
-  b.target = 0;
-  b.grazepoints = 3;
-  b.timepoints = 0;
-  b.inv = 60;
-  b.active = 1;
-}
-
 }  // namespace
 
 void obj_skychain::onCreate() {
-  defaultValues(*this);
+  setKingBulletDefaults(*this);
+  active = 1;
   sprite_index = game().sprites().find("spr_skychain");
   image_speed = 0;
   double tx = x, ty = y;
@@ -86,7 +78,8 @@ void obj_skychain::onDraw() {
 }
 
 void obj_fadechain::onCreate() {
-  defaultValues(*this);
+  setKingBulletDefaults(*this);
+  active = 1;
   sprite_index = game().sprites().find("spr_chainpiece");
   image_speed = 0;
   drift = game().random().random(360);

@@ -41,11 +41,7 @@ obj_chainking* thrower() { return engine::Game::current().world().first<obj_chai
 }  // namespace
 
 void obj_wavechain::onCreate() {
-  damage = 50;
-  target = 0;
-  grazepoints = 6;
-  timepoints = 0;
-  inv = 60;
+  setKingBulletDefaults(*this, 6);
   active = 0;
   sprite_index = game().sprites().find("spr_chainhead");
   image_angle = 180;
