@@ -7,6 +7,7 @@
 #include "battle/battle_state.hpp"
 #include "battle/patterns/obj_dbulletcontroller.hpp"
 #include "battle/soul/bullet_box.hpp"
+#include "battle/soul/obj_heart.hpp"
 #include "bosses/king/drag_points.hpp"
 #include "bosses/king/king_attacks.hpp"
 #include "bosses/king/king_bosses.hpp"
@@ -17,6 +18,7 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
+#include "overworld/camera/obj_shake.hpp"
 #include "tests/game/bosses/boss_fixture.hpp"
 
 namespace korvanith {
@@ -232,6 +234,68 @@ TEST(KingPreview, WithoutDebugModeNothingHappens) {
   b.hold(engine::vk::kEnter);
   b.step(30);
   EXPECT_EQ(body->attackno, 0);
+}
+
+// A box without walls never stops the soul: it holds it inside, so a box
+// that moves carries the soul along at its edge.
+TEST(KingChainBox, HoldsTheSoulInsideAndCarriesItAlong) {
+  BossGame b(kKingFight);
+  b.start();
+  b.toMenus();
+  auto* box = b.game().world().create<obj_nonsolid_growtangle>(300, 200);
+  b.step(16);
+  ASSERT_EQ(box->growcon, growcon::kOpen);
+  auto* soul = b.game().world().create<obj_heart>(100, 200);
+  b.step();
+  const double left = box->x - box->spriteWidth() / 2;
+  EXPECT_EQ(soul->x, left + 5);
+  box->x += 40;
+  b.step();
+  EXPECT_EQ(soul->x, left + 40 + 5);
+}
+
+TEST(KingSkyChain, AimsWhereTheSoulWasAndLinksStopHurtingAfterThirtyFrames) {
+  BossGame b(kKingFight);
+  b.start();
+  b.toMenus();
+  auto* soul = b.game().world().create<obj_heart>(300, 200);
+  auto* chain = b.game().world().create<obj_skychain>(320, -60);
+  const double aimed = engine::pointDirection(320, -60, 308, 208);
+  EXPECT_NEAR(chain->direction(), aimed, 1e-9);
+  soul->x += 60;
+  b.step(3);
+  ASSERT_TRUE(chain->alive());
+  EXPECT_NEAR(chain->direction(), aimed, 1e-9) << "the heading never changes";
+  auto* link = b.game().world().first<obj_fadechain>();
+  ASSERT_NE(link, nullptr);
+  double lastHurting = 0;
+  for (int frame = 0; frame < 40 && link->alive() && engine::req(link->active, 1); ++frame) {
+    lastHurting = link->timer;
+    b.step();
+  }
+  EXPECT_EQ(lastHurting, 29) << "it hurts until its 30th frame";
+  EXPECT_EQ(link->active, 0);
+}
+
+TEST(KingBouncer, ACornerBumpReversesBothSpeedsAndShakesOnce) {
+  BossGame b(kKingFight);
+  b.start();
+  b.toMenus();
+  auto* box = b.game().world().create<obj_growtangle>(320, 170);
+  auto* bouncer = b.game().world().create<obj_growtangle_bouncer>(320, 170);
+  bouncer->stage = 3;  // holding its speed
+  bouncer->x = bouncer->wallleft + 10;
+  bouncer->y = bouncer->walltop + 10;
+  bouncer->setHspeed(-3);
+  bouncer->setVspeed(-3);
+  b.step();
+  EXPECT_GT(bouncer->hspeed(), 0);
+  EXPECT_GT(bouncer->vspeed(), 0);
+  int shakes = 0;
+  b.game().world().with<obj_shake>([&](obj_shake&) { ++shakes; });
+  EXPECT_EQ(shakes, 1);
+  EXPECT_EQ(box->x, bouncer->x) << "the box rides on the bouncer";
+  EXPECT_EQ(box->megakeep, 1);
 }
 
 }  // namespace
