@@ -31,8 +31,9 @@ class obj_king_boss : public obj_bossparent {
   double reminvc = 1;           // the party's invulnerability factor to restore before each attack
   double remxx = 0, remyy = 0;  // where the view goes back after shakes
   double zarinit = 0;
-  double actwait = 0;   // frames since a spell act's text opened; -1 once the spell is set
-  double spellact = 0;  // the act (2 or 3) whose partner casts
+  double actwait = 0;     // frames since a spell act's text opened; -1 once the spell is set
+  double spellact = 0;    // the act (2 or 3) whose partner casts
+  double posetimer = -1;  // frames since the partner was made to cast; -1 none
 
  protected:
   void performAct(int act) override;

@@ -47,7 +47,7 @@ constexpr double kIdleDivisor = 6;
 constexpr double kLongerInvulnerability = 1.5;
 constexpr double kPleaFactor = 0.8;
 constexpr double kPanelNarration = 4;
-constexpr double kSpellWait = 10;
+constexpr double kSpellWait = 10, kSpellPoseFrames = 20;
 constexpr double kZaredSpell = 5, kZiriruSpell = 6;
 constexpr std::size_t kZaredSlot = 1, kZiriruSlot = 2;
 constexpr double kCastAction = 2;
@@ -348,6 +348,14 @@ void obj_king_boss::performAct(int act) {
 // The reused calls: ten frames into the text (or once it is read) the
 // partner casts at the King in this turn's spell phase.
 void obj_king_boss::stepSpellAct() {
+  if (posetimer >= 0 && ++posetimer >= kSpellPoseFrames) {
+    // The partner's pose goes back to idle, unless the spell phase has
+    // already taken the partner into its cast.
+    const std::size_t partner = engine::req(spellact, 2) ? kZaredSlot : kZiriruSlot;
+    if (engine::req(global().myfight, myfight::kAct))
+      if (obj_heroparent* hero = heroInSlot(static_cast<double>(partner))) hero->state = 0;
+    posetimer = -1;
+  }
   if (actwait < 0) return;
   actwait += 1;
   if (actwait < kSpellWait && anyWriter()) return;
@@ -356,6 +364,7 @@ void obj_king_boss::stepSpellAct() {
   else
     castFor(kZiriruSlot, kZiriruSpell);
   actwait = -1;
+  posetimer = 0;
 }
 
 void obj_king_boss::castFor(std::size_t partySlot, double spellNumber) {

@@ -197,6 +197,19 @@ TEST(KingBoss, ASecondBattleInTheSameRunStartsWithTheActsUnlocked) {
   EXPECT_EQ(battle().actcost[0][kCallZared], 150);
 }
 
+TEST(KingBoss, TheRoarOnceUnlockedMakesZaredCastAtTheKingThisTurn) {
+  BossGame b(kKingFight);
+  global().tempflag[6] = 1;
+  b.start();
+  b.toMenus();
+  global().tension = 250;
+  turnOf(b, kCallZared);
+  ASSERT_TRUE(b.stepUntil([] { return engine::req(battle().charspecial[1], 5); }, 600)) << "no spell was set";
+  EXPECT_EQ(global().charaction[1], 2);
+  ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); }, 6000));
+  EXPECT_LT(global().monsterhp[0], 2800) << "her red spell hit him";
+}
+
 // Each of the eleven attacks, held Enter in a debug run: its object appears.
 TEST(KingPreview, HoldingEnterPlaysEachAttackInTurn) {
   BossGame b(kKingFight);
