@@ -9,7 +9,7 @@
 namespace korvanith {
 namespace {
 
-constexpr double kCastleFront = 2, kFieldCheckers = 12, kPrison = 20, kCastleCheckers = 27;
+constexpr double kCastleFront = 2, kFieldCheckers = 12, kPrison = 20, kCastleCheckers = 27, kKingFight = 40;
 constexpr double kLegendSeen = 21;  // `plot` when the castle's scene starts the first fight
 constexpr double kSceneKeepsControl = 3;
 constexpr double kDava = 1, kZared = 2, kZiriru = 3;
@@ -47,22 +47,29 @@ void fieldCheckers() {
   g.specialbattle = kSceneKeepsControl;
 }
 
-// The card castle's checkers trap: the whole party, the checkers' song,
-// and the scene keeps the player until the controller is gone.
-void castleCheckers() {
+// The castle's fights: the whole party, the fight's song, and the scene
+// keeps the player until the controller is gone.
+void wholePartyInTheCastle(const char* song) {
   GameState& g = global();
   g.char_ = {kDava, kZared, kZiriru};
   g.charauto[static_cast<std::size_t>(kZared)] = 0;  // by the castle she fights by the player's choice
   g.flag[flags::kBattleSong] = 1;
-  g.batmusic[0] = snd_init("checkers.ogg");
+  g.batmusic[0] = snd_init(song);
   g.specialbattle = kSceneKeepsControl;
 }
+
+// The card castle's checkers trap.
+void castleCheckers() { wholePartyInTheCastle("checkers.ogg"); }
+
+// The king sequence, against the King.
+void kingFight() { wholePartyInTheCastle("kingboss.ogg"); }
 
 [[maybe_unused]] const bool kRegistered = [] {
   registerHarnessScene(kCastleFront, castleFront);
   registerHarnessScene(kFieldCheckers, fieldCheckers);
   registerHarnessScene(kPrison, prison);
   registerHarnessScene(kCastleCheckers, castleCheckers);
+  registerHarnessScene(kKingFight, kingFight);
   return true;
 }();
 

@@ -1,8 +1,9 @@
 // The boss fights' input scripts as the executable plays them from the
 // battle-test room by encounter number: the first boss beaten down, spared
 // into his farewell ride and lost to, the prison fight to its black
-// cover, the castle's checkers won by bows and lost to, and the forest duo
-// fight to both of its ends; the same seed and input give the same trace twice. The
+// cover, the castle's checkers won by bows and lost to, the forest duo fight
+// to both of its ends, and the King outlasted and lost to; the same seed and
+// input give the same trace twice. The
 // scripts are written by boss_scripts_writer_test.cpp.
 #include <algorithm>
 #include <regex>
@@ -156,6 +157,32 @@ TEST_F(BossScriptRun, TheForestDuoEndsWhenZaredHasCoveredDadodisEarsTwice) {
     if (a["boss"] == "obj_zaredenemy") rides.push_back(a["attack"]);
   EXPECT_EQ(rides, (std::vector<std::string>{"ride", "spades", "axes", "ride", "spades"}))
       << "Zared's three attacks in turn, one each enemy turn";
+}
+
+TEST_F(BossScriptRun, TheKingLeavesAfterHisFifteenthAttack) {
+  const std::string trace = playedTwice("king_leaves", 100);
+  std::vector<double> attacks;
+  for (const Json& a : traced(trace, "boss_attack"))
+    if (a["boss"] == "obj_king_boss") attacks.push_back(a["attack"]);
+  EXPECT_EQ(attacks, (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 7, 8, 10, 9}));
+  EXPECT_EQ(traced(trace, "boss_exit").size(), 1u) << "he leaves by the exit chain";
+  const auto ends = traced(trace, "king_end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0]["left"], 1);
+  EXPECT_EQ(ends[0]["turns"], 15);
+  EXPECT_EQ(lastValueOf(trace, "flag[247]"), 1);
+  EXPECT_EQ(lastValueOf(trace, "flag[51]"), 4) << "no kill or spare counted";
+  EXPECT_TRUE(traced(trace, "game_over").empty());
+  EXPECT_EQ(traced(trace, "battle_end").size(), 1u);
+}
+
+TEST_F(BossScriptRun, TheKingWinsAgainstAWeakParty) {
+  const std::string trace = playedTwice("king_lose", 300);
+  const auto over = traced(trace, "game_over");
+  ASSERT_EQ(over.size(), 1u);
+  EXPECT_EQ(over[0]["to"], "room_gameover");
+  EXPECT_TRUE(traced(trace, "king_end").empty());
+  EXPECT_NE(lastValueOf(trace, "flag[247]"), 1);
 }
 
 }  // namespace

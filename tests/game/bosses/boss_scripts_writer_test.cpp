@@ -4,6 +4,10 @@
 // the menus, the bars, the turn's timing or a boss's script change:
 //   build/tests/game_tests --gtest_also_run_disabled_tests --gtest_filter='*WriteTheBossScripts*'
 // then check that BossScriptRun still passes.
+#include <cmath>
+
+#include "bosses/king/king_bosses.hpp"
+#include "tests/game/battle/soul_pilot.hpp"
 #include "tests/game/bosses/boss_script_writing.hpp"
 
 namespace korvanith::boss_test {
@@ -198,6 +202,103 @@ TEST(BossScripts, DISABLED_WriteTheForestDuoScripts) {
           "covers his ears twice, and the sixth talk ends the fight. The soul steers away from the bullets.",
           keys, "The battle is over here.");
   }
+}
+
+// The pilot against the King. His boxes with spiked edges (the bouncing
+// box, the drag chain's) are big bullets to the plain pilot, which flees
+// into their spikes: inside them the soul keeps to the middle. While the
+// wave chain swings the box, the soul keeps to the box's side away from the
+// spades' line. Against the rest, the plain pilot.
+void steerAgainstTheKing(BossGame& b) {
+  engine::World& world = b.game().world();
+  const obj_heart* soul = world.first<obj_heart>();
+  const engine::Instance* box = world.first<obj_nonsolid_growtangle>();
+  if (!box) box = world.first<obj_growtangle>();
+  const obj_wavechain* wave = world.first<obj_wavechain>();
+  const bool spiked = world.exists<obj_growtangle_bouncer>() || world.exists<obj_finalchain>();
+  if (!soul || !box || (!spiked && !wave)) {
+    battle_test::steerTheSoul(b.game(), [&b](int key, bool down) { b.setKey(key, down); });
+    return;
+  }
+  constexpr double kAwayFromTheLine = 60;
+  double tx = box->x, ty = box->y;
+  if (wave && !spiked) ty += box->y >= wave->boxy ? kAwayFromTheLine : -kAwayFromTheLine;
+  const double cx = soul->x + 8, cy = soul->y + 8;
+  b.setKey(kLeft, tx < cx - 2);
+  b.setKey(kRight, tx > cx + 2);
+  b.setKey(kUp, ty < cy - 2);
+  b.setKey(kDown, ty > cy + 2);
+}
+
+// The King's fight: he leaves after his fifteenth attack while the party
+// defends and the soul steers away; and he wins against a weak party whose
+// soul runs into his attacks.
+TEST(BossScripts, DISABLED_WriteTheKingScripts) {
+  constexpr double kKingFight = 40;
+  constexpr const char* kKing = "obj_king_boss";
+  constexpr int kKingCheck = 0;
+  bool kept = false;
+  // By the King's hall the party wears better armour than the harness's:
+  // this run gives all three armour of +4 defence.
+  constexpr double kHallArmour = 4;
+  for (uint64_t seed = 1; seed <= 20 && !kept; ++seed) {
+    BossGame b(kKingFight, seed);
+    for (std::size_t hero = 1; hero <= 3; ++hero) global().itemdf[hero][0] = kHallArmour;
+    std::vector<BattleGame::KeyEvent> keys;
+    b.record = &keys;
+    b.unhurt = false;
+    b.start();
+    b.dodge = false;
+    b.onFrame = [&b] { steerAgainstTheKing(b); };
+    auto fallen = [&] { return b.game().roomName() == "room_gameover"; };
+    for (int turn = 0; turn < 16 && !fallen() && !b.battleOver(); ++turn) {
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || fallen() || b.battleOver(); }, 8000));
+      if (fallen() || b.battleOver()) break;
+      // Everyone who can defends, so the party outlasts him.
+      for (int tries = 0; tries < 60 && engine::req(global().myfight, myfight::kMenus); ++tries) {
+        if (b.inMenus()) b.defend();
+        b.step();
+      }
+    }
+    if (!fallen()) {
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.battleOver() || fallen(); }, 8000));
+    }
+    if (fallen() || !engine::req(global().flag[247], 1)) continue;
+    kept = true;
+    endHere(b, keys);
+    write("king_leaves", kKingFight,
+          "Outlasts the King: the whole party defends every turn, and the soul steers away from the chains and the "
+          "spades and keeps to the middle of the spiked boxes; after his fifteenth attack he leaves. All three wear "
+          "armour of +4 defence.",
+          keys, "The battle is over here.", seed, " --set itemdf[1][0]=4 --set itemdf[2][0]=4 --set itemdf[3][0]=4");
+  }
+  ASSERT_TRUE(kept) << "the party fell before the King left with every seed tried";
+  bool lost = false;
+  for (uint64_t seed = 1; seed <= 40 && !lost; ++seed) {
+    BossGame b(kKingFight, seed);
+    for (std::size_t hero = 1; hero <= 3; ++hero) global().itemdf[hero][0] = kCursedArmour;
+    std::vector<BattleGame::KeyEvent> keys;
+    b.record = &keys;
+    b.unhurt = false;
+    b.dodge = false;
+    b.onFrame = [&b] { seekTheBullets(b); };
+    b.start();
+    auto fallen = [&] { return b.game().roomName() == "room_gameover"; };
+    for (int turn = 0; turn < 16 && !fallen() && !b.battleOver(); ++turn) {
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || fallen() || b.battleOver(); }, 8000));
+      if (fallen() || b.battleOver()) break;
+      actThenDefend(b, kKing, kKingCheck);
+    }
+    if (!fallen()) continue;
+    lost = true;
+    endHere(b, keys);
+    write("king_lose", kKingFight,
+          "Loses to the King: Dava checks him every turn while Zared and Ziriru defend, and the soul runs into his "
+          "attacks; all three wear armour of -10 defence.",
+          keys, "Nothing more is pressed; this last line keeps a headless run going until the party has fallen.", seed,
+          " --set itemdf[1][0]=-10 --set itemdf[2][0]=-10 --set itemdf[3][0]=-10");
+  }
+  ASSERT_TRUE(lost) << "the party outlived the King with every seed tried";
 }
 
 }  // namespace
