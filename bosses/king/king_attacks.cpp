@@ -12,7 +12,6 @@
 namespace korvanith {
 namespace {
 
-constexpr double kWholeParty = 3;
 constexpr double kSoulCorner = 10;
 constexpr const char* kWaveBox = "spr_battlebg_wavechain";
 constexpr const char* kDragBox = "spr_battlebg_1";

@@ -18,7 +18,6 @@ namespace {
 using namespace story_test;
 
 constexpr const char* kChase = "obj_dadodichaseevent";
-constexpr const char* kSlide = "obj_dadodislideevent";
 
 TEST(Chase, DadodiThrowsAndDavaIsSetRunning) {
   StoryGame g("room_dark_chase1");
