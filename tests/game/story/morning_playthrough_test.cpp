@@ -12,7 +12,7 @@
 #include "frame/state/game_state.hpp"
 #include "story/light/classroom/obj_classscene.hpp"
 #include "story/light/school/obj_schoollobbycutscene.hpp"
-#include "tests/game/content/door_walker.hpp"
+#include "tests/game/content/route_walker.hpp"
 #include "tests/game/story/story_pilot.hpp"
 
 namespace korvanith {
@@ -25,7 +25,7 @@ class MorningPlaythrough : public ::testing::TestWithParam<std::string> {};
 TEST_P(MorningPlaythrough, GoesFromTheBedroomToTheFirstDarkRoomAtPlotTen) {
   using namespace gametest::keys;
   StoryGame g("room_davaroom", GetParam(), [] { global().plot = 0; });
-  route_test::DoorWalker doors(g.game());
+  route_test::RouteWalker doors(g.game());
   auto in = [&](const char* room) { return [&g, room] { return g.room() == room; }; };
 
   // The bedroom's morning, then out of the house to the car.
