@@ -230,8 +230,12 @@ void obj_checkers_leap::dives() {
       const double floor = y + spriteHeight();
       const double centre = x + spriteWidth() / 2;
       engine::Random& r = game().random();
-      for (int i = 0; i < 6; ++i)
-        shrapnel(centre - 15 + 5 * i, floor, 130 - r.random(10) - 70.0 * i / 5, 6 + r.random(1), 1.5)->gravity = 0.25;
+      for (int i = 0; i < 6; ++i) {
+        // The speed is drawn before the direction, in that order on every compiler.
+        const double speed = 6 + r.random(1);
+        const double direction = 130 - r.random(10) - 70.0 * i / 5;
+        shrapnel(centre - 15 + 5 * i, floor, direction, speed, 1.5)->gravity = 0.25;
+      }
       amt += 1;
       jumptimer = 0;
       jumpcon = 0;
@@ -335,7 +339,11 @@ void obj_checkers_leap::kicks() {
       const obj_heart* h = game().world().first<obj_heart>();
       const double px = x - 40, py = y + 100;
       const double aim = h ? engine::pointDirection(px, py, h->x + kSoulCentre, h->y + kSoulCentre) : 180;
-      for (int i = 0; i < 4; ++i) shrapnel(px, py, aim - 10 * i + r.random(20 * i), 3.5 + r.random(1.8), 1);
+      for (int i = 0; i < 4; ++i) {
+        const double speed = 3.5 + r.random(1.8);
+        const double direction = aim - 10 * i + r.random(20 * i);
+        shrapnel(px, py, direction, speed, 1);
+      }
       s_timer = 1;
     }
     if (image_index >= kKickHold) {

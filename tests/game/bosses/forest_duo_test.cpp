@@ -202,6 +202,7 @@ TEST(ZaredSleep, ALullabyInTurnTLastsTwoEnemyTurnsAndSheWakesAtTheThirdTalk) {
     EXPECT_EQ(zared(b)->sleeping, 1) << "turn " << turn;
     bothDefend(b);
   }
+  b.onFrame = nullptr;  // it saw the turn's own flag
   EXPECT_EQ(bikes, (std::vector<bool>{true, true})) << "Dadodi rides while she sleeps";
   toTalk(b);
   EXPECT_EQ(zared(b)->sleeping, 0);
