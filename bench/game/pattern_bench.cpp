@@ -23,6 +23,7 @@
 #include "battle/soul/soul_objects.hpp"
 #include "battle/tables/encounter_table.hpp"
 #include "bench/game/bullet_frame_timing.hpp"
+#include "bench/game/weaving_battle.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
@@ -36,27 +37,9 @@ namespace {
 using namespace korvanith;
 
 constexpr double kHeaviestPattern = 26;
-constexpr int kConfirm = 'Z', kLeft = 37, kRight = 39, kUp = 38, kDown = 40;
-constexpr int kWeave = 12;  // frames the soul holds each direction
 
-struct PatternBattle {
-  std::unique_ptr<engine::Game> game;
-  long frames = 0;
-
-  // The soul weaves round the box; the party stays unhurt so the phase lasts.
-  void step() {
-    engine::Input& input = *game->input();
-    const long leg = (frames / kWeave) % 4;
-    input.setKey(kRight, leg == 0);
-    input.setKey(kDown, leg == 1);
-    input.setKey(kLeft, leg == 2);
-    input.setKey(kUp, leg == 3);
-    global().inv = 2;
-    battle().turntimer = 999;
-    game->step();
-    ++frames;
-  }
-};
+using PatternBattle = bullet_bench::WeavingBattle;
+using bullet_bench::kConfirm;
 
 // Encounter 1 with one placeholder (the grid comes fastest against one
 // enemy), the party defending until the first bullet phase; its dispatcher

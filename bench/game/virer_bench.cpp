@@ -18,6 +18,7 @@
 #include "battle/patterns/obj_dbulletcontroller.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "bench/game/bullet_frame_timing.hpp"
+#include "bench/game/weaving_battle.hpp"
 #include "bosses/virer/virer_boss.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
@@ -33,28 +34,10 @@ using namespace korvanith;
 
 // Every pattern the Virer asks for, but its finale.
 constexpr double kEveryPattern[] = {46, 48, 49, 50, 61, 62, 65, 68, 70, 71, 72, 73, 74, 76};
-constexpr int kConfirm = 'Z', kLeft = 37, kRight = 39, kUp = 38, kDown = 40;
-constexpr int kWeave = 12;    // frames the soul holds each direction
 constexpr int kFillUp = 300;  // frames for the screen to fill before measuring
 
-struct VirerBattle {
-  std::unique_ptr<engine::Game> game;
-  long frames = 0;
-
-  // The soul weaves round the box; the party stays unhurt so the phase lasts.
-  void step() {
-    engine::Input& input = *game->input();
-    const long leg = (frames / kWeave) % 4;
-    input.setKey(kRight, leg == 0);
-    input.setKey(kDown, leg == 1);
-    input.setKey(kLeft, leg == 2);
-    input.setKey(kUp, leg == 3);
-    global().inv = 2;
-    battle().turntimer = 999;
-    game->step();
-    ++frames;
-  }
-};
+using VirerBattle = bullet_bench::WeavingBattle;
+using bullet_bench::kConfirm;
 
 // The party defends until the Virer's first bullet phase; then every
 // pattern runs beside its first attack.
