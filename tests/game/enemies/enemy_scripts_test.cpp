@@ -132,7 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"diverav_fight", 16, 1, 1, 0, 0, 520, 0}, ScriptCase{"diveravs_spare", 17, 2, 0, 2, 0, 520, 0},
         ScriptCase{"diveravs_fight", 17, 1, 2, 0, 0, 520, 0}, ScriptCase{"vediva_spare", 18, 2, 0, 1, 0, 520, 0},
         ScriptCase{"vediva_fight", 18, 1, 1, 0, 0, 520, 0}, ScriptCase{"vedivas_spare", 19, 2, 0, 2, 0, 520, 0},
-        ScriptCase{"vedivas_fight", 19, 1, 2, 0, 0, 520, 0}),
+        ScriptCase{"vedivas_fight", 19, 1, 2, 0, 0, 520, 0},
+        // The encounters that mix kinds of enemy.
+        ScriptCase{"dareduru_diamond_zirer_spare", 23, 2, 0, 3, 0, 520, 0},
+        ScriptCase{"dareduru_diamond_zirer_fight", 23, 1, 2, 0, 0, 520, 1},
+        ScriptCase{"diverav_diamond_spare", 24, 2, 0, 2, 0, 520, 0},
+        ScriptCase{"diverav_diamond_fight", 24, 1, 2, 0, 0, 520, 1},
+        ScriptCase{"three_diveravs_spare", 32, 2, 0, 3, 0, 520, 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

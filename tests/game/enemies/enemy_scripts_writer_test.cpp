@@ -173,6 +173,41 @@ void blowEach(BattleGame& b) {
   }
 }
 
+// Three diveravs outlast a party that blows and spares them one at a time:
+// each turn Dava blows the dust off the next dusty one (or spares the last),
+// Zared defends and Ziriru spares one already clean, so two are dealt with
+// in each turn.
+void blowWhileZiriruSpares(BattleGame& b) {
+  constexpr double kBlow = 1;
+  constexpr double kZiriruTurn = 2;
+  auto firstAlive = [](bool clean) {
+    for (std::size_t s = 0; s < 3; ++s)
+      if (engine::req(global().monster[s], 1) && (battle().mercymod[s] >= 100) == clean) return static_cast<int>(s);
+    return -1;
+  };
+  auto anyLeft = [] { return scr_monsterpop() > 0; };
+  while (anyLeft()) {
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || !anyLeft(); }, 3000));
+    if (!anyLeft()) break;
+    const int dusty = firstAlive(false), clean = firstAlive(true);
+    if (dusty >= 0)
+      b.act(dusty, kBlow);
+    else
+      b.spare(clean);
+    for (int member = 1; member < 3; ++member) {
+      if (!b.stepUntil([&] { return b.inMenus() || b.game().world().exists<obj_attackpress>(); }, 60)) break;
+      if (b.game().world().exists<obj_attackpress>() || engine::req(battle().charturn, 0)) break;
+      if (engine::req(battle().charturn, kZiriruTurn) && dusty >= 0 && clean >= 0)
+        b.spare(clean);
+      else
+        b.defend();
+    }
+    if (dusty < 0) continue;
+    ASSERT_TRUE(b.stepUntil([] { return engine::req(global().myfight, myfight::kAct); }, 200));
+    for (int f = 0; f < 100 && engine::req(global().myfight, myfight::kAct); ++f) b.tap(kConfirm);
+  }
+}
+
 // Each vediva in turn: Dava rebuilds it (its act 1) while the others defend,
 // the menu button pressed whenever the next piece of the order 1, 2, 3
 // floats within reach, then SPARE until it has left.
@@ -429,6 +464,34 @@ TEST(EnemyScripts, DISABLED_WriteTheForestAndCastleEnemyScripts) {
          "Wins encounter 19 by fighting: the whole party strikes each vediva, Dava on the bars' spot, one after "
          "the other; the soul steers away from the blocks.",
          everyoneFightsEach);
+}
+
+// The encounters that mix kinds of enemy; write them alone with
+// --gtest_filter='*WriteTheMixedEnemyScripts*'.
+TEST(EnemyScripts, DISABLED_WriteTheMixedEnemyScripts) {
+  constexpr double kSoothe = 2, kFirstAct = 1;  // the stretch, the compliment and the flattery are each act 1
+  record("dareduru_diamond_zirer_spare", 23,
+         "Wins encounter 23 by sparing: Ziriru soothes the dareduru (so that the automatic Zared misses them), "
+         "then each enemy in turn gets its act 1 (the stretch, the compliment, the flattery) and is spared by Dava "
+         "and Ziriru; the soul steers away from the bullets.",
+         [&](BattleGame& b) { hideThenSpare(b, kSoothe, kFirstAct); });
+  record("dareduru_diamond_zirer_fight", 23,
+         "Wins encounter 23 by fighting: Dava defends while the automatic Zared wears each enemy down, then "
+         "strikes it on the bars' spot; the soul steers away from the bullets.",
+         fightEach);
+  record("diverav_diamond_spare", 24,
+         "Wins encounter 24 by sparing: Dava blows the diverav's dust off and compliments the diamond (each its "
+         "act 1) while Zared and Ziriru defend, then spares each; the soul steers away from the bullets.",
+         blowEach);
+  record("diverav_diamond_fight", 24,
+         "Wins encounter 24 by fighting: Dava strikes each enemy on the bars' spot while Zared and Ziriru defend; "
+         "the soul steers away from the bullets.",
+         leaderFightsEach);
+  record("three_diveravs_spare", 32,
+         "Wins encounter 32 by sparing: each turn Dava blows the dust off the next diverav (its act 1, confirm "
+         "tapped through the press window), Zared defends and Ziriru spares one already clean; the soul steers "
+         "away from the rabbits and carrots.",
+         blowWhileZiriruSpares);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <ostream>
 
+#include "engine/collision/collision.hpp"
 #include "engine/core/real.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/obj_mainchara.hpp"
 #include "rooms/oneoff/obj_npc_hammerguy.hpp"
 #include "tests/game/messages/message_dialogue.hpp"
 #include "tests/game/messages/message_fixture.hpp"
@@ -107,6 +109,51 @@ INSTANTIATE_TEST_SUITE_P(Trades, HammerTrade,
                                            TradeCase{
                                                "the_key_pieces_with_the_tart_kept", 50, {4, 6, 7, 3}, {1, 0, 1, 0, 0}}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// In his nook, as a player meets him: talked to from in front, the heal
+// chosen, every hero struck and healed, and the player let go; in both
+// languages, so that each of his texts exists in each.
+class HammerInHisRoom : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(HammerInHisRoom, IsTalkedToAndHealsTheParty) {
+  MessageGame g(true, GetParam());
+  GameState& s = global();
+  s.char_ = {1, 2, 3};
+  ASSERT_TRUE(g.game().gotoRoom("room_field2A"));
+  g.step(3);
+  auto* hammer = g.game().world().first<obj_npc_hammerguy>();
+  ASSERT_NE(hammer, nullptr) << "the nook has no hammer character";
+  for (std::size_t h = 1; h < 4; ++h) {
+    ASSERT_GT(s.maxhp[h], 1) << "hero " << h;
+    s.hp[h] = 1;
+  }
+  auto* player = g.game().world().first<obj_mainchara>();
+  ASSERT_NE(player, nullptr);
+  const engine::Rect mask = g.game().collision().bounds(*hammer);
+  player->x = (mask.left + mask.right) / 2 - player->spriteWidth() / 2;
+  player->y = (mask.top + mask.bottom) / 2 - player->spriteHeight() / 2;
+  s.facing = 2;
+  g.step(8);
+  g.press(gametest::keys::kConfirm);
+  g.step();
+  ASSERT_NE(g.box(), nullptr) << "confirm in front of him opened no talk";
+  ASSERT_TRUE(message_test::playUntilChoiceOrEnd(g).choiceOpen);
+  constexpr int kHeal = 2;
+  message_test::answer(g, kHeal);
+  for (int f = 0; f < 1500 && !engine::req(hammer->con, 18); ++f) {
+    if (g.box()) message_test::playUntilChoiceOrEnd(g, 1);
+    g.step();
+  }
+  ASSERT_EQ(hammer->con, 18) << "the heal never finished";
+  for (std::size_t h = 1; h < 4; ++h) EXPECT_EQ(s.hp[h], s.maxhp[h]) << "hero " << h;
+  message_test::playUntilChoiceOrEnd(g);
+  g.step(3);
+  EXPECT_EQ(hammer->con, 0);
+  EXPECT_EQ(s.interact, 0) << "the player is still held";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HammerInHisRoom, ::testing::Values("en", "ja"),
+                         [](const auto& p) { return std::string(p.param); });
 
 }  // namespace
 }  // namespace korvanith::oneoff_test
