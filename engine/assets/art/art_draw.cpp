@@ -46,7 +46,9 @@ Pixmap drawFrame(const ArtEntry& e, const ArtPalette& palette, int frame) {
     case Role::Icon: drawIcon(p, e, palette, frame); break;
     case Role::FontDigit: drawFontDigit(p, e, frame); break;
     case Role::Label: drawLabel(p, e, frame); break;
-    case Role::Prop: drawProp(p, e, frame); break;
+    case Role::Prop:
+      drawProp(p, e, palette, frame);
+      break;
     case Role::Effect: drawEffect(p, e, frame); break;
     case Role::Backdrop: drawBackdrop(p, e, frame); break;
   }

@@ -34,13 +34,20 @@ void drawTile(Pixmap& p, const ArtEntry& e, int frame);
 void drawDoor(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame);
 void drawBackdrop(Pixmap& p, const ArtEntry& e, int frame);
 
+// The textures of places by kind ("grass", "road", "treeline", "housefront"
+// ...) in `base` and its shades; false for a kind that has none.
+bool drawTexture(Pixmap& p, const std::string& kind, Rgba base, const std::string& name);
+// The scenery of places by kind ("tree", "lamppost", "bed", "pillar" ...),
+// tinted by the entry's world; false for a kind that has none.
+bool drawScenery(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame);
+
 // A named shape (round, diamond, heart, spade, club, star, shard, blade,
 // chain, arrow, spike) filling the box.
 void drawShape(Pixmap& p, const std::string& shape, int x, int y, int w, int h, Rgba fill);
 void drawBullet(Pixmap& p, const ArtEntry& e, int frame);
 void drawSoul(Pixmap& p, const ArtEntry& e, int frame);
 void drawItem(Pixmap& p, const ArtEntry& e, int frame);
-void drawProp(Pixmap& p, const ArtEntry& e, int frame);
+void drawProp(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame);
 void drawEffect(Pixmap& p, const ArtEntry& e, int frame);
 
 void drawUiFrame(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame);

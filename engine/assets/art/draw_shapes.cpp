@@ -189,7 +189,8 @@ void sign(Pixmap& p) {
 
 }  // namespace
 
-void drawProp(Pixmap& p, const ArtEntry& e, int frame) {
+void drawProp(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame) {
+  if (drawScenery(p, e, palette, frame)) return;
   const std::string kind = e.shapeOf(frame);
   if (kind == "savepoint") return savePoint(p, frame, e.frames);
   if (kind == "chest") return chest(p, frame);

@@ -26,6 +26,7 @@ int partsOf(int length, int size) { return std::max(1, (length + size / 2) / siz
 
 void drawWall(Pixmap& p, const ArtEntry& e, const ArtPalette& palette) {
   const Rgba base = palette.worldOf(e.world).wall;
+  if (drawTexture(p, e.shapeOf(0), base, e.name)) return;
   const int w = e.width, h = e.height;
   // An even number of brick rows, so the offset rows repeat downwards too.
   const int rows = std::max(2, partsOf(h, 5) / 2 * 2);
@@ -50,6 +51,7 @@ void drawWall(Pixmap& p, const ArtEntry& e, const ArtPalette& palette) {
 
 void drawFloor(Pixmap& p, const ArtEntry& e, const ArtPalette& palette) {
   const Rgba base = e.world.empty() ? shade(namedColour(e.name), 70) : palette.worldOf(e.world).floor;
+  if (drawTexture(p, e.shapeOf(0), base, e.name)) return;
   const int w = e.width, h = e.height;
   const uint32_t seed = artHash(e.name);
   if (e.world == "light") {

@@ -238,3 +238,49 @@ TEST(ArtManifestReading, ReadsHintsAndReportsBadOnes) {
 
 }  // namespace
 }  // namespace engine::art
+
+namespace engine::art {
+namespace {
+
+// Every texture of a place covers its whole tile (a floor or wall with holes
+// would show the room's colour through) and is its own, not the plain one.
+class PlaceTextures : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PlaceTextures, CoverTheWholeTileAndDifferFromThePlainOne) {
+  ArtEntry plain = entry(Role::Floor, 20, 20);
+  plain.world = "dark";
+  ArtEntry textured = plain;
+  textured.shapes = {GetParam()};
+  const Pixmap p = drawFrame(textured, palette(), 0);
+  EXPECT_EQ(opaquePixels(p), 20 * 20);
+  EXPECT_NE(p.bytes(), drawFrame(plain, palette(), 0).bytes());
+  EXPECT_EQ(p.bytes(), drawFrame(textured, palette(), 0).bytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, PlaceTextures,
+                         ::testing::Values("grass", "pavement", "tiles", "cobbles", "road", "checks", "carpet", "dirt",
+                                           "rock", "boards", "plaster", "hedge", "treeline", "stone", "cards",
+                                           "housefront", "roof", "lockers", "shelves"),
+                         [](const auto& kind) { return std::string(kind.param); });
+
+// Scenery stands in a room: drawn, with the room showing round it, and the
+// same each time; tinted by the place it belongs to.
+class Scenery : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Scenery, IsDrawnWithClearRoundItAndTintedByItsPlace) {
+  ArtEntry e = entry(Role::Prop, 40, 40);
+  e.shapes = {GetParam()};
+  e.world = "dark";
+  const Pixmap p = drawFrame(e, palette(), 0);
+  EXPECT_GE(opaquePixels(p), 40);
+  EXPECT_NE(drawFrame(e, palette(), 0).bytes(), drawFrame(entry(Role::Prop, 40, 40), palette(), 0).bytes());
+  EXPECT_EQ(p.bytes(), drawFrame(e, palette(), 0).bytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, Scenery,
+                         ::testing::Values("tree", "bush", "boulder", "lamppost", "fence", "bed", "table", "desk",
+                                           "locker", "shelf", "pillar", "flowers", "tuft", "suit"),
+                         [](const auto& kind) { return std::string(kind.param); });
+
+}  // namespace
+}  // namespace engine::art
