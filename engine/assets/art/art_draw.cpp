@@ -10,6 +10,14 @@ uint32_t artHash(const std::string& s) {
   return h;
 }
 
+uint32_t artSpeckle(int x, int y, uint32_t seed) {
+  uint32_t h = seed ^ (static_cast<uint32_t>(x) * 73856093u) ^ (static_cast<uint32_t>(y) * 19349663u);
+  h ^= h >> 13;
+  h *= 0x5bd1e995u;
+  h ^= h >> 15;
+  return h;
+}
+
 Rgba namedColour(const std::string& name) {
   const uint32_t h = artHash(name);
   // One channel high, one low, one anywhere: saturated and bright enough.

@@ -22,6 +22,8 @@ FigureLayout layoutFigure(int w, int h);
 
 // A stable number from a text, for colours and the places of details.
 uint32_t artHash(const std::string& s);
+// A small speckle pattern from a pixel's place: a stable number for each.
+uint32_t artSpeckle(int x, int y, uint32_t seed);
 // A bright colour picked from the sprite's name, for things without a palette.
 Rgba namedColour(const std::string& name);
 

@@ -14,27 +14,19 @@ namespace engine::art {
 
 namespace {
 
-uint32_t speck(int x, int y, uint32_t seed) {
-  uint32_t h = seed ^ (static_cast<uint32_t>(x) * 2654435761u) ^ (static_cast<uint32_t>(y) * 40503u);
-  h ^= h >> 15;
-  h *= 0x2c1b3c6du;
-  h ^= h >> 12;
-  return h;
-}
-
 using Texture = std::function<void(Pixmap&, Rgba base, uint32_t seed)>;
 
 // Floors.
 void grass(Pixmap& p, Rgba base, uint32_t seed) {
   for (int y = 0; y < p.height(); ++y)
     for (int x = 0; x < p.width(); ++x) {
-      const uint32_t s = speck(x, y, seed) % 23;
+      const uint32_t s = artSpeckle(x, y, seed) % 23;
       p.set(x, y, s == 0 ? shade(base, 135) : s < 3 ? shade(base, 80) : base);
     }
   // Blades in pairs, each a short stroke up.
   for (int i = 0; i < p.width() * p.height() / 60; ++i) {
-    const int x = static_cast<int>(speck(i, 7, seed) % static_cast<uint32_t>(p.width()));
-    const int y = 2 + static_cast<int>(speck(i, 11, seed) % static_cast<uint32_t>(std::max(1, p.height() - 2)));
+    const int x = static_cast<int>(artSpeckle(i, 7, seed) % static_cast<uint32_t>(p.width()));
+    const int y = 2 + static_cast<int>(artSpeckle(i, 11, seed) % static_cast<uint32_t>(std::max(1, p.height() - 2)));
     p.set(x, y, shade(base, 125));
     p.set(x, y - 1, shade(base, 140));
   }
@@ -46,14 +38,14 @@ void paved(Pixmap& p, Rgba base, uint32_t seed, int across, int down) {
     for (int x = 0; x < w; ++x) {
       const bool seam = (x * across) % w < across || (y * down) % h < down;
       Rgba c = seam ? shade(base, 72) : base;
-      if (!seam && speck(x, y, seed) % 11 == 0) c = shade(base, 108);
+      if (!seam && artSpeckle(x, y, seed) % 11 == 0) c = shade(base, 108);
       p.set(x, y, c);
     }
 }
 
 void road(Pixmap& p, Rgba base, uint32_t seed) {
   for (int y = 0; y < p.height(); ++y)
-    for (int x = 0; x < p.width(); ++x) p.set(x, y, speck(x, y, seed) % 7 == 0 ? shade(base, 112) : base);
+    for (int x = 0; x < p.width(); ++x) p.set(x, y, artSpeckle(x, y, seed) % 7 == 0 ? shade(base, 112) : base);
   // A dashed middle line in the frame's middle row.
   const int mid = p.height() / 2;
   p.fillRect(p.width() / 4, mid, p.width() / 2, std::max(1, p.height() / 10), rgb(0xe8e0b0));
@@ -70,14 +62,14 @@ void carpet(Pixmap& p, Rgba base, uint32_t seed) {
   for (int y = 0; y < p.height(); ++y)
     for (int x = 0; x < p.width(); ++x) {
       const bool diamond = (x + y) % 10 == 0 || (x - y + 100) % 10 == 0;
-      p.set(x, y, diamond ? shade(base, 118) : speck(x, y, seed) % 9 == 0 ? shade(base, 90) : base);
+      p.set(x, y, diamond ? shade(base, 118) : artSpeckle(x, y, seed) % 9 == 0 ? shade(base, 90) : base);
     }
 }
 
 void speckled(Pixmap& p, Rgba base, uint32_t seed, int spots, int lightPct, int darkPct) {
   for (int y = 0; y < p.height(); ++y)
     for (int x = 0; x < p.width(); ++x) {
-      const uint32_t s = speck(x, y, seed) % static_cast<uint32_t>(spots);
+      const uint32_t s = artSpeckle(x, y, seed) % static_cast<uint32_t>(spots);
       p.set(x, y, s == 0 ? shade(base, lightPct) : s == 1 ? shade(base, darkPct) : base);
     }
 }
@@ -91,7 +83,7 @@ void boards(Pixmap& p, Rgba base, uint32_t seed) {
       Rgba c = base;
       if ((y + 1) * rows / h != row || y == h - 1 || x == seam)
         c = shade(base, 70);
-      else if (speck(x, y, seed) % 6 == 0)
+      else if (artSpeckle(x, y, seed) % 6 == 0)
         c = shade(base, 108);
       p.set(x, y, c);
     }
@@ -109,8 +101,8 @@ void plaster(Pixmap& p, Rgba base, uint32_t) {
 void hedge(Pixmap& p, Rgba base, uint32_t seed) {
   speckled(p, base, seed, 5, 130, 70);
   for (int i = 0; i < 6; ++i) {
-    const int x = static_cast<int>(speck(i, 3, seed) % static_cast<uint32_t>(p.width()));
-    const int y = static_cast<int>(speck(i, 5, seed) % static_cast<uint32_t>(p.height()));
+    const int x = static_cast<int>(artSpeckle(i, 3, seed) % static_cast<uint32_t>(p.width()));
+    const int y = static_cast<int>(artSpeckle(i, 5, seed) % static_cast<uint32_t>(p.height()));
     p.fillEllipse(x - 2, y - 2, 5, 5, shade(base, 118));
   }
 }
@@ -124,7 +116,7 @@ void treeline(Pixmap& p, Rgba base, uint32_t seed) {
   for (int t = 0; t < 3; ++t) p.fillEllipse(t * w / 2 - w / 4, -h / 6, w / 2 + 2, h * 2 / 3, base);
   for (int y = 0; y < h / 2; ++y)
     for (int x = 0; x < w; ++x)
-      if (p.at(x, y) == base && speck(x, y, seed) % 7 == 0) p.set(x, y, shade(base, 130));
+      if (p.at(x, y) == base && artSpeckle(x, y, seed) % 7 == 0) p.set(x, y, shade(base, 130));
 }
 
 void rockface(Pixmap& p, Rgba base, uint32_t seed) {
@@ -134,7 +126,7 @@ void rockface(Pixmap& p, Rgba base, uint32_t seed) {
       // Slanted strata with cracks.
       const int band = ((y * 3 + x) / 7) % 3;
       Rgba c = shade(base, 85 + band * 12);
-      if ((x + 2 * y) % 13 == 0 && speck(x / 3, y, seed) % 3 == 0) c = shade(base, 55);
+      if ((x + 2 * y) % 13 == 0 && artSpeckle(x / 3, y, seed) % 3 == 0) c = shade(base, 55);
       p.set(x, y, c);
     }
 }
@@ -190,8 +182,8 @@ void shelves(Pixmap& p, Rgba base, uint32_t seed) {
     const int bottom = (r + 1) * h / rows - 1;
     p.fillRect(0, bottom - 1, w, 2, base);
     for (int x = 1; x < w - 1; x += 3) {
-      const int tall = 3 + static_cast<int>(speck(x, r, seed) % 4);
-      p.fillRect(x, bottom - 1 - tall, 2, tall, namedColour("book" + std::to_string(speck(x, r, seed) % 5)));
+      const int tall = 3 + static_cast<int>(artSpeckle(x, r, seed) % 4);
+      p.fillRect(x, bottom - 1 - tall, 2, tall, namedColour("book" + std::to_string(artSpeckle(x, r, seed) % 5)));
     }
   }
 }

@@ -10,15 +10,6 @@ namespace engine::art {
 
 namespace {
 
-// A small speckle pattern from the pixel's place.
-uint32_t speckle(int x, int y, uint32_t seed) {
-  uint32_t h = seed ^ (static_cast<uint32_t>(x) * 73856093u) ^ (static_cast<uint32_t>(y) * 19349663u);
-  h ^= h >> 13;
-  h *= 0x5bd1e995u;
-  h ^= h >> 15;
-  return h;
-}
-
 // The number of equal parts of `length` closest to `size` each, at least 1.
 int partsOf(int length, int size) { return std::max(1, (length + size / 2) / size); }
 
@@ -43,7 +34,8 @@ void drawWall(Pixmap& p, const ArtEntry& e, const ArtPalette& palette) {
       Rgba c = base;
       if (y == rowBottom || sx == brickRight) c = shade(base, 62);
       else if (y == rowTop) c = shade(base, 115);
-      else if (speckle(x % (2 * (w / columns)), y % (2 * (h / rows)), seed) % 9 == 0) c = shade(base, 90);
+      else if (artSpeckle(x % (2 * (w / columns)), y % (2 * (h / rows)), seed) % 9 == 0)
+        c = shade(base, 90);
       p.set(x, y, c);
     }
   }
@@ -67,7 +59,8 @@ void drawFloor(Pixmap& p, const ArtEntry& e, const ArtPalette& palette) {
       for (int x = 0; x < w; ++x) {
         Rgba c = base;
         if (y == rowBottom || x % period == seam) c = shade(base, 70);
-        else if (speckle(x % period, y % (4 * rowH), seed) % 5 == 0) c = shade(base, 108);
+        else if (artSpeckle(x % period, y % (4 * rowH), seed) % 5 == 0)
+          c = shade(base, 108);
         p.set(x, y, c);
       }
     }
@@ -82,7 +75,8 @@ void drawFloor(Pixmap& p, const ArtEntry& e, const ArtPalette& palette) {
       Rgba c = base;
       if (y == bottom || x == right) c = shade(base, 60);
       else if (y == top || x == left) c = shade(base, 135);
-      else if (speckle(x % (2 * (w / across)), y % (2 * (h / down)), seed) % 7 == 0) c = shade(base, 115);
+      else if (artSpeckle(x % (2 * (w / across)), y % (2 * (h / down)), seed) % 7 == 0)
+        c = shade(base, 115);
       p.set(x, y, c);
     }
   }
