@@ -69,6 +69,8 @@ inline constexpr std::size_t kDavaThirdDescription =
     252;  // a story switch: 1 gives Dava's power page its third description
 
 // ---- what the bosses hand back to the story
+inline constexpr std::size_t kKingLeft = 247;        // 1: the King's battle ran out and he left by himself
+inline constexpr std::size_t kHatSceneShown = 248;   // 1: the party saw Ziriru's hat on the King's roof
 inline constexpr std::size_t kForestEarBlock = 249;  // 1: the forest duo fight ended with Dadodi's ears covered
 
 // ---- what the numbered messages 285 to 601 read and write
@@ -157,6 +159,7 @@ inline constexpr std::size_t kPracticeGiftKept =
 
 namespace tempflags {
 inline constexpr std::size_t kGameOverRetries = 3;    // times the player went on after a game over in this run
+inline constexpr std::size_t kKingBattleTried = 8;    // 1: the King's battle has begun once in this run
 inline constexpr std::size_t kLostTheForestDuo = 9;   // 1: the fight against Zared and Dadodi was lost
 inline constexpr std::size_t kChapterCompleted = 10;  // 1: a completed chapter's save exists
 }  // namespace tempflags

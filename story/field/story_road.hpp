@@ -18,4 +18,11 @@ inline constexpr double kDoorTalkDone = 32;
 inline constexpr double kThroughTheDoor = 33;
 inline constexpr double kBeforeTheStory = 6;  // below it the castle town was entered with no story behind
 
+// The King's roof: the sequence raises 235 and 240; the rooms after it
+// bring 241 to 243, and a later visit's hat scene 244.
+inline constexpr double kKingRevealed = 235;      // the shadow has fallen from the King
+inline constexpr double kKingSequenceOver = 240;  // the party has left the roof for the fountain
+inline constexpr double kHatSceneDue = 243;       // from here a later visit shows Ziriru's hat
+inline constexpr double kHatSceneSeen = 244;
+
 }  // namespace korvanith::story

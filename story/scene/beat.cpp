@@ -108,6 +108,10 @@ Action beat(std::vector<Lines> parts, Box box) {
   };
 }
 
+Action fill(std::vector<Lines> parts) {
+  return [parts = std::move(parts)](Context&) { fillBeat(parts); };
+}
+
 Action message(double number, Box box) {
   return [number, box](Context& c) {
     global().msc = number;

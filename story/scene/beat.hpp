@@ -58,6 +58,9 @@ struct Box {
 int fillBeat(const std::vector<Lines>& parts);
 // Fills the buffer and opens the box.
 Action beat(std::vector<Lines> parts, Box box = {});
+// Fills the buffer and opens no box: a replay that leaves its talk out
+// still leaves the voice the talk would have left.
+Action fill(std::vector<Lines> parts);
 // A numbered message of the message database (`scr_text`), asked by the
 // scene object, in a box: `msc` is the number while it shows, and its
 // answers follow as the choice box runs them.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/battle_end.hpp"
+#include "battle/mercy/effect_scripts.hpp"
 #include "battle/obj_battlecontroller.hpp"
 #include "battle/tables/encounter_table.hpp"
 #include "dialogue/dialogue_scripts.hpp"
@@ -153,6 +154,12 @@ Action headTowardsIn(Actor actor, double x, double y, double frames) {
 }
 Action halt(Actor actor) {
   return onActor(std::move(actor), "halt", [](Context&, engine::Instance& who) { scr_halt(who); });
+}
+Action with(Actor actor, std::function<void(engine::Instance&)> fn) {
+  return onActor(std::move(actor), "change", [fn = std::move(fn)](Context&, engine::Instance& who) { fn(who); });
+}
+Action shakeActor(Actor actor) {
+  return onActor(std::move(actor), "shake", [](Context&, engine::Instance& who) { scr_shakeobj(who); });
 }
 Action animate(Actor actor, double speed) {
   return onActor(std::move(actor), "animate", [speed](Context&, engine::Instance& who) { who.image_speed = speed; });

@@ -95,6 +95,11 @@ Action headTowards(Actor actor, double x, double y, double speed);
 Action headTowardsIn(Actor actor, double x, double y, double frames);
 // Frame 0, no animation, no speed.
 Action halt(Actor actor);
+// Anything else done to the actor when it is there (its frame, alpha,
+// friction or gravity): `with(king, [](engine::Instance& m) { m.image_index = 7; })`.
+Action with(Actor actor, std::function<void(engine::Instance&)> fn);
+// The actor shakes where it stands (`scr_shakeobj`).
+Action shakeActor(Actor actor);
 // The actor's animation runs at `speed` sprite frames a frame.
 Action animate(Actor actor, double speed);
 // The actor's depth follows its height, so lower figures draw in front.
