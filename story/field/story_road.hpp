@@ -18,4 +18,8 @@ inline constexpr double kDoorTalkDone = 32;
 inline constexpr double kThroughTheDoor = 33;
 inline constexpr double kBeforeTheStory = 6;  // below it the castle town was entered with no story behind
 
+// The card castle's elevator and the fountain: the first ride up from the
+// prison raises the plot; the fountain's scene tests none.
+inline constexpr double kFirstElevatorRide = 165;  // Zared has walked out of the cab ahead of Dava
+
 }  // namespace korvanith::story
