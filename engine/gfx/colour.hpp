@@ -37,30 +37,4 @@ inline uint32_t mixColour(uint32_t a, uint32_t b, double t) {
   return colourOf(m(x.r, y.r), m(x.g, y.g), m(x.b, y.b));
 }
 
-// A colour from hue, saturation and value, each on a scale of 0 to 255 (a
-// hue of 255 comes round to red again); values outside it are clamped.
-inline uint32_t colourOfHsv(double h, double s, double v) {
-  auto unit = [](double x) { return x < 0 ? 0.0 : (x > 255 ? 1.0 : x / 255); };
-  const double sat = unit(s), val = unit(v) * 255;
-  const double sector = unit(h) * 6;
-  const int i = static_cast<int>(sector) % 6;
-  const double f = sector - static_cast<int>(sector);
-  const double p = val * (1 - sat), q = val * (1 - sat * f), t = val * (1 - sat * (1 - f));
-  auto px = [](double x) { return static_cast<int>(x + 0.5); };
-  switch (i) {
-    case 0:
-      return colourOf(px(val), px(t), px(p));
-    case 1:
-      return colourOf(px(q), px(val), px(p));
-    case 2:
-      return colourOf(px(p), px(val), px(t));
-    case 3:
-      return colourOf(px(p), px(q), px(val));
-    case 4:
-      return colourOf(px(t), px(p), px(val));
-    default:
-      return colourOf(px(val), px(p), px(q));
-  }
-}
-
 }  // namespace engine

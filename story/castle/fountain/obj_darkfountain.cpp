@@ -8,6 +8,7 @@
 #include "engine/gfx/colour.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/object/instance_fields.hpp"
+#include "story/castle/fountain/fountain_colours.hpp"
 
 namespace korvanith {
 
@@ -48,16 +49,16 @@ void obj_darkfountain::advance() {
   if (hscroll > kHscrollTop) hscroll -= kHscrollTop;
   const double hue = std::fmod(siner / kHueRate, kHueTop);
   if (engine::req(adjust, kCycling)) {
-    colcol = engine::colourOfHsv(hue, 160 + 60 * std::sin(siner / 32), 255);
-    backdrop = engine::colourOfHsv(hue, 255, 60 + 40 * std::sin(siner / 16));
+    colcol = colourOfHsv(hue, 160 + 60 * std::sin(siner / 32), 255);
+    backdrop = colourOfHsv(hue, 255, 60 + 40 * std::sin(siner / 16));
   } else if (engine::req(adjust, kWhitening)) {
-    colcol = engine::mixColour(static_cast<uint32_t>(colcol), engine::kWhite, kWhitenStep);
-    backdrop = engine::mixColour(backdrop, engine::kBlack, kWhitenStep);
+    colcol = mergeTowards(static_cast<uint32_t>(colcol), engine::kWhite, kWhitenStep);
+    backdrop = mergeTowards(backdrop, engine::kBlack, kWhitenStep);
   } else if (engine::req(adjust, kSlowing)) {
     slowdown = std::min(1.0, slowdown + kSlowStep);
     siner -= slowdown;
     bgsiner -= slowdown / 16;
-    backdrop = engine::mixColour(backdrop, engine::kWhite, kBrightenStep);
+    backdrop = mergeTowards(backdrop, engine::kWhite, kBrightenStep);
   }
   bgsiner += kBgsinerStep;
   if (bgsiner > kBgsinerTop) bgsiner -= kBgsinerTop;

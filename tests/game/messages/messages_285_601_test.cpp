@@ -570,13 +570,15 @@ std::vector<MessageCase> cases() {
                    EXPECT_EQ(cab->con, 100);
                  }});
   }
-  c.push_back({"m436_already_there", 436, 2, [](G& g) { placeCab(g, 3); }, 1, kNoLabels, [](G& g, P&) {
+  c.push_back({"m436_already_there", 436, 2, [](G& g) { placeCab(g, 3); }, 1, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(g.msg[0], text("scr_text_436_0"));
                  ASSERT_NE(cabOf(), nullptr);
                  EXPECT_EQ(cabOf()->con, 0) << "no ride";
                }});
   c.push_back({"m440", 440, -1, nullptr, 2, 2, nullptr});
-  c.push_back({"m441_stay", 441, 1, [](G& g) { placeCab(g, 1); }, 1, kNoLabels, [](G& g, P&) {
+  c.push_back({"m441_stay", 441, 1, [](G& g) { placeCab(g, 1); }, 1, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(g.msg[0], "%%");
                  ASSERT_NE(cabOf(), nullptr);
                  EXPECT_EQ(cabOf()->con, 0) << "no ride";

@@ -14,6 +14,7 @@
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
+#include "overworld/player/interaction.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "story/castle/elevator/obj_elevatorcontroller.hpp"
 #include "story/field/story_road.hpp"
@@ -33,9 +34,6 @@ constexpr const char* kFirstRideScript = "elevator_first_ride.input";
 // Back together after the prison: Dava, Zared and Ziriru.
 const std::vector<std::string> kReunited = {"plot=156", "char[1]=2", "char[2]=3"};
 
-double flagOf(const scene_test::PlayedScene& p, std::size_t index) {
-  return p.dump["globals"]["flag"][std::to_string(index)].get<double>();
-}
 const trace_test::Json* cabIn(const scene_test::PlayedScene& p) {
   for (const trace_test::Json& inst : p.dump["instances"])
     if (inst["object"] == kScene) return &inst;
@@ -53,17 +51,17 @@ TEST(ElevatorFirstRide, PlaysItsStepsAtTheirFramesAndEndsOnTheFirstFloor) {
   TestSession session("elevator-first-ride");
   const scene_test::PlayedScene played =
       scene_test::playFromCommandLine(session, kPrisonElevator, kReunited, kFirstRideScript, 3260);
-  const Steps expected = {
-      {1, 0},      {2, 0},      {3, 105},    {5, 135},    {6, 197},    {8, 242},    {9, 309},    {11, 324},
-      {13, 336},   {16, 356},   {17, 413},   {19, 423},   {21, 543},   {24, 1047},  {27, 1599},  {30, 2098},
-      {32, 2158},  {34, 2165},  {35, 2184},  {36, 2194},  {38, 2214},  {39, 2277},  {40, 2277},  {40.1, 2293},
-      {41, 2325},  {44, 2340},  {46, 2370},  {47, 2605},  {49, 2635},  {50, 2693},  {52, 2753},  {53, 2853},
-      {54, 2868},  {55, 2886},  {56, 2906},  {58, 2936},  {59, 3037},  {61, 3087},  {63, 3197}};
+  const Steps expected = {{1, 0},     {2, 0},     {3, 105},     {5, 135},   {6, 197},   {8, 242},   {9, 309},
+                          {11, 324},  {13, 336},  {16, 356},    {17, 413},  {19, 423},  {21, 543},  {24, 1047},
+                          {27, 1599}, {30, 2098}, {32, 2158},   {34, 2165}, {35, 2184}, {36, 2194}, {38, 2214},
+                          {39, 2277}, {40, 2277}, {40.1, 2293}, {41, 2325}, {44, 2340}, {46, 2370}, {47, 2605},
+                          {49, 2635}, {50, 2693}, {52, 2753},   {53, 2853}, {54, 2868}, {55, 2886}, {56, 2906},
+                          {58, 2936}, {59, 3037}, {61, 3087},   {63, 3197}};
   EXPECT_EQ(played.steps(kScene), expected);
   EXPECT_EQ(played.global("plot"), story::kFirstElevatorRide);
   EXPECT_EQ(played.global("interact"), 0);
-  EXPECT_EQ(flagOf(played, flags::kElevatorStop), 1) << "the cab stands at the first floor";
-  EXPECT_EQ(flagOf(played, flags::kFootstepsMuted), 1) << "the cab's rooms keep the footsteps silent";
+  EXPECT_EQ(played.flag(flags::kElevatorStop), 1) << "the cab stands at the first floor";
+  EXPECT_EQ(played.flag(flags::kFootstepsMuted), 1) << "the cab's rooms keep the footsteps silent";
   const trace_test::Json* cab = cabIn(played);
   ASSERT_NE(cab, nullptr);
   EXPECT_EQ((*cab)["fields"]["cno"], obj_elevatorcontroller::kFirstRideFloor) << "it keeps the top floor's colour";
@@ -81,7 +79,7 @@ TEST(ElevatorFirstRide, PlaysToItsEndInJapanese) {
   ASSERT_FALSE(steps.empty());
   EXPECT_EQ(steps.back().first, 63);
   EXPECT_EQ(played.global("plot"), story::kFirstElevatorRide);
-  EXPECT_EQ(flagOf(played, flags::kElevatorStop), 1);
+  EXPECT_EQ(played.flag(flags::kElevatorStop), 1);
 }
 
 TEST(ElevatorFirstRide, LaterVisitsRestInTheFloorsColour) {
@@ -108,16 +106,15 @@ class ElevatorVisit : public StoryGame {
     step(2);
   }
   obj_elevatorcontroller* cab() { return game().world().first<obj_elevatorcontroller>(); }
-  // Stands under the panel facing it and asks for the answer `answer`;
-  // true once the ride it asked for has begun.
+  // Talks to the panel and gives the answer `answer`; true once the ride it
+  // asked for has begun.
   bool ask(double answer) {
-    obj_mainchara* p = player();
-    if (!p) return false;
-    p->x = 430;
-    p->y = 160;
-    global().facing = 2;
-    step(8);
-    tap(story_test::kConfirm);
+    engine::Instance* panel = nullptr;
+    game().world().with<engine::Instance>([&](engine::Instance& i) {
+      if (!panel && i.objectName() == "obj_readable_room1") panel = &i;
+    });
+    if (!panel) return false;
+    scr_interact(*panel);
     return readUntil([&] { return engine::req(cab()->con, 100) || engine::req(cab()->con, 101); }, {answer}, 600);
   }
 };
@@ -164,15 +161,14 @@ TEST_P(ElevatorRide, RidesToTheFloorAskedFor) {
   EXPECT_EQ(v.game().room().view.y, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryFloor, ElevatorRide,
-    ::testing::Values(RideCase{"PrisonToFirstFloor", kPrisonElevator, 0, 1, 1, 1},
-                      RideCase{"FirstFloorToPrison", kPrisonElevator, 1, 0, 0, -1},
-                      RideCase{"FirstFloorToLowestFloor", kPrisonElevator, 1, 2, 3, -1},
-                      RideCase{"LowestFloorToPrison", kPrisonElevator, 3, 0, 0, 1},
-                      RideCase{"FirstFloorToFifthFloor", kCastleElevator, 1, 0, 2, 1},
-                      RideCase{"FifthFloorToFirstFloor", kCastleElevator, 2, 0, 1, -1}),
-    [](const ::testing::TestParamInfo<RideCase>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(EveryFloor, ElevatorRide,
+                         ::testing::Values(RideCase{"PrisonToFirstFloor", kPrisonElevator, 0, 1, 1, 1},
+                                           RideCase{"FirstFloorToPrison", kPrisonElevator, 1, 0, 0, -1},
+                                           RideCase{"FirstFloorToLowestFloor", kPrisonElevator, 1, 2, 3, -1},
+                                           RideCase{"LowestFloorToPrison", kPrisonElevator, 3, 0, 0, 1},
+                                           RideCase{"FirstFloorToFifthFloor", kCastleElevator, 1, 0, 2, 1},
+                                           RideCase{"FifthFloorToFirstFloor", kCastleElevator, 2, 0, 1, -1}),
+                         [](const ::testing::TestParamInfo<RideCase>& i) { return i.param.name; });
 
 TEST(ElevatorPanel, TheFloorTheCabIsAtGivesALineAndNoRide) {
   ElevatorVisit v(kPrisonElevator, 3);

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "dialogue/writer/obj_writer.hpp"
-#include "frame/audio/sound_effects.hpp"
 #include "engine/core/real.hpp"
 #include "engine/gfx/colour.hpp"
+#include "frame/audio/sound_effects.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
+#include "story/castle/fountain/fountain_colours.hpp"
 #include "story/castle/fountain/obj_darkfountain.hpp"
 #include "story/castle/fountain/obj_darkfountain_event.hpp"
 #include "story/castle/fountain/obj_fountaindava.hpp"
@@ -32,10 +33,6 @@ constexpr const char* kLightRoom = "room_school_unusedroom";
 // After the king, with the footsteps still silenced by the elevator.
 const std::vector<std::string> kBefore = {"plot=244", "char[1]=2", "flag[31]=1"};
 
-double flagOf(const scene_test::PlayedScene& p, std::size_t index) {
-  return p.dump["globals"]["flag"][std::to_string(index)].get<double>();
-}
-
 // The walk (220) and the stop (60); Zared's line, her turn (30), four lines,
 // her back (40), four lines and Dava's walk (40), the stop (30) and the
 // voice's four lines; the sealing, whose room change comes at its 590th
@@ -45,24 +42,20 @@ TEST(FountainScene, PlaysItsStepsAtTheirFramesAndReturnsToTheLightWorld) {
   const scene_test::PlayedScene played =
       scene_test::playFromCommandLine(session, kRoom, kBefore, "confirm_every_8.input", 2400);
   const Steps steps = played.steps(kScene);
-  ASSERT_GE(steps.size(), 12u);
-  EXPECT_EQ(scene_test::enteredAt(steps, 0), 0);
-  EXPECT_EQ(scene_test::enteredAt(steps, 2), 220);
-  EXPECT_EQ(scene_test::enteredAt(steps, 3.1), 280);
-  EXPECT_EQ(scene_test::enteredAt(steps, 4.2), scene_test::enteredAt(steps, 4) + 30);
-  EXPECT_EQ(scene_test::enteredAt(steps, 8), scene_test::enteredAt(steps, 6) + 40);
+  const Steps expected = {{0, 0},   {2, 220},   {3.1, 280},   {4, 340},   {4.2, 370}, {6, 892},
+                          {8, 932}, {10, 1404}, {10.1, 1434}, {12, 1684}, {13, 1684}};
+  EXPECT_EQ(steps, expected);
   const int sealing = scene_test::enteredAt(steps, 12);
-  EXPECT_EQ(scene_test::enteredAt(steps, 10.1), scene_test::enteredAt(steps, 10) + 30);
-  EXPECT_EQ(scene_test::enteredAt(steps, 13), sealing);
   const std::vector<trace_test::Json> rooms = trace_test::traced(played.trace, "room");
   ASSERT_FALSE(rooms.empty());
   EXPECT_EQ(rooms.back()["to"], kLightRoom);
-  EXPECT_EQ(rooms.back()["frame"].get<int>(), sealing + 589) << "at the sealing's 590th frame, the first being the one it is made in";
+  EXPECT_EQ(rooms.back()["frame"].get<int>(), sealing + 589)
+      << "at the sealing's 590th frame, the first being the one it is made in";
   EXPECT_EQ(played.dump["room"]["name"], kLightRoom);
   EXPECT_EQ(played.global("darkzone"), 0);
   EXPECT_EQ(played.global("entrance"), 0);
   EXPECT_EQ(played.global("interact"), 1) << "held for the classroom's scene";
-  EXPECT_EQ(flagOf(played, flags::kFootstepsMuted), 0) << "the footsteps are heard again";
+  EXPECT_EQ(played.flag(flags::kFootstepsMuted), 0) << "the footsteps are heard again";
 }
 
 TEST(FountainScene, ReturnsToTheLightWorldInJapanese) {
@@ -73,7 +66,7 @@ TEST(FountainScene, ReturnsToTheLightWorldInJapanese) {
       scene_test::playFromCommandLine(session, kRoom, sets, "confirm_every_8.input", 2400);
   EXPECT_EQ(played.dump["room"]["name"], kLightRoom);
   EXPECT_EQ(played.global("darkzone"), 0);
-  EXPECT_EQ(flagOf(played, flags::kFootstepsMuted), 0);
+  EXPECT_EQ(played.flag(flags::kFootstepsMuted), 0);
 }
 
 class FountainText : public ::testing::TestWithParam<std::string> {};
@@ -118,7 +111,7 @@ TEST_F(FountainModes, CyclingWrapsTheHueEvery1020Frames) {
   ASSERT_NE(fountain, nullptr);
   g.step();
   const double siner = fountain->siner, colour = fountain->colcol;
-  EXPECT_EQ(colour, engine::colourOfHsv(std::fmod(siner / 4, 255), 160 + 60 * std::sin(siner / 32), 255));
+  EXPECT_EQ(colour, colourOfHsv(std::fmod(siner / 4, 255), 160 + 60 * std::sin(siner / 32), 255));
   const double hueLater = std::fmod((siner + 1020) / 4, 255);
   EXPECT_NEAR(hueLater, std::fmod(siner / 4, 255), 1e-9) << "the hue has come round";
 }
