@@ -29,6 +29,7 @@ namespace {
 using namespace scene;
 using Self = obj_elevatorcontroller;
 
+constexpr const char* kFirstRideRoom = "room_cc_prisonelevator";
 constexpr const char* kButtonSound = "snd_select";
 constexpr const char* kBumpSound = "snd_bounce_bump";
 constexpr const char* kStartChime = "snd_chime";
@@ -57,10 +58,6 @@ Actor dava() { return held(&Self::k); }
 Actor zared() { return held(&Self::s); }
 Actor ziriru() { return held(&Self::r); }
 
-Action ziriruSays(double expression, const char* key, Box box = {}) {
-  return beat({lines(voices::ziriru, expression, {key})}, box);
-}
-
 }  // namespace
 
 void obj_elevatorcontroller::onCreate() {
@@ -79,7 +76,8 @@ void obj_elevatorcontroller::onCreate() {
   for (int i = 0; i < kFloors; ++i) bg_c[static_cast<std::size_t>(i)] = floors[i];
   prev_bg_c = ideal_bg_c = cur_bg_c = floorColour(cno);
   con = 0;
-  if (engine::rlt(g.plot, story::kFirstElevatorRide)) {
+  // The first ride is the prison elevator's: the castle's cab is reached only after it.
+  if (engine::rlt(g.plot, story::kFirstElevatorRide) && game().roomName() == kFirstRideRoom) {
     con = 1;
     g.interact = 1;
     game().world().with<obj_caterpillarchara>([](obj_caterpillarchara& f) { f.destroy(); });
@@ -109,9 +107,15 @@ const Scene& obj_elevatorcontroller::scene() {
            until([](Context& c) { return c.as<Self>().a_timer >= kVeerFrames; }).each(does(&Self::ziriruSteps)),
            to(3)},
           {3, {halt(dava()), halt(zared()), halt(ziriru())}, timer(4, 30)},
-          {5, {show(ziriru(), "spr_zirirud"), ziriruSays(11, "obj_elevatorcontroller_5_0")}, noBox(), to(6)},
+          {5,
+           {show(ziriru(), "spr_zirirud"), beat({lines(voices::ziriru, 11, {"obj_elevatorcontroller_5_0"})})},
+           noBox(),
+           to(6)},
           {6, {does(&Self::startEndlessRide), show(ziriru(), "spr_ziriruu"), sound(kButtonSound)}, timer(7, 45)},
-          {8, {show(ziriru(), "spr_zirirud"), ziriruSays(11, "obj_elevatorcontroller_8_0")}, noBox(), to(9)},
+          {8,
+           {show(ziriru(), "spr_zirirud"), beat({lines(voices::ziriru, 11, {"obj_elevatorcontroller_8_0"})})},
+           noBox(),
+           to(9)},
           {9, {motion(ziriru(), 0, 2), animate(ziriru(), 0.2)}, timer(10, 15)},
           {11,
            {halt(ziriru()), show(ziriru(), "spr_ziriru_sit"), animate(ziriru(), 0.25), sound(kBumpSound)},
@@ -124,7 +128,7 @@ const Scene& obj_elevatorcontroller::scene() {
              }
            })},
            timer(15, 20)},
-          {16, {ziriruSays(0, "obj_elevatorcontroller_16_0")}, noBox(), to(17)},
+          {16, {beat({lines(voices::ziriru, 0, {"obj_elevatorcontroller_16_0"})})}, noBox(), to(17)},
           {17,
            {motion(zared(), -kWalk, 0), animate(zared(), 0.2), show(dava(), "spr_dava_fallen_dark"), sound(kBumpSound)},
            timer(18, 10)},
@@ -184,7 +188,7 @@ const Scene& obj_elevatorcontroller::scene() {
            }),
            to(36)},
           {36, {halt(ziriru()), show(ziriru(), "spr_ziriruu")}, timer(37, 20)},
-          {38, {ziriruSays(0, "obj_elevatorcontroller_38_0", top)}, noBox(), to(39)},
+          {38, {beat({lines(voices::ziriru, 0, {"obj_elevatorcontroller_38_0"})}, top)}, noBox(), to(39)},
           {39,
            {show(ziriru(), "spr_zirirud"), animate(ziriru(), 0.2), motion(ziriru(), 0, kWalk), freePlayer(),
             does(&Self::davaBecomesThePlayer), sound(kBumpSound)},

@@ -9,6 +9,7 @@
 #include "frame/language/localization_state.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/doors/fades.hpp"
+#include "overworld/followers/obj_caterpillarchara.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "story/castle/fountain/obj_darkfountain.hpp"
 #include "story/castle/fountain/obj_darkfountain_event.hpp"
@@ -63,6 +64,8 @@ void obj_fountaindava::onCreate() {
   zarsprite = kBackView;
   con = 0;
   if (obj_mainchara* p = g.world().first<obj_mainchara>()) p->visible = false;
+  // The party is this object's own two figures: no follower walks beside them.
+  g.world().with<obj_caterpillarchara>([](obj_caterpillarchara& f) { f.destroy(); });
   g.world().create<obj_fadein>(0, 0)->fadespeed = kRoomFadeIn;
 }
 
