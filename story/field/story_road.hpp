@@ -24,5 +24,8 @@ inline constexpr double kKingRevealed = 235;      // the shadow has fallen from 
 inline constexpr double kKingSequenceOver = 240;  // the party has left the roof for the fountain
 inline constexpr double kHatSceneDue = 243;       // from here a later visit shows Ziriru's hat
 inline constexpr double kHatSceneSeen = 244;
+// The card castle's elevator and the fountain: the first ride up from the
+// prison raises the plot; the fountain's scene tests none.
+inline constexpr double kFirstElevatorRide = 165;  // Zared has walked out of the cab ahead of Dava
 
 }  // namespace korvanith::story

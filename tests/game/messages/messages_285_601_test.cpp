@@ -24,6 +24,8 @@
 #include "frame/state/flags.hpp"
 #include "rooms/oneoff/obj_npc_hammerguy.hpp"
 #include "rooms/oneoff/obj_shortcut_door.hpp"
+#include "story/castle/elevator/obj_elevatorcontroller.hpp"
+#include "story/field/story_road.hpp"
 #include "story/light/bedroom/obj_davaroom.hpp"
 #include "tests/game/messages/message_pages.hpp"
 #include "tests/game/messages/row_step.hpp"
@@ -81,6 +83,13 @@ bool wrote(PartyGame& game, const std::string& object, const std::string& what) 
   return game.logLines(object + " is not in this build; " + what) > 0;
 }
 double& flag(GameState& g, std::size_t index) { return g.flag[index]; }
+// An elevator cab at `floor`, past its first ride, for the panel's answers to ride.
+void placeCab(GameState& g, double floor) {
+  g.plot = story::kFirstElevatorRide;
+  g.flag[flags::kElevatorStop] = floor;
+  engine::Game::current().world().create<obj_elevatorcontroller>(0, 0);
+}
+const obj_elevatorcontroller* cabOf() { return engine::Game::current().world().first<obj_elevatorcontroller>(); }
 // The hammer character whose `con` the answers of message 316 set.
 void placeHammer() { engine::Game::current().world().create<obj_npc_hammerguy>(0, 0); }
 // The first instance of a room object the test placed.
@@ -541,35 +550,38 @@ std::vector<MessageCase> cases() {
   struct Ride {
     const char* name;
     double floor, choice;
-    const char* dir;
-    const char* newcno;
+    double dir, newcno;
   };
-  const Ride rides[] = {{"m436_from_floor3_to_the_cells_goes_up", 3, 0, "dir = 1", "newcno = 0"},
-                        {"m436_from_floor1_to_the_cells_goes_down", 1, 0, "dir = -1", "newcno = 0"},
-                        {"m436_to_floor1", 0, 1, "dir = 1", "newcno = 1"},
-                        {"m436_to_floor3", 1, 2, "dir = -1", "newcno = 3"},
-                        {"m441_from_floor1", 1, 0, "dir = 1", "newcno = 2"},
-                        {"m441_from_floor2", 2, 0, "dir = -1", "newcno = 1"}};
+  const Ride rides[] = {{"m436_from_floor3_to_the_cells_goes_up", 3, 0, 1, 0},
+                        {"m436_from_floor1_to_the_cells_goes_down", 1, 0, -1, 0},
+                        {"m436_to_floor1", 0, 1, 1, 1},
+                        {"m436_to_floor3", 1, 2, -1, 3},
+                        {"m441_from_floor1", 1, 0, 1, 2},
+                        {"m441_from_floor2", 2, 0, -1, 1}};
   for (const Ride& r : rides) {
     const double number = std::string(r.name).starts_with("m436") ? 436 : 441;
-    c.push_back({r.name, number, r.choice, [floor = r.floor](G& g) { flag(g, flags::kElevatorStop) = floor; }, 1,
-                 kNoLabels,
-                 [r](G& g, P& game) {
+    c.push_back({r.name, number, r.choice, [floor = r.floor](G& g) { placeCab(g, floor); }, 1, kNoLabels,
+                 [r](G& g, P&) {
                    EXPECT_EQ(g.msg[0], "%%");
-                   EXPECT_TRUE(wrote(game, "obj_elevatorcontroller", r.dir));
-                   EXPECT_TRUE(wrote(game, "obj_elevatorcontroller", r.newcno));
-                   EXPECT_TRUE(wrote(game, "obj_elevatorcontroller", "con = 100"));
+                   const obj_elevatorcontroller* cab = cabOf();
+                   ASSERT_NE(cab, nullptr);
+                   EXPECT_EQ(cab->dir, r.dir);
+                   EXPECT_EQ(cab->newcno, r.newcno);
+                   EXPECT_EQ(cab->con, 100);
                  }});
   }
-  c.push_back({"m436_already_there", 436, 2, [](G& g) { flag(g, flags::kElevatorStop) = 3; }, 1, kNoLabels,
-               [](G& g, P& game) {
+  c.push_back({"m436_already_there", 436, 2, [](G& g) { placeCab(g, 3); }, 1, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(g.msg[0], text("scr_text_436_0"));
-                 EXPECT_FALSE(wrote(game, "obj_elevatorcontroller", "con"));
+                 ASSERT_NE(cabOf(), nullptr);
+                 EXPECT_EQ(cabOf()->con, 0) << "no ride";
                }});
   c.push_back({"m440", 440, -1, nullptr, 2, 2, nullptr});
-  c.push_back({"m441_stay", 441, 1, nullptr, 1, kNoLabels, [](G& g, P& game) {
+  c.push_back({"m441_stay", 441, 1, [](G& g) { placeCab(g, 1); }, 1, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(g.msg[0], "%%");
-                 EXPECT_FALSE(wrote(game, "obj_elevatorcontroller", "con"));
+                 ASSERT_NE(cabOf(), nullptr);
+                 EXPECT_EQ(cabOf()->con, 0) << "no ride";
                }});
   // ---- Zared before the fountain, the pair in the forest
   c.push_back({"m445", 445, -1, nullptr, 8, 2, [](G& g, P&) {

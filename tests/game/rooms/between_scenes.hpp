@@ -1,6 +1,7 @@
 #pragma once
 // Rooms whose story scene holds the player when a new game enters them (the
-// morning's car ride, the lobby's arrival, the field's checkers) are visited with the story just
+// morning's car ride, the lobby's arrival, the field's checkers, the
+// elevator's first ride) are visited with the story just
 // past that scene, as a player who walks back in finds them.
 #include <map>
 #include <string>
@@ -18,6 +19,7 @@ inline void storyPastTheRoomsScene(const std::string& room) {
       {"room_insidecloset", 6},         // the two have fallen through
       {"room_field_checkersboss", 60},  // the field's checkers fight is won
       {"room_cc_kingbattle", 240},      // the King's roof: the party has gone on to the fountain
+      {"room_cc_prisonelevator", 165},  // the elevator's first ride is over
   };
   if (auto it = kPlotAfter.find(room); it != kPlotAfter.end()) global().plot = it->second;
 }

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/collision/collision.hpp"
+#include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/trace/trace.hpp"
 #include "frame/language/localization.hpp"
@@ -64,6 +65,9 @@ double storyBehind(const std::string& room) {
   const auto it = kPlot.find(room);
   return it == kPlot.end() ? 0 : it->second;
 }
+
+// The longest that something a talk starts may hold the player after it.
+constexpr int kLongestHold = 60;
 
 bool isTableObject(const engine::Instance& i) {
   return std::find(std::begin(kTableObjects), std::end(kTableObjects), i.objectName()) != std::end(kTableObjects);
@@ -119,7 +123,10 @@ TEST(RoomWalk, EveryPlacedThingIsTalkedToInBothLanguagesAndLetsThePlayerGo) {
           if (seen.choiceOpen) message_test::answer(g, 1);
         }
         EXPECT_EQ(g.box(), nullptr) << where << ": its talk never ended";
+        // An answer may start something short that holds the player (an
+        // elevator's ride of 40 frames); it lets go once that is over.
         g.step(3);
+        for (int f = 0; f < kLongestHold && !engine::req(global().interact, 0); ++f) g.step();
         EXPECT_EQ(global().interact, 0) << where << ": the player is still held";
       }
       g.game().trace().close();
