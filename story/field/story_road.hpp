@@ -18,4 +18,10 @@ inline constexpr double kDoorTalkDone = 32;
 inline constexpr double kThroughTheDoor = 33;
 inline constexpr double kBeforeTheStory = 6;  // below it the castle town was entered with no story behind
 
+// The forest's end: the fight against Zared and Dadodi, then the walk with
+// Dadodi to the castle; from the castle on the party is taken apart and the
+// forest's scenes stay quiet.
+inline constexpr double kPairFought = 130;       // Zared back with the party after the fight
+inline constexpr double kInTheCardCastle = 150;  // captured at the card castle
+
 }  // namespace korvanith::story

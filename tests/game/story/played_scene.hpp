@@ -20,11 +20,12 @@ namespace korvanith::scene_test {
 struct PlayedScene {
   std::string trace;
   trace_test::Json dump;
-  // The steps of `object` entered, as (con, frame) pairs.
-  std::vector<std::pair<double, int>> steps(const std::string& object) const {
+  // The steps of `object` entered, as (con, frame) pairs; `counter` names a
+  // second machine of the object (`lcon` beside `con`).
+  std::vector<std::pair<double, int>> steps(const std::string& object, const std::string& counter = "con") const {
     std::vector<std::pair<double, int>> out;
     for (const trace_test::Json& j : trace_test::traced(trace, "scene", object))
-      out.emplace_back(j["con"].get<double>(), j["frame"].get<int>());
+      if (j.contains(counter)) out.emplace_back(j[counter].get<double>(), j["frame"].get<int>());
     return out;
   }
   double global(const std::string& name) const { return dump["globals"][name].get<double>(); }
