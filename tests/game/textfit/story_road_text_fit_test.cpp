@@ -17,8 +17,9 @@ namespace {
 
 // The scenes' keys; the voice from the dark is typed without a box.
 const std::vector<std::string> kScenes = {
-    "obj_dustpile_zared_",      "obj_dadodichaseevent_",  "obj_dadodislideevent_",     "obj_darkcastle_event_",
-    "obj_tutorialbattleevent_", "obj_zuvivoafter_event_", "obj_zaredanddadodi_event_", "obj_zuvivoafter_follow_"};
+    "obj_dustpile_zared_",       "obj_dadodichaseevent_",    "obj_dadodislideevent_",
+    "obj_darkcastle_event_",     "obj_tutorialbattleevent_", "obj_zuvivoafter_event_",
+    "obj_zaredanddadodi_event_", "obj_zuvivoafter_follow_",  "obj_dadodichase2_"};
 bool boxless(const std::string& key) {
   return key == "obj_darkcastle_event_5_0" || key.starts_with("obj_darkcastle_event_7_");
 }
