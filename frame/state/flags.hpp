@@ -73,6 +73,10 @@ inline constexpr std::size_t kKingLeft = 247;        // 1: the King's battle ran
 inline constexpr std::size_t kHatSceneShown = 248;   // 1: the party saw Ziriru's hat on the King's roof
 inline constexpr std::size_t kForestEarBlock = 249;  // 1: the forest duo fight ended with Dadodi's ears covered
 
+// ---- the forest after the robot: the fight against the pair and Dadodi's walk
+inline constexpr std::size_t kDadodiWalk = 229;  // 1 met (or fought) after the robot; 3 .. 12 the walk's stops passed
+inline constexpr std::size_t kDuoTries = 250;    // battles against Zared and Dadodi begun so far
+
 // ---- what the numbered messages 285 to 601 read and write
 inline constexpr std::size_t kShackleTaken = 105;      // 1: the prison shackle was taken
 inline constexpr std::size_t kPrisonBedUsed = 106;     // 1: Dava rested on the prison bed

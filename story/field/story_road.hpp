@@ -27,5 +27,10 @@ inline constexpr double kHatSceneSeen = 244;
 // The card castle's elevator and the fountain: the first ride up from the
 // prison raises the plot; the fountain's scene tests none.
 inline constexpr double kFirstElevatorRide = 165;  // Zared has walked out of the cab ahead of Dava
+// The forest's end: the fight against Zared and Dadodi, then the walk with
+// Dadodi to the castle; from the castle on the party is taken apart and the
+// forest's scenes stay quiet.
+inline constexpr double kPairFought = 130;       // Zared back with the party after the fight
+inline constexpr double kInTheCardCastle = 150;  // captured at the card castle
 
 }  // namespace korvanith::story

@@ -120,6 +120,16 @@ Action message(double number, Box box) {
   };
 }
 
+Action substitute(std::vector<int> entries, std::function<std::string(Context&)> text) {
+  return [entries = std::move(entries), text = std::move(text)](Context& c) {
+    GameState& g = global();
+    const std::string value = text(c);
+    for (int e : entries)
+      if (e >= 0 && static_cast<std::size_t>(e) < g.msg.size())
+        g.msg[static_cast<std::size_t>(e)] = scr_zq_get_subst_string(g.msg[static_cast<std::size_t>(e)], {value});
+  };
+}
+
 Action narrate(std::vector<Lines> parts, double dx, double dy, double skippable) {
   return [parts = std::move(parts), dx, dy, skippable](Context& c) {
     fillBeat(parts);

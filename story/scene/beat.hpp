@@ -13,6 +13,7 @@
 //
 // Keys are named in full in `lines(...)`, as string literals, so that the
 // language files can be checked against the scenes (tests/game/lang).
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,6 +71,9 @@ Action message(double number, Box box = {});
 // view's top left corner; `skippable` 0 keeps cancel from completing a page.
 // Wait for it with noWriter().
 Action narrate(std::vector<Lines> parts, double dx, double dy, double skippable = 1);
+// The "~1" of the buffer's entries `entries` replaced by `text` (a name the
+// player chose), after the beat that filled them and before it is typed.
+Action substitute(std::vector<int> entries, std::function<std::string(Context&)> text);
 // Runs `action` while the page shown (`scr_getmsgno`) is `entry`: a marker
 // that turns as the talk goes on, in a scene's `during`.
 Action atPage(double entry, Action action);

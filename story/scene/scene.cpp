@@ -116,12 +116,12 @@ void Runner::play(engine::Instance& self, double& con, const Scene& scene) {
     con = next.con;
     if (next.kind == Next::Kind::Timer) {
       engine::setAlarm(self, kStepAlarm, next.frames(ctx));
-      // The waiting value is entered like any other: a timer on the step's
-      // own number runs the step again in the next frame, which no table means.
-      if (engine::req(next.con, row.con))
-        engine::logOnce("scene-self-timer-" + self.objectName(),
-                        "scenes: " + self.objectName() + " step " + std::to_string(row.con) +
-                            " sets its timer on its own number and will run again; wait on another value");
+      // A timer on the step's own number (a step 4 that leads to 5 after its
+      // frames): the step is done and only waits for the timer, never run again.
+      if (engine::req(next.con, row.con)) {
+        at_ = con;
+        break;
+      }
     }
     tracking_ = false;
     // Later steps come after this one in the game's own step code, so they

@@ -76,6 +76,8 @@ Next to(double step);
 // `con` becomes `step` and the step timer runs `frames` frames (rounded
 // up, at least 1); then it adds 1, so step + 1 follows. A table that says
 // "alarm 30, next 3" is timer(2, 30); one that says "3, alarm 30" is timer(3, 30).
+// A step's timer on its own number ends the step: it is not run again while
+// the timer counts (step 4, "10 frames", next 5 is timer(4, 10)).
 Next timer(double step, double frames);
 Next timer(double step, std::function<double(Context&)> frames);
 // The scene stops here (its last step, or idle until written from outside).

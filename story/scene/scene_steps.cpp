@@ -8,6 +8,7 @@
 #include "battle/mercy/effect_scripts.hpp"
 #include "battle/obj_battlecontroller.hpp"
 #include "battle/tables/encounter_table.hpp"
+#include "dialogue/box/obj_dialoguer.hpp"
 #include "dialogue/dialogue_scripts.hpp"
 #include "dialogue/writer/obj_writer.hpp"
 #include "engine/core/log.hpp"
@@ -206,6 +207,13 @@ Action song(std::string file, double volume, double pitch) {
 Action freeSongs() {
   return [](Context&) { snd_free_all(); };
 }
+Action songOnce(std::string file) {
+  return [file](Context&) {
+    GameState& g = global();
+    g.currentsong[0] = snd_init(file);
+    g.currentsong[1] = mus_play(g.currentsong[0]);
+  };
+}
 Action fadeSong(double gain, double frames) {
   return [gain, frames](Context&) { mus_volume(global().currentsong[1], gain, frames); };
 }
@@ -258,6 +266,20 @@ Action balloon(Actor actor, double above) {
   return onActor(std::move(actor), "show a balloon over", [above](Context& c, engine::Instance& who) {
     c.self.game().world().create<obj_excblcon>(who.x + who.spriteWidth() / 2, who.y - above);
   });
+}
+
+Action balloonAt(Actor actor, double dx, double dy) {
+  return onActor(std::move(actor), "show a balloon at", [dx, dy](Context& c, engine::Instance& who) {
+    c.self.game().world().create<obj_excblcon>(who.x + dx, who.y + dy);
+  });
+}
+
+Action closeBoxNow() {
+  return [](Context& c) {
+    engine::World& w = c.self.game().world();
+    w.with<obj_dialoguer>([](obj_dialoguer& d) { d.destroy(); });
+    w.with<obj_writer>([](obj_writer& t) { t.destroy(); });
+  };
 }
 
 namespace {

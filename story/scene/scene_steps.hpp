@@ -124,6 +124,9 @@ Action stopSound(std::string name);
 Action song(std::string file, double volume = 1, double pitch = 1);
 // Every music stream freed (the area song and any other), effects go on.
 Action freeSongs();
+// A song opened into `currentsong[0]` and played once into `currentsong[1]`
+// (a fanfare).
+Action songOnce(std::string file);
 // The song playing (`currentsong[1]`) brought to `gain` of the music volume
 // over `frames` frames (0: at once).
 Action fadeSong(double gain, double frames);
@@ -159,6 +162,11 @@ Action shake(double x = 4, double y = 4, double every = 1);
 // The "!" balloon over the actor: at its sprite's middle, `above` pixels
 // over its top.
 Action balloon(Actor actor, double above = 10);
+// The balloon at the actor's place + (dx, dy), where a scene puts it itself.
+Action balloonAt(Actor actor, double dx, double dy);
+// The box shown and its writer removed at once, whether or not the page
+// has finished (a fanfare page cut off by the scene).
+Action closeBoxNow();
 // The followers stood in by markers kept in the scene's `s` and `r`
 // (a scene that does this derives from CaterpillarMarkers), and given back
 // on them; every stored facing of the followers turned to `facing`.

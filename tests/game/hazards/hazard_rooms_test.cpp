@@ -132,7 +132,7 @@ std::vector<RoomRun> runs() {
        {"spademaker_fire", "spade_active"}},
       {"forest_chase_crossfire",
        "room_forest_chase1",
-       false,
+       true,
        "1 right down\n300 right up\n",
        320,
        {"spademaker_fire", "spade_active"}},

@@ -131,7 +131,18 @@ const WalkCase kCases[] = {
      {},
      {"obj_npc_room_relax_diamond_late_0"},
      1},
-    {"ForestFightRoom", "room_forest_fightzared", none, {}, {"obj_npc_room_fightzared_dadodi_0"}, 1},
+    // Dadodi stands there once the fight is over; the party comes back from
+    // the next room, as the way in from the left is closed by then.
+    {"ForestFightRoom",
+     "room_forest_fightzared",
+     [](GameState& s) {
+       s.plot = 130;
+       s.entrance = 2;
+       s.interact = 3;
+     },
+     {},
+     {"obj_npc_room_fightzared_dadodi_0"},
+     1},
     {"PrisonCells", "room_cc_prison_cells", none, {}, {"obj_npc_room_cells_diamond_0"}, 1},
     {"PrisonCages",
      "room_cc_prison2",

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
             WalkCase{"door_after_the_maze_to_the_second_save_room", "room_forest_savepoint3", 80, 2,
                      "room_forest_savepoint2"},
             WalkCase{"door_by_zareds_fight_to_the_field", "room_forest_fightzared", 160, 0, "room_field4"},
-            WalkCase{"door_by_zareds_fight_dormant_before_154", "room_forest_fightzared", 100, 0,
+            WalkCase{"door_by_zareds_fight_dormant_before_154", "room_forest_fightzared", 150, 0,
                      "room_forest_fightzared"}),
         ::testing::Values(std::string("en"), std::string("ja"))),
     [](const auto& p) {

@@ -20,21 +20,15 @@ namespace korvanith::scene_test {
 struct PlayedScene {
   std::string trace;
   trace_test::Json dump;
-  // The steps of `object` entered, as (con, frame) pairs; a second counter's
-  // steps (the trace names it in place of `con`) are left out.
-  std::vector<std::pair<double, int>> steps(const std::string& object) const {
+  // The steps of `object` entered, as (con, frame) pairs; `counter` names a
+  // second machine of the object (`lcon` beside `con`).
+  std::vector<std::pair<double, int>> steps(const std::string& object, const std::string& counter = "con") const {
     std::vector<std::pair<double, int>> out;
     for (const trace_test::Json& j : trace_test::traced(trace, "scene", object))
-      if (j.contains("con")) out.emplace_back(j["con"].get<double>(), j["frame"].get<int>());  // not a second counter
+      if (j.contains(counter)) out.emplace_back(j[counter].get<double>(), j["frame"].get<int>());
     return out;
   }
   double global(const std::string& name) const { return dump["globals"][name].get<double>(); }
-  // The dump lists the flags that are not 0.
-  double flag(std::size_t index) const {
-    const trace_test::Json& flags = dump["globals"]["flag"];
-    const auto it = flags.find(std::to_string(index));
-    return it == flags.end() ? 0 : it->get<double>();
-  }
 };
 
 // The frame step `con` was first entered in `steps`; -1 (a failure) when never.

@@ -97,12 +97,16 @@ TEST(SceneSteps, AStepCanComeBackToItselfOnTheNextFrame) {
   EXPECT_EQ(g.steps(), (Steps{{1, 0}, {1, 1}, {1, 2}}));
 }
 
-TEST(SceneSteps, ATimerOnItsOwnStepIsLogged) {
-  const Scene table{{{1, {}, timer(1, 5)}}};
+TEST(SceneSteps, ATimerOnItsOwnStepRunsItOnceAndLeadsToTheNext) {
+  const Scene table{{
+      {1, {does<Stage>([](Stage& s) { s.x += 1; })}, timer(1, 5)},
+      {2, {}, stay()},
+  }};
   SceneGame g;
-  g.stage(table, 1);
-  g.step(3);
-  EXPECT_EQ(g.logged("sets its timer on its own number"), 1);
+  auto& stage = g.stage(table, 1);
+  g.step(8);
+  EXPECT_EQ(stage.x, 1);
+  EXPECT_EQ(g.steps(), (Steps{{1, 0}, {2, 5}}));
 }
 
 TEST(SceneSteps, AWriteFromOutsideDuringAWaitTakesOver) {

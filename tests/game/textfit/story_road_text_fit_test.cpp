@@ -1,6 +1,6 @@
 // Every page the scenes from waking in the dark world to the great door,
-// and the King's roof, show in a box stays inside it beside a portrait, in
-// both languages.
+// the King's roof and the forest after the robot contest show in a box stays
+// inside it beside a portrait, in both languages.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,8 +17,11 @@ namespace korvanith::textfit_test {
 namespace {
 
 // The scenes' keys; the voice from the dark is typed without a box.
-const std::vector<std::string> kScenes = {"obj_dustpile_zared_",   "obj_dadodichaseevent_",    "obj_dadodislideevent_",
-                                          "obj_darkcastle_event_", "obj_tutorialbattleevent_", "obj_kingcutscene_"};
+const std::vector<std::string> kScenes = {
+    "obj_dustpile_zared_",       "obj_dadodichaseevent_",    "obj_dadodislideevent_",
+    "obj_darkcastle_event_",     "obj_tutorialbattleevent_", "obj_zuvivoafter_event_",
+    "obj_zaredanddadodi_event_", "obj_zuvivoafter_follow_",  "obj_dadodichase2_",
+    "obj_kingcutscene_"};
 bool boxless(const std::string& key) {
   return key == "obj_darkcastle_event_5_0" || key.starts_with("obj_darkcastle_event_7_");
 }
