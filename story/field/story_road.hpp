@@ -18,4 +18,10 @@ inline constexpr double kDoorTalkDone = 32;
 inline constexpr double kThroughTheDoor = 33;
 inline constexpr double kBeforeTheStory = 6;  // below it the castle town was entered with no story behind
 
+// The castle's prison: the party split in the cells, Zared's part alone
+// against Dadodi, and the party together again.
+inline constexpr double kPartySplit = 152;  // Zared out of her cell, on her own
+inline constexpr double kZaredAlone = 154;  // her part alone is over: back to the cells
+inline constexpr double kReunited = 156;    // the three have left the cells together
+
 }  // namespace korvanith::story

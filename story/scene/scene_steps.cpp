@@ -154,6 +154,10 @@ Action headTowardsIn(Actor actor, double x, double y, double frames) {
 Action halt(Actor actor) {
   return onActor(std::move(actor), "halt", [](Context&, engine::Instance& who) { scr_halt(who); });
 }
+Action frame(Actor actor, double index) {
+  return onActor(std::move(actor), "show a frame",
+                 [index](Context&, engine::Instance& who) { who.image_index = index; });
+}
 Action animate(Actor actor, double speed) {
   return onActor(std::move(actor), "animate", [speed](Context&, engine::Instance& who) { who.image_speed = speed; });
 }
@@ -206,6 +210,9 @@ Action clearCaption() {
   return [](Context&) { scr_windowcaption(" "); };
 }
 
+Action fadeOut() {
+  return [](Context& c) { c.self.game().world().create<obj_fadeout>(0, 0); };
+}
 Action fadeOut(double speed, uint32_t colour) {
   return [speed, colour](Context& c) {
     auto* fade = c.self.game().world().create<obj_fadeout>(0, 0);
@@ -232,6 +239,9 @@ Action switchOn(engine::ObjectId object) {
   return [object](Context& c) { c.self.game().world().activateObject(object); };
 }
 
+Action viewLeft(double x) {
+  return [x](Context& c) { c.self.game().room().view.x = x; };
+}
 Action pan(double dx, double dy, double frames) {
   return [dx, dy, frames](Context&) { scr_pan(dx, dy, frames); };
 }
@@ -250,6 +260,12 @@ Action shake(double x, double y, double every) {
 Action balloon(Actor actor, double above) {
   return onActor(std::move(actor), "show a balloon over", [above](Context& c, engine::Instance& who) {
     c.self.game().world().create<obj_excblcon>(who.x + who.spriteWidth() / 2, who.y - above);
+  });
+}
+
+Action balloonAt(Actor actor, double dx, double dy) {
+  return onActor(std::move(actor), "show a balloon beside", [dx, dy](Context& c, engine::Instance& who) {
+    c.self.game().world().create<obj_excblcon>(who.x + dx, who.y + dy);
   });
 }
 

@@ -95,6 +95,8 @@ Action headTowards(Actor actor, double x, double y, double speed);
 Action headTowardsIn(Actor actor, double x, double y, double frames);
 // Frame 0, no animation, no speed.
 Action halt(Actor actor);
+// The actor shows frame `index` of its sprite.
+Action frame(Actor actor, double index);
 // The actor's animation runs at `speed` sprite frames a frame.
 Action animate(Actor actor, double speed);
 // The actor's depth follows its height, so lower figures draw in front.
@@ -124,7 +126,8 @@ Action freeSongs();
 Action fadeSong(double gain, double frames);
 
 // A full-room fade out over `speed` a frame from clear (black or `colour`);
-// it stays until the room ends.
+// it stays until the room ends. With no speed, at the fade's own speed.
+Action fadeOut();
 Action fadeOut(double speed, uint32_t colour = 0x000000);
 // The same drawn at `depth` (a fade that covers the dialogue box or not).
 Action fadeOut(double speed, uint32_t colour, double depth);
@@ -145,6 +148,8 @@ Action switchOn() {
   return switchOn(engine::objectId<T>());
 }
 
+// The view's left edge put at `x` at once.
+Action viewLeft(double x);
 // The view moves by (dx, dy) a frame for `frames` frames (`scr_pan`), or
 // back onto an actor in `frames` equal steps (`scr_pan_to_obj`).
 Action pan(double dx, double dy, double frames);
@@ -154,6 +159,8 @@ Action shake(double x = 4, double y = 4, double every = 1);
 // The "!" balloon over the actor: at its sprite's middle, `above` pixels
 // over its top.
 Action balloon(Actor actor, double above = 10);
+// The same at (dx, dy) from the actor's own place.
+Action balloonAt(Actor actor, double dx, double dy);
 // The followers stood in by markers kept in the scene's `s` and `r`
 // (a scene that does this derives from CaterpillarMarkers), and given back
 // on them; every stored facing of the followers turned to `facing`.

@@ -17,6 +17,8 @@ inline void storyPastTheRoomsScene(const std::string& room) {
       {"room_schooldoor", 5},           // Dava and Zared have gone into the closet
       {"room_insidecloset", 6},         // the two have fallen through
       {"room_field_checkersboss", 60},  // the field's checkers fight is won
+      {"room_cc_prison_cells", 156},    // the party of three has left the cells
+      {"room_cc_prisondadodi", 156},    // and passed through the hall
   };
   if (auto it = kPlotAfter.find(room); it != kPlotAfter.end()) global().plot = it->second;
 }
