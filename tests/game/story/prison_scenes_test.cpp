@@ -74,6 +74,7 @@ class Prison : public StoryGame {
   // a question with its second choice.
   bool readFrom(double x, double y, int key) {
     if (!walkTo(x, y)) return false;
+    step(10);  // the player takes no confirm for a few frames after a talk
     tap(key);
     tap(kConfirm);
     step(2);
@@ -91,6 +92,7 @@ class Prison : public StoryGame {
     if (!engine::req(global().flag[flags::kCellReadings], 3)) return false;
     const obj_npc_facing* ziriru = game().world().first<obj_npc_facing>();
     if (!ziriru || !walkTo(ziriru->x + 60, ziriru->y)) return false;
+    step(10);
     tap(kLeft);
     tap(kConfirm);
     return stepUntil([&] { return cells() && engine::req(cells()->con, 15); }, 30);
@@ -410,13 +412,12 @@ std::vector<std::string> inJapanese(std::vector<std::string> sets) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, PrisonFromTheCommandLine,
-    ::testing::Values(
-        Alone{"Cells", kCells, kCellsScene, kCellsState, {{1, 0}, {3, 60}}},
-        Alone{"CellsJapanese", kCells, kCellsScene, inJapanese(kCellsState), {{1, 0}, {3, 60}}},
-        Alone{"Reunion", kCells, kCellsScene, kReunionState, {{300, 0}, {302, 20}}},
-        Alone{"ReunionJapanese", kCells, kCellsScene, inJapanese(kReunionState), {{300, 0}, {302, 20}}},
-        Alone{"Hall", kHall, kHallScene, kHallState, {{1, 0}, {2, 0}}},
-        Alone{"HallJapanese", kHall, kHallScene, inJapanese(kHallState), {{1, 0}, {2, 0}}}),
+    ::testing::Values(Alone{"Cells", kCells, kCellsScene, kCellsState, {{1, 0}, {3, 60}}},
+                      Alone{"CellsJapanese", kCells, kCellsScene, inJapanese(kCellsState), {{1, 0}, {3, 60}}},
+                      Alone{"Reunion", kCells, kCellsScene, kReunionState, {{300, 0}, {302, 20}}},
+                      Alone{"ReunionJapanese", kCells, kCellsScene, inJapanese(kReunionState), {{300, 0}, {302, 20}}},
+                      Alone{"Hall", kHall, kHallScene, kHallState, {{1, 0}, {2, 0}}},
+                      Alone{"HallJapanese", kHall, kHallScene, inJapanese(kHallState), {{1, 0}, {2, 0}}}),
     [](const ::testing::TestParamInfo<Alone>& i) { return i.param.name; });
 
 }  // namespace

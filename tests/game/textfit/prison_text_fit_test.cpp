@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "dialogue/box/obj_choicer.hpp"
 #include "dialogue/dialogue_scripts.hpp"
 #include "dialogue/writer/obj_writer.hpp"
 #include "engine/core/real.hpp"
@@ -23,29 +24,27 @@ namespace {
 enum class Part { Cells, Reunion, Hall };
 using FitParam = std::tuple<Part, std::string>;
 
-// Zared's answers to the rows the lock is given before each pass, one of
-// each kind, the last one the open lock.
-void nextRow(obj_suitspuzz& lock, int pass) {
+// The row the lock is given while its question is up, and the answer that
+// then draws each of Zared's reactions once, in turn; the last one opens it.
+int nextRow(obj_suitspuzz& lock, int pass) {
   lock.suit = {0, 0, 0, 0};
+  lock.cur_s = 0;
   lock.swap = 0;
-  switch (pass) {
-    case 0:  // a turn on the empty row
-      lock.swap = 1;
-      break;
-    case 1:
-    case 2:  // the forest's answer, twice
-      lock.suit = {3, 4, 3, 0};
-      break;
-    case 3:
-    case 4:
-    case 5:
-    case 6:  // the row cleared, four times
-      lock.reset = pass - 2;
-      break;
-    default:
-      lock.suit = {3, 4, 1, 0};
-      lock.won = 1;
+  if (pass == 0) return kUp;  // a turn on the empty row
+  if (pass <= 2) {            // the forest's answer, twice: a turn of spade, diamond, spade
+    lock.suit = {1, 2, 1, 0};
+    lock.cur_s = 3;
+    return kUp;
   }
+  if (pass <= 6) {  // the full row cleared, four times
+    lock.suit = {1, 1, 1, 0};
+    lock.cur_s = 3;
+    lock.reset = pass - 3;
+    return kLeft;
+  }
+  lock.suit = {3, 4, 0, 0};  // and the spade that opens it
+  lock.cur_s = 2;
+  return kLeft;
 }
 
 class PrisonPages : public ::testing::TestWithParam<FitParam> {};
@@ -69,8 +68,6 @@ TEST_P(PrisonPages, StayInsideTheirBoxes) {
         global().flag[flags::kCellReadings] = 3;
         cells->con = 15;
       }
-      if (engine::req(cells->con, 201) && !d_ex())
-        if (auto* lock = g.game().world().first<obj_suitspuzz>()) nextRow(*lock, pass++);
     }
     if (!d_ex()) {
       if (g.game().world().exists<obj_writer>()) g.press(kConfirm);
@@ -84,9 +81,26 @@ TEST_P(PrisonPages, StayInsideTheirBoxes) {
       ADD_FAILURE() << "page " << pages << " (" << global().msg[static_cast<std::size_t>(scr_getmsgno().value_or(0))]
                     << "): " << fault;
     ++pages;
+    // The box of labelled answers takes its answer by a direction.
+    const bool choosing = g.game().world().exists<obj_choicer_neo>() || g.game().world().exists<obj_choicer_old>();
+    int answer = kLeft;
+    const auto* cells = g.game().world().first<obj_prisonevent>();
+    if (choosing && cells && engine::req(cells->con, 201))
+      if (auto* lock = g.game().world().first<obj_suitspuzz>()) answer = nextRow(*lock, pass++);
+    if (choosing) {
+      g.hold(answer);
+      g.step(4);
+    }
     g.tap(kConfirm);
+    if (choosing) g.release(answer);
   }
-  EXPECT_NE(g.game().roomName(), start) << "the scene ran to its room change";
+  const auto* cells = g.game().world().first<obj_prisonevent>();
+  const auto* hall = g.game().world().first<obj_dadodibattle2_event>();
+  EXPECT_NE(g.game().roomName(), start) << "the scene ran to its room change; it stands at "
+                                        << (cells  ? cells->con
+                                            : hall ? hall->con
+                                                   : -1)
+                                        << " after " << pass;
   EXPECT_GT(pages, part == Part::Reunion ? 4 : 50);
 }
 
