@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -23,6 +24,9 @@ namespace {
 
 enum class Part { Cells, Reunion, Hall };
 using FitParam = std::tuple<Part, std::string>;
+
+const char* nameOf(Part p) { return p == Part::Cells ? "Cells" : p == Part::Reunion ? "Reunion" : "Hall"; }
+void PrintTo(Part p, std::ostream* os) { *os << nameOf(p); }
 
 // The row the lock is given while its question is up, and the answer that
 // then draws each of Zared's reactions once, in turn; the last one opens it.
@@ -108,10 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, PrisonPages,
                          ::testing::Combine(::testing::Values(Part::Cells, Part::Reunion, Part::Hall),
                                             ::testing::Values(std::string("en"), std::string("ja"))),
                          [](const ::testing::TestParamInfo<FitParam>& i) {
-                           const Part p = std::get<0>(i.param);
-                           return std::string(p == Part::Cells     ? "Cells"
-                                              : p == Part::Reunion ? "Reunion"
-                                                                   : "Hall") +
+                           return std::string(nameOf(std::get<0>(i.param))) +
                                   (std::get<1>(i.param) == "ja" ? "Japanese" : "English");
                          });
 
