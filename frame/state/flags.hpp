@@ -68,6 +68,9 @@ inline constexpr std::size_t kGiftTossed = 207;  // Ziriru's gift thrown away fr
 inline constexpr std::size_t kDavaThirdDescription =
     252;  // a story switch: 1 gives Dava's power page its third description
 
+// ---- what the prison's scenes read
+inline constexpr std::size_t kCellReadings = 231;  // readings in the cells; from 3 Ziriru's next talk starts the escape
+
 // ---- what the bosses hand back to the story
 inline constexpr std::size_t kKingLeft = 247;        // 1: the King's battle ran out and he left by himself
 inline constexpr std::size_t kHatSceneShown = 248;   // 1: the party saw Ziriru's hat on the King's roof

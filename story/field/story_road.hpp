@@ -32,5 +32,10 @@ inline constexpr double kFirstElevatorRide = 165;  // Zared has walked out of th
 // forest's scenes stay quiet.
 inline constexpr double kPairFought = 130;       // Zared back with the party after the fight
 inline constexpr double kInTheCardCastle = 150;  // captured at the card castle
+// The castle's prison: the party split in the cells, Zared's part alone
+// against Dadodi, and the party together again.
+inline constexpr double kPartySplit = 152;  // Zared out of her cell, on her own
+inline constexpr double kZaredAlone = 154;  // her part alone is over: back to the cells
+inline constexpr double kReunited = 156;    // the three have left the cells together
 
 }  // namespace korvanith::story

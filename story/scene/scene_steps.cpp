@@ -162,6 +162,10 @@ Action with(Actor actor, std::function<void(engine::Instance&)> fn) {
 Action shakeActor(Actor actor) {
   return onActor(std::move(actor), "shake", [](Context&, engine::Instance& who) { scr_shakeobj(who); });
 }
+Action frame(Actor actor, double index) {
+  return onActor(std::move(actor), "show a frame",
+                 [index](Context&, engine::Instance& who) { who.image_index = index; });
+}
 Action animate(Actor actor, double speed) {
   return onActor(std::move(actor), "animate", [speed](Context&, engine::Instance& who) { who.image_speed = speed; });
 }
@@ -221,6 +225,9 @@ Action clearCaption() {
   return [](Context&) { scr_windowcaption(" "); };
 }
 
+Action fadeOut() {
+  return [](Context& c) { c.self.game().world().create<obj_fadeout>(0, 0); };
+}
 Action fadeOut(double speed, uint32_t colour) {
   return [speed, colour](Context& c) {
     auto* fade = c.self.game().world().create<obj_fadeout>(0, 0);
@@ -247,6 +254,9 @@ Action switchOn(engine::ObjectId object) {
   return [object](Context& c) { c.self.game().world().activateObject(object); };
 }
 
+Action viewLeft(double x) {
+  return [x](Context& c) { c.self.game().room().view.x = x; };
+}
 Action pan(double dx, double dy, double frames) {
   return [dx, dy, frames](Context&) { scr_pan(dx, dy, frames); };
 }

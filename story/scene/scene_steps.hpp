@@ -100,6 +100,8 @@ Action halt(Actor actor);
 Action with(Actor actor, std::function<void(engine::Instance&)> fn);
 // The actor shakes where it stands (`scr_shakeobj`).
 Action shakeActor(Actor actor);
+// The actor shows frame `index` of its sprite.
+Action frame(Actor actor, double index);
 // The actor's animation runs at `speed` sprite frames a frame.
 Action animate(Actor actor, double speed);
 // The actor's depth follows its height, so lower figures draw in front.
@@ -132,7 +134,8 @@ Action songOnce(std::string file);
 Action fadeSong(double gain, double frames);
 
 // A full-room fade out over `speed` a frame from clear (black or `colour`);
-// it stays until the room ends.
+// it stays until the room ends. With no speed, at the fade's own speed.
+Action fadeOut();
 Action fadeOut(double speed, uint32_t colour = 0x000000);
 // The same drawn at `depth` (a fade that covers the dialogue box or not).
 Action fadeOut(double speed, uint32_t colour, double depth);
@@ -153,6 +156,8 @@ Action switchOn() {
   return switchOn(engine::objectId<T>());
 }
 
+// The view's left edge put at `x` at once.
+Action viewLeft(double x);
 // The view moves by (dx, dy) a frame for `frames` frames (`scr_pan`), or
 // back onto an actor in `frames` equal steps (`scr_pan_to_obj`).
 Action pan(double dx, double dy, double frames);

@@ -20,6 +20,8 @@ inline void storyPastTheRoomsScene(const std::string& room) {
       {"room_field_checkersboss", 60},  // the field's checkers fight is won
       {"room_cc_kingbattle", 240},      // the King's roof: the party has gone on to the fountain
       {"room_cc_prisonelevator", 165},  // the elevator's first ride is over
+      {"room_cc_prison_cells", 156},    // the party of three has left the cells
+      {"room_cc_prisondadodi", 156},    // and passed through the hall
   };
   if (auto it = kPlotAfter.find(room); it != kPlotAfter.end()) global().plot = it->second;
 }

@@ -143,7 +143,12 @@ const WalkCase kCases[] = {
      {},
      {"obj_npc_room_fightzared_dadodi_0"},
      1},
-    {"PrisonCells", "room_cc_prison_cells", none, {}, {"obj_npc_room_cells_diamond_0"}, 1},
+    {"PrisonCells",
+     "room_cc_prison_cells",
+     [](GameState& s) { s.plot = 156; },  // past the cells' scenes, which hold the player
+     {},
+     {"obj_npc_room_cells_diamond_0"},
+     1},
     {"PrisonCages",
      "room_cc_prison2",
      none,
