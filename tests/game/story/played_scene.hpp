@@ -29,6 +29,12 @@ struct PlayedScene {
     return out;
   }
   double global(const std::string& name) const { return dump["globals"][name].get<double>(); }
+  // The dump lists the flags that are not 0.
+  double flag(std::size_t index) const {
+    const trace_test::Json& flags = dump["globals"]["flag"];
+    const auto it = flags.find(std::to_string(index));
+    return it == flags.end() ? 0 : it->get<double>();
+  }
 };
 
 // The frame step `con` was first entered in `steps`; -1 (a failure) when never.
