@@ -67,6 +67,10 @@ Action message(double number, Box box = {});
 // view's top left corner; `skippable` 0 keeps cancel from completing a page.
 // Wait for it with noWriter().
 Action narrate(std::vector<Lines> parts, double dx, double dy, double skippable = 1);
+// The buffer filled as a beat fills it and typed as the battle panel's text,
+// with the first voice's portrait beside it (`scr_battletext`): a figure of
+// the scene that talks inside a battle. Wait for it with noWriter().
+Action battleText(std::vector<Lines> parts);
 // Runs `action` while the page shown (`scr_getmsgno`) is `entry`: a marker
 // that turns as the talk goes on, in a scene's `during`.
 Action atPage(double entry, Action action);
