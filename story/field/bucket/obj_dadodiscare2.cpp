@@ -84,7 +84,7 @@ const scene::Scene& obj_dadodiscare2::scare() {
                         {"obj_dadodiscare2_10_0", "obj_dadodiscare2_10_1", "obj_dadodiscare2_10_2"})})},
            noBox(),
            to(11)},
-          {11, {does(&Self::bucketAndLightning)}, to(12)},
+          {11, {does(&Self::bucketAndLightning)}, later(12)},
           {12,
            {},
            until([](Context& c) { return c.as<Self>().ctimer >= 60 && !d_ex(); }).each(does(&Self::flash)),

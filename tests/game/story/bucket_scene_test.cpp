@@ -44,7 +44,7 @@ TEST_P(BucketScene, PlaysToThePairsName) {
   Checkers3 b(50, c.lang);
   b.game().world().with<obj_savepoint>([](obj_savepoint& p) { EXPECT_FALSE(p.visible); });
   ASSERT_TRUE(b.readUntil([&] { return b.scene() && engine::req(b.scene()->con, 12); }, {}, 3000));
-  const double bucketFrom = b.game().world().find(b.scene()->bucket)->x;
+  const double bucketFrom = b.scene()->x + 20;
   b.step(10);
   EXPECT_EQ(b.scene()->image_blend, 0xFFFFFFu) << "fully lit 10 frames after the flash";
   b.step(15);
