@@ -1,5 +1,6 @@
-// Every page the scenes from waking in the dark world to the great door
-// show in a box stays inside it beside a portrait, in both languages.
+// Every page the scenes from waking in the dark world to the checker fields
+// show in a box (or in the battle panel) stays inside it beside a portrait,
+// in both languages.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,8 +17,10 @@ namespace korvanith::textfit_test {
 namespace {
 
 // The scenes' keys; the voice from the dark is typed without a box.
-const std::vector<std::string> kScenes = {"obj_dustpile_zared_", "obj_dadodichaseevent_", "obj_dadodislideevent_",
-                                          "obj_darkcastle_event_", "obj_tutorialbattleevent_"};
+const std::vector<std::string> kScenes = {"obj_dustpile_zared_",   "obj_dadodichaseevent_",    "obj_dadodislideevent_",
+                                          "obj_darkcastle_event_", "obj_tutorialbattleevent_", "obj_hethrafightevent_",
+                                          "obj_getzaredevent_",    "obj_scaredadodievent_",    "obj_boxpuzzle_event_",
+                                          "obj_dadodiscare2_"};
 bool boxless(const std::string& key) {
   return key == "obj_darkcastle_event_5_0" || key.starts_with("obj_darkcastle_event_7_");
 }
