@@ -73,8 +73,7 @@ const scene::Scene& obj_boxpuzzle_event::puzzle() {
       {
           {1, {does(&Self::walkIn)}, timer(2, kWalkInFrames)},
           {3,
-           {halt(zared), halt(ziriru), halt(dava), does(&Self::playerAtDava), scene::destroy(dava),
-            balloon(ziriru, 20)},
+           {halt(zared), halt(ziriru), halt(dava), playerToMarker(dava), scene::destroy(dava), balloon(ziriru, 20)},
            timer(4, 30)},
           {5,
            {beat({lines(voices::ziriru, 8, {"obj_boxpuzzle_event_5_0"}),
@@ -210,14 +209,6 @@ void obj_boxpuzzle_event::walkIn() {
     m->setHspeed(kWalkInSpeed);
     m->image_speed = 0.2;
   }
-}
-
-void obj_boxpuzzle_event::playerAtDava() {
-  engine::Game& g = game();
-  obj_mainchara* p = g.world().first<obj_mainchara>();
-  if (!p) return;
-  if (const engine::Instance* dava = g.world().find(k)) p->x = dava->x;
-  p->visible = true;
 }
 
 void obj_boxpuzzle_event::startPuzzle() {

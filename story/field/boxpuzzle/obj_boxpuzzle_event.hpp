@@ -32,7 +32,6 @@ class obj_boxpuzzle_event : public scene::SceneObject {
   static const scene::Scene& puzzle();
   static const scene::Scene& leftEdge();
   void walkIn();
-  void playerAtDava();
   void startPuzzle();
   bool watch();
   void openGate();

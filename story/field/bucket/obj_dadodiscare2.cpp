@@ -70,7 +70,7 @@ const scene::Scene& obj_dadodiscare2::scare() {
             does(&Self::walkIn)},
            timer(2, 30)},
           {3,
-           {face(player(), 1), halt(zared), halt(ziriru), halt(dava), does(&Self::playerAtDava), scene::destroy(dava)},
+           {face(player(), 1), halt(zared), halt(ziriru), halt(dava), playerToMarker(dava), scene::destroy(dava)},
            timer(4, 30)},
           {5,
            {[](Context&) { global().currentsong[1] = mus_loop(global().currentsong[0]); },
@@ -185,14 +185,6 @@ void obj_dadodiscare2::walkIn() {
     m->setHspeed(kWalkSpeed);
     m->image_speed = kWalkAnimation;
   }
-}
-
-void obj_dadodiscare2::playerAtDava() {
-  engine::Game& g = game();
-  obj_mainchara* p = thePlayer(g);
-  if (!p) return;
-  if (const engine::Instance* dava = g.world().find(k)) p->x = dava->x;
-  p->visible = true;
 }
 
 void obj_dadodiscare2::bucketAndLightning() {

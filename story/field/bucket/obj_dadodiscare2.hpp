@@ -30,7 +30,6 @@ class obj_dadodiscare2 : public scene::SceneObject, public CaterpillarMarkers {
  private:
   static const scene::Scene& scare();
   void walkIn();
-  void playerAtDava();
   void bucketAndLightning();
   void flash();
   void fadeAcross();

@@ -65,7 +65,7 @@ const WalkCase kCases[] = {
     {"TopChefAndTheCake", "room_field_topchef", none, {}, {"obj_npc_room_topchef_0", "scr_text_149_0"}, 2},
     {"FieldMaze",
      "room_field_maze",
-     none,
+     [](GameState& s) { s.plot = 36; },
      {{1740, 1080}},
      {"obj_npc_room_maze_dareduru_0", "obj_npc_room_maze_dadodi_0"},
      2},
