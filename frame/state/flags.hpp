@@ -127,6 +127,7 @@ inline constexpr std::size_t kBoxPuzzleBegun = 212;     // 1: the box puzzle of 
 inline constexpr std::size_t kTrefoilSpikesDown = 234;  // 1: the trefoil's spikes are down
 inline constexpr std::size_t kFallenTree = 237;         // 1: the dark way's tree blocker was knocked over
 inline constexpr std::size_t kTrefoilTalked = 236;      // 1: the trefoil room's character was talked to
+inline constexpr std::size_t kBakeSaleOver = 238;       // 1: Dadodi and Zared have sold their cakes and run off
 inline constexpr std::size_t kTrefoilLockOpen = 290;    // 1: the lock before the trefoil is open
 inline constexpr std::size_t kMazeProgress = 291;       // the maze's pass: 0 .. 3 first room, 5 .. 8 second
 inline constexpr std::size_t kMazeWrongExits = 292;     // wrong maze exits since the last right one

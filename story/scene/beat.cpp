@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/display/battle_text.hpp"
 #include "dialogue/box/face_prefix.hpp"
 #include "dialogue/box/obj_dialoguer.hpp"
 #include "dialogue/dialogue_scripts.hpp"
@@ -136,6 +137,13 @@ Action narrate(std::vector<Lines> parts, double dx, double dy, double skippable)
     const engine::ViewSpec& view = c.self.game().room().view;
     obj_writer* w = c.self.game().world().create<obj_writer>(view.x + dx, view.y + dy);
     w->skippable = skippable;
+  };
+}
+
+Action battleText(std::vector<Lines> parts) {
+  return [parts = std::move(parts)](Context&) {
+    fillBeat(parts);
+    scr_battletext();
   };
 }
 

@@ -74,6 +74,10 @@ Action narrate(std::vector<Lines> parts, double dx, double dy, double skippable 
 // The "~1" of the buffer's entries `entries` replaced by `text` (a name the
 // player chose), after the beat that filled them and before it is typed.
 Action substitute(std::vector<int> entries, std::function<std::string(Context&)> text);
+// The buffer filled as a beat fills it and typed as the battle panel's text,
+// with the first voice's portrait beside it (`scr_battletext`): a figure of
+// the scene that talks inside a battle. Wait for it with noWriter().
+Action battleText(std::vector<Lines> parts);
 // Runs `action` while the page shown (`scr_getmsgno`) is `entry`: a marker
 // that turns as the talk goes on, in a scene's `during`.
 Action atPage(double entry, Action action);

@@ -137,6 +137,14 @@ Action moveTo(Actor actor, double x, double y, double frames) {
   return onActor(std::move(actor), "move",
                  [x, y, frames](Context&, engine::Instance& who) { scr_move_to_point_over_time(who, x, y, frames); });
 }
+Action playerToMarker(Actor marker) {
+  return onActor(std::move(marker), "stand the player at", [](Context& c, engine::Instance& m) {
+    if (obj_mainchara* p = c.self.game().world().first<obj_mainchara>()) {
+      p->x = m.x;
+      p->visible = true;
+    }
+  });
+}
 Action motion(Actor actor, double hspeed, double vspeed) {
   return onActor(std::move(actor), "set in motion", [hspeed, vspeed](Context&, engine::Instance& who) {
     who.setHspeed(hspeed);

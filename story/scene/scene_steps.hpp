@@ -86,6 +86,9 @@ Action show(Actor actor, std::string sprite);
 Action face(Actor actor, double facing);
 // The actor walks in a straight line to (x, y) in `frames` equal steps.
 Action moveTo(Actor actor, double x, double y, double frames);
+// The player, hidden while a marker walked for it, stands at the marker's x
+// and is shown again.
+Action playerToMarker(Actor marker);
 // The actor moves by its own speed from now on.
 Action motion(Actor actor, double hspeed, double vspeed);
 // The actor sets off towards (x, y) at `speed` pixels a frame and keeps

@@ -21,11 +21,13 @@
 #include "frame/audio/sound_ref.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/language/localization_state.hpp"
+#include "frame/scenes/scene_fields.hpp"
 #include "frame/state/flags.hpp"
 #include "rooms/oneoff/obj_npc_hammerguy.hpp"
 #include "rooms/oneoff/obj_shortcut_door.hpp"
 #include "story/castle/elevator/obj_elevatorcontroller.hpp"
 #include "story/field/story_road.hpp"
+#include "story/field/bakesale/obj_dadodibakesale_event.hpp"
 #include "story/light/bedroom/obj_davaroom.hpp"
 #include "tests/game/messages/message_pages.hpp"
 #include "tests/game/messages/row_step.hpp"
@@ -92,6 +94,8 @@ void placeCab(GameState& g, double floor) {
 const obj_elevatorcontroller* cabOf() { return engine::Game::current().world().first<obj_elevatorcontroller>(); }
 // The hammer character whose `con` the answers of message 316 set.
 void placeHammer() { engine::Game::current().world().create<obj_npc_hammerguy>(0, 0); }
+// The bake sale's scene, which a paid bun sets running.
+void placeBakeSale() { engine::Game::current().world().create<obj_dadodibakesale_event>(1000, 160); }
 // The first instance of a room object the test placed.
 engine::Instance* firstOf(PartyGame& game, const std::string& object) {
   engine::Instance* found = nullptr;
@@ -270,27 +274,33 @@ std::vector<MessageCase> cases() {
                  EXPECT_EQ(g.fc, 5);
                  EXPECT_EQ(g.fe, 2);
                }});
-  c.push_back({"m331_buy", 331, 0, [](G& g) { g.gold = 40; }, 7, kNoLabels,
-               [](G& g, P& game) {
+  c.push_back({"m331_buy", 331, 0,
+               [](G& g) {
+                 g.gold = 40;
+                 placeBakeSale();
+               },
+               7, kNoLabels,
+               [](G& g, P&) {
                  EXPECT_EQ(g.gold, 0);
                  EXPECT_EQ(held(g.item, 9), 1);
                  EXPECT_EQ(g.typer, 30);
                  EXPECT_EQ(g.fc, 1);
                  EXPECT_EQ(g.fe, 1);
-                 EXPECT_TRUE(wrote(game, "obj_dadodibakesale_event", "con = 10"));
+                 EXPECT_EQ(sceneField("obj_dadodibakesale_event", "con"), 10);
                }});
   c.push_back({"m331_no_room_still_paid", 331, 0,
                [](G& g) {
                  g.gold = 100;
                  fill(g.item, 12, 1);
+                 placeBakeSale();
                },
                12, kNoLabels,
-               [](G& g, P& game) {
+               [](G& g, P&) {
                  EXPECT_EQ(g.gold, 60);
                  EXPECT_EQ(held(g.item, 9), 0);
                  EXPECT_EQ(g.typer, 6);
                  EXPECT_EQ(g.fc, 0);
-                 EXPECT_TRUE(wrote(game, "obj_dadodibakesale_event", "con = 10"));
+                 EXPECT_EQ(sceneField("obj_dadodibakesale_event", "con"), 10);
                }});
   c.push_back({"m331_39_gold", 331, 0, [](G& g) { g.gold = 39; }, 5, kNoLabels,
                [](G& g, P& game) {

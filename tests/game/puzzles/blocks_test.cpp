@@ -112,10 +112,13 @@ TEST_F(BlockRoom, ATalkingBlockSaysItsLineInstead) {
 }
 
 // The box puzzle room: its scene makes the blocks pushable; pushed by the
-// arrow keys, both reach their tiles.
+// arrow keys, both reach their tiles. The room is entered past its scene, so
+// that nothing but the blocks moves.
+void pastTheScene(GameState& s) { s.plot = 50; }
+
 TEST(BoxPuzzleRoom, BothBlocksReachTheirTiles) {
   PuzzleGame g;
-  g.start("room_field_boxpuzzle");
+  g.start("room_field_boxpuzzle", pastTheScene);
   g.game().world().with<obj_pushableblock>([](obj_pushableblock& b) { b.event = 0; });
   g.play("box_puzzle.input");
   g.step(static_cast<int>(g.scriptEnd()) + 10);
@@ -148,7 +151,7 @@ void pushBoxPuzzle(PuzzleGame& g) {
 
 TEST(BoxPuzzleRoom, DISABLED_WriteScript) {
   PuzzleGame g;
-  g.start("room_field_boxpuzzle");
+  g.start("room_field_boxpuzzle", pastTheScene);
   g.game().world().with<obj_pushableblock>([](obj_pushableblock& b) { b.event = 0; });
   g.recording = true;
   pushBoxPuzzle(g);

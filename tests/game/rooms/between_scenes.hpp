@@ -17,6 +17,11 @@ inline void storyPastTheRoomsScene(const std::string& room) {
       {"room_rezoreclass", 3},          // the lesson is over and the class has gone home
       {"room_schooldoor", 5},           // Dava and Zared have gone into the closet
       {"room_insidecloset", 6},         // the two have fallen through
+      {"room_field_maze", 36},          // Dadodi's zirers have ambushed the party
+      {"room_field_getzared", 38},      // Zared is back and the north door open
+      {"room_field4", 45},              // Zared has seized Dadodi
+      {"room_field_boxpuzzle", 50},     // the box puzzle is solved and the gate open
+      {"room_field_checkers3", 55},     // Dadodi has run off with his bucket
       {"room_field_checkersboss", 60},  // the field's checkers fight is won
       {"room_cc_kingbattle", 240},      // the King's roof: the party has gone on to the fountain
       {"room_cc_prisonelevator", 165},  // the elevator's first ride is over

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
             WalkCase{"yellow_piece", "room_field_puzzletutorial", 41, 2, "room_field_puzzletutorial", 200},
             WalkCase{"orange_piece", "room_field_puzzletutorial", 41, 3, "room_field_puzzletutorial", 300},
             WalkCase{"door_of_the_field_to_itself", "room_field4", 160, 0, "room_field4"},
-            WalkCase{"door_of_the_field_dormant", "room_field4", 40, 0, "room_field4"},
+            WalkCase{"door_of_the_field_dormant", "room_field4", 45, 0, "room_field4"},
             WalkCase{"door_of_the_first_save_room_to_the_field", "room_forest_savepoint1", 80, 0, "room_field4"},
             WalkCase{"door_of_the_second_save_room_to_the_first", "room_forest_savepoint2", 80, 1,
                      "room_forest_savepoint1"},

@@ -1,6 +1,5 @@
-// Every page the scenes from waking in the dark world to the great door,
-// the King's roof and the forest after the robot contest show in a box stays
-// inside it beside a portrait, in both languages.
+// Every page the story's scenes in the dark world show in a box (or in the
+// battle panel) stays inside it beside a portrait, in both languages.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -19,9 +18,10 @@ namespace {
 // The scenes' keys; the voice from the dark is typed without a box.
 const std::vector<std::string> kScenes = {
     "obj_dustpile_zared_",       "obj_dadodichaseevent_",    "obj_dadodislideevent_",
-    "obj_darkcastle_event_",     "obj_tutorialbattleevent_", "obj_zuvivoafter_event_",
-    "obj_zaredanddadodi_event_", "obj_zuvivoafter_follow_",  "obj_dadodichase2_",
-    "obj_kingcutscene_"};
+    "obj_darkcastle_event_",     "obj_tutorialbattleevent_", "obj_hethrafightevent_",
+    "obj_getzaredevent_",        "obj_scaredadodievent_",    "obj_boxpuzzle_event_",
+    "obj_dadodiscare2_",         "obj_zuvivoafter_event_",   "obj_zaredanddadodi_event_",
+    "obj_zuvivoafter_follow_",   "obj_dadodichase2_",        "obj_kingcutscene_"};
 bool boxless(const std::string& key) {
   return key == "obj_darkcastle_event_5_0" || key.starts_with("obj_darkcastle_event_7_");
 }
