@@ -18,4 +18,9 @@ inline constexpr double kDoorTalkDone = 32;
 inline constexpr double kThroughTheDoor = 33;
 inline constexpr double kBeforeTheStory = 6;  // below it the castle town was entered with no story behind
 
+// The card castle: the capture at its front plays until the first elevator
+// ride, and Durer's checkers fight on the sixth floor raises the story.
+inline constexpr double kFirstElevatorRide = 165;  // set by the first ride of the castle's elevator
+inline constexpr double kCheckersFought = 175;     // Durer's checkers fight is over
+
 }  // namespace korvanith::story
