@@ -106,8 +106,8 @@ void obj_castlefront_event::runAfterDadodi() {
     p->fun = 1;
     p->sprite_index = p->spriteFor(kFacingUp);
   }
-  for (engine::Instance* runner : {static_cast<engine::Instance*>(g.world().first<obj_mainchara>()), g.world().find(s),
-                                   g.world().find(r)}) {
+  for (engine::Instance* runner :
+       {static_cast<engine::Instance*>(g.world().first<obj_mainchara>()), g.world().find(s), g.world().find(r)}) {
     if (!runner) continue;
     runner->setVspeed(kPartyRun);
     runner->image_speed = kRunAnimation;
@@ -124,8 +124,8 @@ void obj_castlefront_event::gateSlams() {
   door = gate->id;
   if (engine::Instance* dadodi = g.world().find(l)) dadodi->destroy();
   l = engine::kNoone;
-  for (engine::Instance* who : {g.world().find(s), g.world().find(r),
-                                static_cast<engine::Instance*>(g.world().first<obj_mainchara>())})
+  for (engine::Instance* who :
+       {g.world().find(s), g.world().find(r), static_cast<engine::Instance*>(g.world().first<obj_mainchara>())})
     if (who) scr_halt(*who);
 }
 

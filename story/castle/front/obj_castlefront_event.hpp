@@ -23,10 +23,10 @@ class obj_castlefront_event : public scene::SceneObject {
   void onStep() override;
   void onDraw() override;
 
-  double black = 0;  // 1: the screen is painted black
+  double black = 0;                                                               // 1: the screen is painted black
   engine::InstanceId s = engine::kNoone, r = engine::kNoone, l = engine::kNoone;  // Zared, Ziriru, Dadodi
-  engine::InstanceId door = engine::kNoone;                                        // the shut gate
-  engine::InstanceId exc = engine::kNoone;                                         // the "!" over Dava
+  engine::InstanceId door = engine::kNoone;                                       // the shut gate
+  engine::InstanceId exc = engine::kNoone;                                        // the "!" over Dava
   std::array<engine::InstanceId, 4> spademanl{}, spademanr{};
   std::array<engine::InstanceId, 2> spademand{};
   std::array<engine::InstanceId, kRingSize> db{};

@@ -66,7 +66,8 @@ std::ostream& operator<<(std::ostream& os, const Spot& s) { return os << "(" << 
 // and the pair from below on one spot; Dava ran 48 frames at 8 px up.
 TEST(CastleCaptureActors, TheGuardsStopAroundDava) {
   TestSession session("castle-capture-guards");
-  const scene_test::PlayedScene played = scene_test::playFromCommandLine(session, kRoom, {}, "confirm_every_8.input", 300);
+  const scene_test::PlayedScene played =
+      scene_test::playFromCommandLine(session, kRoom, {}, "confirm_every_8.input", 300);
   std::vector<Spot> guards;
   Spot dava{0, 0}, gate{0, 0};
   for (const Json& inst : played.dump["instances"]) {
