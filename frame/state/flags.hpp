@@ -153,7 +153,8 @@ inline constexpr std::size_t kFifthFloorReached =
     240;  // 1: the fifth floor was entered; the first floor's wall is gone
 inline constexpr std::size_t kOptionalBossReward =
     242;  // the optional boss's reward waiting in the chest: 1 weapon, 2 armour
-inline constexpr std::size_t kPaintingChest = 245;  // 1: the fourth floor's paintings brought out their chest
+inline constexpr std::size_t kOptionalBossKeyWaits = 264;  // 1: the optional boss's key item waits in the chest
+inline constexpr std::size_t kPaintingChest = 245;         // 1: the fourth floor's paintings brought out their chest
 
 // ---- the road from the dark world's first room to the field
 inline constexpr std::size_t kZaredParting =

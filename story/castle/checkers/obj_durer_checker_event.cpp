@@ -37,6 +37,7 @@ constexpr double kDurerReturnsFrom = 660;
 constexpr double kCheckersImpactFrame = 4, kToTheBattlePlace = 20;
 constexpr double kFacingDown = 0, kFacingRight = 1;
 const scene::Box kBottom{1};
+const scene::Voice kVoiceOnly{0, 42, nullptr, false};  // a voice from the dark, no box
 
 engine::Instance* first(engine::Game& g, engine::InstanceId which) { return g.world().find(which); }
 
@@ -77,10 +78,7 @@ const scene::Scene& obj_durer_checker_event::scene() {
            {},
            until([](Context& c) { return engine::rge(c.as<Self>().fade, kDarkest); }).each(does(&Self::darken)),
            timer(4, 11)},
-          {5,
-           {narrate({lines(Voice{0, 42, nullptr, false}, 0, {"obj_durer_checker_event_5_0"})}, 120, 50)},
-           noWriter(),
-           to(6)},
+          {5, {narrate({lines(kVoiceOnly, 0, {"obj_durer_checker_event_5_0"})}, 120, 50)}, noWriter(), to(6)},
           {6, {sound("snd_durer_appear"), does(&Self::durerAppears)}, timer(14, 60)},
           {15, {scene::visible(durerMarker, true), scene::destroy(held(&Self::appear))}, timer(16, 21)},
           {17,
@@ -207,7 +205,6 @@ void obj_durer_checker_event::checkersShown() {
   checkerappear = engine::kNoone;
   GameState& s = global();
   const char* sprites[2] = {"spr_face_small_durer", "spr_face_small_checkers"};
-  const char* captions[2] = {"obj_durer_checker_event_caption_0", "obj_durer_checker_event_caption_1"};
   for (std::size_t i = 0; i < 2; ++i) {
     s.smalarm[i] = 5;
     s.smxx[i] = 170;
@@ -217,8 +214,9 @@ void obj_durer_checker_event::checkersShown() {
     s.smtype[i] = 3;
     s.smsprite[i] = g.sprites().get(sprites[i]);
     s.smcolor[i] = 0xFFFFFF;
-    s.smstring[i] = scr_zq_get_lang_string(captions[i]);
   }
+  s.smstring[0] = scr_zq_get_lang_string("obj_durer_checker_event_caption_0");
+  s.smstring[1] = scr_zq_get_lang_string("obj_durer_checker_event_caption_1");
 }
 
 void obj_durer_checker_event::startBattle() {
