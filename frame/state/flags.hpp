@@ -154,6 +154,18 @@ inline constexpr std::size_t kBulbName = 260;          // the bulb's name, 1 .. 
 inline constexpr std::size_t kShellStand = 263;
 inline constexpr std::size_t kZovovTalked = 265;       // 1: Zovov has talked with Dava once
 
+// ---- the card castle's floors and Durer's trap rooms
+inline constexpr std::size_t kFirstTrapSolved =
+    217;  // 1: Durer's first trap room solved; opens the second floor's gate
+inline constexpr std::size_t kSecondTrapSolved =
+    218;  // 1: Durer's second trap room solved; opens the fourth floor's gate
+inline constexpr std::size_t kFifthFloorReached =
+    240;  // 1: the fifth floor was entered; the first floor's wall is gone
+inline constexpr std::size_t kOptionalBossReward =
+    242;  // the optional boss's reward waiting in the chest: 1 weapon, 2 armour
+inline constexpr std::size_t kOptionalBossKeyWaits = 264;  // 1: the optional boss's key item waits in the chest
+inline constexpr std::size_t kPaintingChest = 245;         // 1: the fourth floor's paintings brought out their chest
+
 // ---- the road from the dark world's first room to the field
 inline constexpr std::size_t kZaredParting =
     202;  // how Dava left the dust pile: 2 back left, 1 on at once, 0 on slowly

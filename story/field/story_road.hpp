@@ -52,4 +52,9 @@ inline constexpr double kPartySplit = 152;  // Zared out of her cell, on her own
 inline constexpr double kZaredAlone = 154;  // her part alone is over: back to the cells
 inline constexpr double kReunited = 156;    // the three have left the cells together
 
+// The card castle: the capture at its front plays until the first elevator
+// ride, and Durer's checkers fight on the sixth floor raises the story.
+inline constexpr double kFirstElevatorRide = 165;  // set by the first ride of the castle's elevator
+inline constexpr double kCheckersFought = 175;     // Durer's checkers fight is over
+
 }  // namespace korvanith::story

@@ -47,6 +47,7 @@ const Voice ziriru{2, 31, &scr_zirface, false};
 const Voice dorodo{4, 7, &scr_dorface, false};
 const Voice dadodi{5, 32, &scr_dadface, false};
 const Voice king{20, 36, &scr_kingface, false};
+const Voice durer{18, 6, &scr_durface, false};
 const Voice kept{0, 0, nullptr, true};
 }  // namespace voices
 

@@ -36,6 +36,7 @@ extern const Voice ziriru;    // portrait 2, style 31 (6 while his hood is on)
 extern const Voice dorodo;    // portrait 4, style 7
 extern const Voice dadodi;    // portrait 5, style 32
 extern const Voice king;      // portrait 20, style 36 (33 from plot 235)
+extern const Voice durer;     // portrait 18, style 6
 extern const Voice kept;      // whatever the last text left
 }  // namespace voices
 

@@ -27,6 +27,13 @@ inline void storyPastTheRoomsScene(const std::string& room) {
       {"room_cc_prisonelevator", 165},  // the elevator's first ride is over
       {"room_cc_prison_cells", 156},    // the party of three has left the cells
       {"room_cc_prisondadodi", 156},    // and passed through the hall
+      {"room_town_davayard", 2},         // the drive to school is over
+      {"room_schoollobby", 2},           // Dava has walked on to his class
+      {"room_rezoreclass", 3},           // the lesson is over and the class has gone home
+      {"room_schooldoor", 5},            // Dava and Zared have gone into the closet
+      {"room_insidecloset", 6},          // the two have fallen through
+      {"room_field_checkersboss", 60},   // the field's checkers fight is won
+      {"room_forest_castlefront", 165},  // the capture is over and the castle has been climbed to its elevator
   };
   if (auto it = kPlotAfter.find(room); it != kPlotAfter.end()) global().plot = it->second;
 }
