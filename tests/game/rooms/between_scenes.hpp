@@ -17,6 +17,7 @@ inline void storyPastTheRoomsScene(const std::string& room) {
       {"room_schooldoor", 5},           // Dava and Zared have gone into the closet
       {"room_insidecloset", 6},         // the two have fallen through
       {"room_field_checkersboss", 60},  // the field's checkers fight is won
+      {"room_school_unusedroom", 250},  // the party is back and Zared has gone home
   };
   if (auto it = kPlotAfter.find(room); it != kPlotAfter.end()) global().plot = it->second;
 }
