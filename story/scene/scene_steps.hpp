@@ -145,6 +145,9 @@ Action switchOn() {
   return switchOn(engine::objectId<T>());
 }
 
+// The same balloon at (x + dx, y + dy) from the actor's place, with the
+// alert sound.
+Action balloonAt(Actor actor, double dx, double dy);
 // The view moves by (dx, dy) a frame for `frames` frames (`scr_pan`), or
 // back onto an actor in `frames` equal steps (`scr_pan_to_obj`).
 Action pan(double dx, double dy, double frames);

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 
 namespace korvanith::room_test {
@@ -20,6 +21,8 @@ inline void storyPastTheRoomsScene(const std::string& room) {
       {"room_school_unusedroom", 250},  // the party is back and Zared has gone home
   };
   if (auto it = kPlotAfter.find(room); it != kPlotAfter.end()) global().plot = it->second;
+  // Zozuza has met Dava and given her gift: the shop's floors are quiet.
+  if (room == "room_flowershop_1f" || room == "room_flowershop_2f") global().flag[flags::kFlowerStory] = 2;
 }
 
 }  // namespace korvanith::room_test
