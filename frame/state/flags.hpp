@@ -77,6 +77,7 @@ inline constexpr std::size_t kPrisonBedUsed = 106;     // 1: Dava rested on the 
 inline constexpr std::size_t kRazaraTalk = 243;        // 1 forgiven, 2 given Honey Milk, 3 nothing to forgive
 inline constexpr std::size_t kTopChefTraded = 253;     // 1: the top chef's trade is done
 inline constexpr std::size_t kFlowerStory = 262;       // the flower shop's gift: 3 handed to Dorodo
+inline constexpr std::size_t kRezoreTalked = 269;      // 1: Rezore has talked with Dava in the alley
 inline constexpr std::size_t kFlowerShopX = 264;       // Dava's x, kept from one floor of the shop to the other
 inline constexpr std::size_t kTownSouthTalked = 270;   // 1: the south street's character talked
 inline constexpr std::size_t kMascotTalked = 271;      // 2: the mascot talked without the costume's head

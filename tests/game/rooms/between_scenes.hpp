@@ -23,6 +23,8 @@ inline void storyPastTheRoomsScene(const std::string& room) {
   if (auto it = kPlotAfter.find(room); it != kPlotAfter.end()) global().plot = it->second;
   // Zozuza has met Dava and given her gift: the shop's floors are quiet.
   if (room == "room_flowershop_1f" || room == "room_flowershop_2f") global().flag[flags::kFlowerStory] = 2;
+  // Rezore has had her talk in the alley.
+  if (room == "room_rezorealley") global().flag[flags::kRezoreTalked] = 1;
 }
 
 }  // namespace korvanith::room_test

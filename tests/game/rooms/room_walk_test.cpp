@@ -120,6 +120,14 @@ TEST(RoomWalk, EveryPlacedThingIsTalkedToInBothLanguagesAndLetsThePlayerGo) {
         }
         EXPECT_EQ(g.box(), nullptr) << where << ": its talk never ended";
         g.step(3);
+        // A talk may start a short scene of the room (a window that opens
+        // and speaks); it must let the player go once it has played.
+        for (int frame = 0; frame < 300 && global().interact != 0; ++frame) {
+          if (g.box())
+            message_test::playUntilChoiceOrEnd(g);
+          else
+            g.step();
+        }
         EXPECT_EQ(global().interact, 0) << where << ": the player is still held";
       }
       g.game().trace().close();
