@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,9 @@ struct GiftCase {
   bool full;
   const char* lang;
 };
+
+// Named in the test output by the case name alone.
+void PrintTo(const GiftCase& c, std::ostream* os) { *os << c.name; }
 
 class FlowerShopGift : public ::testing::TestWithParam<GiftCase> {};
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct MixCase {
   const char* name;
   double y, song, hum;
 };
+
+// Named in the test output by the case name alone.
+void PrintTo(const MixCase& c, std::ostream* os) { *os << c.name; }
 
 class ShelterMixAt : public ::testing::TestWithParam<MixCase> {};
 
