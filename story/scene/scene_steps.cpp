@@ -285,7 +285,6 @@ Action balloon(Actor actor, double above) {
     c.self.game().world().create<obj_excblcon>(who.x + who.spriteWidth() / 2, who.y - above);
   });
 }
-
 Action balloonAt(Actor actor, double dx, double dy) {
   return onActor(std::move(actor), "show a balloon at", [dx, dy](Context& c, engine::Instance& who) {
     c.self.game().world().create<obj_excblcon>(who.x + dx, who.y + dy);

@@ -29,6 +29,7 @@
 #include "story/field/story_road.hpp"
 #include "story/field/bakesale/obj_dadodibakesale_event.hpp"
 #include "story/light/bedroom/obj_davaroom.hpp"
+#include "story/light/town/town_scenes.hpp"
 #include "tests/game/messages/message_pages.hpp"
 #include "tests/game/messages/row_step.hpp"
 #include "tests/game/party/party_fixture.hpp"
@@ -92,6 +93,8 @@ void placeCab(GameState& g, double floor) {
   engine::Game::current().world().create<obj_elevatorcontroller>(0, 0);
 }
 const obj_elevatorcontroller* cabOf() { return engine::Game::current().world().first<obj_elevatorcontroller>(); }
+// The bathroom's town controller whose `con` the toilet's answer sets.
+void placeTownEvent() { engine::Game::current().world().create<obj_town_event>(0, 0); }
 // The hammer character whose `con` the answers of message 316 set.
 void placeHammer() { engine::Game::current().world().create<obj_npc_hammerguy>(0, 0); }
 // The bake sale's scene, which a paid bun sets running.
@@ -355,9 +358,14 @@ std::vector<MessageCase> cases() {
                [](G& g, P&) { EXPECT_EQ(g.msg[1], text("scr_text_355_1")); }});
   c.push_back({"m355_plot_50", 355, -1, [](G& g) { g.plot = 50; }, 3, 2,
                [](G& g, P&) { EXPECT_EQ(g.msg[1], text("scr_text_355_2")); }});
-  c.push_back({"m356_flush", 356, 0, nullptr, 1, kNoLabels, [](G& g, P& game) {
+  c.push_back({"m356_flush", 356, 0, [](G&) { placeTownEvent(); }, 1, kNoLabels,
+               [](G& g, P& game) {
                  EXPECT_EQ(g.msg[0], "%%");
-                 EXPECT_TRUE(wrote(game, "obj_town_event", "con = 60"));
+                 engine::Instance* town = firstOf(game, "obj_town_event");
+                 ASSERT_NE(town, nullptr);
+                 const double* con = engine::numberField(*town, "con");
+                 ASSERT_NE(con, nullptr);
+                 EXPECT_EQ(*con, 60);
                }});
   c.push_back({"m356_no", 356, 1, nullptr, 1, kNoLabels,
                [](G&, P& game) { EXPECT_FALSE(wrote(game, "obj_town_event", "con")); }});

@@ -639,6 +639,14 @@ TEST(RoomTableRooms, EveryPlacedInstanceSpeaksInBothLanguages) {
           if (i.objectName() == "obj_dialoguer" || i.objectName() == "obj_writer") i.destroy();
         });
         g.step(2);
+        // A talk may start a short scene of the room (a window that opens and
+        // speaks); its boxes go the same way, and it must let the player go.
+        for (int frame = 0; frame < 300 && global().interact != 0; ++frame) {
+          g.game().world().with<engine::Instance>([](engine::Instance& i) {
+            if (i.objectName() == "obj_dialoguer" || i.objectName() == "obj_writer") i.destroy();
+          });
+          g.step();
+        }
         EXPECT_EQ(global().interact, 0) << where << ": the talk's end frees the player";
       }
     }

@@ -67,7 +67,7 @@ double storyBehind(const std::string& room) {
 }
 
 // The longest that something a talk starts may hold the player after it.
-constexpr int kLongestHold = 60;
+constexpr int kLongestHold = 300;
 
 bool isTableObject(const engine::Instance& i) {
   return std::find(std::begin(kTableObjects), std::end(kTableObjects), i.objectName()) != std::end(kTableObjects);
@@ -124,9 +124,15 @@ TEST(RoomWalk, EveryPlacedThingIsTalkedToInBothLanguagesAndLetsThePlayerGo) {
         }
         EXPECT_EQ(g.box(), nullptr) << where << ": its talk never ended";
         // An answer may start something short that holds the player (an
-        // elevator's ride of 40 frames); it lets go once that is over.
+        // elevator's ride of 40 frames, a window that opens and speaks); it
+        // must let the player go once it has played.
         g.step(3);
-        for (int f = 0; f < kLongestHold && !engine::req(global().interact, 0); ++f) g.step();
+        for (int frame = 0; frame < kLongestHold && global().interact != 0; ++frame) {
+          if (g.box())
+            message_test::playUntilChoiceOrEnd(g);
+          else
+            g.step();
+        }
         EXPECT_EQ(global().interact, 0) << where << ": the player is still held";
       }
       g.game().trace().close();
