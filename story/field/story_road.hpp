@@ -1,8 +1,11 @@
 #pragma once
-// The values of `plot` along the road from the dark world's first room to
-// the field: each scene on the way tests or raises one of these.
+// The values of `plot` along the dark world's road, from its first room to
+// the fountain: each scene on the way tests or raises one of these.
 namespace korvanith::story {
 
+inline constexpr double kBeforeTheStory = 6;  // below it the castle town was entered with no story behind
+
+// From waking to the great door of the castle town.
 inline constexpr double kAwake = 11;            // Dava has woken in the dark world
 inline constexpr double kDadodiLeftUp = 12;     // Dadodi seen running off up the cliff path
 inline constexpr double kDadodiLeftRight = 13;  // ... and once more, to the right
@@ -16,7 +19,6 @@ inline constexpr double kZiriruJoined = 30;
 inline constexpr double kPracticeDone = 31;
 inline constexpr double kDoorTalkDone = 32;
 inline constexpr double kThroughTheDoor = 33;
-inline constexpr double kBeforeTheStory = 6;
 
 // The field, from the maze to the checkers: the scenes raise these; the
 // tile puzzle, the small checkers' battle and the puzzle tutorial raise the
@@ -30,31 +32,32 @@ inline constexpr double kDadodiSeized = 45;      // Zared has grabbed Dadodi; th
 inline constexpr double kBoxPuzzleSolved = 50;
 inline constexpr double kPairNamed = 55;     // the bucket scene: Zared and Dadodi named as a pair
 inline constexpr double kCheckersWon = 60;   // set by the checkers' field scene
-inline constexpr double kBakeSaleOver = 80;  // below it the castle town was entered with no story behind
+inline constexpr double kBakeSaleOver = 80;  // the forest's bake sale has run
 
-// The King's roof: the sequence raises 235 and 240; the rooms after it
-// bring 241 to 243, and a later visit's hat scene 244.
-inline constexpr double kKingRevealed = 235;      // the shadow has fallen from the King
-inline constexpr double kKingSequenceOver = 240;  // the party has left the roof for the fountain
-inline constexpr double kHatSceneDue = 243;       // from here a later visit shows Ziriru's hat
-inline constexpr double kHatSceneSeen = 244;
-// The card castle's elevator and the fountain: the first ride up from the
-// prison raises the plot; the fountain's scene tests none.
-inline constexpr double kFirstElevatorRide = 165;  // Zared has walked out of the cab ahead of Dava
 // The forest's end: the fight against Zared and Dadodi, then the walk with
 // Dadodi to the castle; from the castle on the party is taken apart and the
 // forest's scenes stay quiet.
 inline constexpr double kPairFought = 130;       // Zared back with the party after the fight
 inline constexpr double kInTheCardCastle = 150;  // captured at the card castle
+
 // The castle's prison: the party split in the cells, Zared's part alone
 // against Dadodi, and the party together again.
 inline constexpr double kPartySplit = 152;  // Zared out of her cell, on her own
 inline constexpr double kZaredAlone = 154;  // her part alone is over: back to the cells
 inline constexpr double kReunited = 156;    // the three have left the cells together
 
-// The card castle: the capture at its front plays until the first elevator
-// ride, and Durer's checkers fight on the sixth floor raises the story.
-inline constexpr double kFirstElevatorRide = 165;  // set by the first ride of the castle's elevator
+// The card castle: the capture at its front plays until the first ride of
+// the elevator up from the prison, and Durer's checkers fight on the sixth
+// floor raises the story.
+inline constexpr double kFirstElevatorRide = 165;  // Zared has walked out of the cab ahead of Dava
 inline constexpr double kCheckersFought = 175;     // Durer's checkers fight is over
+
+// The King's roof: the sequence raises 235 and 240; the rooms after it
+// bring 241 to 243, and a later visit's hat scene 244. The fountain's
+// scene tests none.
+inline constexpr double kKingRevealed = 235;      // the shadow has fallen from the King
+inline constexpr double kKingSequenceOver = 240;  // the party has left the roof for the fountain
+inline constexpr double kHatSceneDue = 243;       // from here a later visit shows Ziriru's hat
+inline constexpr double kHatSceneSeen = 244;
 
 }  // namespace korvanith::story
