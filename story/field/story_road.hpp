@@ -18,4 +18,9 @@ inline constexpr double kDoorTalkDone = 32;
 inline constexpr double kThroughTheDoor = 33;
 inline constexpr double kBeforeTheStory = 6;  // below it the castle town was entered with no story behind
 
+// In the forest: Zared and Dadodi pose as bad guys, then wait at the suit lock.
+inline constexpr double kBadGuysPosed = 70;
+inline constexpr double kSuitsLockReached = 71;  // set on the lock room's first visit
+inline constexpr double kSuitsLockOpened = 72;
+
 }  // namespace korvanith::story

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 
 namespace korvanith::room_test {
@@ -19,6 +20,11 @@ inline void storyPastTheRoomsScene(const std::string& room) {
       {"room_field_checkersboss", 60},  // the field's checkers fight is won
   };
   if (auto it = kPlotAfter.find(room); it != kPlotAfter.end()) global().plot = it->second;
+  // Scenes that mark themselves done with a flag instead of the plot.
+  static const std::map<std::string, std::size_t> kFlagAfter = {
+      {"room_forest_zuvivomaker", flags::kRobotSceneDone},  // the robot has been built and judged
+  };
+  if (auto it = kFlagAfter.find(room); it != kFlagAfter.end()) global().flag[it->second] = 1;
 }
 
 }  // namespace korvanith::room_test
