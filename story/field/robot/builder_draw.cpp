@@ -86,10 +86,14 @@ void obj_zuvivocontroller::drawIntroLines() {
   engine::Graphics* gfx = game().graphics();
   const Layout l = layoutOf(localization().lang);
   gfx->setColour(engine::kWhite);
-  gfx->setAlpha(textalpha1);
-  gfx->drawText(xx + 100 + 20 * textalpha1 + l.line1, yy + 160, robot::introLine(0));
-  gfx->setAlpha(textalpha2);
-  gfx->drawText(xx + 100 + 20 * textalpha2 + l.line2, yy + 260, robot::introLine(1));
+  if (textalpha1 > 0) {
+    gfx->setAlpha(textalpha1);
+    gfx->drawText(xx + 100 + 20 * textalpha1 + l.line1, yy + 160, robot::introLine(0));
+  }
+  if (textalpha2 > 0) {
+    gfx->setAlpha(textalpha2);
+    gfx->drawText(xx + 100 + 20 * textalpha2 + l.line2, yy + 260, robot::introLine(1));
+  }
   gfx->setAlpha(1);
 }
 

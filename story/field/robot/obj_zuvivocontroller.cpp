@@ -98,9 +98,11 @@ void obj_zuvivocontroller::intro() {
   }
   if (introtimer > kLine1From && introtimer <= kLine1To) textalpha1 += kTextStep;
   if (introtimer > kLine2From && introtimer <= kLine2To) textalpha2 += kTextStep;
+  // Faded out, the lines stay at 0: their place follows their alpha, and
+  // a line fading on for ever would slide off the screen.
   if (introtimer >= kIntroFrames) {
-    textalpha1 -= kTextStep;
-    textalpha2 -= kTextStep;
+    textalpha1 = std::max(0.0, textalpha1 - kTextStep);
+    textalpha2 = std::max(0.0, textalpha2 - kTextStep);
   }
 }
 
