@@ -37,4 +37,39 @@ inline uint32_t mixColour(uint32_t a, uint32_t b, double t) {
   return colourOf(m(x.r, y.r), m(x.g, y.g), m(x.b, y.b));
 }
 
+// A colour from hue, saturation and value, each on a scale of 0 to 255 (hue
+// 255 comes round to red again), as artists pick colours on a wheel.
+inline uint32_t hsvColour(double hue, double saturation, double value) {
+  auto unit = [](double v) { return v < 0 ? 0.0 : (v > 255 ? 1.0 : v / 255); };
+  const double s = unit(saturation), v = unit(value);
+  double h = hue / 255 * 6;
+  h -= 6 * static_cast<double>(static_cast<long long>(h / 6));
+  if (h < 0) h += 6;
+  const int sector = static_cast<int>(h) % 6;
+  const double f = h - static_cast<int>(h);
+  const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+  double r = v, g = t, b = p;
+  switch (sector) {
+    case 1:
+      r = q, g = v, b = p;
+      break;
+    case 2:
+      r = p, g = v, b = t;
+      break;
+    case 3:
+      r = p, g = q, b = v;
+      break;
+    case 4:
+      r = t, g = p, b = v;
+      break;
+    case 5:
+      r = v, g = p, b = q;
+      break;
+    default:
+      break;
+  }
+  auto byte = [](double c) { return static_cast<int>(c * 255 + 0.5); };
+  return colourOf(byte(r), byte(g), byte(b));
+}
+
 }  // namespace engine

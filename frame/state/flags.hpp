@@ -177,6 +177,16 @@ inline constexpr std::size_t kRunningHintDone = 206;  // 1: Ziriru's running hin
 inline constexpr std::size_t kPracticeGiftKept =
     208;  // 1: Ziriru still holds his gift, for a visit with room in the items
 
+// ---- the robot built in the forest: its three parts (-1 none, else 0 .. 3)
+// and their colours (0 .. 31, hue index x 8), and the builder's scene done
+inline constexpr std::size_t kRobotWeapon = 220;
+inline constexpr std::size_t kRobotBody = 221;
+inline constexpr std::size_t kRobotFeet = 222;
+inline constexpr std::size_t kRobotWeaponColour = 223;
+inline constexpr std::size_t kRobotBodyColour = 224;
+inline constexpr std::size_t kRobotFeetColour = 225;
+inline constexpr std::size_t kRobotSceneDone = 226;  // 1: the robot scene is over; the bush stays open
+
 }  // namespace flags
 
 namespace tempflags {

@@ -34,6 +34,11 @@ inline constexpr double kPairNamed = 55;     // the bucket scene: Zared and Dado
 inline constexpr double kCheckersWon = 60;   // set by the checkers' field scene
 inline constexpr double kBakeSaleOver = 80;  // the forest's bake sale has run
 
+// In the forest: Zared and Dadodi pose as bad guys, then wait at the suit lock.
+inline constexpr double kBadGuysPosed = 70;
+inline constexpr double kSuitsLockReached = 71;  // set on the lock room's first visit
+inline constexpr double kSuitsLockOpened = 72;
+
 // The forest's end: the fight against Zared and Dadodi, then the walk with
 // Dadodi to the castle; from the castle on the party is taken apart and the
 // forest's scenes stay quiet.

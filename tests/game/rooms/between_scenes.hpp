@@ -36,6 +36,11 @@ inline void storyPastTheRoomsScene(const std::string& room) {
   if (room == "room_flowershop_1f" || room == "room_flowershop_2f") global().flag[flags::kFlowerStory] = 2;
   // Rezore has had her talk in the alley.
   if (room == "room_rezorealley") global().flag[flags::kRezoreTalked] = 1;
+  // Scenes that mark themselves done with a flag instead of the plot.
+  static const std::map<std::string, std::size_t> kFlagAfter = {
+      {"room_forest_zuvivomaker", flags::kRobotSceneDone},  // the robot has been built and judged
+  };
+  if (auto it = kFlagAfter.find(room); it != kFlagAfter.end()) global().flag[it->second] = 1;
 }
 
 }  // namespace korvanith::room_test

@@ -40,22 +40,7 @@ TEST_P(CheckersFieldPages, StayInsideTheBoxBesideThePortrait) {
     auto* s = g.game().world().find<obj_checker_animtest>(id);
     return !s || (!after && engine::rge(s->con, kFightBegins)) || g.game().pendingRoom() >= 0;
   };
-  int pages = 0;
-  for (int frame = 0; frame < 6000 && !done(); ++frame) {
-    if (!d_ex()) {
-      g.step();
-      continue;
-    }
-    g.showWhole();
-    Shown shown;
-    g.capture(shown, true, kDialogueBoxes);
-    for (const std::string& fault : textFitFaults(shown.texts, shown.boxes))
-      ADD_FAILURE() << "page " << pages << ": " << fault;
-    ++pages;
-    g.tap(kConfirm);
-  }
-  EXPECT_TRUE(done()) << "the scene ran to its end";
-  EXPECT_GT(pages, after ? 40 : 14);
+  EXPECT_GT(readEveryPage(g, done), after ? 40 : 14);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, CheckersFieldPages,

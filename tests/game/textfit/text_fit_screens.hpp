@@ -2,6 +2,8 @@
 // The screens of the text-fit check: each is opened in the real game as a
 // player opens it, then one frame is drawn with the drawing layer noting its
 // texts, and the screen's boxes are named for the check.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -134,6 +136,29 @@ inline const std::vector<Box> kShopBoxes = {
 // The dialogue box, at the top or the bottom of the view, inside its frame
 // (the light world's and the dark world's come to the same pixels).
 inline const std::vector<Box> kDialogueBoxes = {{"top box", 38, 16, 602, 154}, {"bottom box", 38, 326, 602, 464}};
+
+// A scene's every page read as it comes and checked against the dialogue
+// boxes, until `done` holds; `each` runs every frame (a stand-in for what
+// the scene waits on). Gives the number of pages read.
+inline int readEveryPage(ScreenGame& g, const std::function<bool()>& done, const std::function<void()>& each = {}) {
+  int pages = 0;
+  for (int frame = 0; frame < 8000 && !done(); ++frame) {
+    if (each) each();
+    if (!d_ex()) {
+      g.step();
+      continue;
+    }
+    g.showWhole();
+    Shown shown;
+    g.capture(shown, true, kDialogueBoxes);
+    for (const std::string& fault : textFitFaults(shown.texts, shown.boxes))
+      ADD_FAILURE() << "page " << pages << ": " << fault;
+    ++pages;
+    g.tap(kConfirm);
+  }
+  EXPECT_TRUE(done()) << "the scene ran to its end";
+  return pages;
+}
 
 // The party of three with a few of each thing, as the menus' tests give it.
 inline void fullParty() {
