@@ -36,7 +36,7 @@ constexpr double kKeepsTheScene = 3;
 constexpr double kFacingRight = 1;
 constexpr double kRobotX = 740, kRobotY = 160;  // from the view's corner before the pan
 constexpr double kRobotBrightening = 0.04;
-constexpr double kBlastFrames = 70, kRobotGone = 5, kBlastGone = 16;
+constexpr double kRobotGone = 5, kBlastGone = 16;
 constexpr double kBlastDepth = -400, kBlastScale = 3, kBlastBelow = 40;
 constexpr double kStanceShift = 80;
 constexpr double kAnswerAfter = 30;

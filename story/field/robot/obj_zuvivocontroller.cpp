@@ -18,11 +18,11 @@ ENGINE_REGISTER_OBJECT(obj_zuvivocontroller);
 
 namespace {
 
-constexpr double kLogoStep = 0.05, kTextStep = 0.05;
+constexpr double kTextStep = 0.05;
 constexpr double kIntroFrames = 180;
 constexpr double kLine1From = 50, kLine1To = 70, kLine2From = 110, kLine2To = 130;
 constexpr double kRobotStep = 0.1, kRobotFade = 0.03, kSongFadeFrames = 40, kClosingFrames = 40;
-constexpr int kMenuRows = 4, kFinishRow = 3;
+constexpr int kFinishRow = 3;
 
 }  // namespace
 

@@ -115,10 +115,10 @@ class BadGuyPages : public ::testing::TestWithParam<PairParam> {};
 TEST_P(BadGuyPages, StayInsideTheBoxBesideThePortrait) {
   const auto& [name, lang] = GetParam();
   ScreenGame g(lang, "");
-  g.open("room_forest_area0", [name = name] {
+  g.open("room_forest_area0", [pairName = name] {
     global().plot = 60;
     global().char_[1] = 3;
-    global().flag[flags::kPairName] = name;
+    global().flag[flags::kPairName] = pairName;
   });
   auto* scene = g.game().world().first<obj_zaredbadguy_event>();
   ASSERT_NE(scene, nullptr);
