@@ -160,21 +160,7 @@ const scene::Scene& obj_durer_event::first() {
             }
           })},
          to(19)},
-        {20,
-         {},
-         until(flashGone).each([](Context& c) {
-           static const Action talk = beat({lines(voices::kept, 0, {"obj_durer_event_20_0"})}, kBottom);
-           Self& e = c.as<Self>();
-           engine::Instance* overlay = e.game().world().find(e.darkfade);
-           if (!overlay) return;
-           e.fade = std::max(0.0, e.fade - kFlashRate);
-           overlay->image_alpha = e.fade;
-           if (e.fade > 0) return;
-           overlay->destroy();
-           e.darkfade = engine::kNoone;
-           talk(c);
-         }),
-         to(21)},
+        {20, {}, until(flashGone).each(fadeFlashThenSay("obj_durer_event_20_0")), to(21)},
         {27,
          {beat({lines(kDurerLoud, 1, {"obj_durer_event_27_0", "obj_durer_event_27_1", "obj_durer_event_27_2"})},
                kBottom)},
@@ -213,21 +199,7 @@ const scene::Scene& obj_durer_event::second() {
             e.makeOverlay(0xFFFFFF, kFlashOverDepth);
           })},
          to(19)},
-        {20,
-         {},
-         until(flashGone).each([](Context& c) {
-           static const Action talk = beat({lines(voices::kept, 0, {"obj_durer_event_b20_0"})}, kBottom);
-           Self& e = c.as<Self>();
-           engine::Instance* overlay = e.game().world().find(e.darkfade);
-           if (!overlay) return;
-           e.fade = std::max(0.0, e.fade - kFlashRate);
-           overlay->image_alpha = e.fade;
-           if (e.fade > 0) return;
-           overlay->destroy();
-           e.darkfade = engine::kNoone;
-           talk(c);
-         }),
-         to(21)},
+        {20, {}, until(flashGone).each(fadeFlashThenSay("obj_durer_event_b20_0")), to(21)},
         {27,
          {beat({lines(voices::durer, 1,
                       {"obj_durer_event_b27_0", "obj_durer_event_b27_1", "obj_durer_event_b27_2",
@@ -333,6 +305,21 @@ void obj_durer_event::setOutPuzzle() {
 bool obj_durer_event::flashGone(scene::Context& c) {
   const Self& e = c.as<Self>();
   return !e.game().world().find(e.darkfade) && !d_ex();
+}
+
+scene::Action obj_durer_event::fadeFlashThenSay(const char* key) {
+  using namespace scene;
+  return [talk = beat({lines(voices::kept, 0, {key})}, kBottom)](Context& c) {
+    Self& e = c.as<Self>();
+    engine::Instance* overlay = e.game().world().find(e.darkfade);
+    if (!overlay) return;
+    e.fade = std::max(0.0, e.fade - kFlashRate);
+    overlay->image_alpha = e.fade;
+    if (e.fade > 0) return;
+    overlay->destroy();
+    e.darkfade = engine::kNoone;
+    talk(c);
+  };
 }
 
 void obj_durer_event::openPuzzle() {

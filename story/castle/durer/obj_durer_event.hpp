@@ -58,6 +58,8 @@ class obj_durer_event : public scene::SceneObject {
   static bool flashed(scene::Context& c);
   void setOutPuzzle();
   static bool flashGone(scene::Context& c);
+  // Each frame the flash fades; once it is gone, the line `key` is said.
+  static scene::Action fadeFlashThenSay(const char* key);
   void openPuzzle();
   void watchReadZone();
   static bool solved(scene::Context& c);
