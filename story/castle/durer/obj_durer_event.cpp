@@ -160,7 +160,7 @@ const scene::Scene& obj_durer_event::first() {
             }
           })},
          to(19)},
-        {20, {}, until(flashGone).each(fadeFlashThenSay("obj_durer_event_20_0")), to(21)},
+        {20, {}, until(flashGone).each(fadeFlashThenSay(lines(voices::kept, 0, {"obj_durer_event_20_0"}))), to(21)},
         {27,
          {beat({lines(kDurerLoud, 1, {"obj_durer_event_27_0", "obj_durer_event_27_1", "obj_durer_event_27_2"})},
                kBottom)},
@@ -199,7 +199,7 @@ const scene::Scene& obj_durer_event::second() {
             e.makeOverlay(0xFFFFFF, kFlashOverDepth);
           })},
          to(19)},
-        {20, {}, until(flashGone).each(fadeFlashThenSay("obj_durer_event_b20_0")), to(21)},
+        {20, {}, until(flashGone).each(fadeFlashThenSay(lines(voices::kept, 0, {"obj_durer_event_b20_0"}))), to(21)},
         {27,
          {beat({lines(voices::durer, 1,
                       {"obj_durer_event_b27_0", "obj_durer_event_b27_1", "obj_durer_event_b27_2",
@@ -307,9 +307,9 @@ bool obj_durer_event::flashGone(scene::Context& c) {
   return !e.game().world().find(e.darkfade) && !d_ex();
 }
 
-scene::Action obj_durer_event::fadeFlashThenSay(const char* key) {
+scene::Action obj_durer_event::fadeFlashThenSay(const scene::Lines& said) {
   using namespace scene;
-  return [talk = beat({lines(voices::kept, 0, {key})}, kBottom)](Context& c) {
+  return [talk = beat({said}, kBottom)](Context& c) {
     Self& e = c.as<Self>();
     engine::Instance* overlay = e.game().world().find(e.darkfade);
     if (!overlay) return;

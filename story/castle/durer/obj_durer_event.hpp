@@ -13,6 +13,10 @@
 
 #include "story/scene/scene.hpp"
 
+namespace korvanith::scene {
+struct Lines;
+}  // namespace korvanith::scene
+
 namespace korvanith {
 
 class obj_durer_event : public scene::SceneObject {
@@ -58,8 +62,8 @@ class obj_durer_event : public scene::SceneObject {
   static bool flashed(scene::Context& c);
   void setOutPuzzle();
   static bool flashGone(scene::Context& c);
-  // Each frame the flash fades; once it is gone, the line `key` is said.
-  static scene::Action fadeFlashThenSay(const char* key);
+  // Each frame the flash fades; once it is gone, `said` is said.
+  static scene::Action fadeFlashThenSay(const scene::Lines& said);
   void openPuzzle();
   void watchReadZone();
   static bool solved(scene::Context& c);
