@@ -1,5 +1,6 @@
 #include "engine/trace/globals_watch.hpp"
 
+#include <cstring>
 #include <optional>
 #include <variant>
 
@@ -110,6 +111,10 @@ class WatchVisitor : public GlobalsVisitor {
       fresh_->reals.assign(c.cells.begin(), c.cells.end());
       return;
     }
+    // Most frames change none of a long list (the flags): one comparison of
+    // the bytes settles it. Equal bytes are equal values; the cell by cell
+    // walk below decides the rest.
+    if (std::memcmp(e->reals.data(), c.cells.data(), c.cells.size_bytes()) == 0) return;
     for (std::size_t i = 0; i < c.cells.size(); ++i) {
       if (same(e->reals[i], c.cells[i])) continue;
       report(cellName(*e, i), Json(e->reals[i]), Json(c.cells[i]));

@@ -33,7 +33,7 @@ class StoryGame : public battle_test::BattleGame {
   explicit StoryGame(const std::string& room, const std::string& lang = "en") : BattleGame(room) {
     writeFile("true_config.ini", "[LANG]\nLANG=\"" + lang + "\"\n");
     scr_zq_init_localization();
-    game().trace().open(trace_);
+    game().trace().open(trace_.sink());
   }
 
   obj_mainchara* player() { return game().world().first<obj_mainchara>(); }
@@ -121,37 +121,37 @@ class StoryGame : public battle_test::BattleGame {
   }
 
   // The steps of a scene object entered so far, as (con, frame) pairs.
-  std::vector<std::pair<double, int>> steps(const std::string& object) const {
+  std::vector<std::pair<double, int>> steps(const std::string& object) {
     std::vector<std::pair<double, int>> out;
-    for (const trace_test::Json& j : trace_test::traced(trace_.str(), "scene", object))
-      if (j.contains("con")) out.emplace_back(j["con"].get<double>(), j["frame"].get<int>());
+    for (const trace_test::Json* j : trace_.of("scene", object))
+      if (j->contains("con")) out.emplace_back((*j)["con"].get<double>(), (*j)["frame"].get<int>());
     return out;
   }
   // The frame a step was first entered, or -1.
-  int frameOf(const std::string& object, double con) const {
+  int frameOf(const std::string& object, double con) {
     for (const auto& [c, f] : steps(object))
       if (c == con) return f;
     return -1;
   }
   // The frame an object was first made, or -1.
-  int madeAt(const std::string& object) const {
-    for (const trace_test::Json& j : trace_test::traced(trace_.str(), "create", object)) return j["frame"].get<int>();
+  int madeAt(const std::string& object) {
+    for (const trace_test::Json* j : trace_.of("create", object)) return (*j)["frame"].get<int>();
     return -1;
   }
   // Whether a page of this text key was shown.
-  bool shown(const std::string& key) const { return trace_.str().find("\"" + key + "\"") != std::string::npos; }
+  bool shown(const std::string& key) const { return trace_.text().find("\"" + key + "\"") != std::string::npos; }
   // The values `plot` took, in order.
-  std::vector<double> plots() const {
+  std::vector<double> plots() {
     std::vector<double> out;
-    for (const trace_test::Json& j : trace_test::traced(trace_.str(), "global"))
-      if (j["name"] == "plot") out.push_back(j["new"].get<double>());
+    for (const trace_test::Json* j : trace_.of("global"))
+      if ((*j)["name"] == "plot") out.push_back((*j)["new"].get<double>());
     return out;
   }
-  std::string trace() const { return trace_.str(); }
+  std::string trace() const { return trace_.text(); }
   int frame() { return static_cast<int>(game().frame()); }
 
  private:
-  std::ostringstream trace_;
+  trace_test::GrowingTrace trace_;
 };
 
 }  // namespace korvanith::story_test
