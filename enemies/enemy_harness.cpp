@@ -56,6 +56,7 @@ constexpr ForestEncounter kForestEncounters[] = {
     {16, 70, Found::MazeCharm},      // the first clearing's bush
     {17, 70, Found::MazeCharm},      // the second clearing
     {18, 72, Found::AndScarf},       // before the trefoil holes
+    {8, 74, Found::AndScarf},        // the trefoil puzzle's clubs enemy
     {24, 74, Found::AndScarf},       // among the trefoil holes
     {19, 80, Found::ByTheBakeSale},  // past the bake sale
     {32, 80, Found::ByTheBakeSale},  // the hidden room beside the dancers

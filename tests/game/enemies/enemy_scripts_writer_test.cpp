@@ -373,9 +373,10 @@ TEST(EnemyScripts, DISABLED_WriteTheEnemyScripts) {
            actsThenSpare(b, {kShare, kAgree, kWait});
          });
   record("clubs_fight", 8,
-         "Wins encounter 8 by fighting: Dava and Ziriru defend while the automatic Zared wears the clubs enemy down, "
-         "then strike it on the bars' spot; the soul steers away from the bullets.",
-         fightEach);
+         "Wins encounter 8 by fighting: each turn Dava strikes the clubs enemy on the bars' spot, and Ziriru heals "
+         "whoever has less than half their HP when the tension allows, else strikes it too; the soul steers away "
+         "from the bullets.",
+         strikeAndHeal);
   constexpr double kSpareAct = 1;  // the diamond's compliment, the zirer's flattery, the head zirer's bow
   const struct {
     const char* name;
