@@ -55,8 +55,13 @@ class EnemyBattle : public BattleGame {
     e->shakex = 9;
     if (global().monsterhp[slot] <= 0) scr_monsterdefeat(*e);
   }
-  // The automatic Zared sits the turns out, so that nothing else hurts the enemies.
-  void benchZared() { global().charmove[1] = 0; }
+  // The automatic Zared sits the turns out, so that nothing else hurts the
+  // enemies; a party without her (the forest's) has nobody to bench.
+  void benchZared() {
+    constexpr double kZared = 2;
+    for (std::size_t s = 0; s < kPartySlots; ++s)
+      if (engine::req(global().char_[s], kZared)) global().charmove[s] = 0;
+  }
 };
 
 // The ambush scene as the zirers and the small checkers see it, until the

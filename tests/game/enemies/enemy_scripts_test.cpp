@@ -138,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"dareduru_diamond_zirer_fight", 23, 1, 2, 0, 0, 520, 1},
         ScriptCase{"diverav_diamond_spare", 24, 2, 0, 2, 0, 520, 0},
         ScriptCase{"diverav_diamond_fight", 24, 1, 2, 0, 0, 520, 1},
-        ScriptCase{"three_diveravs_spare", 32, 2, 0, 3, 0, 520, 0}),
+        ScriptCase{"three_diveravs_spare", 32, 2, 0, 3, 0, 520, 0},
+        ScriptCase{"three_diveravs_fight", 32, 1, 3, 0, 0, 520, 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

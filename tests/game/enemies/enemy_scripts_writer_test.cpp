@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <utility>
 
 #include "battle/battle_end.hpp"
 #include "enemies/vediva/obj_vediva_enemy.hpp"
@@ -173,13 +174,19 @@ void blowEach(BattleGame& b) {
   }
 }
 
+constexpr double kZiriru = 3;
+
+// Whether the member whose command is being chosen is Ziriru.
+bool ziriruChooses() {
+  const double slot = battle().charturn;
+  return slot >= 0 && slot < 3 && engine::req(global().char_[static_cast<std::size_t>(slot)], kZiriru);
+}
+
 // Three diveravs outlast a party that blows and spares them one at a time:
-// each turn Dava blows the dust off the next dusty one (or spares the last),
-// Zared defends and Ziriru spares one already clean, so two are dealt with
-// in each turn.
+// each turn Dava blows the dust off the next dusty one (or spares the last)
+// and Ziriru spares one already clean, so two are dealt with in each turn.
 void blowWhileZiriruSpares(BattleGame& b) {
   constexpr double kBlow = 1;
-  constexpr double kZiriruTurn = 2;
   auto firstAlive = [](bool clean) {
     for (std::size_t s = 0; s < 3; ++s)
       if (engine::req(global().monster[s], 1) && (battle().mercymod[s] >= 100) == clean) return static_cast<int>(s);
@@ -197,7 +204,7 @@ void blowWhileZiriruSpares(BattleGame& b) {
     for (int member = 1; member < 3; ++member) {
       if (!b.stepUntil([&] { return b.inMenus() || b.game().world().exists<obj_attackpress>(); }, 60)) break;
       if (b.game().world().exists<obj_attackpress>() || engine::req(battle().charturn, 0)) break;
-      if (engine::req(battle().charturn, kZiriruTurn) && dusty >= 0 && clean >= 0)
+      if (ziriruChooses() && dusty >= 0 && clean >= 0)
         b.spare(clean);
       else
         b.defend();
@@ -238,21 +245,59 @@ void rebuildEach(BattleGame& b) {
   }
 }
 
-// The whole party strikes each enemy in turn, Dava on the bars' spot, until
-// it falls.
-void everyoneFightsEach(BattleGame& b) {
+// The party's slot whose hero is worst hurt for its maximum HP, and that share.
+std::pair<double, double> worstHurt() {
+  const GameState& g = global();
+  std::pair<double, double> worst{-1, 2};
   for (std::size_t s = 0; s < 3; ++s) {
-    while (engine::req(global().monster[s], 1)) {
-      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || engine::req(global().monster[s], 0); }, 3000));
-      if (engine::req(global().monster[s], 0)) break;
-      b.fight(static_cast<double>(s));
-      for (int member = 1; member < 3; ++member) {
-        if (!b.stepUntil([&] { return b.inMenus() || b.game().world().exists<obj_attackpress>(); }, 60)) break;
-        if (b.game().world().exists<obj_attackpress>() || engine::req(battle().charturn, 0)) break;
+    const auto h = static_cast<std::size_t>(g.char_[s]);
+    if (h == 0 || g.maxhp[h] <= 0) continue;
+    const double share = g.hp[h] / g.maxhp[h];
+    if (share < worst.second) worst = {static_cast<double>(s), share};
+  }
+  return worst;
+}
+
+// Dava and Ziriru against more than they can outlast by striking alone: each
+// turn Dava strikes the first enemy on the bars' spot; a member who chooses
+// while the other is down revives them with the dancers' item (once), Ziriru
+// heals whoever has less than half their HP when the tension allows, and
+// otherwise strikes the same enemy.
+void strikeAndHeal(BattleGame& b) {
+  constexpr double kHealSpell = 1, kHealCost = 80;  // Ziriru's second spell
+  constexpr double kReviveItem = 2, kReviveCell = 1;
+  constexpr double kLowShare = 0.5;
+  bool revived = false;
+  auto anyLeft = [] { return scr_monsterpop() > 0; };
+  while (anyLeft()) {
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || !anyLeft(); }, 3000));
+    if (!anyLeft()) break;
+    std::size_t s = 0;
+    while (!engine::req(global().monster[s], 1)) ++s;
+    bool struck = false;
+    for (int member = 0; member < 3; ++member) {
+      if (member > 0 && !b.stepUntil([&] { return b.inMenus() || b.game().world().exists<obj_attackpress>(); }, 60))
+        break;
+      if (b.game().world().exists<obj_attackpress>() || (member > 0 && engine::req(battle().charturn, 0))) break;
+      const auto [hurt, share] = worstHurt();
+      if (share <= 0 && !revived && engine::req(global().item[static_cast<std::size_t>(kReviveCell)], kReviveItem)) {
+        b.pressButton(button::kItem);
+        b.pickEntry(kReviveCell);
+        b.pickTarget(hurt);
+        revived = true;
+      } else if (ziriruChooses() && share < kLowShare && global().tension >= kHealCost) {
+        b.pressButton(button::kActOrMagic);
+        b.pickEntry(kHealSpell);
+        b.pickTarget(hurt);
+      } else {
         b.fight(static_cast<double>(s));
+        struck = true;
       }
-      ASSERT_TRUE(b.strikeOnTheSpot());
     }
+    if (!struck) continue;
+    // A heal or an item is shown before the strikes.
+    ASSERT_TRUE(b.confirmTextsUntil([&] { return b.game().world().exists<obj_attackpress>(); }, 600));
+    ASSERT_TRUE(b.strikeOnTheSpot());
   }
 }
 
@@ -328,9 +373,10 @@ TEST(EnemyScripts, DISABLED_WriteTheEnemyScripts) {
            actsThenSpare(b, {kShare, kAgree, kWait});
          });
   record("clubs_fight", 8,
-         "Wins encounter 8 by fighting: Dava and Ziriru defend while the automatic Zared wears the clubs enemy down, "
-         "then strike it on the bars' spot; the soul steers away from the bullets.",
-         fightEach);
+         "Wins encounter 8 by fighting: each turn Dava strikes the clubs enemy on the bars' spot, and Ziriru heals "
+         "whoever has less than half their HP when the tension allows, else strikes it too; the soul steers away "
+         "from the bullets.",
+         strikeAndHeal);
   constexpr double kSpareAct = 1;  // the diamond's compliment, the zirer's flattery, the head zirer's bow
   const struct {
     const char* name;
@@ -433,37 +479,39 @@ TEST(EnemyScripts, DISABLED_WriteTheForestAndCastleEnemyScripts) {
          zaredFights);
   record("diverav_spare", 16,
          "Wins encounter 16 by sparing: Dava blows the diverav's dust off (its act 1, confirm tapped quickly "
-         "through the press window) while Zared and Ziriru defend, then spares it; the soul steers away from the "
+         "through the press window) while Ziriru defends, then spares it; the soul steers away from the "
          "rabbits and carrots.",
          blowEach);
   record("diverav_fight", 16,
-         "Wins encounter 16 by fighting: Dava strikes the diverav on the bars' spot while Zared and Ziriru "
-         "defend; the soul steers away from the rabbits and carrots.",
+         "Wins encounter 16 by fighting: Dava strikes the diverav on the bars' spot while Ziriru "
+         "defends; the soul steers away from the rabbits and carrots.",
          leaderFightsEach);
   record("diveravs_spare", 17,
-         "Wins encounter 17 by sparing: Dava blows each diverav's dust off in turn while Zared and Ziriru "
-         "defend, then spares it; the soul steers away from the rabbits and carrots.",
+         "Wins encounter 17 by sparing: Dava blows each diverav's dust off in turn while Ziriru "
+         "defends, then spares it; the soul steers away from the rabbits and carrots.",
          blowEach);
   record("diveravs_fight", 17,
-         "Wins encounter 17 by fighting: Dava strikes each diverav on the bars' spot while Zared and Ziriru "
-         "defend, one after the other; the soul steers away from the rabbits and carrots.",
-         leaderFightsEach);
+         "Wins encounter 17 by fighting: each turn Dava strikes the first diverav on the bars' spot, and Ziriru "
+         "heals whoever has less than half their HP when the tension allows, else strikes it too; the soul "
+         "steers away from the rabbits and carrots.",
+         strikeAndHeal);
   record("vediva_spare", 18,
          "Wins encounter 18 by sparing: Dava rebuilds the vediva (its act 1), picking its pieces 1, 2 and 3 with "
-         "the menu button, while Zared and Ziriru defend, then spares it; the soul steers away from the blocks.",
+         "the menu button, while Ziriru defends, then spares it; the soul steers away from the blocks.",
          rebuildEach);
   record("vediva_fight", 18,
-         "Wins encounter 18 by fighting: Dava strikes the vediva on the bars' spot while Zared and Ziriru defend; "
+         "Wins encounter 18 by fighting: Dava strikes the vediva on the bars' spot while Ziriru defends; "
          "the soul steers away from the blocks.",
          leaderFightsEach);
   record("vedivas_spare", 19,
-         "Wins encounter 19 by sparing: Dava rebuilds each vediva in turn while Zared and Ziriru defend, then "
+         "Wins encounter 19 by sparing: Dava rebuilds each vediva in turn while Ziriru defends, then "
          "spares it; the soul steers away from the blocks.",
          rebuildEach);
   record("vedivas_fight", 19,
-         "Wins encounter 19 by fighting: the whole party strikes each vediva, Dava on the bars' spot, one after "
-         "the other; the soul steers away from the blocks.",
-         everyoneFightsEach);
+         "Wins encounter 19 by fighting: each turn Dava strikes the first vediva on the bars' spot, and Ziriru "
+         "heals whoever has less than half their HP when the tension allows (the dancers' item revives one who "
+         "has fallen), else strikes it too; the soul steers away from the blocks.",
+         strikeAndHeal);
 }
 
 // The encounters that mix kinds of enemy; write them alone with
@@ -481,17 +529,22 @@ TEST(EnemyScripts, DISABLED_WriteTheMixedEnemyScripts) {
          fightEach);
   record("diverav_diamond_spare", 24,
          "Wins encounter 24 by sparing: Dava blows the diverav's dust off and compliments the diamond (each its "
-         "act 1) while Zared and Ziriru defend, then spares each; the soul steers away from the bullets.",
+         "act 1) while Ziriru defends, then spares each; the soul steers away from the bullets.",
          blowEach);
   record("diverav_diamond_fight", 24,
-         "Wins encounter 24 by fighting: Dava strikes each enemy on the bars' spot while Zared and Ziriru defend; "
+         "Wins encounter 24 by fighting: Dava strikes each enemy on the bars' spot while Ziriru defends; "
          "the soul steers away from the bullets.",
          leaderFightsEach);
   record("three_diveravs_spare", 32,
          "Wins encounter 32 by sparing: each turn Dava blows the dust off the next diverav (its act 1, confirm "
-         "tapped through the press window), Zared defends and Ziriru spares one already clean; the soul steers "
+         "tapped through the press window) and Ziriru spares one already clean; the soul steers "
          "away from the rabbits and carrots.",
          blowWhileZiriruSpares);
+  record("three_diveravs_fight", 32,
+         "Wins encounter 32 by fighting: each turn Dava strikes the first diverav on the bars' spot, and Ziriru "
+         "heals whoever has less than half their HP when the tension allows (the dancers' item revives one who "
+         "has fallen), else strikes it too; the soul steers away from the rabbits and carrots.",
+         strikeAndHeal);
 }
 
 }  // namespace
