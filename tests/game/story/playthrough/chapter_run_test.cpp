@@ -1,7 +1,7 @@
 // The chapter played by one player from a new game, leg after leg in one
 // game: each leg's `plot` checkpoints are passed in order, and the whole run
-// goes the same way twice, frame for frame. Once in English (twice, to
-// compare) and once in Japanese.
+// goes the same way twice, frame for frame; every page shown has its text.
+// Once in English (twice, to compare) and once in Japanese.
 //
 // A leg is one line of kLegs: its name, its play, and the checkpoints it
 // passes.
@@ -17,6 +17,7 @@
 #include "tests/game/story/playthrough/field_way.hpp"
 #include "tests/game/story/playthrough/morning.hpp"
 #include "tests/game/story/playthrough/new_game.hpp"
+#include "tests/game/trace/trace_lines.hpp"
 
 namespace korvanith::playthrough {
 namespace {
@@ -54,6 +55,12 @@ std::string playTheChapter(const std::string& lang) {
     expected.insert(expected.end(), leg.checkpoints.begin(), leg.checkpoints.end());
     EXPECT_EQ(g.plots(), expected) << "after " << leg.name;
   }
+  // Every page shown had its text, and no text the game asked for was missing.
+  for (const trace_test::Json& page : trace_test::traced(g.trace(), "page"))
+    EXPECT_FALSE(page.value("text", "").empty()) << page.value("key", "");
+  EXPECT_EQ(g.logged("is missing from lang_"), 0);
+  // The frames played, for the run's cost against real time (30 a second).
+  ::testing::Test::RecordProperty("frames", g.frame());
   return g.trace();
 }
 
