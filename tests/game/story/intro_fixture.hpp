@@ -1,8 +1,6 @@
 #pragma once
-// A new game from the very first frame, played through the intro by a small
-// player of its own: it reads each text to its end, answers each question
-// with the answer it is given, builds the vessel from the parts it is given
-// and types the names on the grid with the arrow keys, as a player would.
+// A new game from the very first frame, played through the intro by the
+// intro's player (intro_pilot.hpp).
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,23 +11,12 @@
 #include "engine/trace/trace.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
-#include "story/intro/DEVICE_CHOICE.hpp"
-#include "story/intro/DEVICE_CONTACT.hpp"
-#include "story/intro/DEVICE_GONERMAKER.hpp"
+#include "tests/game/story/intro_pilot.hpp"
 #include "tests/game/test_game.hpp"
 
 namespace korvanith::intro_test {
 
 using namespace gametest::keys;
-
-// What the player answers.
-struct Answers {
-  std::vector<double> parts = {0, 0, 0};                  // head, body, legs
-  std::vector<double> rebuiltParts = {};                  // built again once with these, when given
-  std::vector<double> questions = {0, 0, 0, 0, 0, 0, 0};  // in asking order
-  std::string vessel = "VESSA";
-  std::string own = "DAVA";
-};
 
 class IntroGame : public gametest::TestGame {
  public:
@@ -56,8 +43,8 @@ class IntroGame : public gametest::TestGame {
   // Straight into the intro's room.
   void intoTheIntro() { enter("PLACE_CONTACT"); }
 
-  DEVICE_CONTACT* intro() { return game().world().first<DEVICE_CONTACT>(); }
-  double event() { return intro() ? intro()->EVENT : -1; }
+  DEVICE_CONTACT* intro() { return pilot_.intro(); }
+  double event() { return pilot_.event(); }
 
   // Plays until the room is `room` or `frames` have passed; gives the frames.
   int playUntilRoom(const Answers& a, const std::string& room, int frames = 12000) {
@@ -84,7 +71,7 @@ class IntroGame : public gametest::TestGame {
 
   // One frame of the player: a key for what is on screen, or none.
   void act(const Answers& a) {
-    const int key = held_ ? 0 : keyFor(a);
+    const int key = held_ ? 0 : pilot_.keyFor(a);
     if (key != 0) {
       tap(key);
       held_ = true;
@@ -107,76 +94,9 @@ class IntroGame : public gametest::TestGame {
     press(key);
   }
 
-  int keyFor(const Answers& a) {
-    engine::World& w = game().world();
-    if (auto* c = w.first<DEVICE_CHOICE>()) {
-      if (c->FINISH != 0 || c->fadebuffer >= 0) return 0;
-      if (c->TYPE == DEVICE_CHOICE::kNameGrid) return typeKey(*c, a);
-      if (c->TYPE == DEVICE_CHOICE::kTwoAnswers) {
-        const double want = rebuilt_ || a.rebuiltParts.empty() ? 0 : 1;
-        if (c->CURX != want) return want == 0 ? kLeft : kRight;
-        if (want == 1) {
-          rebuilt_ = true;
-          building_ = a.rebuiltParts;
-        }
-        return kConfirm;
-      }
-      if (asked_ >= a.questions.size()) {
-        ADD_FAILURE() << "asked " << asked_ << " at " << event() << " frame " << game().frame();
-        return 0;
-      }
-      const double want = a.questions.at(asked_);
-      if (c->CURY != want) return kDown;
-      ++asked_;
-      return kConfirm;
-    }
-    if (auto* gm = w.first<DEVICE_GONERMAKER>()) {
-      if (gm->FINISH == 0 && gm->CANCEL == 0 && gm->ONEBUFFER < 0) {
-        const auto part = static_cast<std::size_t>(gm->s);
-        const std::vector<double>& parts = building_.empty() ? a.parts : building_;
-        if (gm->PART[part] < parts[part]) return kRight;
-        if (gm->PART[part] > parts[part]) return kLeft;
-        return gm->LOCK[part] == 1 ? kConfirm : 0;
-      }
-    }
-    if (auto* writer = w.first<obj_writer>()) {
-      // The last line is not waited for; every other page is read to its end.
-      if (writer->halt != 0 && event() < 98) return kConfirm;
-    }
-    return 0;
-  }
-
-  // Walks the grid's cursor to the next letter of the name, then END.
-  int typeKey(DEVICE_CHOICE& c, const Answers& a) {
-    const std::string& target = c.LANGSUBTYPE == 0 ? (intro() && intro()->EVENT < 69 ? a.vessel : a.own)
-                                                   : (intro() && intro()->EVENT < 69 ? a.vessel : a.own);
-    const double typed = engine::utf8Length(c.NAMESTRING);
-    std::string want;
-    if (c.NAMESTRING != engine::utf8Substr(target, 1, typed)) {
-      want = "(B)";
-    } else if (typed >= engine::utf8Length(target)) {
-      want = "(E)";
-    } else {
-      want = engine::utf8Substr(target, typed + 1, 1);
-    }
-    for (std::size_t col = 0; col <= static_cast<std::size_t>(c.XMAX); ++col)
-      for (std::size_t row = 0; row <= static_cast<std::size_t>(c.YMAX); ++row) {
-        const std::string& cell = c.NAME[col][row];
-        const bool match = want.size() == 3 && want[0] == '(' ? cell.rfind(want, 0) == 0 : cell == want;
-        if (!match) continue;
-        if (c.CURY != row) return c.CURY < row ? kDown : kUp;
-        if (c.CURX != col) return c.CURX < col ? kRight : kLeft;
-        return kConfirm;
-      }
-    ADD_FAILURE() << "no cell for " << want;
-    return 0;
-  }
-
   std::ostringstream trace_, script_;
   bool held_ = false;
-  bool rebuilt_ = false;
-  std::vector<double> building_;
-  std::size_t asked_ = 0;
+  IntroPilot pilot_{*this};
 };
 
 }  // namespace korvanith::intro_test

@@ -150,6 +150,12 @@ class StoryGame : public battle_test::BattleGame {
   std::string trace() const { return trace_.text(); }
   int frame() { return static_cast<int>(game().frame()); }
 
+  // A game made with this room is started as a player starts one, with no
+  // room given: the start-up chain, which in an empty save folder shows the
+  // first-run notice and then the intro.
+  static constexpr const char* kNewGame = "";
+  void startNewGame() { game().start(0); }
+
  private:
   trace_test::GrowingTrace trace_;
 };

@@ -16,7 +16,7 @@
 #include "overworld/followers/obj_caterpillarchara.hpp"
 #include "tests/case_names.hpp"
 #include "tests/game/content/route_walker.hpp"
-#include "tests/game/story/story_road_fixture.hpp"
+#include "tests/game/story/playthrough/dark_road.hpp"
 #include "tests/game/test_session.hpp"
 
 namespace korvanith {
@@ -35,64 +35,6 @@ void PrintTo(const Road& r, std::ostream* os) { *os << r.name; }
 
 class StoryRoad : public ::testing::TestWithParam<Road> {};
 
-// Plays the road from the running room_dark1 to the field's first room.
-void playTheRoad(StoryGame& g, RouteWalker& w, const Road& c) {
-  const auto through = [&](const std::string& next, std::vector<route_test::Point> via = {}) {
-    const std::string why = w.walkTo(next, via);
-    EXPECT_EQ(why, "");
-    return why.empty() && g.room() == next;
-  };
-
-  ASSERT_TRUE(g.stepUntil([] { return global().plot >= 11; }, 300)) << "woke";
-  ASSERT_TRUE(through("room_dark1a"));
-  ASSERT_TRUE(through("room_dark2"));
-  ASSERT_TRUE(through("room_dark3"));
-  ASSERT_TRUE(through("room_dark7"));
-  // The dust pile: broken open, Zared talks and runs off as Dava walks on.
-  ASSERT_TRUE(g.walkTo(600, 320));
-  ASSERT_TRUE(g.walkTo(600, 640, false));
-  ASSERT_TRUE(g.walkTo(1150, 640));
-  g.tap(kRight);
-  g.tap(kConfirm);
-  ASSERT_TRUE(g.readUntil([] { return global().interact == 0; }));
-  ASSERT_TRUE(g.holdUntil(kRight, [] { return global().interact == 1; }));
-  ASSERT_TRUE(g.readUntil([] { return global().plot >= 14; }));
-  ASSERT_TRUE(through("room_dark_eyepuzzle"));
-  ASSERT_TRUE(through("room_dark_wobbles", {{900, 360}, {1120, 360}}));
-  ASSERT_TRUE(through("room_dark_chase1"));
-  // The chase: caught up, Dadodi's spades, then running on.
-  ASSERT_TRUE(g.holdUntil(kRight, [] { return global().interact == 1; }));
-  ASSERT_TRUE(g.readUntil([&] { return g.frameOf("obj_dadodichaseevent", 17) >= 0; }));
-  ASSERT_TRUE(through("room_dark_chase2"));
-  EXPECT_EQ(w.rideTo("room_castle_outskirts"), "");
-  ASSERT_TRUE(g.stepUntil([] { return global().plot >= 16; }, 100)) << "landed";
-  ASSERT_TRUE(through("room_castle_town"));
-  ASSERT_TRUE(through("room_castle_front"));
-  // The castle front: the stranger's question, the legend, the first battle.
-  ASSERT_TRUE(g.readUntil([&] { return g.game().world().exists<obj_battlecontroller>(); }, c.legendAnswers, 8000));
-  ASSERT_TRUE(g.spareTheFirstBoss());
-  ASSERT_TRUE(g.readUntil([] { return global().plot >= 30; }));
-  g.step(2);
-  ASSERT_TRUE(through("room_castle_town"));
-  ASSERT_TRUE(through("room_castle_tutorial"));
-  ASSERT_TRUE(g.holdUntil(kLeft, [] { return global().interact == 1; }));
-  ASSERT_TRUE(g.readUntil([] { return global().plot >= 31; }, {1}));
-  ASSERT_TRUE(through("room_castle_town"));
-  // Down the street to the east gate: Ziriru's hint on the way.
-  ASSERT_TRUE(g.walkTo(1000, 560));
-  ASSERT_TRUE(g.holdUntil(kDown, [] { return global().interact == 1; }));
-  ASSERT_TRUE(g.readAll({0}));
-  g.step(2);
-  EXPECT_EQ(global().flag[flags::kRunningHintDone], 1);
-  ASSERT_TRUE(through("room_castle_darkdoor"));
-  // The great door: Ziriru's talk, then through it.
-  ASSERT_TRUE(g.holdUntil(kRight, [] { return global().interact == 1; }));
-  ASSERT_TRUE(g.readAll({0}));
-  ASSERT_TRUE(g.walkTo(600, g.player()->y));
-  ASSERT_TRUE(g.holdUntil(kUp, [] { return global().interact == 1; }));
-  ASSERT_TRUE(g.stepUntil([&] { return g.room() == "room_field_start"; }, 600));
-}
-
 // The road's start: `plot` 10, and the eye puzzle of the cliffs, which
 // belongs to the room puzzles, solved (`--set flag[201]=1`).
 void startTheRoad(StoryGame& g) {
@@ -105,21 +47,7 @@ TEST_P(StoryRoad, FromWakingToTheGreatDoor) {
   const Road& c = GetParam();
   StoryGame g("room_dark1", c.lang);
   startTheRoad(g);
-  RouteWalker w(g.game());
-  // The field hazards on the way are kept from harm, never counting down
-  // to the frame in which the slide counts a hit.
-  const auto unharmed = [] {
-    if (global().inv < 5) global().inv = 10;
-  };
-  w.eachFrame = unharmed;
-  g.onFrame = unharmed;
-  playTheRoad(g, w, c);
-  if (HasFatalFailure()) return;
-  EXPECT_EQ(g.room(), "room_field_start");
-  EXPECT_EQ(global().plot, 33);
-  EXPECT_EQ(global().char_[0], 1);
-  EXPECT_EQ(global().char_[1], 3);
-  EXPECT_EQ(global().char_[2], 0);
+  ASSERT_NO_FATAL_FAILURE(playthrough::playTheDarkRoad(g, c.legendAnswers));
   EXPECT_EQ(global().flag[flags::kLegendSkipped], c.heard ? 0 : 1);
   std::vector<double> checkpoints = {10, 11, 12, 13, 14, 16};
   if (c.heard) checkpoints.insert(checkpoints.end(), {20, 21});
@@ -169,7 +97,7 @@ TEST(StoryRoadScripts, DISABLED_WriteTheRoadScripts) {
     RouteWalker w(g.game());
     w.keepSafe = false;
     w.onKey = [&](int key, bool down) { keys.push_back({static_cast<long>(g.game().frame()), key, down}); };
-    playTheRoad(g, w, s.road);
+    playthrough::playTheRoad(g, w, s.road.legendAnswers);
     ASSERT_EQ(g.room(), "room_field_start");
     const std::map<int, const char*> names = {
         {kRight, "right"}, {kLeft, "left"}, {kUp, "up"}, {kDown, "down"}, {kConfirm, "z"}};
