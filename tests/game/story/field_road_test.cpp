@@ -9,6 +9,7 @@
 #include "frame/state/game_state.hpp"
 #include "tests/game/story/playthrough/field_leg.hpp"
 #include "tests/game/story/story_road_fixture.hpp"
+#include "tests/game/trace/trace_lines.hpp"
 
 namespace korvanith {
 namespace {
@@ -25,6 +26,9 @@ TEST_P(FieldRoad, FromTheMazeToTheCheckers) {
   g.step(2);
   ASSERT_NO_FATAL_FAILURE(playthrough::fieldLeg(g));
   EXPECT_EQ(g.plots(), (std::vector<double>{35, 36, 37, 38, 39, 40, 42, 45, 50, 55, 60}));
+  EXPECT_FALSE(g.logHas("is missing from lang_")) << "a text of the way is missing in this language";
+  for (const trace_test::Json& page : trace_test::traced(g.trace(), "page"))
+    EXPECT_FALSE(page.value("text", "").empty()) << page.value("key", "") << " shows an empty page";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FieldRoad, ::testing::Values("en", "ja"), [](const auto& p) {
