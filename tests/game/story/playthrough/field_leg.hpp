@@ -33,7 +33,7 @@ namespace field_leg {
 using story_test::StoryGame;
 
 constexpr double kDava = 1, kZared = 2, kZiriru = 3;
-constexpr double kFeet = 64;  // from the player's top to the feet that walk
+constexpr double kFeetX = 19, kFeetY = 64;  // from the player's corner to the middle of the feet that walk
 
 inline bool battling(StoryGame& g) { return g.game().world().exists<obj_battlecontroller>(); }
 inline bool playerFree(StoryGame&) { return engine::req(global().interact, 0); }
@@ -58,10 +58,10 @@ inline void spareTheBattle(StoryGame& g, double act, double target = -1) {
     ASSERT_TRUE(g.confirmTextsUntil([&] { return g.inMenus() || !battling(g); }, 6000)) << "a turn never ended";
     if (!battling(g)) break;
     std::vector<double> unready, ready;
-    for (double slot : standing())
-      (battle().mercymod[static_cast<std::size_t>(slot)] >= battle().mercymax[static_cast<std::size_t>(slot)] ? ready
-                                                                                                              : unready)
-          .push_back(slot);
+    for (double slot : standing()) {
+      const auto s = static_cast<std::size_t>(slot);
+      (battle().mercymod[s] >= battle().mercymax[s] ? ready : unready).push_back(slot);
+    }
     const auto member = static_cast<std::size_t>(battle().charturn);
     if (member == 0 && first && target >= 0) {
       g.act(target, act);
@@ -76,6 +76,12 @@ inline void spareTheBattle(StoryGame& g, double act, double target = -1) {
   }
   ASSERT_FALSE(battling(g)) << "the battle was never won";
   ASSERT_TRUE(g.stepUntil([&] { return playerFree(g); }, 300)) << "the field never gave the player back";
+}
+
+// Walks the middle of the player's feet to (x, y): across first, or, when
+// that is blocked, along first.
+inline bool feetTo(StoryGame& g, double x, double y, int maxFrames = 600) {
+  return g.walkTo(x - kFeetX, y - kFeetY, true, maxFrames) || g.walkTo(x - kFeetX, y - kFeetY, false, maxFrames);
 }
 
 inline void expectParty(double second, double third) {
@@ -140,7 +146,7 @@ inline bool crossCheckerFloor(StoryGame& g, double toX) {
 // the floor and on through its east door to `next`.
 inline void checkerRoom(StoryGame& g, route_test::RouteWalker& w, const std::string& next, double laneY,
                         double laneEnd) {
-  ASSERT_TRUE(g.walkTo(400 - 19, laneY - kFeet, false)) << "the lane of " << g.room();
+  ASSERT_TRUE(feetTo(g, 400, laneY)) << "the lane of " << g.room();
   ASSERT_TRUE(crossCheckerFloor(g, laneEnd)) << "the checker floor of " << g.room() << " was never crossed";
   ASSERT_EQ(through(w, next), "");
 }
@@ -177,15 +183,14 @@ inline void secondTilePuzzle(StoryGame& g, route_test::RouteWalker& w) {
   // Round the hedges of the maze: west above the east one, down past its
   // save point, under the west one and up its lane to the door.
   ASSERT_EQ(through(w, "room_field_puzzle2", {{1720, 400}, {1040, 400}, {1040, 1000}, {300, 1000}, {300, 400}}), "");
-  auto feetTo = [&](double x, double y) { return g.walkTo(x - 19, y - kFeet) || g.walkTo(x - 19, y - kFeet, false); };
-  ASSERT_TRUE(feetTo(500, 370));
+  ASSERT_TRUE(feetTo(g, 500, 370));
   g.tap(story_test::kUp);
   g.tap(story_test::kConfirm);
   g.step();
-  ASSERT_TRUE(feetTo(660, 440));
-  ASSERT_TRUE(feetTo(660, 470));
+  ASSERT_TRUE(feetTo(g, 660, 440));
+  ASSERT_TRUE(feetTo(g, 660, 470));
   g.step(12);
-  ASSERT_TRUE(feetTo(680, 430));
+  ASSERT_TRUE(feetTo(g, 680, 430));
   ASSERT_TRUE(g.stepUntil([] { return global().plot >= 38; }, 200)) << "the tiles never counted";
   ASSERT_TRUE(g.readUntil([&] { return !g.anyBox() && playerFree(g); }, {}, 2000));
 }
@@ -273,9 +278,6 @@ inline void boxPuzzle(StoryGame& g, route_test::RouteWalker& w) {
   ASSERT_TRUE(g.readUntil(
       [] { return engine::req(global().flag[flags::kBoxPuzzleBegun], 1) && engine::req(global().interact, 0); }, {},
       3000));
-  auto feetTo = [&](double x, double y) {
-    return g.walkTo(x - 19, y - kFeet, true, 600) || g.walkTo(x - 19, y - kFeet, false, 600);
-  };
   auto push = [&](int arrow) {
     g.tap(arrow == story_test::kUp ? story_test::kDown : story_test::kUp);
     g.tap(arrow);
@@ -285,14 +287,14 @@ inline void boxPuzzle(StoryGame& g, route_test::RouteWalker& w) {
     ASSERT_TRUE(g.readUntil([] { return engine::req(global().interact, 0); }, {}, 2000));
   };
   for (double tileRow : {480.0, 440.0}) {
-    ASSERT_TRUE(feetTo(540, 600));
-    ASSERT_TRUE(feetTo(540, tileRow + 50));
+    ASSERT_TRUE(feetTo(g, 540, 600));
+    ASSERT_TRUE(feetTo(g, 540, tileRow + 50));
     ASSERT_NO_FATAL_FAILURE(push(story_test::kUp));
   }
-  ASSERT_TRUE(feetTo(680, 600));
-  ASSERT_TRUE(feetTo(680, 500));
+  ASSERT_TRUE(feetTo(g, 680, 600));
+  ASSERT_TRUE(feetTo(g, 680, 500));
   ASSERT_NO_FATAL_FAILURE(push(story_test::kRight));
-  ASSERT_TRUE(feetTo(720, 500));
+  ASSERT_TRUE(feetTo(g, 720, 500));
   g.tap(story_test::kRight);
   g.tap(story_test::kConfirm);
   ASSERT_TRUE(g.readUntil([] { return global().plot >= 50; }, {}, 3000)) << "the gate never opened";
