@@ -27,7 +27,9 @@ TEST_P(FieldRoad, FromTheMazeToTheCheckers) {
   ASSERT_NO_FATAL_FAILURE(playthrough::fieldLeg(g));
   EXPECT_EQ(g.plots(), (std::vector<double>{35, 36, 37, 38, 39, 40, 42, 45, 50, 55, 60}));
   EXPECT_FALSE(g.logHas("is missing from lang_")) << "a text of the way is missing in this language";
-  for (const trace_test::Json& page : trace_test::traced(g.trace(), "page"))
+  const auto pages = trace_test::traced(g.trace(), "page");
+  EXPECT_GT(pages.size(), 100u) << "the way's texts were read";
+  for (const trace_test::Json& page : pages)
     EXPECT_FALSE(page.value("text", "").empty()) << page.value("key", "") << " shows an empty page";
 }
 
