@@ -39,6 +39,7 @@ inline void storyPastTheRoomsScene(const std::string& room) {
   // Scenes that mark themselves done with a flag instead of the plot.
   static const std::map<std::string, std::size_t> kFlagAfter = {
       {"room_forest_zuvivomaker", flags::kRobotSceneDone},  // the robot has been built and judged
+      {"room_field4", flags::kPuzzleMasterPaid},            // the puzzle piece has left the hedge's gap
   };
   if (auto it = kFlagAfter.find(room); it != kFlagAfter.end()) global().flag[it->second] = 1;
 }

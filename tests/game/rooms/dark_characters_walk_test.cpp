@@ -71,7 +71,16 @@ const WalkCase kCases[] = {
      2},
     {"FieldShop", "room_field_shop1", none, {}, {"obj_npc_room_field_shop1_0"}, 1},
     {"PuzzleTutorial", "room_field_puzzletutorial", none, {}, {"obj_npc_room_puzzletutorial_0"}, 1},
-    {"FieldFourWithTheParty", "room_field4", withBoth, {}, {"obj_npc_room_field4_tree_party_0"}, 1},
+    // Past the puzzle piece's lecture, which the walk up to the tree would bring on first.
+    {"FieldFourWithTheParty",
+     "room_field4",
+     [](GameState& s) {
+       withBoth(s);
+       s.plot = 42;
+     },
+     {},
+     {"obj_npc_room_field4_tree_party_0"},
+     1},
     {"CheckersPicnic",
      "room_field_checkers7",
      none,

@@ -5,6 +5,7 @@
 
 #include "battle/obj_battlecontroller.hpp"
 #include "engine/core/real.hpp"
+#include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "story/field/seized/obj_scaredadodievent.hpp"
 #include "tests/game/story/story_road_fixture.hpp"
@@ -16,13 +17,16 @@ using namespace story_test;
 
 constexpr const char* kScene = "obj_scaredadodievent";
 
+// The party past the puzzle piece's hedge, on the meadow's path.
 struct Meadow : StoryGame {
   explicit Meadow(double plot = 42) : StoryGame("room_field4") {
     global().plot = plot;
     global().char_[1] = 3;
     global().char_[2] = 2;
+    global().flag[flags::kPuzzleMasterPaid] = 1;
     start();
     step(2);
+    EXPECT_TRUE(walkTo(200, 170, false) && walkTo(400, 170) && walkTo(400, 360, false)) << "through the hedge's gap";
   }
   obj_scaredadodievent* scene() { return game().world().first<obj_scaredadodievent>(); }
 };
