@@ -14,6 +14,7 @@
 #include "frame/language/localization_state.hpp"
 #include "frame/state/game_state.hpp"
 #include "tests/game/story/playthrough/dark_road.hpp"
+#include "tests/game/story/playthrough/field_leg.hpp"
 #include "tests/game/story/playthrough/field_way.hpp"
 #include "tests/game/story/playthrough/morning.hpp"
 #include "tests/game/story/playthrough/new_game.hpp"
@@ -40,6 +41,7 @@ const std::vector<Leg>& legs() {
        },
        {11, 12, 13, 14, 16, 20, 21, 22, 30, 31, 32, 33}},
       {"the way to the maze, with a save and a continue", playTheWayToTheMaze, {0, 33, 34, 35}},
+      {"the field, from the maze to the checkers", fieldLeg, {36, 37, 38, 39, 40, 42, 45, 50, 55, 60}},
   };
   return kLegs;
 }
