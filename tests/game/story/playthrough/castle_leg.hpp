@@ -305,11 +305,18 @@ inline void castleLeg(story_test::StoryGame& g) {
   EXPECT_EQ(global().plot, story::kKingSequenceOver);
   expectParty({kDava, kZared}, "Ziriru stays behind");
 
-  // Zared will not go up to the fountain before the goodbyes: she talks at
-  // the way back, then Ziriru on the roof and Dadodi in the throne room are
-  // told goodbye, and on the roof once more Ziriru shows his hat.
+  // Zared will not go up to the fountain before the goodbyes: up the steps
+  // she asks whether the two stay friends and sends Dava back; then Ziriru
+  // on the roof and Dadodi in the throne room are told goodbye, and on the
+  // roof once more Ziriru shows his hat.
+  ASSERT_TRUE(g.holdUntil(
+      kUp, [&] { return g.anyBox(); }, 600))
+      << "Zared's question up the steps";
+  ASSERT_TRUE(g.readAll({0}));
+  EXPECT_TRUE(g.shown("scr_text_445_6"));
+  EXPECT_TRUE(g.shown("scr_text_446_1")) << "her answer sends Dava to say his goodbyes";
+  EXPECT_EQ(global().plot, kGoodbyesAsked);
   ASSERT_NO_FATAL_FAILURE(walkThrough(g, {{"room_cc_kingbattle", {}}}));
-  EXPECT_EQ(global().plot, kGoodbyesAsked) << "Zared's talk at the way back";
   ASSERT_NO_FATAL_FAILURE(talkFromTheRight(g, "Ziriru on the roof"));
   EXPECT_EQ(global().plot, kZiriruToldGoodbye);
   ASSERT_NO_FATAL_FAILURE(walkThrough(g, {{"room_cc_preroof", {}}, {"room_cc_throneroom", {}}}));
