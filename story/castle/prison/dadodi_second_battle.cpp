@@ -69,7 +69,7 @@ void obj_dadodibattle2_event::tearDown() {
   visible = true;
   sprite_index = game.sprites().get("spr_dadodi_battle_hurt");
   scr_removebattle();
-  if (engine::Instance* cover = game.world().find(black)) cover->destroy();
+  if (engine::Instance* cover = game.world().find(static_cast<engine::InstanceId>(black))) cover->destroy();
   auto* word = game.world().create<obj_dmgwriter>(x + kWordX, y + kWordY);
   word->type = kZaredsColour;
   word->damage = 0;

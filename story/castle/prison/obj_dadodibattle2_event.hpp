@@ -25,7 +25,9 @@ class obj_dadodibattle2_event : public scene::SceneObject {
   engine::InstanceId s = engine::kNoone;         // Zared
   double rep = 0;                                // Dadodi's letter sounds so far
   engine::InstanceId hk = engine::kNoone;        // the hidden Dava body the soul leaves from
-  engine::InstanceId black = engine::kNoone;     // the boss's black cover at the battle's end
+  // The boss's black cover at the battle's end. A number, as the boss
+  // writes it by the field's name; an id field would not take the write.
+  double black = engine::kNoone;
   engine::InstanceId dm = engine::kNoone;        // the word of no damage over Dadodi
 
  private:

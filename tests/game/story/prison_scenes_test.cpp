@@ -330,7 +330,11 @@ TEST_P(PrisonBattle, EndsInTheScriptedTearDownAndTheReunion) {
   ASSERT_EQ(handover.size(), 1u);
   EXPECT_EQ(at(g.steps(kHallScene), 53) - handover[0]["frame"].get<int>(), 80) << "the black cover lasts 80 frames";
   EXPECT_FALSE(battleLeftBehind(g.game())) << "nothing of the battle is left";
-  EXPECT_EQ(g.game().world().find(g.hall()->black), nullptr);
+  EXPECT_NE(g.hall()->black, engine::kNoone) << "the boss handed its cover to the scene";
+  EXPECT_EQ(g.game().world().find(static_cast<engine::InstanceId>(g.hall()->black)), nullptr);
+  bool covered = false;
+  g.game().world().with<obj_marker>([&](const obj_marker& m) { covered = covered || m.image_xscale >= 900; });
+  EXPECT_FALSE(covered) << "the black cover is lifted for the talk after the battle";
   EXPECT_EQ(global().fighting, 0);
   EXPECT_EQ(global().interact, 1);
   const obj_dmgwriter* word = g.game().world().find<obj_dmgwriter>(g.hall()->dm);

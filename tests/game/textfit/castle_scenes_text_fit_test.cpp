@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/box/obj_choicer.hpp"
 #include "dialogue/dialogue_scripts.hpp"
 #include "dialogue/writer/obj_writer.hpp"
 #include "engine/core/real.hpp"
@@ -78,6 +79,32 @@ TEST_P(FountainTexts, StayOnTheScreen) {
   EXPECT_GE(pages, 13);
 }
 
+// Up the steps before the fountain, Zared's question and either answer.
+class FountainQuestionPages : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(FountainQuestionPages, StayInsideTheBoxBesideThePortrait) {
+  for (const int answer : {0, 1}) {
+    ScreenGame g(GetParam(), "");
+    g.open("room_cc_prefountain", [] {
+      global().plot = 240;
+      global().char_[1] = 2;
+    });
+    g.game().world().first<obj_mainchara>()->y = 270;
+    bool answered = false;
+    auto choose = [&] {
+      if (answered || !g.game().world().exists<obj_choicer_neo>()) return;
+      if (answer == 1) g.tap(kRight);
+      answered = true;
+    };
+    const int pages = checkEveryPage(
+        g, [&] { return answered && !d_ex(); }, [] { return d_ex(); }, kDialogueBoxes, choose, 3000);
+    EXPECT_TRUE(answered) << "the question came";
+    EXPECT_GE(pages, 9) << "answer " << answer;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, FountainQuestionPages, ::testing::Values("en", "ja"),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ElevatorRidePages, ::testing::Values("en", "ja"),
                          [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
 INSTANTIATE_TEST_SUITE_P(BothLanguages, FountainTexts, ::testing::Values("en", "ja"),
