@@ -340,6 +340,11 @@ TEST_P(VirerBranch, EndsByTheWayItWasBeaten) {
   EXPECT_EQ(pirouettes > 0, !r.kill) << "the spared Virer was danced tired";
   EXPECT_EQ(global().flag[flags::kOptionalBoss], r.kill ? virer::kVirerKilled : kVirerEndedOtherwise);
   EXPECT_EQ(r.kill ? holds(global().weapon, kVirerWeapon) : holds(global().armor, kVirerArmour), true);
+  // The closing words by the ending. A boss's end is its own and counts as
+  // no kill, so the King's roof later reads the record as it was.
+  EXPECT_TRUE(g.shown(r.kill ? "obj_virerbattleevent_30k_0" : "obj_virerbattleevent_30s_0"));
+  EXPECT_FALSE(g.shown(r.kill ? "obj_virerbattleevent_30s_0" : "obj_virerbattleevent_30k_0"));
+  EXPECT_EQ(global().flag[flags::kKills], 0);
   EXPECT_EQ(global().plot, 165);
   EXPECT_EQ(global().char_, (std::array<double, 3>{kDava, kZiriru, kZared}));
 }
