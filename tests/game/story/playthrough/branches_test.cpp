@@ -1,6 +1,6 @@
 // The story's branches played as a player plays them, each from the room
 // and the state before it to where the story joins again: the pair's name
-// and the save point that reads it back; the forest fight lost and won on
+// and the save point that reads it back; the robot's verdict; the forest fight lost and won on
 // its retry; the King's battle lost and won in its short form; the roof
 // revisited for the hat; the Virer killed and spared; in English and in
 // Japanese.
@@ -21,6 +21,7 @@
 #include "story/castle/king/obj_kingcutscene.hpp"
 #include "story/field/bucket/obj_dadodiscare2.hpp"
 #include "story/field/forest/obj_zaredanddadodi_event.hpp"
+#include "story/field/robot/obj_zuvivocontroller.hpp"
 #include "tests/game/story/playthrough/branch_play.hpp"
 
 namespace korvanith::playthrough {
@@ -81,6 +82,60 @@ INSTANTIATE_TEST_SUITE_P(
                       NameRun{"ThirdInEnglish", 2, 3, "en"}, NameRun{"FirstInJapanese", 0, 1, "ja"},
                       NameRun{"SecondInJapanese", 1, 2, "ja"}, NameRun{"ThirdInJapanese", 2, 3, "ja"}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// ---- the robot's verdict
+
+struct RobotRun {
+  const char* name;
+  std::array<int, 3> parts;  // weapon, body, feet
+  const char* verdictPage;   // the key of the verdict's first page
+};
+void PrintTo(const RobotRun& r, std::ostream* os) { *os << r.name; }
+class RobotBranch : public ::testing::TestWithParam<RobotRun> {};
+
+// Taps a key in the builder, with frames enough after it that no lockout
+// between its menus swallows the next.
+void builderTap(StoryGame& g, int key) {
+  g.tap(key);
+  g.step(4);
+}
+
+// From the forest's clearing after the bake sale (`plot` 80, Dava and
+// Ziriru): the scene's talk read, the robot built part by part in the
+// builder, its verdict, and the record that the pair's ambush later shows;
+// in Japanese, as the English runs are played with the scene's own tests.
+TEST_P(RobotBranch, TheRobotBuiltGetsItsVerdictInJapanese) {
+  const RobotRun& r = GetParam();
+  StoryGame g("room_forest_zuvivomaker", "ja");
+  global().plot = 80;
+  global().char_ = {kDava, kZiriru, 0};
+  g.start();
+  auto builder = [&] { return g.game().world().first<obj_zuvivocontroller>(); };
+  ASSERT_TRUE(
+      g.readUntil([&] { return builder() && engine::req(builder()->con, obj_zuvivocontroller::kMenus); }, {}, 6000));
+  for (std::size_t row = 0; row < 3; ++row) {
+    builderTap(g, kConfirm);
+    for (int i = 0; i < r.parts[row]; ++i) builderTap(g, story_test::kDown);
+    builderTap(g, kConfirm);
+    builderTap(g, story_test::kDown);
+  }
+  builderTap(g, kConfirm);  // the finish entry
+  builderTap(g, kConfirm);  // yes
+  ASSERT_TRUE(g.readUntil([] { return engine::req(global().flag[flags::kRobotSceneDone], 1); }, {}, 8000));
+  ASSERT_TRUE(g.readUntil([] { return engine::req(global().interact, 0); }, {}, 2000));
+  EXPECT_TRUE(g.shown(r.verdictPage));
+  EXPECT_EQ(global().flag[flags::kRobotWeapon], r.parts[0]);
+  EXPECT_EQ(global().flag[flags::kRobotBody], r.parts[1]);
+  EXPECT_EQ(global().flag[flags::kRobotFeet], r.parts[2]);
+  EXPECT_EQ(global().char_, (std::array<double, 3>{kDava, kZiriru, 0}));
+  EXPECT_EQ(g.room(), "room_forest_zuvivomaker");
+}
+
+INSTANTIATE_TEST_SUITE_P(Verdicts, RobotBranch,
+                         ::testing::Values(RobotRun{"Tie", {1, 0, 0}, "obj_zuvivomaker_event_tie_0"},
+                                           RobotRun{"Spirit", {2, 0, 0}, "obj_zuvivomaker_event_stat2_0"},
+                                           RobotRun{"NoStats", {3, 3, 3}, "obj_zuvivomaker_event_none_0"}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // ---- the forest fight lost and retried
 
