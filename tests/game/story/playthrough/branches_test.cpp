@@ -1,9 +1,9 @@
 // The story's branches played as a player plays them, each from the room
 // and the state before it to where the story joins again: the pair's name
-// and the save point that reads it back; the robot's verdict; the forest fight lost and won on
-// its retry; the King's battle lost and won in its short form; the roof
-// revisited for the hat; the Virer killed and spared; in English and in
-// Japanese.
+// and the save point that reads it back; the robot's verdict; the forest
+// fight lost and won on its retry; the King's battle lost and won in its
+// short form; the roof revisited for the hat; the Virer killed and spared;
+// in English and in Japanese.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,7 +123,9 @@ TEST_P(RobotBranch, TheRobotBuiltGetsItsVerdictInJapanese) {
   builderTap(g, kConfirm);  // yes
   ASSERT_TRUE(g.readUntil([] { return engine::req(global().flag[flags::kRobotSceneDone], 1); }, {}, 8000));
   ASSERT_TRUE(g.readUntil([] { return engine::req(global().interact, 0); }, {}, 2000));
-  EXPECT_TRUE(g.shown(r.verdictPage));
+  for (const char* page :
+       {"obj_zuvivomaker_event_tie_0", "obj_zuvivomaker_event_stat2_0", "obj_zuvivomaker_event_none_0"})
+    EXPECT_EQ(g.shown(page), std::string(page) == r.verdictPage) << page;
   EXPECT_EQ(global().flag[flags::kRobotWeapon], r.parts[0]);
   EXPECT_EQ(global().flag[flags::kRobotBody], r.parts[1]);
   EXPECT_EQ(global().flag[flags::kRobotFeet], r.parts[2]);
