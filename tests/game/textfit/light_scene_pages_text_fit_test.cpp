@@ -1,9 +1,10 @@
-// Every page of the school's and the closet's scenes, shown in the light
+// Every page of the school's, the closet's and the hospital's scenes, shown in the light
 // world's box beside its speaker's portrait in its speaker's style, stays
 // inside the box in both languages.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -25,6 +26,13 @@ scene::Voice speakerOf(const std::string& key) {
   if (key.rfind("obj_classscene_35_", 0) == 0) return scene::voices::zared;
   if (key.rfind("obj_classscene_", 0) == 0) return teacher;
   if (key.rfind("obj_schoollobbycutscene_76_", 0) == 0) return {1, 2, nullptr, false};
+  // The hospital visit: Riduvo's lines, and Zovi's in between.
+  static const std::set<std::string> kRiduvo = {"obj_zovi_2_0",  "obj_zovi_2_1",  "obj_zovi_2_4",  "obj_zovi_7_0",
+                                                "obj_zovi_7_2",  "obj_zovi_7_3",  "obj_zovi_7_6",  "obj_zovi_7_8",
+                                                "obj_zovi_7_9",  "obj_zovi_7_10", "obj_zovi_7_13", "obj_zovi_7_15",
+                                                "obj_zovi_7_17", "obj_zovi_11_0"};
+  if (kRiduvo.count(key)) return {3, 12, nullptr, false};
+  if (key.rfind("obj_zovi_", 0) == 0) return {15, 55, nullptr, false};
   return scene::voices::zared;
 }
 
@@ -34,7 +42,7 @@ std::vector<std::string> scenePages() {
   std::vector<std::string> keys;
   for (const auto& [key, text] : lang.items())
     for (const char* prefix :
-         {"obj_classscene_", "obj_schoollobbycutscene_", "obj_darkdoor_", "obj_insideclosetcutscene_"})
+         {"obj_classscene_", "obj_schoollobbycutscene_", "obj_darkdoor_", "obj_insideclosetcutscene_", "obj_zovi_"})
       if (key.rfind(prefix, 0) == 0) keys.push_back(key);
   return keys;
 }
