@@ -2,7 +2,7 @@
 // The light world's evening, from the unused classroom where the fountain
 // leaves the party to the chapter-continue screen, played as a player plays
 // it: the return read, out of the school past Zared at the closet door and
-// the lobby's phone, the bulb in the school yard woken, down the church
+// the lobby's phone call, the bulb in the school yard woken, down the church
 // street to the hospital for Riduvo's visit, the mascot and the townsperson
 // of the middle street, the flower shop's meeting and gift, home, the bed's
 // night question (the completion copy written), the night scene, the logo
@@ -14,6 +14,7 @@
 // not change. On exit: room_chapter_continue.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ namespace korvanith::playthrough {
 
 struct Evening {
   bool fullLightItems = false;  // every light-item cell full, so the shop's gift cannot be taken
+  // Told of every key the leg's door walker presses or lets go (to write
+  // input scripts); the fixture's own keys are recorded by the fixture.
+  std::function<void(int key, bool down)> onWalkerKey;
 };
 
 // Walks through the doors to each room of `rooms` in turn.
@@ -53,6 +57,7 @@ inline void talkTowards(story_test::StoryGame& g, int key) {
 inline void playTheEvening(story_test::StoryGame& g, const Evening& run) {
   using namespace story_test;
   route_test::RouteWalker w(g.game());
+  w.onKey = run.onWalkerKey;
   const double party[3] = {global().char_[0], global().char_[1], global().char_[2]};
   const std::size_t plotsBefore = g.plots().size();
   const double plotOnEntry = global().plot;
@@ -71,10 +76,12 @@ inline void playTheEvening(story_test::StoryGame& g, const Evening& run) {
   EXPECT_EQ(global().plot, 251);
   expectParty(party);
 
-  // The lobby: the phone rings as Dava makes for the front door.
+  // The lobby: Dorodo phones as Dava makes for the front door.
   ASSERT_NO_FATAL_FAILURE(walkThrough(g, w, {"room_schoollobby"}));
   ASSERT_TRUE(g.walkTo(420, 200, true, 900)) << "into the lobby";
-  ASSERT_TRUE(g.holdUntil(kDown, [] { return global().interact == 1; }, 600)) << "down the lobby";
+  ASSERT_TRUE(g.holdUntil(
+      kDown, [] { return global().interact == 1; }, 600))
+      << "down the lobby";
   ASSERT_TRUE(g.readUntil([&] { return global().flag[flags::kLateHomeCalls] == 1 && free(); }, {}, 3000))
       << "the phone";
   ASSERT_NO_FATAL_FAILURE(walkThrough(g, w, {"room_town_school"}));
@@ -87,13 +94,15 @@ inline void playTheEvening(story_test::StoryGame& g, const Evening& run) {
 
   // Down the church street and the south street to the hospital.
   ASSERT_NO_FATAL_FAILURE(walkThrough(
-      g, w, {"room_town_church", "room_town_south", "room_hospital_lobby", "room_hospital_hallway", "room_hospital_zovi"}));
+      g, w,
+      {"room_town_church", "room_town_south", "room_hospital_lobby", "room_hospital_hallway", "room_hospital_zovi"}));
   ASSERT_TRUE(g.readUntil([&] { return global().flag[flags::kZoviVisit] == 1 && free(); }, {}, 4000)) << "the visit";
   ASSERT_NO_FATAL_FAILURE(
       walkThrough(g, w, {"room_hospital_hallway", "room_hospital_lobby", "room_town_south", "room_town_mid"}));
 
-  // The middle street: the mascot, and the townsperson who calls after Dava.
-  ASSERT_TRUE(g.walkTo(570, 145)) << g.player()->x << "," << g.player()->y << " " << g.room() << " i" << global().interact;
+  // The middle street: the mascot takes off the costume, and the
+  // townsperson, once talked to, calls after Dava as he walks off.
+  ASSERT_TRUE(g.walkTo(570, 145));
   talkTowards(g, kRight);
   ASSERT_TRUE(g.readUntil([&] { return global().flag[flags::kMascotTalked] != 0 && free(); }, {}, 3000))
       << "the mascot";
@@ -102,13 +111,15 @@ inline void playTheEvening(story_test::StoryGame& g, const Evening& run) {
   ASSERT_TRUE(g.walkTo(1130, 150, false));
   talkTowards(g, kUp);
   ASSERT_TRUE(g.readUntil([&] { return global().flag[flags::kSquareTalked] == 2 && free(); }, {}, 3000))
-      << "the townsperson " << global().flag[flags::kSquareTalked] << " i" << global().interact << " " << g.player()->x << "," << g.player()->y << " f" << global().facing;
+      << "the townsperson";
   ASSERT_NO_FATAL_FAILURE(walkThrough(g, w, {"room_town_north", "room_flowershop_1f"}));
 
   // The flower shop: Zozuza's meeting, then her gift as Dava leaves.
   ASSERT_TRUE(g.readUntil([&] { return global().flag[flags::kFlowerStory] == 1 && free(); }, {}, 4000))
       << "the meeting";
-  ASSERT_TRUE(g.holdUntil(kDown, [] { return global().interact == 1; }, 300)) << "making for the door";
+  ASSERT_TRUE(g.holdUntil(
+      kDown, [] { return global().interact == 1; }, 300))
+      << "making for the door";
   const auto shop = [&g] { return g.game().world().first<obj_flowershop_event>(); };
   ASSERT_TRUE(g.readUntil([&] { return shop() && shop()->con == 70 && free(); }, {}, 3000)) << "the gift";
   EXPECT_EQ(global().flag[flags::kFlowerStory], run.fullLightItems ? 1 : 2);
@@ -124,7 +135,7 @@ inline void playTheEvening(story_test::StoryGame& g, const Evening& run) {
 
   // The bed: its question's first answer writes the completion copy of the
   // slot and ends the day.
-  ASSERT_TRUE(g.walkTo(226, 130)) << g.player()->x << "," << g.player()->y;
+  ASSERT_TRUE(g.walkTo(226, 130));
   talkTowards(g, kUp);
   ASSERT_TRUE(g.readUntil([&] { return g.room() == "room_myroom_dark"; }, {0}, 1500)) << "to bed";
   EXPECT_TRUE(g.fileExists("filech1_" + std::to_string(static_cast<int>(global().filechoice) + 3)))
