@@ -86,6 +86,9 @@ constexpr double kOverlayAlpha = 0.4, kOverlayParallax = 0.1, kOverlayDepth = 10
 constexpr double kFlushFirst = 60, kSpecialEvery = 3, kSpecialLast = 9;
 
 const scene::Voice kTownsperson{6, 14, nullptr, false};
+// The light world's plain text: the narrator's own style is the dark world's
+// larger one, which runs off the light world's box.
+const scene::Voice kLightPlain{0, 5, nullptr, false};
 const scene::Voice kZovevidiroz{19, 5, nullptr, false};
 
 scene::Action speaker(const scene::Voice& v, double expression) {
@@ -194,7 +197,7 @@ const scene::Scene& obj_town_event::town() {
            {does<Town>([](Town&) { snd_pause(global().currentsong[1]); }), sound("snd_pipes"), holdPlayer()},
            timer(61, 30)},
           {62,
-           {sound("snd_flush"), does(&Town::flushOnce), beat({lines(voices::narrator, 0, {"obj_town_event_62_0"})})},
+           {sound("snd_flush"), does(&Town::flushOnce), beat({lines(kLightPlain, 0, {"obj_town_event_62_0"})})},
            noBox(),
            pick([](Context& c) { return engine::rgt(c.as<Town>().specflush, 0) ? to(67) : to(63); })},
           {63,

@@ -36,6 +36,8 @@ inline void storyPastTheRoomsScene(const std::string& room) {
   if (room == "room_flowershop_1f" || room == "room_flowershop_2f") global().flag[flags::kFlowerStory] = 2;
   // Rezore has had her talk in the alley.
   if (room == "room_rezorealley") global().flag[flags::kRezoreTalked] = 1;
+  // Riduvo has visited Zovi and gone.
+  if (room == "room_hospital_zovi") global().flag[flags::kZoviVisit] = 1;
   // Scenes that mark themselves done with a flag instead of the plot.
   static const std::map<std::string, std::size_t> kFlagAfter = {
       {"room_forest_zuvivomaker", flags::kRobotSceneDone},  // the robot has been built and judged

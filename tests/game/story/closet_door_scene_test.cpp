@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/game/story/played_scene.hpp"
+#include "tests/game/story/story_pilot.hpp"
 
 namespace korvanith {
 namespace {
@@ -60,6 +61,22 @@ TEST(ClosetDoor, TheEveningReturnEndsWithDavaFreeAtPlot251) {
       EXPECT_TRUE(inst["visible"].get<bool>());
       EXPECT_EQ(inst["x"], 490 - 200);  // the 100 frames' walk left from the arrival marker
     }
+}
+
+// The return's walk ends on open floor, below the block in front of the
+// shut door, so that Dava can walk away from it in every direction.
+TEST(ClosetDoor, TheEveningReturnLeavesDavaOnOpenFloor) {
+  using namespace gametest::keys;
+  scene_test::StoryGame g("room_schooldoor", "en", [] { global().plot = 250; });
+  ASSERT_TRUE(g.playUntil([] { return global().plot == 251 && global().interact == 0; }, 2000));
+  for (int key : {kLeft, kDown, kRight, kUp}) {
+    const double x = g.dava()->x, y = g.dava()->y;
+    g.hold(key);
+    g.step(6);
+    g.release(key);
+    g.step();
+    EXPECT_TRUE(g.dava()->x != x || g.dava()->y != y) << "stuck, key " << key;
+  }
 }
 
 TEST(ClosetDoor, ALaterVisitFindsTheDoorShutAndTheHallwayInTheEveningLight) {

@@ -141,6 +141,18 @@ TEST(TownEvent, DorodoAnswersTheThirdSixthAndNinthFlushOfAVisitOnly) {
   EXPECT_EQ(answered, (std::vector<double>{3, 6, 9}));
 }
 
+// The flush's line is the light world's plain text, not the dark world's
+// larger narrator, which runs off the box.
+TEST(TownEvent, TheFlushSpeaksInTheLightWorldsPlainStyle) {
+  StoryGame g("room_dorbathroom", "en", [] { global().plot = 251; });
+  obj_town_event* t = townEvent(g);
+  ASSERT_NE(t, nullptr);
+  t->con = 60;
+  ASSERT_TRUE(g.playUntil([&] { return t->con >= 62; }, 60));
+  EXPECT_EQ(global().typer, 5);
+  EXPECT_EQ(global().fc, 0);
+}
+
 class RezoreAlley : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(RezoreAlley, NoticesDavaOnceAndTalks) {

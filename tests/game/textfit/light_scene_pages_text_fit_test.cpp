@@ -1,9 +1,10 @@
-// Every page of the school's and the closet's scenes, shown in the light
+// Every page of the school's, the closet's and the evening's scenes, shown in the light
 // world's box beside its speaker's portrait in its speaker's style, stays
 // inside the box in both languages.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -25,6 +26,26 @@ scene::Voice speakerOf(const std::string& key) {
   if (key.rfind("obj_classscene_35_", 0) == 0) return scene::voices::zared;
   if (key.rfind("obj_classscene_", 0) == 0) return teacher;
   if (key.rfind("obj_schoollobbycutscene_76_", 0) == 0) return {1, 2, nullptr, false};
+  // The hospital visit: Riduvo's lines, and Zovi's in between.
+  static const std::set<std::string> kRiduvo = {"obj_zovi_2_0",  "obj_zovi_2_1",  "obj_zovi_2_4",  "obj_zovi_7_0",
+                                                "obj_zovi_7_2",  "obj_zovi_7_3",  "obj_zovi_7_6",  "obj_zovi_7_8",
+                                                "obj_zovi_7_9",  "obj_zovi_7_10", "obj_zovi_7_13", "obj_zovi_7_15",
+                                                "obj_zovi_7_17", "obj_zovi_11_0"};
+  if (kRiduvo.count(key)) return {3, 12, nullptr, false};
+  // The evening: the police window's line in the plain style, the flush,
+  // Dorodo through the door, Rezore, Zozuza and her shop's plain lines, and
+  // the return's two lines in the dark.
+  if (key.rfind("obj_town_event_52_", 0) == 0 || key.rfind("obj_town_event_62_", 0) == 0) return {0, 5, nullptr, false};
+  if (key.rfind("obj_town_event_69_", 0) == 0) return scene::voices::dorodo;
+  if (key.rfind("obj_rezorealley_event_", 0) == 0) return {11, 20, nullptr, false};
+  static const std::set<std::string> kShopPlain = {"obj_flowershop_event_3_0",      "obj_flowershop_event_3_1",
+                                                   "obj_flowershop_event_3_2",      "obj_flowershop_event_3_3",
+                                                   "obj_flowershop_event_8_0",      "obj_flowershop_event_58_1",
+                                                   "obj_flowershop_event_58_noroom"};
+  if (kShopPlain.count(key)) return {0, 18, nullptr, false};
+  if (key.rfind("obj_flowershop_event_", 0) == 0) return {10, 18, nullptr, false};
+  if (key == "obj_unusedclassevent_2_0" || key == "obj_unusedclassevent_11_0") return {0, 10, nullptr, false};
+  if (key.rfind("obj_zovi_", 0) == 0) return {15, 55, nullptr, false};
   return scene::voices::zared;
 }
 
@@ -34,7 +55,8 @@ std::vector<std::string> scenePages() {
   std::vector<std::string> keys;
   for (const auto& [key, text] : lang.items())
     for (const char* prefix :
-         {"obj_classscene_", "obj_schoollobbycutscene_", "obj_darkdoor_", "obj_insideclosetcutscene_"})
+         {"obj_classscene_", "obj_schoollobbycutscene_", "obj_darkdoor_", "obj_insideclosetcutscene_", "obj_zovi_",
+          "obj_town_event_", "obj_rezorealley_event_", "obj_flowershop_event_", "obj_unusedclassevent_"})
       if (key.rfind(prefix, 0) == 0) keys.push_back(key);
   return keys;
 }
