@@ -151,7 +151,9 @@ inline void playTheEvening(story_test::StoryGame& g, const Evening& run) {
   const std::vector<double> all = g.plots();
   std::vector<double> plots(all.begin() + static_cast<long>(plotsBefore), all.end());
   if (!plots.empty() && plots.front() == plotOnEntry) plots.erase(plots.begin());
-  EXPECT_EQ(plots, (std::vector<double>{250, 251}));
+  // A run that comes from the castle has read the return already.
+  const std::vector<double> expected = plotOnEntry < 250 ? std::vector<double>{250, 251} : std::vector<double>{251};
+  EXPECT_EQ(plots, expected);
   expectParty(party);
 }
 
