@@ -1,0 +1,139 @@
+#pragma once
+// The forest played as a player plays it, from the end of the field to the
+// capture at the card castle: the doors walked through, every text read,
+// the puzzles pressed out on their buttons and the battles spared.
+//
+// Needs on entry: room_field_checkersboss with its checkers' scene behind
+// (`plot` 60) and the party Dava and Ziriru, as that scene leaves them.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/battle_state.hpp"
+#include "battle/obj_battlecontroller.hpp"
+#include "frame/state/game_state.hpp"
+#include "tests/game/content/route_walker.hpp"
+#include "tests/game/story/story_road_fixture.hpp"
+
+namespace korvanith::playthrough {
+
+inline constexpr double kDava = 1, kZared = 2, kZiriru = 3;
+
+// The act a player who spares everyone picks against each kind of enemy
+// met on the way (its slot in the ACT list), and whether its window wants
+// confirm pressed fast.
+struct SparingAct {
+  const char* enemy;
+  double slot;
+};
+inline constexpr SparingAct kSparingActs[] = {
+    {"obj_diverav_enemy", 1},  // blow the dust off it
+};
+
+inline std::string enemyIn(story_test::StoryGame& g, std::size_t slot) {
+  const engine::Instance* e = g.game().world().find(static_cast<engine::InstanceId>(battle().monsterinstance[slot]));
+  return e ? e->objectName() : "";
+}
+
+// Wins the running battle without a blow: the leader acts on the first enemy
+// still there until it can be spared, then spares it; the others defend.
+inline bool spareTheBattle(story_test::StoryGame& g) {
+  const auto over = [&] { return !g.game().world().exists<obj_battlecontroller>(); };
+  for (int turn = 0; turn < 30; ++turn) {
+    if (!g.confirmTextsUntil([&] { return over() || g.inMenus(); }, 6000)) return false;
+    if (over()) return true;
+    std::size_t slot = 0;
+    while (slot < 3 && engine::req(global().monster[slot], 0)) ++slot;
+    if (slot == 3) return false;
+    if (battle().mercymod[slot] >= 100) {
+      g.spare(static_cast<double>(slot));
+    } else {
+      const std::string kind = enemyIn(g, slot);
+      double act = -1;
+      for (const SparingAct& a : kSparingActs)
+        if (kind == a.enemy) act = a.slot;
+      if (act < 0) {
+        ADD_FAILURE() << "no sparing act for " << kind;
+        return false;
+      }
+      g.act(static_cast<double>(slot), act);
+    }
+    for (int i = 0; i < 20 && g.inMenus() && battle().charturn > 0; ++i) g.defend();
+  }
+  return over();
+}
+
+// The party's three slots.
+inline std::vector<double> partyNow() {
+  return {global().char_[0], global().char_[1], global().char_[2]};
+}
+
+class ForestWalk {
+ public:
+  // Any battle that starts on the way (an enemy of the paths catching the
+  // party) is spared before the walk goes on.
+  explicit ForestWalk(story_test::StoryGame& g) : g_(g), w_(g.game()) {
+    w_.eachFrame = [this] { spareAnyBattle(); };
+    g_.onFrame = [this] { spareAnyBattle(); };
+  }
+  ~ForestWalk() { g_.onFrame = nullptr; }
+
+  // Through the door of the running room that leads to `next`.
+  void through(const std::string& next, const std::vector<route_test::Point>& via = {}) {
+    const std::string from = g_.room();
+    ASSERT_EQ(w_.walkTo(next, via), "") << "from " << from;
+    ASSERT_EQ(g_.room(), next);
+  }
+  // Walks on towards (x, y) until a scene holds the player, then reads it
+  // until `done`.
+  void meet(double x, double y, const std::function<bool()>& done, std::vector<double> answers = {}) {
+    ASSERT_TRUE(g_.walkTo(x, y) || global().interact != 0) << "never held in " << g_.room();
+    ASSERT_TRUE(g_.readUntil(done, std::move(answers), 12000)) << "the scene of " << where();
+    g_.releaseArrows();
+  }
+
+  route_test::RouteWalker& walker() { return w_; }
+  // Where the walk stands, for a failure's message.
+  std::string where() {
+    std::ostringstream out;
+    out << g_.room() << " never ended: plot " << global().plot << ", interact " << global().interact << ", box "
+        << g_.anyBox();
+    if (auto* p = g_.player()) out << ", player at (" << p->x << ", " << p->y << ")";
+    return out.str();
+  }
+
+ private:
+  void spareAnyBattle() {
+    if (sparing_ || !g_.game().world().exists<obj_battlecontroller>()) return;
+    sparing_ = true;
+    g_.releaseArrows();
+    ++battles_;
+    EXPECT_TRUE(spareTheBattle(g_)) << "a battle in " << g_.room() << " was not spared";
+    sparing_ = false;
+  }
+
+  story_test::StoryGame& g_;
+  bool sparing_ = false;
+  int battles_ = 0;
+  route_test::RouteWalker w_;
+};
+
+// From room_field_checkersboss to the card castle.
+inline void playTheForest(story_test::StoryGame& g) {
+  ForestWalk walk(g);
+  ASSERT_EQ(g.room(), "room_field_checkersboss");
+  ASSERT_EQ(partyNow(), (std::vector<double>{kDava, kZiriru, 0}));
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_field_forest"));
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_area0"));
+  // Zared and Dadodi pose as bad guys on the forest's first path.
+  ASSERT_NO_FATAL_FAILURE(walk.meet(1300, 440, [] { return global().plot >= 70 && global().interact == 0; }));
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_savepoint1"));
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_area1"));
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_area2"));
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_puzzle1"));
+  EXPECT_EQ(global().plot, 71);
+}
+
+}  // namespace korvanith::playthrough
