@@ -13,6 +13,7 @@
 
 #include "battle/battle_state.hpp"
 #include "battle/obj_battlecontroller.hpp"
+#include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "tests/game/content/route_walker.hpp"
 #include "tests/game/story/story_road_fixture.hpp"
@@ -24,12 +25,13 @@ inline constexpr double kDava = 1, kZared = 2, kZiriru = 3;
 // The act a player who spares everyone picks against each kind of enemy
 // met on the way (its slot in the ACT list), and whether its window wants
 // confirm pressed fast.
-struct SparingAct {
+struct SparingActs {
   const char* enemy;
-  double slot;
+  std::vector<double> slots;  // taken in turn, one a turn
 };
-inline constexpr SparingAct kSparingActs[] = {
-    {"obj_diverav_enemy", 1},  // blow the dust off it
+inline const SparingActs kSparingActs[] = {
+    {"obj_diverav_enemy", {1}},      // blow the dust off it
+    {"obj_clubsenemy", {2, 3, 5}},  // share, agree, wait: each pays once
 };
 
 inline std::string enemyIn(story_test::StoryGame& g, std::size_t slot) {
@@ -41,6 +43,7 @@ inline std::string enemyIn(story_test::StoryGame& g, std::size_t slot) {
 // still there until it can be spared, then spares it; the others defend.
 inline bool spareTheBattle(story_test::StoryGame& g) {
   const auto over = [&] { return !g.game().world().exists<obj_battlecontroller>(); };
+  std::size_t acted = 0;
   for (int turn = 0; turn < 30; ++turn) {
     if (!g.confirmTextsUntil([&] { return over() || g.inMenus(); }, 6000)) return false;
     if (over()) return true;
@@ -52,8 +55,8 @@ inline bool spareTheBattle(story_test::StoryGame& g) {
     } else {
       const std::string kind = enemyIn(g, slot);
       double act = -1;
-      for (const SparingAct& a : kSparingActs)
-        if (kind == a.enemy) act = a.slot;
+      for (const SparingActs& a : kSparingActs)
+        if (kind == a.enemy) act = a.slots[acted++ % a.slots.size()];
       if (act < 0) {
         ADD_FAILURE() << "no sparing act for " << kind;
         return false;
@@ -89,16 +92,30 @@ class ForestWalk {
   // Walks on towards (x, y) until a scene holds the player, then reads it
   // until `done`.
   void meet(double x, double y, const std::function<bool()>& done, std::vector<double> answers = {}) {
-    ASSERT_TRUE(g_.walkTo(x, y) || global().interact != 0) << "never held in " << g_.room();
-    ASSERT_TRUE(g_.readUntil(done, std::move(answers), 12000)) << "the scene of " << where();
+    ASSERT_TRUE(g_.walkTo(x, y) || global().interact != 0) << "never held: " << where();
+    ASSERT_TRUE(g_.readUntil(done, std::move(answers), 12000)) << "the scene never ended: " << where();
     g_.releaseArrows();
   }
+
+  // Presses the suit button at (x, y) from below, as a player does.
+  void pressButton(double x, double y) {
+    ASSERT_TRUE(g_.walkTo(x, y + 40, false)) << "to the button at " << x << " in " << g_.room();
+    g_.setKey(story_test::kUp, true);  // up against it
+    g_.step(20);
+    g_.setKey(story_test::kUp, false);
+    g_.tap(story_test::kConfirm);
+    g_.step(8);
+  }
+  void pressButtons(const std::vector<double>& xs, double y) {
+    for (double x : xs) ASSERT_NO_FATAL_FAILURE(pressButton(x, y));
+  }
+  int battles() const { return battles_; }
 
   route_test::RouteWalker& walker() { return w_; }
   // Where the walk stands, for a failure's message.
   std::string where() {
     std::ostringstream out;
-    out << g_.room() << " never ended: plot " << global().plot << ", interact " << global().interact << ", box "
+    out << g_.room() << ": plot " << global().plot << ", interact " << global().interact << ", box "
         << g_.anyBox();
     if (auto* p = g_.player()) out << ", player at (" << p->x << ", " << p->y << ")";
     return out.str();
@@ -134,6 +151,24 @@ inline void playTheForest(story_test::StoryGame& g) {
   ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_area2"));
   ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_puzzle1"));
   EXPECT_EQ(global().plot, 71);
+  // The suit lock beside which the pair wait: spade, diamond, spade, swap.
+  constexpr double kSpade = 140, kDiamond = 200, kSwap = 260;
+  ASSERT_NO_FATAL_FAILURE(walk.pressButtons({kSpade, kDiamond, kSpade, kSwap}, 100));
+  ASSERT_TRUE(g.readUntil([] { return global().plot >= 72 && global().interact == 0; })) << walk.where();
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_beforetrefoil", {{400, 300}, {700, 300}}));  // over the spikes
+  // The lock before the trefoil: spade, diamond, swap, spade, swap.
+  ASSERT_NO_FATAL_FAILURE(walk.pressButtons({320, 380, 440, 320, 440}, 120));
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_area3", {{420, 200}, {420, 400}}));  // down through the gate
+  EXPECT_EQ(global().flag[flags::kTrefoilLockOpen], 1);
+  // The trefoil: diamond, swap, spade, diamond lowers the spikes; at the top
+  // Vadudu rises and is spared.
+  ASSERT_NO_FATAL_FAILURE(walk.pressButtons({540, 600, 480, 540}, 540));
+  EXPECT_EQ(global().flag[flags::kTrefoilSpikesDown], 1);
+  ASSERT_TRUE(g.walkTo(660, g.player()->y)) << "round the buttons: " << walk.where();
+  ASSERT_TRUE(g.walkTo(660, 400, false)) << walk.where();
+  ASSERT_TRUE(g.walkTo(521, 400)) << walk.where();
+  ASSERT_TRUE(g.walkTo(521, 150, false)) << "through the spikes' passage: " << walk.where();
+  ASSERT_NO_FATAL_FAILURE(walk.meet(780, 60, [] { return global().plot >= 75 && global().interact == 0; }));
 }
 
 }  // namespace korvanith::playthrough
