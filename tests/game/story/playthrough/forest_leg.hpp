@@ -7,12 +7,14 @@
 // (`plot` 60) and the party Dava and Ziriru, as that scene leaves them.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "battle/battle_state.hpp"
 #include "battle/obj_battlecontroller.hpp"
+#include "enemies/vediva/obj_vediva_enemy.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "tests/game/content/route_walker.hpp"
@@ -32,6 +34,7 @@ struct SparingActs {
 inline const SparingActs kSparingActs[] = {
     {"obj_diverav_enemy", {1}},      // blow the dust off it
     {"obj_clubsenemy", {2, 3, 5}},  // share, agree, wait: each pays once
+    {"obj_vediva_enemy", {1}},      // rebuild it in order
 };
 
 inline std::string enemyIn(story_test::StoryGame& g, std::size_t slot) {
@@ -39,13 +42,37 @@ inline std::string enemyIn(story_test::StoryGame& g, std::size_t slot) {
   return e ? e->objectName() : "";
 }
 
+// The vediva's rebuild: its middle pieces picked in their order, the menu
+// button pressed as each wanted one floats within reach.
+inline void rebuildInOrder(story_test::StoryGame& g, std::size_t slot) {
+  constexpr int kMenuKey = 'C';
+  auto* v = dynamic_cast<obj_vediva_enemy*>(
+      g.game().world().find(static_cast<engine::InstanceId>(battle().monsterinstance[slot])));
+  if (!v || !g.confirmTextsUntil([&] { return engine::req(v->swaptime, 2); }, 600)) {
+    ADD_FAILURE() << "the vediva's pieces never came";
+    return;
+  }
+  for (int f = 0; f < 2000 && v->selecttotal < 3; ++f) {
+    const int reach = v->pieceInReach();
+    const auto n = static_cast<std::size_t>(v->selecttotal);
+    if (reach >= 0 && v->threebuffer < 0 && engine::req(v->part[static_cast<std::size_t>(reach) + 1], n + 1.0))
+      g.tap(kMenuKey);
+    else
+      g.step();
+  }
+}
+
 // Wins the running battle without a blow: the leader acts on the first enemy
 // still there until it can be spared, then spares it; the others defend.
 inline bool spareTheBattle(story_test::StoryGame& g) {
   const auto over = [&] { return !g.game().world().exists<obj_battlecontroller>(); };
   std::size_t acted = 0;
+  bool rebuild = false;
   for (int turn = 0; turn < 30; ++turn) {
-    if (!g.confirmTextsUntil([&] { return over() || g.inMenus(); }, 6000)) return false;
+    if (!g.confirmTextsUntil([&] { return over() || g.inMenus(); }, 6000)) {
+      ADD_FAILURE() << "the battle stands still: myfight " << global().myfight << ", mnfight " << global().mnfight;
+      return false;
+    }
     if (over()) return true;
     std::size_t slot = 0;
     while (slot < 3 && engine::req(global().monster[slot], 0)) ++slot;
@@ -61,9 +88,13 @@ inline bool spareTheBattle(story_test::StoryGame& g) {
         ADD_FAILURE() << "no sparing act for " << kind;
         return false;
       }
+      std::cerr << "act " << act << " on " << kind << "\n";
       g.act(static_cast<double>(slot), act);
+      rebuild = kind == "obj_vediva_enemy";
     }
     for (int i = 0; i < 20 && g.inMenus() && battle().charturn > 0; ++i) g.defend();
+    if (rebuild) rebuildInOrder(g, slot);
+    rebuild = false;
   }
   return over();
 }
@@ -76,10 +107,16 @@ inline std::vector<double> partyNow() {
 class ForestWalk {
  public:
   // Any battle that starts on the way (an enemy of the paths catching the
-  // party) is spared before the walk goes on.
+  // party) is spared before the walk goes on; the hazards of the paths are
+  // kept from harm, as the road's other runs keep them, so that the walk
+  // does not hang on how well it dodges.
   explicit ForestWalk(story_test::StoryGame& g) : g_(g), w_(g.game()) {
-    w_.eachFrame = [this] { spareAnyBattle(); };
-    g_.onFrame = [this] { spareAnyBattle(); };
+    const auto upkeep = [this] {
+      if (global().inv < 5) global().inv = 10;
+      spareAnyBattle();
+    };
+    w_.eachFrame = upkeep;
+    g_.onFrame = upkeep;
   }
   ~ForestWalk() { g_.onFrame = nullptr; }
 
@@ -109,6 +146,15 @@ class ForestWalk {
   void pressButtons(const std::vector<double>& xs, double y) {
     for (double x : xs) ASSERT_NO_FATAL_FAILURE(pressButton(x, y));
   }
+  // Faces `arrow`'s way, confirms and reads what comes.
+  void talk(int arrow, std::vector<double> answers = {}) {
+    g_.setKey(arrow, true);
+    g_.step(20);
+    g_.setKey(arrow, false);
+    g_.tap(story_test::kConfirm);
+    ASSERT_TRUE(g_.readAll(std::move(answers))) << where();
+    g_.step(2);
+  }
   int battles() const { return battles_; }
 
   route_test::RouteWalker& walker() { return w_; }
@@ -123,16 +169,17 @@ class ForestWalk {
 
  private:
   void spareAnyBattle() {
-    if (sparing_ || !g_.game().world().exists<obj_battlecontroller>()) return;
+    if (sparing_ || failed_ || !g_.game().world().exists<obj_battlecontroller>()) return;
     sparing_ = true;
     g_.releaseArrows();
     ++battles_;
-    EXPECT_TRUE(spareTheBattle(g_)) << "a battle in " << g_.room() << " was not spared";
+    failed_ = !spareTheBattle(g_);
+    EXPECT_FALSE(failed_) << "a battle in " << g_.room() << " was not spared";
     sparing_ = false;
   }
 
   story_test::StoryGame& g_;
-  bool sparing_ = false;
+  bool sparing_ = false, failed_ = false;
   int battles_ = 0;
   route_test::RouteWalker w_;
 };
@@ -169,6 +216,20 @@ inline void playTheForest(story_test::StoryGame& g) {
   ASSERT_TRUE(g.walkTo(521, 400)) << walk.where();
   ASSERT_TRUE(g.walkTo(521, 150, false)) << "through the spikes' passage: " << walk.where();
   ASSERT_NO_FATAL_FAILURE(walk.meet(780, 60, [] { return global().plot >= 75 && global().interact == 0; }));
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_dancers1"));
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_savepoint2"));
+  // The bake sale: Dadodi's stand is paid, and the two run off and back.
+  std::cerr << "gold " << global().gold << " battles " << walk.battles() << "\n";
+  ASSERT_NO_FATAL_FAILURE(walk.pressButton(1000, 160));
+  ASSERT_TRUE(g.readUntil([] { return global().plot >= 80 && global().interact == 0; }, {0})) << walk.where();
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_area4"));
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_area5"));
+  // The fallen tree on the dark way, read and knocked over.
+  ASSERT_TRUE(g.walkTo(820, 300, false)) << walk.where();
+  ASSERT_NO_FATAL_FAILURE(walk.talk(story_test::kRight));
+  EXPECT_EQ(global().flag[flags::kFallenTree], 1);
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_moonstrider"));
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_zuvivomaker"));
 }
 
 }  // namespace korvanith::playthrough
