@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "battle/battle_state.hpp"
 #include "battle/obj_battlecontroller.hpp"
 #include "enemies/vediva/obj_vediva_enemy.hpp"
+#include "story/field/robot/obj_zuvivocontroller.hpp"
 #include "frame/state/flags.hpp"
+#include "overworld/maze/maze_rules.hpp"
 #include "frame/state/game_state.hpp"
 #include "tests/game/content/route_walker.hpp"
 #include "tests/game/story/story_road_fixture.hpp"
@@ -114,6 +117,7 @@ class ForestWalk {
     const auto upkeep = [this] {
       if (global().inv < 5) global().inv = 10;
       spareAnyBattle();
+      readAnyTalk();
     };
     w_.eachFrame = upkeep;
     g_.onFrame = upkeep;
@@ -123,7 +127,10 @@ class ForestWalk {
   // Through the door of the running room that leads to `next`.
   void through(const std::string& next, const std::vector<route_test::Point>& via = {}) {
     const std::string from = g_.room();
-    ASSERT_EQ(w_.walkTo(next, via), "") << "from " << from;
+    walking_ = true;
+    const std::string why = w_.walkTo(next, via);
+    walking_ = false;
+    ASSERT_EQ(why, "") << "from " << from;
     ASSERT_EQ(g_.room(), next);
   }
   // Walks on towards (x, y) until a scene holds the player, then reads it
@@ -155,6 +162,44 @@ class ForestWalk {
     ASSERT_TRUE(g_.readAll(std::move(answers))) << where();
     g_.step(2);
   }
+  // Builds a robot in the builder: each part's list opened, walked down to
+  // the option and confirmed, then the finish entry and its yes; the keys
+  // five frames apart, so that no lockout swallows one.
+  void buildRobot(const std::vector<int>& parts) {
+    const auto press = [&](int key) {
+      g_.setKey(key, true);
+      g_.step();
+      g_.setKey(key, false);
+      g_.step(4);
+    };
+    for (int option : parts) {
+      press(story_test::kConfirm);
+      for (int i = 0; i < option; ++i) press(story_test::kDown);
+      press(story_test::kConfirm);
+      press(story_test::kDown);
+    }
+    press(story_test::kConfirm);  // finish
+    press(story_test::kConfirm);  // yes
+  }
+  // One pass of a maze room: out by the exit no guide takes, as the
+  // guides show it, up through its door until the pass changes.
+  void mazePass() {
+    const double progress = global().flag[flags::kMazeProgress];
+    const std::optional<maze::Configuration> pass = maze::configuration(progress);
+    ASSERT_TRUE(pass.has_value()) << "pass " << progress;
+    const double x = kMazeExitMiddles[static_cast<std::size_t>(pass->proper_choice)] - kHalfWidth;
+    // Across on a lane clear of the pass's hazards: the dancers and pits
+    // stand in the middle of the room.
+    bool there = false;
+    for (int tries = 0; tries < 6 && !there; ++tries)
+      there = g_.walkTo(g_.player()->x, kMazeLanes[tries % 3], false, 200) && g_.walkTo(x, g_.player()->y, true, 200);
+    ASSERT_TRUE(there) << "to the exit " << pass->proper_choice << ": " << where();
+    const std::string from = g_.room();
+    ASSERT_TRUE(g_.holdUntil(story_test::kUp, [&] {
+      return g_.room() != from || !engine::req(global().flag[flags::kMazeProgress], progress);
+    })) << "out by the exit " << pass->proper_choice << ": " << where();
+    ASSERT_TRUE(g_.stepUntil([&] { return g_.player() && global().interact == 0; }, 300)) << where();
+  }
   int battles() const { return battles_; }
 
   route_test::RouteWalker& walker() { return w_; }
@@ -168,6 +213,20 @@ class ForestWalk {
   }
 
  private:
+  static constexpr double kHalfWidth = 19;  // the player's, from its left edge to its middle
+  static constexpr double kMazeLanes[] = {160, 460, 240};  // where the walk to a maze exit goes across
+  // The middles of the maze rooms' north doors, by exit: 0 and 1 in the
+  // first room, 2 to 4 in the second.
+  static constexpr double kMazeExitMiddles[] = {160, 480, 180, 340, 500};
+
+  // A talk that stops the party on its way through a room is read to its end.
+  void readAnyTalk() {
+    if (!walking_ || reading_ || sparing_ || !g_.anyBox()) return;
+    reading_ = true;
+    g_.releaseArrows();
+    EXPECT_TRUE(g_.readUntil([] { return global().interact == 0; })) << "a talk that never ends: " << where();
+    reading_ = false;
+  }
   void spareAnyBattle() {
     if (sparing_ || failed_ || !g_.game().world().exists<obj_battlecontroller>()) return;
     sparing_ = true;
@@ -179,7 +238,7 @@ class ForestWalk {
   }
 
   story_test::StoryGame& g_;
-  bool sparing_ = false, failed_ = false;
+  bool sparing_ = false, failed_ = false, walking_ = false, reading_ = false;
   int battles_ = 0;
   route_test::RouteWalker w_;
 };
@@ -230,6 +289,33 @@ inline void playTheForest(story_test::StoryGame& g) {
   EXPECT_EQ(global().flag[flags::kFallenTree], 1);
   ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_moonstrider"));
   ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_zuvivomaker"));
+  // The robot builder: a robot of speed (the gun, body option 1, feet option
+  // 1), which Zared judges by its speed.
+  const auto building = [&] {
+    auto* b = g.game().world().first<obj_zuvivocontroller>();
+    return b && engine::req(b->con, obj_zuvivocontroller::kMenus);
+  };
+  ASSERT_TRUE(g.readUntil(building, {}, 6000)) << walk.where();
+  ASSERT_NO_FATAL_FAILURE(walk.buildRobot({0, 1, 1}));
+  ASSERT_TRUE(g.readUntil([] { return engine::req(global().flag[flags::kRobotSceneDone], 1) && global().interact == 0; }))
+      << walk.where();
+  EXPECT_TRUE(g.shown("obj_zuvivomaker_event_stat4_0")) << "the verdict of speed";
+  EXPECT_EQ(partyNow(), (std::vector<double>{kDava, kZiriru, 0}));
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_afterzuvivo1"));
+  // Dadodi stops the party on the way out of the clearing.
+  ASSERT_NO_FATAL_FAILURE(
+      walk.meet(900, g.player()->y, [] { return global().flag[flags::kDadodiWalk] >= 1 && global().interact == 0; }));
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_savepoint_relax"));
+  // The maze: four passes of its first room, Zared's room, four of the second.
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_maze1"));
+  EXPECT_EQ(global().plot, 90);
+  for (int pass = 0; pass < 4; ++pass) ASSERT_NO_FATAL_FAILURE(walk.mazePass());
+  ASSERT_EQ(g.room(), "room_forest_maze_zared") << walk.where();
+  ASSERT_TRUE(g.readUntil([] { return global().plot >= 100 && global().interact == 0; })) << walk.where();
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_maze2"));
+  for (int pass = 0; pass < 4; ++pass) ASSERT_NO_FATAL_FAILURE(walk.mazePass());
+  ASSERT_EQ(g.room(), "room_forest_savepoint3") << walk.where();
+  EXPECT_EQ(global().plot, 120);
 }
 
 }  // namespace korvanith::playthrough
