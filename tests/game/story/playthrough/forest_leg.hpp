@@ -45,6 +45,9 @@ inline std::string enemyIn(story_test::StoryGame& g, std::size_t slot) {
   return e ? e->objectName() : "";
 }
 
+inline constexpr std::size_t kPairsDadodi = 1;    // Dadodi's slot in the fight against the pair
+inline constexpr double kPairsWay[] = {1, 2};    // his talk, and the talk with Ziriru, in the ACT list
+
 // The vediva's rebuild: its middle pieces picked in their order, the menu
 // button pressed as each wanted one floats within reach.
 inline void rebuildInOrder(story_test::StoryGame& g, std::size_t slot) {
@@ -80,7 +83,11 @@ inline bool spareTheBattle(story_test::StoryGame& g) {
     std::size_t slot = 0;
     while (slot < 3 && engine::req(global().monster[slot], 0)) ++slot;
     if (slot == 3) return false;
-    if (battle().mercymod[slot] >= 100) {
+    if (enemyIn(g, kPairsDadodi) == "obj_dadodiboss3") {
+      // Zared and Dadodi: talked to, alone and with Ziriru by turns, until
+      // Dadodi blocks his ears and gives up.
+      g.act(static_cast<double>(kPairsDadodi), kPairsWay[acted++ % 2]);
+    } else if (battle().mercymod[slot] >= 100) {
       g.spare(static_cast<double>(slot));
     } else {
       const std::string kind = enemyIn(g, slot);
@@ -316,6 +323,30 @@ inline void playTheForest(story_test::StoryGame& g) {
   for (int pass = 0; pass < 4; ++pass) ASSERT_NO_FATAL_FAILURE(walk.mazePass());
   ASSERT_EQ(g.room(), "room_forest_savepoint3") << walk.where();
   EXPECT_EQ(global().plot, 120);
+  // Zared and Dadodi's ambush, the fight won by Dadodi giving up, and Zared
+  // back in the party.
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_fightzared"));
+  ASSERT_NO_FATAL_FAILURE(
+      walk.meet(1000, g.player()->y, [] { return global().plot >= 130 && global().interact == 0; }));
+  EXPECT_EQ(global().flag[flags::kForestEarBlock], 1) << "won the peaceful way";
+  EXPECT_EQ(global().flag[flags::kDuoTries], 1);
+  EXPECT_EQ(partyNow(), (std::vector<double>{kDava, kZiriru, kZared}));
+  // Dadodi walks with the party to the castle view, where he runs off with
+  // the two after him.
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_afterzuvivo2"));
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_afterzuvivo3"));
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_afterzuvivo4"));
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_castleview"));
+  EXPECT_EQ(partyNow(), (std::vector<double>{kDava, kZiriru, kZared}));
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_chase1"));
+  EXPECT_EQ(partyNow(), (std::vector<double>{kDava, 0, 0})) << "Dava runs on alone";
+  EXPECT_EQ(global().flag[flags::kDadodiWalk], 12);
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_chase2"));
+  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_castlefront"));
+  // The capture: the gate shut, the guards' ring, and the prison.
+  ASSERT_TRUE(g.readUntil([&] { return g.room() == "room_cc_prison_cells"; }, {}, 6000)) << walk.where();
+  EXPECT_EQ(partyNow(), (std::vector<double>{kDava, 0, 0}));
+  EXPECT_EQ(global().plot, 130) << "the capture raises no plot of its own";
 }
 
 }  // namespace korvanith::playthrough

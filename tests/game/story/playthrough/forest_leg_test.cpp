@@ -24,7 +24,7 @@ TEST_P(ForestLeg, FromTheFieldsEndToTheCardCastle) {
   global().char_ = {playthrough::kDava, playthrough::kZiriru, 0};
   g.start();
   ASSERT_NO_FATAL_FAILURE(playthrough::playTheForest(g));
-  EXPECT_EQ(g.plots(), (std::vector<double>{60, 70, 71, 72, 75, 80, 85, 90, 100, 120}));
+  EXPECT_EQ(g.plots(), (std::vector<double>{60, 70, 71, 72, 75, 80, 85, 90, 100, 120, 130}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ForestLeg,
