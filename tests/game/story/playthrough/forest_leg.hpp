@@ -4,10 +4,12 @@
 // the puzzles pressed out on their buttons and the battles spared.
 //
 // Needs on entry: room_field_checkersboss with its checkers' scene behind
-// (`plot` 60) and the party Dava and Ziriru, as that scene leaves them.
+// (`plot` 60), the party Dava and Ziriru, as that scene leaves them, and at
+// least 40 gold for the bake sale. Leaves: room_cc_prison_cells entered by
+// the capture, Dava alone, `plot` 130 (the capture raises none of its own),
+// the robot of speed in its record and `flag` 229 at 12.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -16,10 +18,10 @@
 #include "battle/battle_state.hpp"
 #include "battle/obj_battlecontroller.hpp"
 #include "enemies/vediva/obj_vediva_enemy.hpp"
-#include "story/field/robot/obj_zuvivocontroller.hpp"
 #include "frame/state/flags.hpp"
-#include "overworld/maze/maze_rules.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/maze/maze_rules.hpp"
+#include "story/field/robot/obj_zuvivocontroller.hpp"
 #include "tests/game/content/route_walker.hpp"
 #include "tests/game/story/story_road_fixture.hpp"
 
@@ -35,7 +37,7 @@ struct SparingActs {
   std::vector<double> slots;  // taken in turn, one a turn
 };
 inline const SparingActs kSparingActs[] = {
-    {"obj_diverav_enemy", {1}},      // blow the dust off it
+    {"obj_diverav_enemy", {1}},     // blow the dust off it
     {"obj_clubsenemy", {2, 3, 5}},  // share, agree, wait: each pays once
     {"obj_vediva_enemy", {1}},      // rebuild it in order
 };
@@ -45,8 +47,8 @@ inline std::string enemyIn(story_test::StoryGame& g, std::size_t slot) {
   return e ? e->objectName() : "";
 }
 
-inline constexpr std::size_t kPairsDadodi = 1;    // Dadodi's slot in the fight against the pair
-inline constexpr double kPairsWay[] = {1, 2};    // his talk, and the talk with Ziriru, in the ACT list
+inline constexpr std::size_t kPairsDadodi = 1;  // Dadodi's slot in the fight against the pair
+inline constexpr double kPairsWay[] = {1, 2};   // his talk, and the talk with Ziriru, in the ACT list
 
 // The vediva's rebuild: its middle pieces picked in their order, the menu
 // button pressed as each wanted one floats within reach.
@@ -98,7 +100,6 @@ inline bool spareTheBattle(story_test::StoryGame& g) {
         ADD_FAILURE() << "no sparing act for " << kind;
         return false;
       }
-      std::cerr << "act " << act << " on " << kind << "\n";
       g.act(static_cast<double>(slot), act);
       rebuild = kind == "obj_vediva_enemy";
     }
@@ -110,9 +111,7 @@ inline bool spareTheBattle(story_test::StoryGame& g) {
 }
 
 // The party's three slots.
-inline std::vector<double> partyNow() {
-  return {global().char_[0], global().char_[1], global().char_[2]};
-}
+inline std::vector<double> partyNow() { return {global().char_[0], global().char_[1], global().char_[2]}; }
 
 class ForestWalk {
  public:
@@ -202,9 +201,10 @@ class ForestWalk {
       there = g_.walkTo(g_.player()->x, kMazeLanes[tries % 3], false, 200) && g_.walkTo(x, g_.player()->y, true, 200);
     ASSERT_TRUE(there) << "to the exit " << pass->proper_choice << ": " << where();
     const std::string from = g_.room();
-    ASSERT_TRUE(g_.holdUntil(story_test::kUp, [&] {
-      return g_.room() != from || !engine::req(global().flag[flags::kMazeProgress], progress);
-    })) << "out by the exit " << pass->proper_choice << ": " << where();
+    ASSERT_TRUE(
+        g_.holdUntil(story_test::kUp,
+                     [&] { return g_.room() != from || !engine::req(global().flag[flags::kMazeProgress], progress); }))
+        << "out by the exit " << pass->proper_choice << ": " << where();
     ASSERT_TRUE(g_.stepUntil([&] { return g_.player() && global().interact == 0; }, 300)) << where();
   }
   int battles() const { return battles_; }
@@ -213,14 +213,13 @@ class ForestWalk {
   // Where the walk stands, for a failure's message.
   std::string where() {
     std::ostringstream out;
-    out << g_.room() << ": plot " << global().plot << ", interact " << global().interact << ", box "
-        << g_.anyBox();
+    out << g_.room() << ": plot " << global().plot << ", interact " << global().interact << ", box " << g_.anyBox();
     if (auto* p = g_.player()) out << ", player at (" << p->x << ", " << p->y << ")";
     return out.str();
   }
 
  private:
-  static constexpr double kHalfWidth = 19;  // the player's, from its left edge to its middle
+  static constexpr double kHalfWidth = 19;                 // the player's, from its left edge to its middle
   static constexpr double kMazeLanes[] = {160, 460, 240};  // where the walk to a maze exit goes across
   // The middles of the maze rooms' north doors, by exit: 0 and 1 in the
   // first room, 2 to 4 in the second.
@@ -285,7 +284,6 @@ inline void playTheForest(story_test::StoryGame& g) {
   ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_dancers1"));
   ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_savepoint2"));
   // The bake sale: Dadodi's stand is paid, and the two run off and back.
-  std::cerr << "gold " << global().gold << " battles " << walk.battles() << "\n";
   ASSERT_NO_FATAL_FAILURE(walk.pressButton(1000, 160));
   ASSERT_TRUE(g.readUntil([] { return global().plot >= 80 && global().interact == 0; }, {0})) << walk.where();
   ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_area4"));
@@ -304,8 +302,9 @@ inline void playTheForest(story_test::StoryGame& g) {
   };
   ASSERT_TRUE(g.readUntil(building, {}, 6000)) << walk.where();
   ASSERT_NO_FATAL_FAILURE(walk.buildRobot({0, 1, 1}));
-  ASSERT_TRUE(g.readUntil([] { return engine::req(global().flag[flags::kRobotSceneDone], 1) && global().interact == 0; }))
-      << walk.where();
+  ASSERT_TRUE(g.readUntil([] {
+    return engine::req(global().flag[flags::kRobotSceneDone], 1) && global().interact == 0;
+  })) << walk.where();
   EXPECT_TRUE(g.shown("obj_zuvivomaker_event_stat4_0")) << "the verdict of speed";
   EXPECT_EQ(partyNow(), (std::vector<double>{kDava, kZiriru, 0}));
   ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_afterzuvivo1"));
@@ -347,6 +346,7 @@ inline void playTheForest(story_test::StoryGame& g) {
   ASSERT_TRUE(g.readUntil([&] { return g.room() == "room_cc_prison_cells"; }, {}, 6000)) << walk.where();
   EXPECT_EQ(partyNow(), (std::vector<double>{kDava, 0, 0}));
   EXPECT_EQ(global().plot, 130) << "the capture raises no plot of its own";
+  EXPECT_GT(walk.battles(), 3) << "the paths' enemies, Vadudu and the pair, all spared";
 }
 
 }  // namespace korvanith::playthrough

@@ -27,8 +27,7 @@ TEST_P(ForestLeg, FromTheFieldsEndToTheCardCastle) {
   EXPECT_EQ(g.plots(), (std::vector<double>{60, 70, 71, 72, 75, 80, 85, 90, 100, 120, 130}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ForestLeg,
-                         ::testing::Values(Language{"English", "en"}, Language{"Japanese", "ja"}),
+INSTANTIATE_TEST_SUITE_P(Languages, ForestLeg, ::testing::Values(Language{"English", "en"}, Language{"Japanese", "ja"}),
                          test_names::byName);
 
 }  // namespace
