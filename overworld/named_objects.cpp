@@ -25,13 +25,20 @@ engine::Instance* createNamed(std::string_view object, double x, double y) {
 }
 
 std::optional<double> namedField(engine::Instance& instance, std::string_view field) {
-  if (double* cell = engine::numberField(instance, field)) return *cell;
+  const engine::FoundField found = engine::findField(instance, field);
+  if (found.number) return *found.number;
+  if (found.write) return found.shown;  // a sprite, as its number
   return std::nullopt;
 }
 
 bool setNamedField(engine::Instance& instance, std::string_view field, double value) {
-  if (double* cell = engine::numberField(instance, field)) {
-    *cell = value;
+  engine::FoundField found = engine::findField(instance, field);
+  if (found.number) {
+    *found.number = value;
+    return true;
+  }
+  if (found.write) {
+    found.write(value);
     return true;
   }
   engine::logOnce("named-field-" + instance.objectName() + "-" + std::string(field),

@@ -11,9 +11,11 @@
 // their lists are shown as the globals are (the same registry types); ids
 // and other whole numbers through `shownRef`; sprite fields by the sprite's
 // name.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include <nlohmann/json.hpp>
@@ -47,6 +49,14 @@ inline GlobalRef spriteFieldRef(const Sprites& sprites, const SpriteIndex& field
     return nlohmann::ordered_json(sprites.valid(field) ? sprites.info(field).name : std::string());
   }};
 }
+// ... and one that code of a lower layer may read and set by name, as a
+// sprite number.
+inline GlobalRef spriteFieldRef(const Sprites& sprites, SpriteIndex& field) {
+  ShownValue shown = std::get<ShownValue>(spriteFieldRef(sprites, std::as_const(field)));
+  shown.number = [&field] { return static_cast<double>(field); };
+  shown.write = [&field](double v) { field = static_cast<SpriteIndex>(v); };
+  return shown;
+}
 
 // A field that an instance shows for the dump, found by its name: a number
 // it can be written through, or a value it only shows (an instance id),
@@ -55,6 +65,7 @@ inline GlobalRef spriteFieldRef(const Sprites& sprites, const SpriteIndex& field
 struct FoundField {
   double* number = nullptr;
   std::optional<double> shown;
+  std::function<void(double)> write;  // for a number shown otherwise (a sprite)
   std::optional<double> value() const { return number ? std::optional<double>(*number) : shown; }
 };
 
@@ -69,6 +80,11 @@ inline FoundField findField(Instance& instance, std::string_view name) {
       if (auto* const* number = std::get_if<double*>(&ref)) {
         found.number = *number;
       } else if (const auto* value = std::get_if<ShownValue>(&ref)) {
+        if (value->number) {
+          found.shown = value->number();
+          found.write = value->write;
+          return;
+        }
         const nlohmann::ordered_json json = value->make();
         if (json.is_number()) found.shown = json.get<double>();
       }

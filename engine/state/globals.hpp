@@ -31,9 +31,14 @@ struct TextCells {
   std::span<std::string> cells;
 };
 // A value that the dump shows but that cannot be set by name (tables,
-// records, maps). Made only when a visitor asks for it.
+// records, maps). Made only when a visitor asks for it. A number that is
+// shown otherwise (a sprite, by its name) also carries its reader and
+// writer, so that code reaching an object's field by name still reads and
+// writes the number.
 struct ShownValue {
   std::function<nlohmann::ordered_json()> make;
+  std::function<double()> number = nullptr;
+  std::function<void(double)> write = nullptr;
 };
 
 using GlobalRef = std::variant<double*, bool*, std::string*, std::optional<double>*, std::optional<bool>*,

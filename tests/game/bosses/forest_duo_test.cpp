@@ -9,6 +9,7 @@
 #include "battle/heroes/enemy_damage.hpp"
 #include "battle/heroes/fight_rules.hpp"
 #include "battle/mercy/mercy_rules.hpp"
+#include "battle/patterns/obj_dbulletcontroller.hpp"
 #include "bosses/dadodi/dadodi_bosses.hpp"
 #include "bosses/forest/forest_duo.hpp"
 #include "frame/language/localization.hpp"
@@ -319,6 +320,25 @@ TEST(ForestBikeRide, ZaredsFigureHurtsUntilHerFirstAxeAndEachAxeDriftsTowardTheS
   EXPECT_TRUE(hurtBefore);
   EXPECT_FALSE(hurtAfterThrow) << "once she throws she only rides along";
   EXPECT_GE(axes, 7) << "an axe every 8 frames for 60 frames";
+}
+
+// The falling spades: Dadodi whistles on his bike for their first 30
+// frames, then rides on as before.
+TEST(ForestFallingSpades, DadodiWhistlesForTheirFirstThirtyFrames) {
+  constexpr double kFallingSpades = 20;
+  BossGame b(kForestDuo);
+  b.start();
+  b.toMenus();
+  obj_dadodiboss3* d = dadodi(b);
+  ASSERT_NE(d, nullptr);
+  const engine::SpriteIndex riding = d->idlesprite;
+  auto* spades = b.game().world().create<obj_dbulletcontroller>(500, 200);
+  spades->type = kFallingSpades;
+  b.step();
+  EXPECT_EQ(d->idlesprite, b.game().sprites().find("spr_dadodibike_whistle"));
+  b.step(31);
+  EXPECT_EQ(d->idlesprite, riding);
+  EXPECT_EQ(b.logged("has no field"), 0);
 }
 
 }  // namespace
