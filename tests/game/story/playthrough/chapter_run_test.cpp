@@ -13,9 +13,12 @@
 
 #include "frame/language/localization_state.hpp"
 #include "frame/state/game_state.hpp"
+#include "tests/game/story/playthrough/castle_leg.hpp"
 #include "tests/game/story/playthrough/dark_road.hpp"
+#include "tests/game/story/playthrough/evening_leg.hpp"
 #include "tests/game/story/playthrough/field_leg.hpp"
 #include "tests/game/story/playthrough/field_way.hpp"
+#include "tests/game/story/playthrough/forest_leg.hpp"
 #include "tests/game/story/playthrough/morning.hpp"
 #include "tests/game/story/playthrough/new_game.hpp"
 #include "tests/game/trace/trace_lines.hpp"
@@ -42,6 +45,9 @@ const std::vector<Leg>& legs() {
        {11, 12, 13, 14, 16, 20, 21, 22, 30, 31, 32, 33}},
       {"the way to the maze, with a save and a continue", playTheWayToTheMaze, {0, 33, 34, 35}},
       {"the field, from the maze to the checkers", fieldLeg, {36, 37, 38, 39, 40, 42, 45, 50, 55, 60}},
+      {"the forest, to the capture", playTheForest, {70, 71, 72, 75, 80, 85, 90, 100, 120, 130}},
+      {"the card castle, to the light world", castleLeg, {152, 154, 156, 165, 175, 235, 240, 241, 242, 243, 244, 250}},
+      {"the evening and the night, to the chapter's end", [](StoryGame& g) { playTheEvening(g, {}); }, {251}},
   };
   return kLegs;
 }

@@ -46,6 +46,20 @@ inline std::vector<double> standing() {
   return out;
 }
 
+// Whether Zared is in the battle and strikes by herself.
+inline bool zaredStrikesAlone() {
+  const bool withUs = engine::req(global().char_[1], kZared) || engine::req(global().char_[2], kZared);
+  return withUs && engine::req(global().charauto[2], 1);
+}
+// The place in the ACT list of the act that has the automatic Zared miss
+// every enemy (the puzzlets' soothing; the others' fourth act). A player
+// who spares everyone gives it first: the acts come before her blow.
+inline double missAct(StoryGame& g, double slot) {
+  const engine::Instance* e =
+      g.game().world().find(static_cast<engine::InstanceId>(battle().monsterinstance[static_cast<std::size_t>(slot)]));
+  return e && e->objectName() == "obj_dareduruenemy" ? 2 : 3;
+}
+
 // Wins the running battle as a player who spares everyone: the leader uses
 // act `act` (its place in the list) first on the enemy of slot `target`
 // (when one is given), then on each enemy standing that cannot be spared
@@ -63,7 +77,11 @@ inline void spareTheBattle(StoryGame& g, double act, double target = -1) {
       (battle().mercymod[s] >= battle().mercymax[s] ? ready : unready).push_back(slot);
     }
     const auto member = static_cast<std::size_t>(battle().charturn);
-    if (member == 0 && first && target >= 0) {
+    const bool zaredWillStrike = zaredStrikesAlone() && !standing().empty() &&
+                                 engine::req(battle().automiss[static_cast<std::size_t>(standing().front())], 0);
+    if (member == 0 && zaredWillStrike) {
+      g.act(standing().front(), missAct(g, standing().front()));
+    } else if (member == 0 && first && target >= 0) {
       g.act(target, act);
     } else if (member == 0 && !unready.empty()) {
       g.act(unready.front(), act);
@@ -72,7 +90,7 @@ inline void spareTheBattle(StoryGame& g, double act, double target = -1) {
     } else {
       g.defend();
     }
-    if (member == 0) first = false;
+    if (member == 0 && !zaredWillStrike) first = false;
   }
   ASSERT_FALSE(battling(g)) << "the battle was never won";
   ASSERT_TRUE(g.stepUntil([&] { return playerFree(g); }, 300)) << "the field never gave the player back";
@@ -355,6 +373,9 @@ inline void fieldLeg(story_test::StoryGame& g) {
   ASSERT_NO_FATAL_FAILURE(boxPuzzle(g, w));
   ASSERT_NO_FATAL_FAILURE(bucket(g, w));
   ASSERT_NO_FATAL_FAILURE(checkers(g, w));
+  // Nobody was killed, not even by Zared's own blows.
+  EXPECT_EQ(global().flag[flags::kKills], 0);
+  EXPECT_EQ(global().flag[flags::kAutoKills], 0);
 }
 
 }  // namespace korvanith::playthrough

@@ -27,8 +27,6 @@
 
 namespace korvanith::playthrough {
 
-inline constexpr int kMenuKey = 'C';
-
 // Whether a battle is up or on its way in.
 inline bool battleComing(StoryGame& g) {
   return g.controller() || g.game().world().exists<obj_encounterbasic>() ||

@@ -4,10 +4,9 @@
 // the puzzles pressed out on their buttons and the battles spared.
 //
 // Needs on entry: room_field_checkersboss with its checkers' scene behind
-// (`plot` 60), the party Dava and Ziriru, as that scene leaves them, and at
-// least 40 gold for the bake sale. Leaves: room_cc_prison_cells entered by
-// the capture, Dava alone, `plot` 130 (the capture raises none of its own),
-// the robot of speed in its record and `flag` 229 at 12.
+// (`plot` 60), or room_field_forest where that scene moves the party on, the party Dava and Ziriru, as that scene
+// leaves them, and at least 40 gold for the bake sale. Leaves: room_cc_prison_cells entered by the capture, Dava alone,
+// `plot` 130 (the capture raises none of its own), the robot of speed in its record and `flag` 229 at 12.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -23,6 +22,7 @@
 #include "overworld/maze/maze_rules.hpp"
 #include "story/field/robot/obj_zuvivocontroller.hpp"
 #include "tests/game/content/route_walker.hpp"
+#include "tests/game/story/playthrough/leg.hpp"
 #include "tests/game/story/story_road_fixture.hpp"
 
 namespace korvanith::playthrough {
@@ -53,7 +53,6 @@ inline constexpr double kPairsWay[] = {1, 2};   // his talk, and the talk with Z
 // The vediva's rebuild: its middle pieces picked in their order, the menu
 // button pressed as each wanted one floats within reach.
 inline void rebuildInOrder(story_test::StoryGame& g, std::size_t slot) {
-  constexpr int kMenuKey = 'C';
   auto* v = dynamic_cast<obj_vediva_enemy*>(
       g.game().world().find(static_cast<engine::InstanceId>(battle().monsterinstance[slot])));
   if (!v || !g.confirmTextsUntil([&] { return engine::req(v->swaptime, 2); }, 600)) {
@@ -115,6 +114,8 @@ inline std::vector<double> partyNow() { return {global().char_[0], global().char
 
 class ForestWalk {
  public:
+  static constexpr const char* kHiddenRoom = "room_man";
+
   // Any battle that starts on the way (an enemy of the paths catching the
   // party) is spared before the walk goes on; the hazards of the paths are
   // kept from harm, as the road's other runs keep them, so that the walk
@@ -138,6 +139,24 @@ class ForestWalk {
     walking_ = false;
     ASSERT_EQ(why, "") << "from " << from;
     ASSERT_EQ(g_.room(), next);
+  }
+  // Through the dark way's east door to `next`. Once in fifty, while it is
+  // unseen, that door leads to a hidden room instead, whose own door goes
+  // back to the bake sale's clearing: a player who finds it walks round.
+  void throughTheDarkWay(const std::string& next) {
+    for (int tries = 0; tries < 3; ++tries) {
+      walking_ = true;
+      const std::string why = w_.walkTo(next, {});
+      walking_ = false;
+      if (g_.room() != kHiddenRoom) {
+        ASSERT_EQ(why, "") << "from the dark way";
+        ASSERT_EQ(g_.room(), next);
+        return;
+      }
+      for (const char* back : {"room_forest_savepoint2", "room_forest_area4", "room_forest_area5"})
+        ASSERT_NO_FATAL_FAILURE(through(back));
+    }
+    FAIL() << "the dark way's door kept leading to the hidden room";
   }
   // Walks on towards (x, y) until a scene holds the player, then reads it
   // until `done`.
@@ -249,12 +268,15 @@ class ForestWalk {
   route_test::RouteWalker w_;
 };
 
-// From room_field_checkersboss to the card castle.
+// From the field's end to the card castle.
 inline void playTheForest(story_test::StoryGame& g) {
   ForestWalk walk(g);
-  ASSERT_EQ(g.room(), "room_field_checkersboss");
   ASSERT_EQ(partyNow(), (std::vector<double>{kDava, kZiriru, 0}));
-  ASSERT_NO_FATAL_FAILURE(walk.through("room_field_forest"));
+  // A run that comes through the field has been moved on by the checkers.
+  if (g.room() != "room_field_forest") {
+    ASSERT_EQ(g.room(), "room_field_checkersboss");
+    ASSERT_NO_FATAL_FAILURE(walk.through("room_field_forest"));
+  }
   ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_area0"));
   // Zared and Dadodi pose as bad guys on the forest's first path.
   ASSERT_NO_FATAL_FAILURE(walk.meet(1300, 440, [] { return global().plot >= 70 && global().interact == 0; }));
@@ -292,7 +314,7 @@ inline void playTheForest(story_test::StoryGame& g) {
   ASSERT_TRUE(g.walkTo(820, 300, false)) << walk.where();
   ASSERT_NO_FATAL_FAILURE(walk.talk(story_test::kRight));
   EXPECT_EQ(global().flag[flags::kFallenTree], 1);
-  ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_moonstrider"));
+  ASSERT_NO_FATAL_FAILURE(walk.throughTheDarkWay("room_forest_moonstrider"));
   ASSERT_NO_FATAL_FAILURE(walk.through("room_forest_zuvivomaker"));
   // The robot builder: a robot of speed (the gun, body option 1, feet option
   // 1), which Zared judges by its speed.

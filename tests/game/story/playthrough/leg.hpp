@@ -15,6 +15,7 @@ using story_test::kLeft;
 using story_test::kRight;
 using story_test::kUp;
 using story_test::StoryGame;
+inline constexpr int kMenuKey = 'C';  // opens the field menu
 
 // The languages, printed as the tests' case names.
 inline auto languages() { return ::testing::Values(std::string("en"), std::string("ja")); }
