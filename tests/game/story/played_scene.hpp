@@ -28,6 +28,19 @@ struct PlayedScene {
       if (j.contains(counter)) out.emplace_back(j[counter].get<double>(), j["frame"].get<int>());
     return out;
   }
+  // The values `plot` took, in order.
+  std::vector<double> plots() const {
+    std::vector<double> out;
+    for (const trace_test::Json& j : trace_test::traced(trace, "global"))
+      if (j["name"] == "plot") out.push_back(j["new"].get<double>());
+    return out;
+  }
+  // The room the run ended in ("" when it never changed room).
+  std::string lastRoom() const {
+    std::string last;
+    for (const trace_test::Json& j : trace_test::traced(trace, "room")) last = j["to"];
+    return last;
+  }
   double global(const std::string& name) const { return dump["globals"][name].get<double>(); }
   // The dump lists the flags that are not 0.
   double flag(std::size_t index) const {
@@ -48,6 +61,18 @@ inline int enteredAt(const std::vector<std::pair<double, int>>& steps, double co
 inline std::string readWhole(const std::string& path) {
   std::ifstream in(path);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The frames that an input script of tests/data/story/ names on its command
+// line ("--frames N" in its header); 0, a failure, when it names none.
+inline int framesNamedIn(const std::string& input) {
+  const std::string script = readWhole(std::string(KORVANITH_DATA_DIR) + "/tests/data/story/" + input);
+  const auto at = script.find("--frames ");
+  if (at == std::string::npos) {
+    ADD_FAILURE() << input << " names no --frames";
+    return 0;
+  }
+  return std::stoi(script.substr(at + 9));
 }
 
 // `input` is a file of tests/data/story/ (empty: no keys); `sets` are NAME=VALUE.

@@ -5,6 +5,8 @@
 // answers questions and fights through the menus; the trace kept, so that a
 // test reads the scenes' steps at their frames.
 #include <cmath>
+#include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +29,19 @@ using battle_test::kDown;
 using battle_test::kLeft;
 using battle_test::kRight;
 using battle_test::kUp;
+
+// Writes recorded keys as an input script's lines: only the walking keys and
+// confirm, and only their changes (a walker sets its keys every frame).
+inline void writeKeyChanges(std::ostream& out, const std::vector<battle_test::BattleGame::KeyEvent>& keys) {
+  static const std::map<int, const char*> kNames = {
+      {kRight, "right"}, {kLeft, "left"}, {kUp, "up"}, {kDown, "down"}, {kConfirm, "z"}};
+  std::map<int, bool> held;
+  for (const auto& k : keys) {
+    if (!kNames.count(k.key) || held[k.key] == k.down) continue;
+    held[k.key] = k.down;
+    out << k.frame << " " << kNames.at(k.key) << " " << (k.down ? "down" : "up") << "\n";
+  }
+}
 
 class StoryGame : public battle_test::BattleGame {
  public:

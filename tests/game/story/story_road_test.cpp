@@ -7,15 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 
-#include "app/boot.hpp"
-#include "engine/runner/runner.hpp"
 #include "frame/state/flags.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
 #include "tests/case_names.hpp"
 #include "tests/game/content/route_walker.hpp"
+#include "tests/game/story/played_scene.hpp"
 #include "tests/game/story/playthrough/dark_road.hpp"
 #include "tests/game/test_session.hpp"
 
@@ -78,10 +76,6 @@ const RoadScript kRoadScripts[] = {
 std::string scriptPath(const char* file) {
   return std::string(KORVANITH_DATA_DIR) + "/tests/data/story/" + file + ".input";
 }
-std::string readText(const std::string& path) {
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 std::string setsOf(const Road& r) {
   return std::string(" --set plot=10 --set flag[201]=1") + (std::string(r.lang) == "ja" ? " --set lang=ja" : "");
 }
@@ -99,20 +93,13 @@ TEST(StoryRoadScripts, DISABLED_WriteTheRoadScripts) {
     w.onKey = [&](int key, bool down) { keys.push_back({static_cast<long>(g.game().frame()), key, down}); };
     playthrough::playTheRoad(g, w, s.road.legendAnswers);
     ASSERT_EQ(g.room(), "room_field_start");
-    const std::map<int, const char*> names = {
-        {kRight, "right"}, {kLeft, "left"}, {kUp, "up"}, {kDown, "down"}, {kConfirm, "z"}};
     std::ofstream out(scriptPath(s.file));
     out << "# From waking in the dark world to the field's first room, the legend "
         << (s.road.heard ? "heard" : "skipped") << (std::string(s.road.lang) == "ja" ? ", in Japanese" : "")
         << "; in the field by frame " << g.frame() << ".\n";
     out << "# korvanith --headless --room room_dark1" << setsOf(s.road) << " --input tests/data/story/" << s.file
         << ".input --frames " << g.frame() + 10 << "\n";
-    std::map<int, bool> held;  // only the changes: the walker sets its keys every frame
-    for (const auto& k : keys) {
-      if (!names.count(k.key) || held[k.key] == k.down) continue;
-      held[k.key] = k.down;
-      out << k.frame << " " << names.at(k.key) << " " << (k.down ? "down" : "up") << "\n";
-    }
+    story_test::writeKeyChanges(out, keys);
   }
 }
 
@@ -122,32 +109,16 @@ class StoryRoadScript : public ::testing::TestWithParam<RoadScript> {};
 TEST_P(StoryRoadScript, PlaysFromTheCommandLine) {
   const RoadScript& c = GetParam();
   TestSession session("story-road-script");
-  const std::string script = readText(scriptPath(c.file));
-  const auto at = script.find("--frames ");
-  ASSERT_NE(at, std::string::npos);
-  const std::string frames = std::to_string(std::stoi(script.substr(at + 9)));
-  const std::string trace = (session.dir() / "trace.jsonl").string();
-  std::vector<std::string> args = {"korvanith", "--headless", "--save-dir", (session.dir() / "save").string(),
-                                   "--room",    "room_dark1", "--set",      "plot=10",
-                                   "--set",     "flag[201]=1"};
-  if (std::string(c.road.lang) == "ja") args.insert(args.end(), {"--set", "lang=ja"});
-  args.insert(args.end(), {"--input", scriptPath(c.file), "--frames", frames, "--trace", trace});
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  engine::GameSetup setup = gameSetup();
-  setup.defaultDataDir = KORVANITH_DATA_DIR;
-  ASSERT_EQ(engine::runMain(static_cast<int>(argv.size()), argv.data(), setup), 0);
-  const std::string played = readText(trace);
-  std::vector<double> plots;
-  for (const auto& j : trace_test::traced(played, "global"))
-    if (j["name"] == "plot") plots.push_back(j["new"].get<double>());
+  std::vector<std::string> sets = {"plot=10", "flag[201]=1"};
+  if (std::string(c.road.lang) == "ja") sets.push_back("lang=ja");
+  const std::string input = std::string(c.file) + ".input";
+  const scene_test::PlayedScene played =
+      scene_test::playFromCommandLine(session, "room_dark1", sets, input, scene_test::framesNamedIn(input));
   std::vector<double> checkpoints = {11, 12, 13, 14, 16};
   if (c.road.heard) checkpoints.insert(checkpoints.end(), {20, 21});
   checkpoints.insert(checkpoints.end(), {22, 30, 31, 32, 33});
-  EXPECT_EQ(plots, checkpoints);
-  std::string last;
-  for (const auto& j : trace_test::traced(played, "room")) last = j["to"];
-  EXPECT_EQ(last, "room_field_start");
+  EXPECT_EQ(played.plots(), checkpoints);
+  EXPECT_EQ(played.lastRoom(), "room_field_start");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, StoryRoadScript, ::testing::ValuesIn(kRoadScripts),

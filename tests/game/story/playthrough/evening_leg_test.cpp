@@ -6,15 +6,13 @@
 
 #include <algorithm>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "app/boot.hpp"
-#include "engine/runner/runner.hpp"
 #include "engine/state/globals.hpp"
 #include "frame/state/game_state.hpp"
 #include "tests/case_names.hpp"
+#include "tests/game/story/played_scene.hpp"
 #include "tests/game/story/playthrough/evening_leg.hpp"
 #include "tests/game/test_session.hpp"
 
@@ -93,10 +91,6 @@ const EveningScript kEveningScripts[] = {
 std::string scriptPath(const char* file) {
   return std::string(KORVANITH_DATA_DIR) + "/tests/data/story/" + file + ".input";
 }
-std::string readText(const std::string& path) {
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 std::vector<std::string> commandLineSets(const EveningCase& c) {
   std::vector<std::string> sets = setsOf(c);
   if (std::string(c.lang) == "ja") sets.push_back("lang=ja");
@@ -112,11 +106,6 @@ TEST(EveningScripts, DISABLED_WriteTheEveningScripts) {
     ASSERT_NO_FATAL_FAILURE(fromTheFountain(g, s.run));
     const auto walker = [&](int key, bool down) { keys.push_back({static_cast<long>(g.game().frame()), key, down}); };
     ASSERT_NO_FATAL_FAILURE(playthrough::playTheEvening(g, Evening{s.run.full, walker}));
-    const std::map<int, const char*> names = {{story_test::kRight, "right"},
-                                              {story_test::kLeft, "left"},
-                                              {story_test::kUp, "up"},
-                                              {story_test::kDown, "down"},
-                                              {story_test::kConfirm, "z"}};
     std::ofstream out(scriptPath(s.file));
     out << "# The light world's evening from the unused classroom to the chapter-continue screen, "
         << (s.run.full ? "every light-item cell full" : "with room for the flower shop's gift")
@@ -124,12 +113,7 @@ TEST(EveningScripts, DISABLED_WriteTheEveningScripts) {
     out << "# korvanith --headless --room room_school_unusedroom";
     for (const std::string& set : commandLineSets(s.run)) out << " --set " << set;
     out << " --input tests/data/story/" << s.file << ".input --frames " << g.frame() + 10 << "\n";
-    std::map<int, bool> held;  // only the changes: the walker sets its keys every frame
-    for (const auto& k : keys) {
-      if (!names.count(k.key) || held[k.key] == k.down) continue;
-      held[k.key] = k.down;
-      out << k.frame << " " << names.at(k.key) << " " << (k.down ? "down" : "up") << "\n";
-    }
+    story_test::writeKeyChanges(out, keys);
   }
 }
 
@@ -139,28 +123,11 @@ class EveningScriptRun : public ::testing::TestWithParam<EveningScript> {};
 TEST_P(EveningScriptRun, PlaysFromTheCommandLineToTheChapterContinueScreen) {
   const EveningScript& c = GetParam();
   TestSession session("evening-script");
-  const std::string script = readText(scriptPath(c.file));
-  const auto at = script.find("--frames ");
-  ASSERT_NE(at, std::string::npos);
-  const std::string frames = std::to_string(std::stoi(script.substr(at + 9)));
-  const std::string trace = (session.dir() / "trace.jsonl").string();
-  std::vector<std::string> args = {
-      "korvanith", "--headless", "--save-dir", (session.dir() / "save").string(), "--room", "room_school_unusedroom"};
-  for (const std::string& set : commandLineSets(c.run)) args.insert(args.end(), {"--set", set});
-  args.insert(args.end(), {"--input", scriptPath(c.file), "--frames", frames, "--trace", trace});
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  engine::GameSetup setup = gameSetup();
-  setup.defaultDataDir = KORVANITH_DATA_DIR;
-  ASSERT_EQ(engine::runMain(static_cast<int>(argv.size()), argv.data(), setup), 0);
-  const std::string played = readText(trace);
-  std::vector<double> plots;
-  for (const auto& j : trace_test::traced(played, "global"))
-    if (j["name"] == "plot") plots.push_back(j["new"].get<double>());
-  EXPECT_EQ(plots, (std::vector<double>{250, 251}));
-  std::string last;
-  for (const auto& j : trace_test::traced(played, "room")) last = j["to"];
-  EXPECT_EQ(last, "room_chapter_continue");
+  const std::string input = std::string(c.file) + ".input";
+  const scene_test::PlayedScene played = scene_test::playFromCommandLine(
+      session, "room_school_unusedroom", commandLineSets(c.run), input, scene_test::framesNamedIn(input));
+  EXPECT_EQ(played.plots(), (std::vector<double>{250, 251}));
+  EXPECT_EQ(played.lastRoom(), "room_chapter_continue");
   EXPECT_TRUE(std::filesystem::exists(session.dir() / "save" / "filech1_3")) << "the completion copy of slot 0";
 }
 
