@@ -5,9 +5,8 @@
 
 namespace korvanith::room_events {
 
-inline constexpr std::size_t kMeadowTalkFlag = 210;   // 1: Dadodi's meadow talk takes its first form; 2 the other heard
-inline constexpr std::size_t kHomeVisits = 277;       // arrivals home by the front door at the chapter's end
-inline constexpr std::size_t kFountainRefused = 248;  // 1: the fountain was refused once
+inline constexpr std::size_t kMeadowTalkFlag = 210;  // 1: Dadodi's meadow talk takes its first form; 2 the other heard
+inline constexpr std::size_t kHomeVisits = 277;      // arrivals home by the front door at the chapter's end
 
 inline constexpr double kMeadowTalkPlot = 34;
 inline constexpr double kRestRoomTalkPlot = 85;

@@ -188,10 +188,11 @@ void obj_event_room::stepBeforeFountain() {
   engine::Instance* player = playerOrLog();
   if (!player) return;
   if (engine::req(s.interact, 0) && engine::req(con, 0)) {
-    const bool refusedOnce = engine::req(s.flag[kFountainRefused], 1);
+    // Once the party has seen the hat on the roof, only the left edge is refused.
+    const bool hatSeen = engine::req(s.flag[flags::kHatSceneShown], 1);
     bool talk = false;
     double fe = 0;
-    if (player->x <= kLeftEdge && refusedOnce) {
+    if (player->x <= kLeftEdge && hatSeen) {
       s.msg[0] = scr_zq_get_lang_string("obj_event_room_fountain_refused_0");
       s.msg[1] = scr_zq_get_lang_string("obj_event_room_fountain_refused_1");
       if (engine::rge(talked, 1) && engine::rge(timer, kLongWait)) {
@@ -201,7 +202,7 @@ void obj_event_room::stepBeforeFountain() {
       s.facing = kFacingRight;
       player->x = kBackFromLeftEdge;
       talk = true;
-    } else if (player->x <= kLeftEdge && !refusedOnce && engine::rle(s.plot, kKingBeatenPlot)) {
+    } else if (player->x <= kLeftEdge && !hatSeen && engine::rle(s.plot, kKingBeatenPlot)) {
       s.msg[0] = scr_zq_get_lang_string("obj_event_room_fountain_first_0");
       s.msg[1] = scr_zq_get_lang_string("obj_event_room_fountain_first_1");
       s.msg[2] = scr_zq_get_lang_string("obj_event_room_fountain_first_2");
@@ -212,7 +213,7 @@ void obj_event_room::stepBeforeFountain() {
       s.facing = kFacingRight;
       s.plot = kFountainTalkPlot;
       talk = true;
-    } else if (player->y <= kTopLine && !refusedOnce && engine::rlt(s.plot, kFountainOpenPlot)) {
+    } else if (player->y <= kTopLine && !hatSeen && engine::rlt(s.plot, kFountainOpenPlot)) {
       if (engine::rge(s.plot, kFountainTalkPlot)) {
         fe = 2;
         s.msg[0] = scr_zq_get_lang_string("obj_event_room_fountain_not_yet");
@@ -224,7 +225,7 @@ void obj_event_room::stepBeforeFountain() {
       player->y = kBackFromTop;
       if (engine::rle(s.plot, kKingBeatenPlot)) s.plot = kFountainTalkPlot;
       talk = true;
-    } else if (player->x <= kLeftEdge && !refusedOnce && engine::rge(s.plot, kFountainOpenPlot)) {
+    } else if (player->x <= kLeftEdge && !hatSeen && engine::rge(s.plot, kFountainOpenPlot)) {
       s.msg[0] = scr_zq_get_lang_string("obj_event_room_fountain_go_up_0");
       s.msg[1] = scr_zq_get_lang_string("obj_event_room_fountain_go_up_1");
       s.facing = kFacingRight;
