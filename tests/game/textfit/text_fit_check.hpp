@@ -91,7 +91,9 @@ inline std::vector<std::string> textFitFaults(const std::vector<engine::DrawnTex
     const bool letter = detail::oneLetter(t.text);
     if (letter && lastIsLetters) {
       engine::DrawnText& last = shown.back();
-      const bool sameRow = std::min(last.bottom, t.bottom) - std::max(last.top, t.top) > detail::kSlack;
+      // Letters are as tall as their ink, so a mark set high (an apostrophe
+      // after "n") only touches the row it belongs to.
+      const bool sameRow = std::min(last.bottom, t.bottom) - std::max(last.top, t.top) > -detail::kSlack;
       const double step = t.left - last.right;
       if (sameRow && step > -2.5 && step < 3.5) {
         last.text += t.text;
