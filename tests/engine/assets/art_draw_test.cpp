@@ -260,7 +260,7 @@ TEST_P(PlaceTextures, CoverTheWholeTileAndDifferFromThePlainOne) {
 INSTANTIATE_TEST_SUITE_P(Art, PlaceTextures,
                          ::testing::Values("grass", "pavement", "tiles", "cobbles", "road", "checks", "carpet", "dirt",
                                            "rock", "boards", "plaster", "hedge", "treeline", "stone", "cards",
-                                           "housefront", "roof", "lockers", "shelves"),
+                                           "housefront", "roof", "lockers", "shelves", "water", "shore"),
                          [](const auto& kind) { return std::string(kind.param); });
 
 // Scenery stands in a room: drawn, with the room showing round it, and the
@@ -279,7 +279,9 @@ TEST_P(Scenery, IsDrawnWithClearRoundItAndTintedByItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Art, Scenery,
                          ::testing::Values("tree", "bush", "boulder", "lamppost", "fence", "bed", "table", "desk",
-                                           "locker", "shelf", "pillar", "flowers", "tuft", "suit"),
+                                           "locker", "shelf", "pillar", "flowers", "tuft", "suit", "house", "shopfront",
+                                           "civic", "church", "school", "gravestone", "bench", "mailbox", "bin",
+                                           "backwindow"),
                          [](const auto& kind) { return std::string(kind.param); });
 
 }  // namespace
