@@ -211,6 +211,13 @@ void shore(Pixmap& p, Rgba base, uint32_t seed) {
   }
 }
 
+// A crossing over the road: white bars along it on the road's tarmac.
+void crossing(Pixmap& p, Rgba base, uint32_t seed) {
+  speckled(p, base, seed, 7, 112, 92);
+  const int bar = std::max(2, p.height() / 4);
+  for (int y = 0; y < p.height(); y += 2 * bar) p.fillRect(1, y + bar / 2, p.width() - 2, bar, rgb(0xe8e8e0));
+}
+
 const std::map<std::string, Texture>& textures() {
   static const std::map<std::string, Texture> kTextures = {
       {"grass", grass},
@@ -234,6 +241,7 @@ const std::map<std::string, Texture>& textures() {
       {"shelves", shelves},
       {"water", water},
       {"shore", shore},
+      {"crossing", crossing},
   };
   return kTextures;
 }

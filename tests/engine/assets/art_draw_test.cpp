@@ -260,7 +260,7 @@ TEST_P(PlaceTextures, CoverTheWholeTileAndDifferFromThePlainOne) {
 INSTANTIATE_TEST_SUITE_P(Art, PlaceTextures,
                          ::testing::Values("grass", "pavement", "tiles", "cobbles", "road", "checks", "carpet", "dirt",
                                            "rock", "boards", "plaster", "hedge", "treeline", "stone", "cards",
-                                           "housefront", "roof", "lockers", "shelves", "water", "shore"),
+                                           "housefront", "roof", "lockers", "shelves", "water", "shore", "crossing"),
                          [](const auto& kind) { return std::string(kind.param); });
 
 // Scenery stands in a room: drawn, with the room showing round it, and the
