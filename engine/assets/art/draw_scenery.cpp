@@ -188,6 +188,36 @@ void shelves(Pixmap& p, Rgba base, uint32_t seed) {
   }
 }
 
+// The town's outdoors: the sea and its edge.
+void water(Pixmap& p, Rgba base, uint32_t seed) {
+  const int w = p.width(), h = p.height();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) p.set(x, y, (y * 2 / std::max(1, h)) % 2 == 0 ? base : shade(base, 88));
+  // Short crests in rows, each wrapping round the frame so the sea repeats.
+  for (int row = 0; row < std::max(1, h / 5); ++row) {
+    const int y = row * 5 + 2, x0 = static_cast<int>(artSpeckle(row, 3, seed) % static_cast<uint32_t>(w));
+    for (int i = 0; i < std::max(3, w / 4); ++i) p.set((x0 + i) % w, y, shade(base, 135));
+  }
+}
+
+// Wet sand under a line of foam along the top, where the waves come in.
+void shore(Pixmap& p, Rgba base, uint32_t seed) {
+  speckled(p, shade(base, 84), seed, 7, 112, 86);
+  const int w = p.width();
+  for (int x = 0; x < w; ++x) {
+    const int reach = 2 + static_cast<int>((x * 5 / std::max(1, w)) % 3);
+    p.fillRect(x, 0, 1, reach, rgb(0xf0f4f0));
+    p.set(x, reach, shade(base, 70));
+  }
+}
+
+// A crossing over the road: white bars along it on the road's tarmac.
+void crossing(Pixmap& p, Rgba base, uint32_t seed) {
+  speckled(p, base, seed, 7, 112, 92);
+  const int bar = std::max(2, p.height() / 4);
+  for (int y = 0; y < p.height(); y += 2 * bar) p.fillRect(1, y + bar / 2, p.width() - 2, bar, rgb(0xe8e8e0));
+}
+
 const std::map<std::string, Texture>& textures() {
   static const std::map<std::string, Texture> kTextures = {
       {"grass", grass},
@@ -209,6 +239,9 @@ const std::map<std::string, Texture>& textures() {
       {"roof", roof},
       {"lockers", lockers},
       {"shelves", shelves},
+      {"water", water},
+      {"shore", shore},
+      {"crossing", crossing},
   };
   return kTextures;
 }
@@ -331,11 +364,330 @@ void suit(Pixmap& p, Rgba tint, int frame) {
   p.outline(rgb(0xf0f0f0));
 }
 
+// The town's outdoors: the fronts that stand along its streets, seen from
+// the street with their roofs above, and the small things of its yards. Each
+// front is opaque over its whole frame, so it stands in for the wall behind
+// it; its frames are the buildings of one kind in their own colours.
+struct FrontColours {
+  uint32_t wall, roof, trim, door;
+};
+
+void window(Pixmap& p, int x, int y, int w, int h, Rgba frame) {
+  p.fillRect(x - 1, y - 1, w + 2, h + 2, frame);
+  p.fillRect(x, y, w, h, rgb(0x304860));
+  p.fillRect(x, y, w / 2, h / 2, rgb(0x8cb4d4));
+  p.fillRect(x + w / 2, y, 1, h, frame);
+}
+
+void frontDoor(Pixmap& p, int x, int y, int w, int h, Rgba door) {
+  p.fillRect(x - 1, y - 1, w + 2, h + 1, shade(door, 50));
+  p.fillRect(x, y, w, h, door);
+  p.fillRect(x + 2, y + 2, w - 4, h / 3, shade(door, 120));
+  p.fillRect(x + w - 4, y + h / 2, 2, 2, rgb(0xe8d070));
+}
+
+// A roof seen from the street: rows of shingles over the top of the frame.
+void roofBand(Pixmap& p, int top, int h, Rgba roof) {
+  for (int y = top; y < top + h; ++y)
+    for (int x = 0; x < p.width(); ++x)
+      p.set(x, y, (y - top) % 5 == 4 || (x + ((y - top) / 5) * 4) % 8 == 0 ? shade(roof, 70) : roof);
+  p.fillRect(0, top + h - 2, p.width(), 2, shade(roof, 50));
+}
+
+// Several looks of one kind side by side in one frame, each of the frame's
+// width divided by their count; a room's tile picks one by its left edge.
+Scenery sideBySide(int looks, void (*draw)(Pixmap&, Rgba, int)) {
+  return [looks, draw](Pixmap& p, Rgba tint, int) {
+    const int w = p.width() / looks;
+    for (int look = 0; look < looks; ++look) {
+      Pixmap part(w, p.height());
+      draw(part, tint, look);
+      p.paste(part, look * w, 0);
+    }
+  };
+}
+
+// A home: a shingled roof, siding, two windows and a door in the middle.
+void house(Pixmap& p, Rgba, int frame) {
+  static const FrontColours kHouses[] = {{0xe8dcc0, 0x8a3a30, 0xfafaf0, 0x3a6ad0},
+                                         {0xa8c8d8, 0x4a4a5a, 0xf0f0f0, 0x8a4a2a},
+                                         {0xe8d080, 0x6a4a3a, 0xfaf4e0, 0x2a7a4a},
+                                         {0xd0a0a0, 0x3a4a6a, 0xf4ece8, 0x6a3a5a}};
+  const FrontColours& c = kHouses[frame % 4];
+  const int w = p.width(), h = p.height(), roofH = h * 2 / 5;
+  roofBand(p, 0, roofH, rgb(c.roof));
+  for (int y = roofH; y < h; ++y)
+    for (int x = 0; x < w; ++x) p.set(x, y, y % 4 == 3 ? shade(rgb(c.wall), 86) : rgb(c.wall));
+  // A gable over the door, rising into the roof.
+  const int cx = w / 2, gable = w / 6;
+  p.fillPolygon({{cx - gable, roofH}, {cx, roofH - roofH * 2 / 3}, {cx + gable, roofH}}, rgb(c.wall));
+  p.line(cx - gable, roofH, cx, roofH - roofH * 2 / 3, rgb(c.trim));
+  p.line(cx + gable, roofH, cx, roofH - roofH * 2 / 3, rgb(c.trim));
+  p.fillRect(0, roofH, w, 1, rgb(c.trim));
+  const int winW = std::max(6, w / 7), winH = std::max(6, (h - roofH) * 2 / 5), winY = roofH + (h - roofH) / 4;
+  window(p, w / 6 - winW / 2, winY, winW, winH, rgb(c.trim));
+  window(p, w * 5 / 6 - winW / 2, winY, winW, winH, rgb(c.trim));
+  frontDoor(p, cx - w / 12, h - (h - roofH) * 3 / 5, std::max(6, w / 6), (h - roofH) * 3 / 5, rgb(c.door));
+  p.fillRect(0, h - 2, w, 2, shade(rgb(c.wall), 60));
+}
+
+// A shop: a flat cornice, a sign board with the shop's mark, a striped
+// awning and a display window either side of the door.
+void shopfront(Pixmap& p, Rgba, int frame) {
+  static const FrontColours kShops[] = {
+      {0xd8c0a0, 0xc83838, 0xf8f0e0, 0x6a3a20}, {0xb8c8a0, 0x3a8a4a, 0xf8f8e8, 0x2a4a2a},
+      {0xc8b8d8, 0x5a4ab0, 0xf8f0ff, 0x3a2a5a}, {0xe0c890, 0xd08a20, 0xfff8e0, 0x5a3a10},
+      {0xa8d0d0, 0x208a8a, 0xf0fafa, 0x1a4a4a}, {0xe8c8d0, 0xc84880, 0xfff0f4, 0x5a2040}};
+  static const char* const kMarks[] = {"round", "heart", "star", "diamond", "club", "spade"};
+  const FrontColours& c = kShops[frame % 6];
+  const int w = p.width(), h = p.height();
+  p.fill(rgb(c.wall));
+  for (int x = 0; x < w; x += 8) p.fillRect(x, 0, 1, h, shade(rgb(c.wall), 92));
+  p.fillRect(0, 0, w, h / 10, shade(rgb(c.wall), 70));
+  // The sign board with its mark.
+  const int signY = h / 8, signH = h / 5;
+  p.fillRect(w / 4, signY, w / 2, signH, rgb(c.trim));
+  p.strokeRect(w / 4, signY, w / 2, signH, shade(rgb(c.roof), 60));
+  drawShape(p, kMarks[frame % 6], w / 2 - signH / 2 + 2, signY + 2, signH - 4, signH - 4, rgb(c.roof));
+  // The awning, striped, with a scalloped edge.
+  const int awnY = signY + signH + 3, awnH = h / 7;
+  for (int y = awnY; y < awnY + awnH; ++y)
+    for (int x = 0; x < w; ++x) p.set(x, y, (x / 6) % 2 == 0 ? rgb(c.roof) : rgb(0xf4f0e8));
+  for (int x = 0; x < w; x += 6)
+    p.fillEllipse(x, awnY + awnH - 2, 6, 4, (x / 6) % 2 == 0 ? rgb(c.roof) : rgb(0xf4f0e8));
+  // Display windows and the door.
+  const int winY = awnY + awnH + 4, doorW = std::max(8, w / 6);
+  window(p, 4, winY, w / 2 - doorW / 2 - 8, h - winY - 6, shade(rgb(c.door), 130));
+  window(p, w / 2 + doorW / 2 + 4, winY, w / 2 - doorW / 2 - 8, h - winY - 6, shade(rgb(c.door), 130));
+  frontDoor(p, w / 2 - doorW / 2, winY, doorW, h - winY, rgb(c.door));
+  p.fillRect(0, h - 2, w, 2, shade(rgb(c.wall), 55));
+}
+
+// The public buildings: stone with columns under a pediment (the town hall
+// with its clock, the library), the hospital in white with its cross, the
+// police station in blue with its star.
+void civic(Pixmap& p, Rgba, int frame) {
+  static const FrontColours kCivic[] = {{0xd8d0c0, 0x6a6a78, 0xf4f0e8, 0x6a4a2a},
+                                        {0xc8b090, 0x6a3a2a, 0xf0e4d0, 0x4a2a1a},
+                                        {0xf0f2f4, 0x8a9aa8, 0xffffff, 0x5a8ab0},
+                                        {0x7890b8, 0x2a3450, 0xe8ecf4, 0x1a2440}};
+  const int kind = frame % 4;
+  const FrontColours& c = kCivic[kind];
+  const int w = p.width(), h = p.height();
+  const Rgba wall = rgb(c.wall), trim = rgb(c.trim);
+  p.fill(wall);
+  for (int y = 0; y < h; y += 6) p.fillRect(0, y, w, 1, shade(wall, 88));
+  if (kind <= 1) {
+    // A pediment over the top, columns down the front.
+    roofBand(p, 0, h / 6, rgb(c.roof));
+    p.fillPolygon({{w / 8, h / 3}, {w / 2, h / 10}, {w * 7 / 8, h / 3}}, trim);
+    p.fillRect(w / 10, h / 3, w * 8 / 10, 3, trim);
+    if (kind == 0) {
+      p.fillEllipse(w / 2 - 7, h / 6 - 1, 14, 14, rgb(0xfaf6e0));
+      p.strokeEllipse(w / 2 - 7, h / 6 - 1, 14, 14, rgb(0x3a3a3a));
+      p.line(w / 2, h / 6 + 6, w / 2, h / 6 + 2, rgb(0x202020));
+      p.line(w / 2, h / 6 + 6, w / 2 + 3, h / 6 + 6, rgb(0x202020));
+    } else {
+      p.fillRect(w / 2 - 6, h / 6 + 2, 12, 9, rgb(0x8a2a2a));
+      p.fillRect(w / 2 - 5, h / 6 + 3, 5, 7, rgb(0xf4ecd8));
+      p.fillRect(w / 2 + 1, h / 6 + 3, 4, 7, rgb(0xf4ecd8));
+    }
+    for (int i = 0; i < 6; ++i) {
+      const int x = w / 8 + i * (w * 3 / 4 - 6) / 5;
+      p.fillRect(x, h / 3 + 3, 6, h - h / 3 - 7, trim);
+      p.fillRect(x + 1, h / 3 + 3, 2, h - h / 3 - 7, shade(trim, 88));
+    }
+    frontDoor(p, w / 2 - 10, h - h * 2 / 5, 20, h * 2 / 5 - 4, rgb(c.door));
+    p.fillRect(0, h - 4, w, 4, shade(wall, 70));
+    return;
+  }
+  // A flat roof with a sign mark over the door, and rows of windows.
+  p.fillRect(0, 0, w, h / 8, rgb(c.roof));
+  const int markS = h / 5;
+  p.fillRect(w / 2 - markS / 2 - 2, h / 8 + 2, markS + 4, markS + 4, trim);
+  if (kind == 2) {
+    p.fillRect(w / 2 - markS / 2 + markS / 3, h / 8 + 4, markS / 3 + 1, markS, rgb(0xd82830));
+    p.fillRect(w / 2 - markS / 2, h / 8 + 4 + markS / 3, markS, markS / 3 + 1, rgb(0xd82830));
+  } else {
+    drawShape(p, "star", w / 2 - markS / 2, h / 8 + 4, markS, markS, rgb(0xe8c040));
+  }
+  for (int row = 0; row < 2; ++row)
+    for (int i = 0; i < 6; ++i) {
+      if (i == 2 || i == 3) continue;
+      window(p, w / 12 + i * w / 6 - 1, h / 2 - 6 + row * (h / 4), w / 10, h / 6, trim);
+    }
+  frontDoor(p, w / 2 - 10, h - h * 2 / 5, 20, h * 2 / 5 - 3, rgb(c.door));
+  p.fillRect(0, h - 3, w, 3, shade(wall, 65));
+}
+
+// The church: its front in stone under a steep roof, a spire in the
+// middle, a round window over the arched door and tall windows either side,
+// with the churchyard's trees behind it.
+void church(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height();
+  treeline(p, rgb(0x3a6a3a), 11);
+  const Rgba stoneC = shade(tint, 100), dark = shade(tint, 70), roofC = rgb(0x6a4a58), spireC = rgb(0x2a3448);
+  const int eave = h * 2 / 5, cx = w / 2;
+  p.fillPolygon({{w / 10, eave}, {w / 3, h / 4}, {w * 2 / 3, h / 4}, {w * 9 / 10, eave}}, roofC);
+  p.fillRect(w / 10, eave, w * 8 / 10, h - eave, stoneC);
+  for (int y = eave; y < h; y += 5) p.fillRect(w / 10, y, w * 8 / 10, 1, dark);
+  // The tower and its spire.
+  const int towerW = w / 6, towerTop = h * 3 / 10;
+  p.fillRect(cx - towerW / 2, towerTop, towerW, h - towerTop, shade(stoneC, 108));
+  p.fillPolygon({{cx - towerW / 3, towerTop + 1}, {cx, 2}, {cx + towerW / 3, towerTop + 1}}, spireC);
+  p.line(cx, 2, cx + towerW / 3, towerTop + 1, shade(spireC, 160));
+  p.fillRect(cx - 1, 0, 2, 4, rgb(0xe8d070));
+  p.fillEllipse(cx - towerW / 4, towerTop + 4, towerW / 2, towerW / 2, rgb(0xc04858));
+  p.strokeEllipse(cx - towerW / 4, towerTop + 4, towerW / 2, towerW / 2, rgb(0xe8d070));
+  // The arched door.
+  const int doorW = towerW / 2 + 2;
+  p.fillEllipse(cx - doorW / 2, h - h / 3 - doorW / 2, doorW, doorW, rgb(0x5a3018));
+  p.fillRect(cx - doorW / 2, h - h / 3, doorW, h / 3, rgb(0x5a3018));
+  p.fillRect(cx, h - h / 3 - doorW / 2 + 2, 1, h / 3 + doorW / 2, rgb(0x3a1e10));
+  // Tall windows down the nave.
+  for (int i = 0; i < 4; ++i) {
+    const int x =
+        w / 10 + 8 + i * (w * 8 / 10 - towerW - 16) / 6 + (i >= 2 ? towerW + (w * 8 / 10 - towerW - 16) / 3 : 0);
+    p.fillEllipse(x, eave + 6, 8, 8, rgb(0x4a6aa8));
+    p.fillRect(x, eave + 10, 8, h / 4, rgb(0x4a6aa8));
+    p.fillRect(x + 3, eave + 8, 2, h / 4, rgb(0xd8c070));
+  }
+  p.fillRect(w / 10, h - 3, w * 8 / 10, 3, shade(stoneC, 60));
+}
+
+// The school: a long brick building with a flat roof and rows of windows;
+// frame 0 is its middle with the entrance under a clock and a flag, frame 1
+// a wing.
+void school(Pixmap& p, Rgba tint, int frame) {
+  const int w = p.width(), h = p.height();
+  const Rgba brick = rgb(0xb86848), trim = rgb(0xf0ece0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) p.set(x, y, y % 4 == 3 || (x + (y / 4 % 2) * 5) % 10 == 0 ? shade(brick, 78) : brick);
+  p.fillRect(0, 0, w, h / 8, shade(tint, 80));
+  p.fillRect(0, h / 8, w, 2, trim);
+  const int winW = 14, winH = h / 5;
+  for (int row = 0; row < 2; ++row)
+    for (int x = 8; x + winW < w; x += 26) {
+      if (frame == 0 && x + winW > w / 2 - 34 && x < w / 2 + 34) continue;
+      window(p, x, h / 4 + row * (h / 3), winW, winH, trim);
+    }
+  if (frame == 0) {
+    const int cx = w / 2;
+    p.fillRect(cx - 30, h / 8 + 2, 60, h - h / 8 - 2, shade(tint, 100));
+    p.fillRect(cx - 30, h / 8 + 2, 60, 3, trim);
+    p.fillEllipse(cx - 9, h / 8 + 6, 18, 18, rgb(0xfaf8ec));
+    p.strokeEllipse(cx - 9, h / 8 + 6, 18, 18, rgb(0x303030));
+    p.line(cx, h / 8 + 15, cx, h / 8 + 9, rgb(0x202020));
+    p.line(cx, h / 8 + 15, cx + 4, h / 8 + 15, rgb(0x202020));
+    // The flagpole on the roof.
+    p.fillRect(cx + 22, 0, 1, h / 8 + 2, rgb(0x606060));
+    p.fillRect(cx + 23, 1, 8, 5, rgb(0xd83838));
+    p.fillRect(cx - 26, h / 2 + 4, 52, 3, trim);
+  }
+  p.fillRect(0, h - 3, w, 3, shade(brick, 55));
+}
+
+// A gravestone: frame 0 rounded, 1 a cross, 2 a low slab, 3 a mossy stone.
+void gravestone(Pixmap& p, Rgba tint, int frame) {
+  const int w = p.width(), h = p.height();
+  const Rgba stoneC = shade(tint, 110), dark = shade(tint, 60);
+  switch (frame % 4) {
+    case 0:
+      p.fillEllipse(1, 0, w - 2, w - 2, stoneC);
+      p.fillRect(1, w / 2, w - 2, h - w / 2 - 2, stoneC);
+      p.fillRect(w / 4, h / 3, w / 2, 1, dark);
+      p.fillRect(w / 4, h / 3 + 3, w / 2, 1, dark);
+      break;
+    case 1:
+      p.fillRect(w / 2 - 2, 0, 4, h - 2, stoneC);
+      p.fillRect(w / 6, h / 5, w * 2 / 3, 4, stoneC);
+      break;
+    case 2:
+      p.fillRect(1, h / 3, w - 2, h * 2 / 3 - 2, stoneC);
+      p.fillRect(w / 4, h / 2, w / 2, 1, dark);
+      break;
+    default:
+      p.fillEllipse(0, h / 4, w, h * 3 / 4 - 1, stoneC);
+      p.fillEllipse(w / 5, h / 4, w / 2, h / 4, rgb(0x5a8a3a));
+      break;
+  }
+  p.fillRect(0, h - 2, w, 2, rgb(0x3a5a2a));
+  p.outline(shade(tint, 35));
+}
+
+// A window in a back wall, its light on inside.
+void backwindow(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height();
+  p.fill(shade(tint, 60));
+  p.fillRect(2, 2, w - 4, h - 4, rgb(0xf0d890));
+  p.fillRect(2, 2, w - 4, h / 3, rgb(0xf8ecc0));
+  p.fillRect(w / 2, 2, 1, h - 4, shade(tint, 60));
+  p.fillRect(0, h - 3, w, 3, shade(tint, 120));
+}
+
+// A bench of slats on two legs, seen from the front.
+void bench(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height();
+  p.fillRect(0, h / 5, w, 3, tint);
+  p.fillRect(0, h / 5 + 4, w, 3, tint);
+  p.fillRect(0, h / 2 + 2, w, 4, shade(tint, 120));
+  p.fillRect(2, h / 2 + 6, 3, h / 2 - 6, rgb(0x303038));
+  p.fillRect(w - 5, h / 2 + 6, 3, h / 2 - 6, rgb(0x303038));
+  p.outline(shade(tint, 40));
+}
+
+// A mailbox on its post.
+void mailbox(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height();
+  p.fillRect(w / 2 - 1, h / 3, 3, h - h / 3, rgb(0x5a3a20));
+  p.fillEllipse(1, 0, w - 2, h / 3, rgb(0x3a68c0));
+  p.fillRect(1, h / 6, w - 2, h / 6 + 1, rgb(0x3a68c0));
+  p.fillRect(w - 4, 1, 2, h / 4, rgb(0xe03030));
+  p.outline(rgb(0x1a2a40));
+}
+
+// A trash bin with its lid: frame 1 lies knocked over.
+void bin(Pixmap& p, Rgba tint, int frame) {
+  const int w = p.width(), h = p.height();
+  if (frame % 2 == 0) {
+    p.fillRect(2, h / 5, w - 4, h - h / 5, tint);
+    for (int x = 4; x < w - 4; x += 4) p.fillRect(x, h / 4 + 2, 1, h - h / 4 - 4, shade(tint, 75));
+    p.fillRect(0, h / 8, w, h / 8 + 1, shade(tint, 120));
+  } else {
+    p.fillRect(0, h / 2, w, h / 2 - 1, tint);
+    p.fillEllipse(w - h / 2, h / 2, h / 2, h / 2 - 1, shade(tint, 70));
+    p.fillRect(2, h - 3, 4, 2, rgb(0xe8e0c8));
+  }
+  p.outline(shade(tint, 40));
+}
+
 const std::map<std::string, Scenery>& scenery() {
   static const std::map<std::string, Scenery> kScenery = {
-      {"tree", tree}, {"bush", bush},     {"boulder", boulder}, {"lamppost", lamppost}, {"fence", fence},
-      {"bed", bed},   {"table", table},   {"desk", desk},       {"locker", locker},     {"shelf", shelf},
-      {"pew", pew},   {"pillar", pillar}, {"flowers", flowers}, {"tuft", tuft},         {"suit", suit},
+      {"tree", tree},
+      {"bush", bush},
+      {"boulder", boulder},
+      {"lamppost", lamppost},
+      {"fence", fence},
+      {"bed", bed},
+      {"table", table},
+      {"desk", desk},
+      {"locker", locker},
+      {"shelf", shelf},
+      {"pew", pew},
+      {"pillar", pillar},
+      {"flowers", flowers},
+      {"tuft", tuft},
+      {"suit", suit},
+      {"house", sideBySide(4, house)},
+      {"shopfront", sideBySide(6, shopfront)},
+      {"civic", sideBySide(4, civic)},
+      {"church", church},
+      {"school", sideBySide(2, school)},
+      {"gravestone", sideBySide(4, gravestone)},
+      {"bench", bench},
+      {"mailbox", mailbox},
+      {"bin", sideBySide(2, bin)},
+      {"backwindow", backwindow},
   };
   return kScenery;
 }

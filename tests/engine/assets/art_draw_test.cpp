@@ -260,7 +260,7 @@ TEST_P(PlaceTextures, CoverTheWholeTileAndDifferFromThePlainOne) {
 INSTANTIATE_TEST_SUITE_P(Art, PlaceTextures,
                          ::testing::Values("grass", "pavement", "tiles", "cobbles", "road", "checks", "carpet", "dirt",
                                            "rock", "boards", "plaster", "hedge", "treeline", "stone", "cards",
-                                           "housefront", "roof", "lockers", "shelves"),
+                                           "housefront", "roof", "lockers", "shelves", "water", "shore", "crossing"),
                          [](const auto& kind) { return std::string(kind.param); });
 
 // Scenery stands in a room: drawn, with the room showing round it, and the
@@ -279,8 +279,52 @@ TEST_P(Scenery, IsDrawnWithClearRoundItAndTintedByItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Art, Scenery,
                          ::testing::Values("tree", "bush", "boulder", "lamppost", "fence", "bed", "table", "desk",
-                                           "locker", "shelf", "pillar", "flowers", "tuft", "suit"),
+                                           "locker", "shelf", "pillar", "flowers", "tuft", "suit", "house", "shopfront",
+                                           "civic", "church", "school", "gravestone", "bench", "mailbox", "bin",
+                                           "backwindow"),
                          [](const auto& kind) { return std::string(kind.param); });
+
+// The town's fronts stand in for the walls behind them, so they cover their
+// whole frame; a kind with several looks holds them side by side, each a
+// building of its own.
+struct FrontCase {
+  const char* kind;
+  int looks;
+  bool opaque;
+};
+
+void PrintTo(const FrontCase& c, std::ostream* os) { *os << c.kind; }
+
+class TownFronts : public ::testing::TestWithParam<FrontCase> {};
+
+TEST_P(TownFronts, HoldTheirLooksSideBySideAndCoverTheirFrame) {
+  const int lookW = 40, h = 40;
+  ArtEntry e = entry(Role::Prop, lookW * GetParam().looks, h);
+  e.shapes = {GetParam().kind};
+  e.world = "light";
+  const Pixmap p = drawFrame(e, palette(), 0);
+  if (GetParam().opaque) {
+    EXPECT_EQ(opaquePixels(p), p.width() * h);
+  }
+  std::set<std::vector<uint8_t>> looks;
+  for (int look = 0; look < GetParam().looks; ++look) {
+    std::vector<uint8_t> part;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < lookW; ++x) {
+        const Rgba c = p.at(look * lookW + x, y);
+        part.insert(part.end(), {c.r, c.g, c.b, c.a});
+      }
+    looks.insert(part);
+  }
+  EXPECT_EQ(looks.size(), static_cast<size_t>(GetParam().looks));
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, TownFronts,
+                         ::testing::Values(FrontCase{"house", 4, true}, FrontCase{"shopfront", 6, true},
+                                           FrontCase{"civic", 4, true}, FrontCase{"school", 2, true},
+                                           FrontCase{"church", 1, true}, FrontCase{"gravestone", 4, false},
+                                           FrontCase{"bin", 2, false}),
+                         [](const auto& c) { return std::string(c.param.kind); });
 
 }  // namespace
 }  // namespace engine::art
