@@ -263,6 +263,10 @@ INSTANTIATE_TEST_SUITE_P(Art, PlaceTextures,
                                            "housefront", "roof", "lockers", "shelves"),
                          [](const auto& kind) { return std::string(kind.param); });
 
+INSTANTIATE_TEST_SUITE_P(Field, PlaceTextures,
+                         ::testing::Values("meadow", "wornpath", "hedgebank", "bankface", "board"),
+                         [](const auto& kind) { return std::string(kind.param); });
+
 // Scenery stands in a room: drawn, with the room showing round it, and the
 // same each time; tinted by the place it belongs to.
 class Scenery : public ::testing::TestWithParam<const char*> {};
@@ -280,6 +284,10 @@ TEST_P(Scenery, IsDrawnWithClearRoundItAndTintedByItsPlace) {
 INSTANTIATE_TEST_SUITE_P(Art, Scenery,
                          ::testing::Values("tree", "bush", "boulder", "lamppost", "fence", "bed", "table", "desk",
                                            "locker", "shelf", "pillar", "flowers", "tuft", "suit"),
+                         [](const auto& kind) { return std::string(kind.param); });
+
+INSTANTIATE_TEST_SUITE_P(Field, Scenery,
+                         ::testing::Values("tallgrass", "flowerbed", "stones", "trodden", "awning", "crate"),
                          [](const auto& kind) { return std::string(kind.param); });
 
 }  // namespace
