@@ -27,37 +27,50 @@ UNIT = 20
 MEADOW, PATH, BOARD = "spr_floor_field", "spr_floor_field_path", "spr_floor_field_board"
 FRINGE, TALLGRASS = "spr_decor_fringe_field", "spr_decor_tallgrass_field"
 FLOWERS, STONES, TUFT = "spr_decor_flowerbed_field", "spr_decor_stones_field", "spr_decor_tuft_field"
-BUSH, TRODDEN = "spr_decor_bush_field", "spr_decor_trodden_field"
+BUSH, BOULDER, TRODDEN = "spr_decor_bush_field", "spr_decor_boulder_field", "spr_decor_trodden_field"
 
-# Each room's own look: how many flower beds and stones per 100 000 square
-# px of meadow, the bushes' spacing along the banks, whether its way is a
-# board, where its board lies (x0, y0, x1, y1), the height its way across
-# runs at where the doors' middle will not do, the places nothing is strewn
-# on (puzzles), the forest's first trees, and a stall (its front's x0, y, x1).
+# Each room's own look. `meadow`: the shade of its grass, each stretch of the
+# field its own, from the violet by the great door to the plum of the checker
+# fields; `flowers`, `stones`: beds and stones per 100 000 square px of
+# meadow; `bushes`: their spacing along the banks; `rocks`: boulders among
+# them; `lined`: flowers planted along the ways up; `board`: where the
+# checker pieces' board lies (x0, y0, x1, y1); `boardway`: the way across is
+# a board; `way`: the height the way across runs at, where the doors' middle
+# will not do; `ways`: the ways themselves, where they wind; `keep`: places
+# nothing is strewn on (the puzzles); `trees`: the forest's first trees;
+# `stall`: a stall's front (x0, y, x1).
 ROOMS = {
-    "room_field_start": dict(flowers=3, stones=5, bushes=220),
+    "room_field_start": dict(rocks=True, flowers=3, stones=5, bushes=220),
     "room_field1": dict(flowers=4, stones=2, bushes=300),
-    "room_field2": dict(flowers=2, stones=3, bushes=180),
-    "room_field2A": dict(flowers=12, stones=1, bushes=160),
-    "room_field3": dict(flowers=14, stones=1, bushes=400),
-    "room_field4": dict(flowers=3, stones=4, bushes=240),
-    "room_field_boxpuzzle": dict(flowers=1, stones=6, bushes=260, keep=[(440, 320, 900, 620)]),
-    "room_field_checkers1": dict(flowers=1, stones=2, bushes=280, board=(500, 240, 1460, 360), way=320),
-    "room_field_checkers3": dict(flowers=3, stones=1, bushes=200, boardway=True),
-    "room_field_checkers4": dict(flowers=1, stones=2, bushes=280, board=(500, 240, 1460, 360), way=320),
-    "room_field_checkers5": dict(flowers=2, stones=2, bushes=340, boardway=True),
-    "room_field_checkers6": dict(flowers=1, stones=2, bushes=280, board=(500, 240, 1460, 320), way=300),
-    "room_field_checkers7": dict(flowers=4, stones=1, bushes=240, boardway=True),
-    "room_field_checkersboss": dict(flowers=1, stones=2, bushes=300, board=(340, 240, 1260, 720)),
-    "room_field_forest": dict(flowers=2, stones=3, bushes=140, trees=True),
-    "room_field_getzared": dict(flowers=5, stones=3, bushes=260),
-    "room_field_maze": dict(flowers=1, stones=1, bushes=0, maze=True),
-    "room_field_puzzle1": dict(flowers=2, stones=2, bushes=260, keep=[(360, 260, 700, 480), (880, 300, 1340, 480)]),
-    "room_field_puzzle2": dict(flowers=2, stones=2, bushes=220, keep=[(360, 260, 760, 520)]),
-    "room_field_puzzletutorial": dict(flowers=3, stones=2, bushes=240, keep=[(80, 100, 460, 300)]),
-    "room_field_secret1": dict(flowers=0, stones=9, bushes=0, keep=[(940, 120, 1200, 280), (1260, 220, 1360, 340)]),
-    "room_field_shop1": dict(flowers=5, stones=1, bushes=260, stall=(800, 80, 920)),
-    "room_field_topchef": dict(flowers=6, stones=1, bushes=200, stall=(380, 120, 580)),
+    "room_field2": dict(lined=True, flowers=2, stones=3, bushes=180),
+    "room_field2A": dict(lined=True, flowers=12, stones=1, bushes=160),
+    "room_field_puzzle1": dict(meadow="blue", flowers=2, stones=2, bushes=260,
+                               keep=[(360, 260, 700, 480), (880, 300, 1340, 480)]),
+    "room_field_topchef": dict(lined=True, meadow="blue", flowers=6, stones=1, bushes=200, stall=(380, 120, 580)),
+    "room_field_puzzle2": dict(rocks=True, meadow="blue", flowers=2, stones=2, bushes=220, keep=[(360, 260, 760, 520)]),
+    # The maze's way winds round its hedges: south past the first, east, north
+    # past the short one and east to the gap in the north wall.
+    "room_field_maze": dict(meadow="blue", flowers=1, stones=1, bushes=0, maze=True,
+                            ways=[(0, 400, 560, 440), (520, 400, 560, 960), (520, 920, 1040, 960),
+                                  (1000, 360, 1040, 960), (1000, 360, 1780, 400), (1740, 120, 1780, 400)]),
+    "room_field_getzared": dict(rocks=True, meadow="blue", flowers=5, stones=3, bushes=260),
+    "room_field3": dict(meadow="dusk", flowers=14, stones=1, bushes=400),
+    "room_field_shop1": dict(meadow="dusk", flowers=5, stones=1, bushes=260, stall=(800, 80, 920)),
+    "room_field_puzzletutorial": dict(meadow="dusk", flowers=3, stones=2, bushes=240, keep=[(80, 100, 460, 300)]),
+    "room_field4": dict(meadow="dusk", flowers=3, stones=4, bushes=240),
+    "room_field_boxpuzzle": dict(rocks=True, meadow="dusk", flowers=1, stones=6, bushes=260,
+                                 keep=[(440, 320, 900, 620)]),
+    "room_field_secret1": dict(rocks=True, meadow="dusk", flowers=0, stones=9, bushes=0,
+                               keep=[(940, 120, 1200, 280), (1260, 220, 1360, 340)],
+                               ways=[(0, 400, 1240, 440), (1200, 260, 1240, 440), (1200, 260, 1560, 300)]),
+    "room_field_checkers1": dict(meadow="plum", flowers=1, stones=2, bushes=280, board=(500, 240, 1460, 360), way=320),
+    "room_field_checkers4": dict(meadow="plum", flowers=1, stones=2, bushes=280, board=(500, 240, 1460, 360), way=320),
+    "room_field_checkers5": dict(meadow="plum", flowers=2, stones=2, bushes=340, boardway=True),
+    "room_field_checkers6": dict(meadow="plum", flowers=1, stones=2, bushes=280, board=(500, 240, 1460, 320), way=300),
+    "room_field_checkers3": dict(meadow="plum", flowers=3, stones=1, bushes=200, boardway=True),
+    "room_field_checkers7": dict(meadow="plum", flowers=4, stones=1, bushes=240, boardway=True),
+    "room_field_checkersboss": dict(meadow="plum", flowers=1, stones=2, bushes=300, board=(340, 240, 1260, 720)),
+    "room_field_forest": dict(meadow="dusk", flowers=2, stones=3, bushes=140, trees=True),
 }
 
 
@@ -110,14 +123,15 @@ def paths(room, way=None):
         x0 = 0 if any(d[0] <= 0 for d in sides) else min(xs + [W / 2]) - 20
         x1 = W if any(d[2] >= W for d in sides) else max(xs + [W / 2]) + 20
         out.append((x0, trunk_y, x1, trunk_y + 40))
-    elif len(xs) >= 2:
+    elif len(xs) >= 2 and max(xs) - min(xs) >= 40:
         out.append((min(xs) - 20, trunk_y, max(xs) + 20, trunk_y + 40))
+    trunk = bool(out)
     for d in ends:
         cx = round(((d[0] + d[2]) / 2 - 20) / 40) * 40
         if d[1] < H / 2:
             out.append((cx, min(d[3], 120), cx + 40, trunk_y))
         else:
-            out.append((cx, trunk_y + 40, cx + 40, H))
+            out.append((cx, trunk_y + (40 if trunk else 0), cx + 40, H))
     return [(int(a), int(b), int(c), int(d)) for a, b, c, d in out if c > a and d > b]
 
 
@@ -178,7 +192,7 @@ def dress(lines, name):
     seed = sum(map(ord, name))
     out = [HEADER]
 
-    ways = paths(room, look.get("way"))
+    ways = look.get("ways") or paths(room, look.get("way"))
     boards = [look["board"]] if "board" in look else []
     if look.get("boardway"):
         # Two squares deep, so that the road reads as a board and not a dashed line.
@@ -193,9 +207,10 @@ def dress(lines, name):
         pts += [(x + size // 2, y + size // 2)]
         return all(inside_any(px, py, solids + ways + boards) for px, py in pts)
 
+    grass = MEADOW + ("_" + look["meadow"] if "meadow" in look else "")
     meadow = [(x, y) for x, y in cells_of(W, H, 40) if not covered(x, y, 40)]
     for x0, y0, x1, y1 in runs(meadow, 40):
-        out.append(tile(MEADOW, DEPTH_FLOOR, x0, y0, 40, 40, hrepeat=(x1 - x0) // 40, vrepeat=(y1 - y0) // 40))
+        out.append(tile(grass, DEPTH_FLOOR, x0, y0, 40, 40, hrepeat=(x1 - x0) // 40, vrepeat=(y1 - y0) // 40))
     for x0, y0, x1, y1 in boards:
         cols, rows = (x1 - x0) // 40, (y1 - y0) // 40
         if cols >= 2 and rows >= 2:
@@ -234,6 +249,7 @@ def dress(lines, name):
         if w % 40 and h % 40:
             out.append(tile(sprite, DEPTH_WALL, x0 + cols * 40, y0 + rows * 40, 20, 20))
     scenery, flat = [], []
+    feet = [(a, b, a + 20, b + 40) for a, b in spots]
     for x0, x1, y1, fh in faces(solids, H):
         wall = next(s for s in solids if s[0] == x0 and s[2] == x1 and s[3] == y1)
         face = "spr_wallface_field_maze" if look.get("maze") and inner(wall) else "spr_wallface_field"
@@ -241,10 +257,11 @@ def dress(lines, name):
         out.append(tile(face, DEPTH_FACE, x0, y1 - fh, 40, fh, top=40 - fh, hrepeat=whole))
         if (x1 - x0) % 40 >= 20:
             out.append(tile(face, DEPTH_FACE, x0 + whole * 40, y1 - fh, 20, fh, top=40 - fh))
-        # Tall grass against the bank's foot, in clumps with gaps between.
+        # Tall grass against the bank's foot, in clumps with gaps between,
+        # clear of the doors and of whoever stands there.
         x = x0 + rand(seed, x0, 1) % 60
         while x + 40 <= x1:
-            if not near(x, y1, x + 40, y1 + 20, doors, 20) and not near(x, y1, x + 40, y1 + 20, [(a, b, a + 20, b + 40) for a, b in spots], 0):
+            if not near(x, y1, x + 40, y1 + 20, doors + feet, 20):
                 scenery.append(tile(TALLGRASS, DEPTH_SCENERY, x, y1 - 12, 40, 20))
             x += 60 + rand(seed, x, 2) % 120
         # Bushes sitting on the bank.
@@ -253,7 +270,8 @@ def dress(lines, name):
             x = x0 + 40 + rand(seed, x0, 3) % spacing
             while x + 40 <= x1 - 20:
                 if not near(x, y1 - 80, x + 40, y1 + 40, doors, 20):
-                    scenery.append(tile(BUSH, DEPTH_SCENERY, x, y1 - fh - 18, 40, 30))
+                    rock = look.get("rocks") and rand(seed, x, 9) % 3 == 0
+                    scenery.append(tile(BOULDER if rock else BUSH, DEPTH_SCENERY, x, y1 - fh - 18, 40, 30))
                 x += spacing + rand(seed, x, 4) % 60
     # Grass along the rim of the banks below the meadow.
     for x0, y0, x1, y1 in solids:
@@ -263,6 +281,8 @@ def dress(lines, name):
         while x + 40 <= x1:
             if not near(x, y0 - 20, x + 40, y0 + 10, doors, 20):
                 scenery.append(tile(TALLGRASS, DEPTH_SCENERY, x, y0 - 10, 40, 20))
+                if look.get("rocks") and y1 - y0 >= 60 and rand(seed, x, 10) % 2 == 0:
+                    scenery.append(tile(BOULDER, DEPTH_SCENERY, x + 50, y0 + 16, 40, 30))
             x += 80 + rand(seed, x, 6) % 140
 
     # The ways' edges fray: short grass over them here and there.
@@ -277,6 +297,16 @@ def dress(lines, name):
                     flat.append(tile(FRINGE, DEPTH_SCATTER, x, edge, 20, 8, hrepeat=n))
                 x += 20 * n + 40 + rand(seed, x, salt + 10) % 140
 
+    # Flowers planted along the ways up to the candy trees and the stalls.
+    if look.get("lined"):
+        for x0, y0, x1, y1 in ways:
+            if y1 - y0 <= x1 - x0:
+                continue
+            for y in range(y0 + 30, y1 - 40, 50):
+                for x in (x0 - 24, x1 + 4):
+                    if not near(x, y, x + 20, y + 20, solids + doors, 4):
+                        flat.append(tile(FLOWERS, DEPTH_SCATTER, x, y, 20, 20, left=20 * (rand(seed, x, y) % 4)))
+
     # Trodden earth round the signposts, a stone or two beside.
     for sx, sy in room["signs"]:
         flat.append(tile(TRODDEN, DEPTH_SCATTER, sx - 20, sy + 4, 60, 30))
@@ -285,6 +315,8 @@ def dress(lines, name):
     # Flower beds, stones and tufts strewn over the meadow, clear of the
     # ways, the doors, the puzzles and what stands in the room.
     keep = solids + doors + ways + boards + look.get("keep", [])
+    if look.get("lined"):
+        keep += [(x0 - 30, y0, x1 + 30, y1) for x0, y0, x1, y1 in ways]
     people = [(x - 30, y - 20, x + 50, y + 60) for x, y in spots]
     area = W * H / 100000
     taken = []
@@ -320,7 +352,8 @@ def dress(lines, name):
                         scenery.append(tile("spr_decor_tree_forest", DEPTH_SCENERY, x0 - 20, y, 60, 80))
     if "stall" in look:
         x0, y, x1 = look["stall"]
-        scenery.append(tile("spr_decor_awning_field", DEPTH_SCENERY, x0 - 20, y - 70, 40, 30, hrepeat=(x1 - x0 + 40) // 40))
+        canopy = (x1 - x0 + 40) // 40
+        scenery.append(tile("spr_decor_awning_field", DEPTH_SCENERY, x0 - 20, y - 70, 40, 30, hrepeat=canopy))
         for cx, cy in ((x0 - 44, y - 22), (x0 - 64, y - 22), (x1 + 24, y - 22), (x0 - 54, y - 40)):
             scenery.append(tile("spr_decor_crate_field", DEPTH_SCENERY, cx, cy, 20, 20))
 
