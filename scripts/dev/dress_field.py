@@ -273,16 +273,19 @@ def dress(lines, name):
                     rock = look.get("rocks") and rand(seed, x, 9) % 3 == 0
                     scenery.append(tile(BOULDER if rock else BUSH, DEPTH_SCENERY, x, y1 - fh - 18, 40, 30))
                 x += spacing + rand(seed, x, 4) % 60
-    # Grass along the rim of the banks below the meadow.
+    # Grass along the rim of the banks whose top edge the meadow meets (the
+    # bottom wall, the checker halls' blocks), bushes or boulders on the deep ones.
     for x0, y0, x1, y1 in solids:
-        if y1 < H or y0 <= 0:
+        if y0 <= 0 or x1 - x0 < 80 or inside_any((x0 + x1) / 2, y0 - 1, solids):
             continue
         x = x0 + rand(seed, x0, 5) % 80
         while x + 40 <= x1:
             if not near(x, y0 - 20, x + 40, y0 + 10, doors, 20):
                 scenery.append(tile(TALLGRASS, DEPTH_SCENERY, x, y0 - 10, 40, 20))
-                if look.get("rocks") and y1 - y0 >= 60 and rand(seed, x, 10) % 2 == 0:
-                    scenery.append(tile(BOULDER, DEPTH_SCENERY, x + 50, y0 + 16, 40, 30))
+                if y1 - y0 >= 60 and x + 90 <= x1 and rand(seed, x, 10) % 2 == 0:
+                    rock = look.get("rocks") or y1 < H
+                    scenery.append(tile(BOULDER if rock and rand(seed, x, 11) % 2 else BUSH, DEPTH_SCENERY,
+                                        x + 50, y0 + 16, 40, 30))
             x += 80 + rand(seed, x, 6) % 140
 
     # The ways' edges fray: short grass over them here and there.
@@ -309,8 +312,10 @@ def dress(lines, name):
 
     # Trodden earth round the signposts, a stone or two beside.
     for sx, sy in room["signs"]:
-        flat.append(tile(TRODDEN, DEPTH_SCATTER, sx - 20, sy + 4, 60, 30))
-        flat.append(tile(STONES, DEPTH_SCATTER, sx + 34, sy + 16, 20, 20, left=20 * (rand(seed, sx) % 4)))
+        # (A sign stands twice its frame's size in the dark world: the earth
+        # spreads round its foot, in front of it.)
+        flat.append(tile(TRODDEN, DEPTH_SCATTER, sx - 20, sy + 18, 80, 36))
+        flat.append(tile(STONES, DEPTH_SCATTER, sx + 58, sy + 26, 20, 20, left=20 * (rand(seed, sx) % 4)))
 
     # Flower beds, stones and tufts strewn over the meadow, clear of the
     # ways, the doors, the puzzles and what stands in the room.
@@ -318,6 +323,7 @@ def dress(lines, name):
     if look.get("lined"):
         keep += [(x0 - 30, y0, x1 + 30, y1) for x0, y0, x1, y1 in ways]
     people = [(x - 30, y - 20, x + 50, y + 60) for x, y in spots]
+    people += [(x - 30, y, x + 90, y + 70) for x, y in room["signs"]]
     area = W * H / 100000
     taken = []
 

@@ -205,7 +205,7 @@ void meadow(Pixmap& p, Rgba base, uint32_t seed) {
   p.fill(base);
   // Broad, faint patches so that copies side by side do not read as a grid.
   for (int i = 0; i < 3; ++i)
-    wrappedBlob(p, spot(i, 1, seed, w), spot(i, 2, seed, h), w / 2, h / 3, shade(base, i % 2 ? 108 : 93));
+    wrappedBlob(p, spot(i, 1, seed, w), spot(i, 2, seed, h), w / 2, h / 3, shade(base, i % 2 ? 105 : 95));
   // Blades: a light tip over a darker foot, leaning either way.
   for (int i = 0; i < w * h / 45; ++i) {
     const int x = spot(i, 3, seed, w), y = spot(i, 4, seed, h), lean = i % 2 ? 1 : -1;
