@@ -259,15 +259,19 @@ def dress(lines, name):
     return lines[:start] + out + lines[end:]
 
 
-def main(argv):
+def main(argv, dress_room=None, pattern="*.room"):
+    """Dresses the files named, or every file of data/rooms that `pattern`
+    matches, with `dress_room(lines, file name)` (this script's own dress by
+    default); a room it returns None for is left as it is."""
+    dress_room = dress_room or dress
     here = os.path.join(os.path.dirname(__file__), "..", "..")
-    files = argv[1:] or sorted(glob.glob(os.path.join(here, "data", "rooms", "*.room")))
+    files = argv[1:] or sorted(glob.glob(os.path.join(here, "data", "rooms", pattern)))
     dressed = 0
     for path in files:
         with open(path, encoding="utf-8") as f:
             lines = f.read().split("\n")
         name = os.path.basename(path)
-        new = dress(lines, name)
+        new = dress_room(lines, name)
         if new is None:
             continue
         with open(path, "w", encoding="utf-8") as f:

@@ -218,6 +218,92 @@ void crossing(Pixmap& p, Rgba base, uint32_t seed) {
   for (int y = 0; y < p.height(); y += 2 * bar) p.fillRect(1, y + bar / 2, p.width() - 2, bar, rgb(0xe8e8e0));
 }
 
+// The field: a meadow of the dark world, the earth its ways have worn, the
+// hedged banks round it and the board its checker pieces play on. Every
+// texture wraps at its frame's edges, so a floor of copies shows no seam.
+void wrappedBlob(Pixmap& p, int x, int y, int w, int h, Rgba c) {
+  for (int dy = -p.height(); dy <= p.height(); dy += p.height())
+    for (int dx = -p.width(); dx <= p.width(); dx += p.width()) p.fillEllipse(x + dx, y + dy, w, h, c);
+}
+
+int spot(int i, int salt, uint32_t seed, int range) {
+  return static_cast<int>(artSpeckle(i, salt, seed) % static_cast<uint32_t>(std::max(1, range)));
+}
+
+void meadow(Pixmap& p, Rgba base, uint32_t seed) {
+  const int w = p.width(), h = p.height();
+  p.fill(base);
+  // Broad, faint patches so that copies side by side do not read as a grid.
+  for (int i = 0; i < 3; ++i)
+    wrappedBlob(p, spot(i, 1, seed, w), spot(i, 2, seed, h), w / 2, h / 3, shade(base, i % 2 ? 105 : 95));
+  // Blades: a light tip over a darker foot, leaning either way.
+  for (int i = 0; i < w * h / 45; ++i) {
+    const int x = spot(i, 3, seed, w), y = spot(i, 4, seed, h), lean = i % 2 ? 1 : -1;
+    p.set(x, y, shade(base, 122));
+    p.set((x + lean + w) % w, (y + h - 1) % h, shade(base, 142));
+  }
+  for (int i = 0; i < w * h / 120; ++i) p.set(spot(i, 5, seed, w), spot(i, 6, seed, h), shade(base, 74));
+}
+
+void wornpath(Pixmap& p, Rgba base, uint32_t seed) {
+  const int w = p.width(), h = p.height();
+  speckled(p, base, seed, 9, 112, 88);
+  // Pebbles pressed into the earth: a light top over a shadow.
+  for (int i = 0; i < w * h / 90; ++i) {
+    const int x = spot(i, 7, seed, w - 1), y = spot(i, 8, seed, h - 1);
+    p.fillRect(x, y, 2, 1, shade(base, 135));
+    p.set(x, y + 1, shade(base, 70));
+  }
+}
+
+// A bank of dense leaves seen from above: round clumps over dark hollows,
+// kept darker than the bushes that sit on it.
+void hedgebank(Pixmap& p, Rgba base, uint32_t seed) {
+  const int w = p.width(), h = p.height();
+  p.fill(shade(base, 42));
+  for (int cy = 0; cy < h; cy += 10)
+    for (int cx = 0; cx < w; cx += 10) {
+      const int i = cx * 31 + cy, x = cx + spot(i, 9, seed, 5) - 2, y = cy + spot(i, 10, seed, 5) - 2;
+      wrappedBlob(p, x - 1, y, 13, 11, shade(base, 62));
+      wrappedBlob(p, x, y, 9, 7, shade(base, 78));
+      wrappedBlob(p, x + 2, y + 1, 3, 2, shade(base, 104));
+    }
+}
+
+// The front of a bank where it meets the meadow: its leaves hang in lobes
+// over a shaded side, with grass grown up against its foot.
+void bankface(Pixmap& p, Rgba base, uint32_t seed) {
+  const int w = p.width(), h = p.height(), lobes = h * 11 / 20;
+  hedgebank(p, base, seed);
+  p.fillRect(0, lobes, w, h - lobes, shade(base, 34));
+  for (int x = 0; x < w; x += 10) {
+    p.fillEllipse(x - 1, lobes - 7, 12, 11, shade(base, 62));
+    p.fillEllipse(x + 1, lobes - 7, 8, 7, shade(base, 84));
+    p.fillEllipse(x + 2, lobes - 6, 3, 2, shade(base, 112));
+  }
+  for (int x = 0; x < w; ++x) {
+    const int tall = 3 + spot(x, 11, seed, h / 4);
+    p.line(x, h - 2, x + (x % 3) - 1, h - 2 - tall, shade(base, x % 2 ? 72 : 100));
+  }
+  p.fillRect(0, h - 1, w, 1, shade(base, 26));
+}
+
+// The checker pieces' board: two squares across and down, the dark ones
+// sunk a little, faint seams between them; quiet, so the pieces stand out.
+void board(Pixmap& p, Rgba base, uint32_t seed) {
+  const int w = p.width(), h = p.height();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const bool dark = ((x * 2 / w) + (y * 2 / h)) % 2 == 1;
+      Rgba c = dark ? shade(base, 74) : shade(base, 104);
+      if (x % (w / 2) == 0 || y % (h / 2) == 0)
+        c = shade(base, 62);
+      else if (artSpeckle(x, y, seed) % 13 == 0)
+        c = shade(c, 110);
+      p.set(x, y, c);
+    }
+}
+
 const std::map<std::string, Texture>& textures() {
   static const std::map<std::string, Texture> kTextures = {
       {"grass", grass},
@@ -242,6 +328,11 @@ const std::map<std::string, Texture>& textures() {
       {"water", water},
       {"shore", shore},
       {"crossing", crossing},
+      {"meadow", meadow},
+      {"wornpath", wornpath},
+      {"hedgebank", hedgebank},
+      {"bankface", bankface},
+      {"board", board},
   };
   return kTextures;
 }
@@ -661,6 +752,93 @@ void bin(Pixmap& p, Rgba tint, int frame) {
   p.outline(shade(tint, 40));
 }
 
+// The field's scenery. Kinds with variants draw one in each square of the
+// frame (the frame's height across), so a tile picks one by its left edge.
+void tallgrass(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height();
+  for (int x = 1; x < w - 1; x += 2) {
+    const int top = static_cast<int>(artSpeckle(x, 13, static_cast<uint32_t>(w * 7 + h)) %
+                                     static_cast<uint32_t>(std::max(1, h / 2)));
+    const int lean = static_cast<int>(artSpeckle(x, 17, static_cast<uint32_t>(h)) % 3) - 1;
+    p.line(x, h - 1, x + lean, top, shade(tint, x % 4 ? 96 : 126));
+    p.set(x + lean, top, shade(tint, 150));
+  }
+  p.fillRect(0, h - 1, w, 1, shade(tint, 55));
+}
+
+void flowerbed(Pixmap& p, Rgba tint, int) {
+  static const uint32_t kPetals[] = {0xf05888, 0xf0d050, 0xe8e8f8, 0x60d8e8};
+  const int h = p.height(), beds = std::max(1, p.width() / std::max(1, h));
+  const Rgba leaf = mix(rgb(0x2a6a58), tint, 30);
+  for (int b = 0; b < beds; ++b) {
+    const int left = b * h;
+    p.fillEllipse(left + 1, h / 4, h - 2, h * 3 / 4 - 1, shade(leaf, 70));
+    p.fillEllipse(left + 3, h / 4 + 1, h - 7, h / 2, leaf);
+    const Rgba petal = rgb(kPetals[b % 4]);
+    for (int i = 0; i < 4; ++i) {
+      const int x = left + 2 + static_cast<int>(artSpeckle(b, i, 21) % static_cast<uint32_t>(std::max(1, h - 7)));
+      const int y = 1 + static_cast<int>(artSpeckle(i, b, 23) % static_cast<uint32_t>(std::max(1, h - 8)));
+      p.fillRect(x, y + 1, 5, 3, petal);
+      p.fillRect(x + 1, y, 3, 5, petal);
+      p.fillRect(x + 2, y + 2, 1, 1, rgb(0xf8e070));
+      p.set(x + 2, y + 4, shade(petal, 70));
+    }
+  }
+}
+
+void stones(Pixmap& p, Rgba tint, int) {
+  const int h = p.height(), groups = std::max(1, p.width() / std::max(1, h));
+  const Rgba grey = mix(rgb(0x8a88a0), tint, 25);
+  for (int g = 0; g < groups; ++g)
+    for (int i = 0; i <= g % 3; ++i) {
+      const int sw = h / 2 + static_cast<int>(artSpeckle(g, i, 31) % static_cast<uint32_t>(std::max(1, h / 3)));
+      const int x = g * h + static_cast<int>(artSpeckle(i, g, 37) % static_cast<uint32_t>(std::max(1, h - sw)));
+      const int y = h / 4 + static_cast<int>(artSpeckle(g, i, 41) % static_cast<uint32_t>(std::max(1, h / 2)));
+      p.fillEllipse(x, y + 1, sw, sw * 2 / 3, shade(grey, 55));
+      p.fillEllipse(x, y, sw, sw * 2 / 3, grey);
+      p.fillEllipse(x + 1, y, sw / 2, sw / 4 + 1, shade(grey, 125));
+    }
+}
+
+// Earth trodden bare where feet stop, as round a signpost; its edge frays
+// into the grass.
+void trodden(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height();
+  p.fillEllipse(w / 8, h / 6, w * 3 / 4, h * 2 / 3, tint);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (p.at(x, y).a == 0 && artSpeckle(x, y, 43) % 3 == 0 &&
+          (p.at(x - 2, y).a || p.at(x + 2, y).a || p.at(x, y - 2).a || p.at(x, y + 2).a))
+        p.set(x, y, shade(tint, 92));
+  for (int i = 0; i < w * h / 60; ++i) {
+    const int x = static_cast<int>(artSpeckle(i, 47, 5) % static_cast<uint32_t>(w));
+    const int y = static_cast<int>(artSpeckle(i, 53, 5) % static_cast<uint32_t>(h));
+    if (p.at(x, y).a) p.set(x, y, shade(tint, 125));
+  }
+}
+
+// A stall's striped canopy, its edge hanging in scallops.
+void awning(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height(), stripe = std::max(2, w / 10), body = h * 2 / 3;
+  for (int x = 0; x < w; ++x) {
+    const Rgba c = (x / stripe) % 2 ? rgb(0xf0e2c8) : rgb(0xc83c78);
+    p.fillRect(x, 0, 1, body, c);
+    const int dip = (x % stripe) * (stripe - 1 - x % stripe) * 4 / std::max(1, stripe);
+    p.fillRect(x, body, 1, std::min(h - body, 1 + dip), c);
+  }
+  p.fillRect(0, 0, w, 2, rgb(0x6a2048));
+  p.outline(rgb(0x3a1028));
+}
+
+void crate(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height();
+  p.fillRect(0, 0, w, h, rgb(0x8a5a34));
+  for (int y = h / 3; y < h; y += h / 3) p.fillRect(0, y, w, 1, rgb(0x5a3a1c));
+  p.line(1, 1, w - 2, h - 2, rgb(0x6a4424));
+  p.fillRect(0, 0, w, 1, rgb(0xb07a48));
+  p.strokeRect(0, 0, w, h, rgb(0x3a2410));
+}
+
 const std::map<std::string, Scenery>& scenery() {
   static const std::map<std::string, Scenery> kScenery = {
       {"tree", tree},
@@ -688,6 +866,12 @@ const std::map<std::string, Scenery>& scenery() {
       {"mailbox", mailbox},
       {"bin", sideBySide(2, bin)},
       {"backwindow", backwindow},
+      {"tallgrass", tallgrass},
+      {"flowerbed", flowerbed},
+      {"stones", stones},
+      {"trodden", trodden},
+      {"awning", awning},
+      {"crate", crate},
   };
   return kScenery;
 }

@@ -263,6 +263,10 @@ INSTANTIATE_TEST_SUITE_P(Art, PlaceTextures,
                                            "housefront", "roof", "lockers", "shelves", "water", "shore", "crossing"),
                          [](const auto& kind) { return std::string(kind.param); });
 
+INSTANTIATE_TEST_SUITE_P(Field, PlaceTextures,
+                         ::testing::Values("meadow", "wornpath", "hedgebank", "bankface", "board"),
+                         [](const auto& kind) { return std::string(kind.param); });
+
 // Scenery stands in a room: drawn, with the room showing round it, and the
 // same each time; tinted by the place it belongs to.
 class Scenery : public ::testing::TestWithParam<const char*> {};
@@ -325,6 +329,9 @@ INSTANTIATE_TEST_SUITE_P(Art, TownFronts,
                                            FrontCase{"church", 1, true}, FrontCase{"gravestone", 4, false},
                                            FrontCase{"bin", 2, false}),
                          [](const auto& c) { return std::string(c.param.kind); });
+INSTANTIATE_TEST_SUITE_P(Field, Scenery,
+                         ::testing::Values("tallgrass", "flowerbed", "stones", "trodden", "awning", "crate"),
+                         [](const auto& kind) { return std::string(kind.param); });
 
 }  // namespace
 }  // namespace engine::art
