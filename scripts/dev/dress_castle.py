@@ -16,7 +16,7 @@ ROOMS = os.path.join(os.path.dirname(__file__), "..", "..", "data", "rooms")
 
 # The floor of each room: (sprite, frame width, frame height).
 F = {k: ("spr_floor_cc_" + k, s, s) for k, s in
-     [("1f", 40), ("2f", 20), ("3f", 40), ("4f", 20), ("5f", 20), ("6f", 40), ("throne", 40), ("roof", 40)]}
+     [("1f", 40), ("2f", 20), ("3f", 40), ("4f", 20), ("5f", 20), ("6f", 80), ("throne", 40), ("roof", 40)]}
 FLOOR = {
     "room_cc_entrance": F["1f"], "room_cc_1f": F["1f"],
     "room_cc_2f": F["2f"], "room_cc_durer1": F["2f"], "room_cc_durer2": F["2f"], "room_cc_razara": F["2f"],
@@ -33,6 +33,7 @@ PRISON = {"room_cc_prison2", "room_cc_prison_cells", "room_cc_prison_previrer", 
 PLAIN = {"room_cc_virer", "room_cc_durer1", "room_cc_durer2"}
 LEAVE = {"room_cc_elevator", "room_cc_prisonelevator", "room_cc_fountain"}
 # Runners: (x, y, w, h, down) in the rooms that have one.
+STAIRS = {"room_cc_prefountain": (560, 0, 160, 120)}
 RUNNERS = {
     "room_cc_entrance": [(600, 240, 80, 640, True)],
     "room_cc_throneroom": [(40, 600, 1200, 80, False), (260, 280, 80, 320, True)],
@@ -123,8 +124,11 @@ def dress(name, text):
         if s == "spr_floor_castle":
             spr, sw, sh = FLOOR[name]
             rects = [(x, y, w * hr, h * vr)]
-            for (rx, ry, rw, rh, _) in RUNNERS.get(name, []):
-                rects = [r for rect in rects for r in subtract(rect, (rx, ry, rw, rh))]
+            holes = [r[:4] for r in RUNNERS.get(name, [])] + ([STAIRS[name]] if name in STAIRS else [])
+            for hole in holes:
+                rects = [r for rect in rects for r in subtract(rect, hole)]
+            if name in STAIRS:
+                new += cover("spr_floor_cc_stairs", 1000010, *STAIRS[name], 40, 20)
             for r in rects:
                 new += cover(spr, 1000010, *r, sw, sh)
             for (rx, ry, rw, rh, down) in RUNNERS.get(name, []):
@@ -135,8 +139,8 @@ def dress(name, text):
             if name in DAIS:
                 new.append(tile("spr_decor_cc_dais", 1000008, *DAIS[name], 180, 160))
         elif s == "spr_wall_castle" and name in ROOF:
-            if y == 0 and x == 0 and hr * w == width:
-                new += cover("spr_wall_cc_sky", 1000000, 0, 0, width, vr * h - 40, 40, 40)
+            if y == 0:
+                new += cover("spr_wall_cc_sky", 1000000, x, 0, hr * w, vr * h - 40, 40, 40)
             elif y + vr * h == height and x == 0 and hr * w == width:
                 new += cover("spr_wallface_cc_battlement", 999995, 0, y, width, 40, 40, 40)
                 new += cover("spr_wall_cc_sky", 1000000, 0, y + 40, width, vr * h - 40, 40, 40)
@@ -162,6 +166,12 @@ def dress(name, text):
         elif s == "spr_decor_pillar" and name in PRISON:
             # The free-standing stretch of a cell's front: bars like the rest.
             new += cover("spr_wallface_cc_cellbars", 999995, x, y, int(20 * float(f.get("xscale", 1))), 40, 40, 40)
+        elif s == "spr_decor_pillar" and "xscale" in f:
+            # A free-standing block (a trap room's pen): a stretch of wall like
+            # the others, so that it looks as solid as it is.
+            bw = round(20 * float(f["xscale"]))
+            bh = round(60 * float(f.get("yscale", 1)))
+            new += cover("spr_wall_castle", 1000000, x, y, bw, bh, 20, 20)
         elif s == "spr_decor_pillar" and name not in PRISON:
             if name in ROOF:
                 continue
@@ -186,8 +196,8 @@ def main():
     for name in sorted(set(FLOOR) | PRISON):
         path = os.path.join(ROOMS, name + ".room")
         text = open(path).read()
-        if "spr_floor_castle " not in text and "spr_wallface_prison " not in text:
-            continue  # dressed already
+        if "_cc_" in text.split("\ninst ", 1)[0].replace("room_cc_", ""):
+            continue  # dressed already: its tiles are its own
         open(path, "w").write(dress(name, text))
 
 

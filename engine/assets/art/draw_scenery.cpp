@@ -211,6 +211,28 @@ void cardtiles(Pixmap& p, Rgba base, uint32_t) {
     }
 }
 
+// A board of great squares, dark and the floor's colour, a thin rim round
+// each light one.
+void board(Pixmap& p, Rgba base, uint32_t) {
+  const int w = p.width(), h = p.height();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const bool light = ((x * 2 / w) + (y * 2 / h)) % 2 == 0;
+      const bool rim = x % (w / 2) == 0 || y % (h / 2) == 0;
+      p.set(x, y, !light ? shade(base, 28) : rim ? shade(base, 130) : base);
+    }
+}
+
+// Steps going up the frame: each tread lit along its nose, its riser dark.
+void stairs(Pixmap& p, Rgba base, uint32_t) {
+  const int w = p.width(), h = p.height(), step = std::max(4, h / 2);
+  for (int y = 0; y < h; ++y) {
+    const int in = y % step;
+    const Rgba c = in == 0 ? shade(base, 140) : in > step * 2 / 3 ? shade(base, 60) : shade(base, 105);
+    p.fillRect(0, y, w, 1, c);
+  }
+}
+
 // A floor of diamonds in two tones, the lattice picked out in a light line.
 void harlequin(Pixmap& p, Rgba base, uint32_t) {
   const int w = p.width(), h = p.height(), side = std::max(2, std::min(w, h) / 2);
@@ -375,6 +397,8 @@ const std::map<std::string, Texture>& textures() {
       {"shelves", shelves},
       // The card castle and its prison.
       {"cardtiles", cardtiles},
+      {"board", board},
+      {"stairs", stairs},
       {"harlequin", harlequin},
       {"runner", [](Pixmap& p, Rgba b, uint32_t s) { runner(p, b, s, false); }},
       {"runner_down", [](Pixmap& p, Rgba b, uint32_t s) { runner(p, b, s, true); }},
