@@ -5,12 +5,11 @@ pillars, banners and suit reliefs along the back wall, a runner and the dais
 in the throne room, the roof open to the sky behind battlements, and the
 prison's dark stone with bars, chains and torches. Only tile lines change;
 rooms whose objects draw the whole picture (the elevator cabs, the fountain)
-are left as they are.
+are not among them. A room already dressed so is left alone.
 
   dress_castle.py            (rewrites the area's room files in data/rooms)
 """
 import os
-import re
 
 ROOMS = os.path.join(os.path.dirname(__file__), "..", "..", "data", "rooms")
 
@@ -28,12 +27,13 @@ FLOOR = {
 ROOF = {"room_cc_preroof", "room_cc_kingbattle", "room_cc_prefountain"}
 PRISON = {"room_cc_prison2", "room_cc_prison_cells", "room_cc_prison_previrer", "room_cc_prison_to_elevator",
           "room_cc_prisondadodi", "room_cc_virer"}
-# Rooms whose own objects draw over most of the room: only their floor and
-# walls change, nothing is hung on their walls.
-PLAIN = {"room_cc_virer", "room_cc_durer1", "room_cc_durer2"}
-LEAVE = {"room_cc_elevator", "room_cc_prisonelevator", "room_cc_fountain"}
-# Runners: (x, y, w, h, down) in the rooms that have one.
+# The Virer's room: its backdrop object draws over the top of the room, so
+# only its floor and walls change and nothing hangs on its walls. (The trap
+# rooms get nothing in their halls either: only walls are dressed there.)
+PLAIN = {"room_cc_virer"}
+# Steps up to a way out at the top: (x, y, w, h).
 STAIRS = {"room_cc_prefountain": (560, 0, 160, 120)}
+# Runners: (x, y, w, h, down) in the rooms that have one.
 RUNNERS = {
     "room_cc_entrance": [(600, 240, 80, 640, True)],
     "room_cc_throneroom": [(40, 600, 1200, 80, False), (260, 280, 80, 320, True)],
