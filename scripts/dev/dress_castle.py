@@ -40,6 +40,15 @@ RUNNERS = {
     "room_cc_1f": [(1240, 400, 320, 80, False)],
 }
 DAIS = {"room_cc_throneroom": (220, 120)}
+# Rugs with a suit on the rooms off the stairs, so that each room differs from
+# its storey: (x, y, suit) with the suits spade, heart, diamond, club.
+SPADE, HEART, DIAMOND, CLUB = range(4)
+RUGS = {
+    "room_cc_razara": [(340, 300, HEART), (840, 300, HEART)],
+    "room_cc_zirer": [(340, 380, SPADE), (840, 380, SPADE)],
+    "room_cc_vadudu": [(80, 360, DIAMOND), (580, 360, CLUB), (1000, 360, HEART)],
+    "room_cc_dadodi": [(580, 360, CLUB)],
+}
 # Objects hung on the back wall that scenery keeps clear of: their frame size.
 WALL_OBJECTS = {"obj_castle_torch": (40, 80), "obj_bluhpainting": (80, 80)}
 # Places on the walls that the rooms' scenes use, kept clear as well.
@@ -136,6 +145,8 @@ def dress(name, text):
                     new += cover("spr_floor_cc_runner_down", 1000009, rx, ry, rw, rh, 80, 20)
                 else:
                     new += cover("spr_floor_cc_runner", 1000009, rx, ry, rw, rh, 20, 80)
+            for (gx, gy, suit) in RUGS.get(name, []):
+                new.append(tile("spr_decor_cc_rug", 1000008, gx, gy, 120, 80, left=120 * suit))
             if name in DAIS:
                 new.append(tile("spr_decor_cc_dais", 1000008, *DAIS[name], 180, 160))
         elif s == "spr_wall_castle" and name in ROOF:

@@ -568,6 +568,17 @@ void banner(Pixmap& p, Rgba, int suit) {
   p.outline(rgb(0x181820));
 }
 
+// A rug with a gold border and its suit large in the middle.
+void rug(Pixmap& p, Rgba, int suit) {
+  const int w = p.width(), h = p.height(), inset = std::max(3, h / 10);
+  const Rgba gold = rgb(0xd8b048), cloth = redSuit(suit) ? rgb(0x8a1830) : rgb(0x23234a);
+  p.fill(gold);
+  p.fillRect(2, 2, w - 4, h - 4, cloth);
+  p.strokeRect(inset, inset, w - 2 * inset, h - 2 * inset, gold);
+  const int size = h / 2;
+  drawShape(p, kSuitNames[suit], (w - size) / 2, (h - size) / 2, size, size, gold);
+}
+
 // A suit carved in a round plaque of the wall's stone.
 void relief(Pixmap& p, Rgba tint, int suit) {
   const int w = p.width(), h = p.height();
@@ -655,6 +666,7 @@ const std::map<std::string, Scenery>& scenery() {
       {"cardpillar", [](Pixmap& p, Rgba t, int) { suitsAcross(p, t, cardpillar); }},
       {"banner", [](Pixmap& p, Rgba t, int) { suitsAcross(p, t, banner); }},
       {"relief", [](Pixmap& p, Rgba t, int) { suitsAcross(p, t, relief); }},
+      {"rug", [](Pixmap& p, Rgba t, int) { suitsAcross(p, t, rug); }},
       {"throne", throne},
       {"dais", dais},
       {"chains", chains},
