@@ -40,6 +40,24 @@ RUNNERS = {
     "room_cc_1f": [(1240, 400, 320, 80, False)],
 }
 DAIS = {"room_cc_throneroom": (220, 120)}
+# The prison's worn ways from door to door: (x, y, w, h).
+PATHS = {
+    "room_cc_prison2": [(40, 320, 1520, 80)],
+    "room_cc_prison_to_elevator": [(40, 320, 880, 80)],
+    "room_cc_prison_previrer": [(40, 320, 1200, 80)],
+    "room_cc_prisondadodi": [(40, 320, 1520, 80)],
+    "room_cc_prison_cells": [(400, 560, 840, 80)],
+}
+# Drains and straw on the prison's floors: (x, y, sprite, w, h).
+GRATE, STRAW = "spr_decor_cc_grate", "spr_decor_cc_straw"
+PRISON_FLOOR = {
+    "room_cc_prison2": [(380, 520, GRATE, 40, 40), (1180, 520, GRATE, 40, 40)],
+    "room_cc_prison_to_elevator": [(460, 520, GRATE, 40, 40)],
+    "room_cc_prison_previrer": [(300, 520, GRATE, 40, 40), (300, 180, GRATE, 40, 40)],
+    "room_cc_prisondadodi": [(300, 520, GRATE, 40, 40), (1100, 200, GRATE, 40, 40)],
+    "room_cc_prison_cells": [(480, 300, STRAW, 40, 20), (980, 160, STRAW, 40, 20), (80, 420, STRAW, 40, 20),
+                             (300, 160, STRAW, 40, 20), (760, 600, GRATE, 40, 40)],
+}
 # Rugs with a suit on the rooms off the stairs, so that each room differs from
 # its storey: (x, y, suit) with the suits spade, heart, diamond, club.
 SPADE, HEART, DIAMOND, CLUB = range(4)
@@ -130,7 +148,19 @@ def dress(name, text):
         x, y = int(f["x"]), int(f["y"])
         w, h = int(f["w"]), int(f["h"])
         hr, vr = int(f.get("hrepeat", 1)), int(f.get("vrepeat", 1))
-        if s == "spr_floor_castle":
+        if s == "spr_floor_prison" and name in PATHS:
+            # The worn way between the doors in broad slabs, the flagstones
+            # round it.
+            rects = [(x, y, w * hr, h * vr)]
+            for hole in PATHS[name]:
+                rects = [r for rect in rects for r in subtract(rect, hole)]
+            for r in rects:
+                new += cover(s, 1000010, *r, 20, 20)
+            for r in PATHS[name]:
+                new += cover("spr_floor_cc_prisonpath", 1000010, *r, 40, 40)
+            for (gx, gy, spr, gw, gh) in PRISON_FLOOR.get(name, []):
+                new.append(tile(spr, 1000008, gx, gy, gw, gh))
+        elif s == "spr_floor_castle":
             spr, sw, sh = FLOOR[name]
             rects = [(x, y, w * hr, h * vr)]
             holes = [r[:4] for r in RUNNERS.get(name, [])] + ([STAIRS[name]] if name in STAIRS else [])

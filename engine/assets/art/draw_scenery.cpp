@@ -615,6 +615,29 @@ void dais(Pixmap& p, Rgba tint, int) {
   p.outline(shade(tint, 40));
 }
 
+// A drain in the floor: an iron grate over the dark.
+void grate(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height();
+  const Rgba iron = rgb(0x3a3a44), shine = rgb(0x6a6a78);
+  p.fillRect(0, 0, w, h, iron);
+  p.fillRect(2, 2, w - 4, h - 4, rgb(0x0c0c10));
+  for (int x = 5; x < w - 3; x += 5) p.fillRect(x, 2, 2, h - 4, iron);
+  p.fillRect(0, 0, w, 1, shine);
+  p.fillRect(0, 0, 1, h, shine);
+}
+
+// Loose straw strewn on a cell's floor.
+void straw(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height();
+  static const uint32_t kStalks[] = {0xc8a848, 0xa88830, 0xe0c868};
+  for (int i = 0; i < w; ++i) {
+    const int x = static_cast<int>(artSpeckle(i, 1, 7) % static_cast<uint32_t>(w));
+    const int y = h / 4 + static_cast<int>(artSpeckle(i, 2, 7) % static_cast<uint32_t>(std::max(1, h / 2)));
+    const int lean = static_cast<int>(artSpeckle(i, 3, 7) % 7) - 3;
+    p.line(x, y, x + lean, y + 3, rgb(kStalks[i % 3]));
+  }
+}
+
 // Two chains hanging from the wall, a shackle at each end.
 void chains(Pixmap& p, Rgba, int) {
   const int w = p.width(), h = p.height();
@@ -670,6 +693,8 @@ const std::map<std::string, Scenery>& scenery() {
       {"throne", throne},
       {"dais", dais},
       {"chains", chains},
+      {"grate", grate},
+      {"straw", straw},
       {"torch", [](Pixmap& p, Rgba t, int f) { torch(p, t, f, rgb(0xf07820), rgb(0xffe070)); }},
       {"torch_white", [](Pixmap& p, Rgba t, int f) { torch(p, t, f, rgb(0xc8d8f0), rgb(0xffffff)); }},
   };
