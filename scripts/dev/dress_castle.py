@@ -38,6 +38,7 @@ RUNNERS = {
     "room_cc_entrance": [(600, 240, 80, 640, True)],
     "room_cc_throneroom": [(40, 600, 1200, 80, False), (260, 280, 80, 320, True)],
     "room_cc_1f": [(1240, 400, 320, 80, False)],
+    "room_cc_preroof": [(40, 320, 1200, 80, False)],
 }
 DAIS = {"room_cc_throneroom": (220, 120)}
 # The prison's worn ways from door to door: (x, y, w, h).
