@@ -282,5 +282,46 @@ INSTANTIATE_TEST_SUITE_P(Art, Scenery,
                                            "locker", "shelf", "pillar", "flowers", "tuft", "suit"),
                          [](const auto& kind) { return std::string(kind.param); });
 
+INSTANTIATE_TEST_SUITE_P(CardCastle, PlaceTextures,
+                         ::testing::Values("cardtiles", "board", "harlequin", "runner", "runner_down", "stairs",
+                                           "cardback", "battlement", "sky", "slabs", "flagstones", "dungeon",
+                                           "cellbars"),
+                         [](const auto& kind) { return std::string(kind.param); });
+
+INSTANTIATE_TEST_SUITE_P(CardCastle, Scenery,
+                         ::testing::Values("cardpillar", "banner", "relief", "rug", "throne", "dais", "chains", "grate",
+                                           "straw", "torch", "torch_white"),
+                         [](const auto& kind) { return std::string(kind.param); });
+
+// A room's tile takes one quarter of a suited kind's frame, so each quarter
+// is the whole thing, drawn alike (one outline) but with a suit of its own.
+class SuitsSideBySide : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SuitsSideBySide, EachQuarterOfTheFrameIsTheWholeThingWithItsOwnSuit) {
+  ArtEntry e = entry(Role::Prop, 80, 40);
+  e.shapes = {GetParam()};
+  e.world = "dark";
+  const Pixmap p = drawFrame(e, palette(), 0);
+  std::set<std::vector<uint8_t>> looks;
+  std::set<std::vector<bool>> outlines;
+  for (int q = 0; q < 4; ++q) {
+    Pixmap part(20, 40);
+    std::vector<bool> outline;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 20; ++x) {
+        part.set(x, y, p.at(q * 20 + x, y));
+        outline.push_back(p.at(q * 20 + x, y).a != 0);
+      }
+    EXPECT_GE(opaquePixels(part), 40) << "quarter " << q << " is (nearly) empty";
+    looks.insert(part.bytes());
+    outlines.insert(outline);
+  }
+  EXPECT_EQ(looks.size(), 4u) << "a suit twice";
+  EXPECT_EQ(outlines.size(), 1u) << "the quarters are not one thing drawn four times";
+}
+
+INSTANTIATE_TEST_SUITE_P(CardCastle, SuitsSideBySide, ::testing::Values("cardpillar", "banner", "relief", "rug"),
+                         [](const auto& kind) { return std::string(kind.param); });
+
 }  // namespace
 }  // namespace engine::art
