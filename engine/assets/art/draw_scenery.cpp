@@ -5,6 +5,7 @@
 // the plain ones; scenery is drawn in its own colours, the place's colour
 // (its world) tinting what has no colour of its own.
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -304,6 +305,191 @@ void board(Pixmap& p, Rgba base, uint32_t seed) {
     }
 }
 
+// The card castle and its prison.
+const char* const kSuitNames[] = {"spade", "heart", "diamond", "club"};
+bool redSuit(int suit) { return suit == 1 || suit == 2; }
+
+// Floor tiles with a card's pip in each; a frame of two tiles each way shows
+// all four suits.
+void cardtiles(Pixmap& p, Rgba base, uint32_t) {
+  const int w = p.width(), h = p.height();
+  const int across = w >= 40 ? 2 : 1, down = h >= 40 ? 2 : 1, tw = w / across, th = h / down;
+  p.fill(base);
+  for (int ty = 0; ty < down; ++ty)
+    for (int tx = 0; tx < across; ++tx) {
+      const int x = tx * tw, y = ty * th, suit = (ty * 2 + tx + ty) % 4;
+      p.fillRect(x, y, tw, 1, shade(base, 140));
+      p.fillRect(x, y, 1, th, shade(base, 140));
+      p.fillRect(x, y + th - 1, tw, 1, shade(base, 65));
+      p.fillRect(x + tw - 1, y, 1, th, shade(base, 65));
+      drawShape(p, kSuitNames[suit], x + tw / 3, y + th / 3, tw / 3 + 1, th / 3 + 1,
+                redSuit(suit) ? shade(base, 150) : shade(base, 60));
+    }
+}
+
+// A board of great squares, dark and the floor's colour, a thin rim round
+// each light one.
+void castleBoard(Pixmap& p, Rgba base, uint32_t) {
+  const int w = p.width(), h = p.height();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const bool light = ((x * 2 / w) + (y * 2 / h)) % 2 == 0;
+      const bool rim = x % (w / 2) == 0 || y % (h / 2) == 0;
+      p.set(x, y, !light ? shade(base, 28) : rim ? shade(base, 130) : base);
+    }
+}
+
+// Steps going up the frame: each tread lit along its nose, its riser dark.
+void stairs(Pixmap& p, Rgba base, uint32_t) {
+  const int w = p.width(), h = p.height(), step = std::max(4, h / 2);
+  for (int y = 0; y < h; ++y) {
+    const int in = y % step;
+    const Rgba c = in == 0 ? shade(base, 140) : in > step * 2 / 3 ? shade(base, 60) : shade(base, 105);
+    p.fillRect(0, y, w, 1, c);
+  }
+}
+
+// A floor of diamonds in two tones, the lattice picked out in a light line.
+void harlequin(Pixmap& p, Rgba base, uint32_t) {
+  const int w = p.width(), h = p.height(), side = std::max(2, std::min(w, h) / 2);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int u = x + y, v = x - y + 4 * w;
+      const bool edge = u % side == 0 || v % side == 0;
+      const bool dark = (u / side + v / side) % 2 == 0;
+      p.set(x, y, edge ? shade(base, 135) : dark ? shade(base, 72) : base);
+    }
+}
+
+// A long carpet with gold edges, running across (or down) the frame, a
+// diamond in the middle of each length.
+void runner(Pixmap& p, Rgba base, uint32_t, bool down) {
+  const int w = p.width(), h = p.height(), across = down ? w : h, along = down ? h : w;
+  const Rgba gold = rgb(0xd8b048);
+  auto put = [&](int a, int c, Rgba col) { down ? p.set(c, a, col) : p.set(a, c, col); };
+  for (int a = 0; a < along; ++a)
+    for (int c = 0; c < across; ++c) {
+      const int fromEdge = std::min(c, across - 1 - c);
+      Rgba col = fromEdge < 2 ? gold : fromEdge == 2 ? shade(base, 55) : base;
+      const int da = std::abs(a - along / 2), dc = std::abs(c - across / 2);
+      if (fromEdge > 3 && da + dc < across / 4 && da + dc >= across / 4 - 2) col = gold;
+      put(a, c, col);
+    }
+}
+
+// The backs of cards side by side, one to each square of the frame: a pale
+// rim, a fine lattice and a suit in an oval, the suits in turn.
+void cardback(Pixmap& p, Rgba base, uint32_t seed) {
+  const int h = p.height(), cards = std::max(1, p.width() / std::max(1, h));
+  for (int c = 0; c < cards; ++c) {
+    const int x0 = c * p.width() / cards, w = (c + 1) * p.width() / cards - x0;
+    p.fillRect(x0, 0, w, h, shade(base, 45));
+    p.fillRect(x0 + 1, 1, w - 2, h - 2, mix(base, rgb(0xf0f0f0), 70));
+    p.fillRect(x0 + 3, 3, w - 6, h - 6, base);
+    for (int y = 4; y < h - 4; ++y)
+      for (int x = 4; x < w - 4; ++x)
+        if ((x + y) % 6 == 0 || (x - y + h) % 6 == 0) p.set(x0 + x, y, shade(base, 122));
+    const int ow = std::max(4, w / 2), oh = std::max(4, h * 3 / 5);
+    p.fillEllipse(x0 + (w - ow) / 2, (h - oh) / 2, ow, oh, mix(base, rgb(0xf0f0f0), 60));
+    const int suit = static_cast<int>((seed + static_cast<uint32_t>(c)) % 4);
+    drawShape(p, kSuitNames[suit], x0 + w / 2 - ow / 4, h / 2 - oh / 4, ow / 2, oh / 2,
+              redSuit(suit) ? rgb(0xd02038) : shade(base, 50));
+  }
+}
+
+// A parapet against the night: merlons of stone with the sky between them,
+// the wall's blocks below.
+void battlement(Pixmap& p, Rgba base, uint32_t) {
+  const int w = p.width(), h = p.height(), top = h / 2;
+  p.fill(rgb(0x141630));
+  p.fillRect(0, 0, w / 2, top, shade(base, 110));
+  p.fillRect(0, 0, w / 2, 2, shade(base, 140));
+  p.fillRect(w / 2 - 2, 0, 2, top, shade(base, 70));
+  for (int y = top; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int row = (y - top) / 5, sx = (x + (row % 2) * w / 4) % w;
+      p.set(x, y, (y - top) % 5 == 4 || sx % (w / 2) == 0 ? shade(base, 65) : base);
+    }
+  p.fillRect(0, top, w, 2, shade(base, 140));
+  p.set(w * 3 / 4, top / 3, rgb(0xf0f0d0));
+}
+
+// The dark world's night sky: a few stars, some brighter.
+void sky(Pixmap& p, Rgba, uint32_t seed) {
+  const Rgba night = rgb(0x141630);
+  p.fill(night);
+  for (int y = 0; y < p.height(); ++y)
+    for (int x = 0; x < p.width(); ++x) {
+      const uint32_t s = artSpeckle(x, y, seed) % 97;
+      if (s == 0)
+        p.set(x, y, rgb(0xf0f0d0));
+      else if (s < 3)
+        p.set(x, y, rgb(0x5a5a8a));
+    }
+}
+
+// Broad stone slabs in offset rows, as on a flat roof.
+void slabs(Pixmap& p, Rgba base, uint32_t seed) {
+  const int w = p.width(), h = p.height(), rowH = std::max(2, h / 2);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int row = y / rowH, sx = (x + (row % 2) * w / 2) % w;
+      Rgba c = artSpeckle(x, y, seed) % 8 == 0 ? shade(base, 110) : base;
+      if (y % rowH == rowH - 1 || sx == w - 1)
+        c = shade(base, 62);
+      else if (y % rowH == 0)
+        c = shade(base, 120);
+      p.set(x, y, c);
+    }
+}
+
+// Worn flagstones of uneven lengths with dark mortar between.
+void flagstones(Pixmap& p, Rgba base, uint32_t seed) {
+  const int w = p.width(), h = p.height(), rowH = std::max(2, h / 2);
+  for (int y = 0; y < h; ++y) {
+    const int row = y / rowH, seam = row % 2 == 0 ? w / 3 : w * 3 / 4;
+    for (int x = 0; x < w; ++x) {
+      const bool second = x >= seam;
+      Rgba c = shade(base, 92 + static_cast<int>((row * 2 + second) * 7 % 20));
+      if (artSpeckle(x, y, seed) % 13 == 0) c = shade(c, 80);
+      if (y % rowH == rowH - 1 || x == seam || x == w - 1) c = shade(base, 50);
+      p.set(x, y, c);
+    }
+  }
+}
+
+// The prison's walls: great blocks, damp running down them.
+void dungeon(Pixmap& p, Rgba base, uint32_t seed) {
+  const int w = p.width(), h = p.height(), rowH = std::max(2, h / 2);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int row = y / rowH, sx = (x + (row % 2) * w / 2) % w;
+      Rgba c = base;
+      if (y % rowH == rowH - 1 || sx == w - 1)
+        c = shade(base, 45);
+      else if (y % rowH == 0 || sx == 0)
+        c = shade(base, 118);
+      else if (artSpeckle(x, 0, seed) % 7 == 0 && artSpeckle(x, y, seed) % 3 != 0)
+        c = shade(base, 78);
+      p.set(x, y, c);
+    }
+}
+
+// Iron bars before the darkness of a cell.
+void cellbars(Pixmap& p, Rgba base, uint32_t) {
+  const int w = p.width(), h = p.height();
+  p.fill(shade(base, 35));
+  const Rgba iron = rgb(0x2a2a34), shine = rgb(0x787888);
+  for (int x = 2; x < w; x += 8) {
+    p.fillRect(x, 0, 3, h, iron);
+    p.fillRect(x, 0, 1, h, shine);
+  }
+  p.fillRect(0, 2, w, 3, iron);
+  p.fillRect(0, 2, w, 1, shine);
+  p.fillRect(0, h - 6, w, 3, iron);
+  p.fillRect(0, h - 6, w, 1, shine);
+}
+
 const std::map<std::string, Texture>& textures() {
   static const std::map<std::string, Texture> kTextures = {
       {"grass", grass},
@@ -333,6 +519,20 @@ const std::map<std::string, Texture>& textures() {
       {"hedgebank", hedgebank},
       {"bankface", bankface},
       {"board", board},
+      // The card castle and its prison.
+      {"cardtiles", cardtiles},
+      {"castleboard", castleBoard},
+      {"stairs", stairs},
+      {"harlequin", harlequin},
+      {"runner", [](Pixmap& p, Rgba b, uint32_t s) { runner(p, b, s, false); }},
+      {"runner_down", [](Pixmap& p, Rgba b, uint32_t s) { runner(p, b, s, true); }},
+      {"cardback", cardback},
+      {"battlement", battlement},
+      {"sky", sky},
+      {"slabs", slabs},
+      {"flagstones", flagstones},
+      {"dungeon", dungeon},
+      {"cellbars", cellbars},
   };
   return kTextures;
 }
@@ -839,6 +1039,143 @@ void crate(Pixmap& p, Rgba, int) {
   p.strokeRect(0, 0, w, h, rgb(0x3a2410));
 }
 
+// The card castle and its prison. Kinds with a suit draw the four suits side
+// by side in the frame, one to each quarter, since a room's tiles take a part
+// of a sprite's first frame.
+void suitsAcross(Pixmap& p, Rgba tint, void (*draw)(Pixmap&, Rgba, int)) {
+  const int cell = std::max(1, p.width() / 4);
+  for (int suit = 0; suit < 4; ++suit) {
+    Pixmap one(cell, p.height());
+    draw(one, tint, suit);
+    p.paste(one, suit * cell, 0);
+  }
+}
+
+void cardpillar(Pixmap& p, Rgba tint, int suit) {
+  const int w = p.width(), h = p.height(), cap = std::max(4, h / 5);
+  const Rgba card = mix(tint, rgb(0xf0f0f0), 75), gold = rgb(0xd8b048);
+  p.fillRect(w / 6, cap, w * 2 / 3, h - cap, card);
+  for (int x = w / 6 + 2; x < w * 5 / 6; x += 3) p.fillRect(x, cap, 1, h - cap, shade(card, 85));
+  p.fillRect(0, 0, w, cap, gold);
+  p.fillRect(0, cap - 1, w, 1, shade(gold, 60));
+  drawShape(p, kSuitNames[suit], w / 2 - cap / 2 + 1, 1, cap - 2, cap - 2,
+            redSuit(suit) ? rgb(0xc02030) : rgb(0x202038));
+  p.fillRect(0, h - std::max(2, h / 12), w, std::max(2, h / 12), shade(tint, 80));
+  p.outline(shade(tint, 35));
+}
+
+// A banner on a gold rod, cut in two tails, its suit on the cloth.
+void banner(Pixmap& p, Rgba, int suit) {
+  const int w = p.width(), h = p.height();
+  const Rgba cloth = redSuit(suit) ? rgb(0xb82038) : rgb(0x282858), gold = rgb(0xd8b048);
+  p.fillRect(2, 3, w - 4, h - 3, gold);
+  p.fillRect(3, 3, w - 6, h - 4, cloth);
+  p.fillPolygon({{w / 2, h - h / 6}, {3, h}, {w - 3, h}}, kClear);
+  p.fillRect(0, 1, w, 2, gold);
+  drawShape(p, kSuitNames[suit], w / 4, h / 4, w / 2, w / 2, redSuit(suit) ? rgb(0xf0f0f0) : gold);
+  p.outline(rgb(0x181820));
+}
+
+// A rug with a gold border and its suit large in the middle.
+void rug(Pixmap& p, Rgba, int suit) {
+  const int w = p.width(), h = p.height(), inset = std::max(3, h / 10);
+  const Rgba gold = rgb(0xd8b048), cloth = redSuit(suit) ? rgb(0x8a1830) : rgb(0x23234a);
+  p.fill(gold);
+  p.fillRect(2, 2, w - 4, h - 4, cloth);
+  p.strokeRect(inset, inset, w - 2 * inset, h - 2 * inset, gold);
+  const int size = h / 2;
+  drawShape(p, kSuitNames[suit], (w - size) / 2, (h - size) / 2, size, size, gold);
+}
+
+// A suit carved in a round plaque of the wall's stone.
+void relief(Pixmap& p, Rgba tint, int suit) {
+  const int w = p.width(), h = p.height();
+  p.fillEllipse(0, 0, w, h, mix(tint, rgb(0xd8d0c0), 70));
+  p.fillEllipse(2, 2, w - 4, h - 4, mix(tint, rgb(0xd8d0c0), 55));
+  drawShape(p, kSuitNames[suit], w / 4 + 1, h / 4 + 1, w / 2, h / 2, shade(tint, 150));
+  drawShape(p, kSuitNames[suit], w / 4, h / 4, w / 2, h / 2, shade(tint, 60));
+  p.outline(shade(tint, 40));
+}
+
+// The king's throne: a high gold back with a crest, a red seat.
+void throne(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height();
+  const Rgba gold = rgb(0xd8b048), red = rgb(0xa81830);
+  p.fillRect(w / 6, h / 6, w * 2 / 3, h * 2 / 3, gold);
+  p.fillRect(w / 6 + 2, h / 6 + 2, w * 2 / 3 - 4, h / 2 - 2, red);
+  drawShape(p, "heart", w / 2 - w / 8, 0, w / 4, h / 5, gold);
+  p.fillRect(0, h * 3 / 5, w, h / 6, gold);
+  p.fillRect(2, h * 3 / 5 + 1, w - 4, h / 6 - 2, shade(red, 120));
+  p.fillRect(w / 8, h * 3 / 4, std::max(2, w / 10), h / 4, shade(gold, 70));
+  p.fillRect(w - w / 8 - std::max(2, w / 10), h * 3 / 4, std::max(2, w / 10), h / 4, shade(gold, 70));
+  p.outline(rgb(0x281808));
+}
+
+// The throne's dais, seen from above: a red top with a gold edge and the
+// steps down along its front.
+void dais(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height(), step = std::max(2, h / 10);
+  const Rgba gold = rgb(0xd8b048), stone = mix(tint, gold, 45);
+  p.fill(stone);
+  for (int s = 0; s < 2; ++s) p.fillRect(0, h - (s + 1) * step, w, 1, shade(stone, 60));
+  p.fillRect(0, 0, w, h - 2 * step, gold);
+  p.fillRect(3, 3, w - 6, h - 2 * step - 6, rgb(0xa01830));
+  p.outline(shade(tint, 40));
+}
+
+// A drain in the floor: an iron grate over the dark.
+void grate(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height();
+  const Rgba iron = rgb(0x3a3a44), shine = rgb(0x6a6a78);
+  p.fillRect(0, 0, w, h, iron);
+  p.fillRect(2, 2, w - 4, h - 4, rgb(0x0c0c10));
+  for (int x = 5; x < w - 3; x += 5) p.fillRect(x, 2, 2, h - 4, iron);
+  p.fillRect(0, 0, w, 1, shine);
+  p.fillRect(0, 0, 1, h, shine);
+}
+
+// Loose straw strewn on a cell's floor.
+void straw(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height();
+  static const uint32_t kStalks[] = {0xc8a848, 0xa88830, 0xe0c868};
+  for (int i = 0; i < w; ++i) {
+    const int x = static_cast<int>(artSpeckle(i, 1, 7) % static_cast<uint32_t>(w));
+    const int y = h / 4 + static_cast<int>(artSpeckle(i, 2, 7) % static_cast<uint32_t>(std::max(1, h / 2)));
+    const int lean = static_cast<int>(artSpeckle(i, 3, 7) % 7) - 3;
+    p.line(x, y, x + lean, y + 3, rgb(kStalks[i % 3]));
+  }
+}
+
+// Two chains hanging from the wall, a shackle at each end.
+void chains(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height();
+  const Rgba iron = rgb(0x5a5a68), dark = rgb(0x22222a);
+  for (int c = 0; c < 2; ++c) {
+    const int x = c == 0 ? w / 4 : w * 3 / 4, drop = h - 8 - c * h / 5;
+    // Links face in turn and then sideways.
+    for (int y = 0; y < drop; y += 4) {
+      if ((y / 4) % 2)
+        p.fillRect(x - 1, y, 3, 4, iron);
+      else
+        p.fillRect(x, y, 1, 4, iron);
+    }
+    p.strokeEllipse(x - 3, drop, 7, 6, iron);
+  }
+  p.outline(dark);
+}
+
+// A torch in an iron bracket; its flame flickers from frame to frame.
+void torch(Pixmap& p, Rgba, int frame, Rgba outer, Rgba inner) {
+  const int w = p.width(), h = p.height(), lean = (frame % 4 == 1) - (frame % 4 == 3);
+  p.fillRect(w / 2 - 1, h / 3, 3, h / 2, rgb(0x5a3818));
+  p.fillRect(w / 2 - 3, h * 4 / 5, 7, 2, rgb(0x2a2a34));
+  p.fillRect(w / 2 - 3, h / 3, 7, 2, rgb(0x2a2a34));
+  const int fh = h / 3 - (frame % 2);
+  p.fillEllipse(w / 2 - w / 4 + lean, h / 3 - fh, w / 2, fh + 2, outer);
+  p.fillEllipse(w / 2 - w / 8 + lean, h / 3 - fh / 2, w / 4, fh / 2 + 1, inner);
+  p.outline(rgb(0x181820));
+}
+
 const std::map<std::string, Scenery>& scenery() {
   static const std::map<std::string, Scenery> kScenery = {
       {"tree", tree},
@@ -872,6 +1209,18 @@ const std::map<std::string, Scenery>& scenery() {
       {"trodden", trodden},
       {"awning", awning},
       {"crate", crate},
+      // The card castle and its prison.
+      {"cardpillar", [](Pixmap& p, Rgba t, int) { suitsAcross(p, t, cardpillar); }},
+      {"banner", [](Pixmap& p, Rgba t, int) { suitsAcross(p, t, banner); }},
+      {"relief", [](Pixmap& p, Rgba t, int) { suitsAcross(p, t, relief); }},
+      {"rug", [](Pixmap& p, Rgba t, int) { suitsAcross(p, t, rug); }},
+      {"throne", throne},
+      {"dais", dais},
+      {"chains", chains},
+      {"grate", grate},
+      {"straw", straw},
+      {"torch", [](Pixmap& p, Rgba t, int f) { torch(p, t, f, rgb(0xf07820), rgb(0xffe070)); }},
+      {"torch_white", [](Pixmap& p, Rgba t, int f) { torch(p, t, f, rgb(0xc8d8f0), rgb(0xffffff)); }},
   };
   return kScenery;
 }

@@ -3,8 +3,8 @@
 // textures repeat, and box edges meet their corners.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <set>
 #include <string>
@@ -64,17 +64,16 @@ TEST_P(EveryRole, DrawsEveryFrameVisiblyAndTheSameEachTime) {
   EXPECT_EQ(encodePng(sheet), encodePng(drawSheet(e, palette())));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Art, EveryRole,
-    ::testing::Values(RoleCase{Role::Character, 19, 38, 4}, RoleCase{Role::Portrait, 48, 48, 15},
-                      RoleCase{Role::Tile, 40, 40, 8}, RoleCase{Role::Wall, 20, 20, 1},
-                      RoleCase{Role::Floor, 20, 20, 1}, RoleCase{Role::Door, 20, 40, 4},
-                      RoleCase{Role::Item, 16, 16, 2}, RoleCase{Role::Bullet, 16, 16, 1},
-                      RoleCase{Role::Soul, 16, 16, 1}, RoleCase{Role::UiFrame, 60, 40, 1},
-                      RoleCase{Role::Icon, 16, 16, 2}, RoleCase{Role::FontDigit, 8, 11, 12},
-                      RoleCase{Role::Label, 31, 24, 2}, RoleCase{Role::Prop, 40, 40, 4},
-                      RoleCase{Role::Effect, 20, 20, 4}, RoleCase{Role::Backdrop, 160, 120, 2}),
-    roleCaseName);
+INSTANTIATE_TEST_SUITE_P(Art, EveryRole,
+                         ::testing::Values(RoleCase{Role::Character, 19, 38, 4}, RoleCase{Role::Portrait, 48, 48, 15},
+                                           RoleCase{Role::Tile, 40, 40, 8}, RoleCase{Role::Wall, 20, 20, 1},
+                                           RoleCase{Role::Floor, 20, 20, 1}, RoleCase{Role::Door, 20, 40, 4},
+                                           RoleCase{Role::Item, 16, 16, 2}, RoleCase{Role::Bullet, 16, 16, 1},
+                                           RoleCase{Role::Soul, 16, 16, 1}, RoleCase{Role::UiFrame, 60, 40, 1},
+                                           RoleCase{Role::Icon, 16, 16, 2}, RoleCase{Role::FontDigit, 8, 11, 12},
+                                           RoleCase{Role::Label, 31, 24, 2}, RoleCase{Role::Prop, 40, 40, 4},
+                                           RoleCase{Role::Effect, 20, 20, 4}, RoleCase{Role::Backdrop, 160, 120, 2}),
+                         roleCaseName);
 
 TEST(ArtCharacters, WalkFramesDifferAndSoDoFacings) {
   ArtEntry e = entry(Role::Character, 19, 38, 4);
@@ -331,6 +330,47 @@ INSTANTIATE_TEST_SUITE_P(Art, TownFronts,
                          [](const auto& c) { return std::string(c.param.kind); });
 INSTANTIATE_TEST_SUITE_P(Field, Scenery,
                          ::testing::Values("tallgrass", "flowerbed", "stones", "trodden", "awning", "crate"),
+                         [](const auto& kind) { return std::string(kind.param); });
+
+INSTANTIATE_TEST_SUITE_P(CardCastle, PlaceTextures,
+                         ::testing::Values("cardtiles", "castleboard", "harlequin", "runner", "runner_down", "stairs",
+                                           "cardback", "battlement", "sky", "slabs", "flagstones", "dungeon",
+                                           "cellbars"),
+                         [](const auto& kind) { return std::string(kind.param); });
+
+INSTANTIATE_TEST_SUITE_P(CardCastle, Scenery,
+                         ::testing::Values("cardpillar", "banner", "relief", "rug", "throne", "dais", "chains", "grate",
+                                           "straw", "torch", "torch_white"),
+                         [](const auto& kind) { return std::string(kind.param); });
+
+// A room's tile takes one quarter of a suited kind's frame, so each quarter
+// is the whole thing, drawn alike (one outline) but with a suit of its own.
+class SuitsSideBySide : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SuitsSideBySide, EachQuarterOfTheFrameIsTheWholeThingWithItsOwnSuit) {
+  ArtEntry e = entry(Role::Prop, 80, 40);
+  e.shapes = {GetParam()};
+  e.world = "dark";
+  const Pixmap p = drawFrame(e, palette(), 0);
+  std::set<std::vector<uint8_t>> looks;
+  std::set<std::vector<bool>> outlines;
+  for (int q = 0; q < 4; ++q) {
+    Pixmap part(20, 40);
+    std::vector<bool> outline;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 20; ++x) {
+        part.set(x, y, p.at(q * 20 + x, y));
+        outline.push_back(p.at(q * 20 + x, y).a != 0);
+      }
+    EXPECT_GE(opaquePixels(part), 40) << "quarter " << q << " is (nearly) empty";
+    looks.insert(part.bytes());
+    outlines.insert(outline);
+  }
+  EXPECT_EQ(looks.size(), 4u) << "a suit twice";
+  EXPECT_EQ(outlines.size(), 1u) << "the quarters are not one thing drawn four times";
+}
+
+INSTANTIATE_TEST_SUITE_P(CardCastle, SuitsSideBySide, ::testing::Values("cardpillar", "banner", "relief", "rug"),
                          [](const auto& kind) { return std::string(kind.param); });
 
 }  // namespace
