@@ -287,7 +287,7 @@ inline void carriedOffAndTheGoodbyes(story_test::StoryGame& g) {
 
 // The ending after a kill: the King put to sleep and knocked away, Dadodi's
 // farewell and Ziriru's hat on the roof itself; the two go straight on, and
-// nothing sends them back before the fountain.
+// only the way back is refused before the fountain.
 inline void theEndingAfterAKill(story_test::StoryGame& g) {
   ASSERT_TRUE(g.readUntil([&] { return g.room() == "room_cc_prefountain"; }, {}, 20000)) << "the King's roof";
   EXPECT_TRUE(g.shown("obj_kingcutscene_194_0")) << "the King falls asleep";
@@ -296,6 +296,13 @@ inline void theEndingAfterAKill(story_test::StoryGame& g) {
   EXPECT_EQ(global().flag[flags::kHatSceneShown], 1);
   expectParty({kDava, kZared}, "Ziriru stays behind");
   ASSERT_TRUE(g.readUntil([] { return global().interact == 0; }, {}, 3000));
+  // Only the way back is refused now: Zared turns Dava at the left edge.
+  ASSERT_TRUE(g.holdUntil(
+      kLeft, [&] { return g.anyBox(); }, 600))
+      << "no word at the left edge";
+  ASSERT_TRUE(g.readUntil([] { return global().interact == 0; }, {}, 600)) << "held after the word";
+  EXPECT_TRUE(g.shown("obj_event_room_fountain_refused_0"));
+  EXPECT_EQ(g.room(), "room_cc_prefountain");
 }
 
 }  // namespace castle_leg
