@@ -105,8 +105,10 @@ class Autopilot {
       const double who = battle().charturn;
       choose(who);
       g_.step(2);
-      // The first confirm in the FIGHT target list can fall in the frames
-      // the list takes no button yet; a player presses again.
+      // The target list takes no confirm in the frames just after the
+      // button's (so that one press does not do both); with the cursor
+      // already on the enemy, the fixture's confirm falls there, and a
+      // player presses again.
       for (int again = 0; again < 3 && g_.inMenus() && engine::req(battle().charturn, who) &&
                           engine::req(global().bmenuno, bmenu::kFightEnemy);
            ++again) {
