@@ -5,7 +5,10 @@
 // the first enemy still there and strikes each bolt on its spot). Which act
 // to give is read from the battle's own act table: each act of the enemy is
 // tried once, then the one whose turn raised its mercy most is kept, so no
-// enemy's acts are written down here. The soul is the fixture's pilot.
+// enemy's acts are written down here. While the automatic Zared fights,
+// sparing first gives each enemy the act that makes her blows miss (read
+// from the act table, below), as her blow would land before the spare. The
+// soul is the fixture's pilot.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,6 +21,8 @@
 #include "battle/heroes/obj_attackpress.hpp"
 #include "battle/menus/command_menu.hpp"
 #include "battle/obj_battlecontroller.hpp"
+#include "battle/tables/enemy_table.hpp"
+#include "bosses/boss_frame.hpp"
 #include "engine/core/real.hpp"
 #include "frame/state/game_state.hpp"
 #include "tests/game/story/playthrough/leg.hpp"
@@ -27,6 +32,41 @@ namespace korvanith::playthrough {
 enum class Way { Spare, Kill };
 
 inline constexpr double kFullMercy = 100;
+inline constexpr double kZaredHero = 2;
+
+// Whether Zared is in the battle's party, fights by herself and has her turn.
+inline bool zaredStrikesAlone() {
+  const GameState& s = global();
+  for (std::size_t place = 1; place < kPartySlots; ++place)
+    if (engine::req(s.char_[place], kZaredHero))
+      return engine::req(s.charauto[static_cast<std::size_t>(kZaredHero)], 1) && engine::req(s.charmove[place], 1);
+  return false;
+}
+
+// The act (its place in the ACT list) that makes the automatic Zared miss
+// the enemy of slot `s`, when she would strike it now; -1 otherwise. In the
+// act table it is the act offered only while Zared is in the party and only
+// until the story stops her fighting by herself (a `zared` row with a
+// `plotbelow`): her own partners' act that keeps her blows off.
+inline double zaredMissAct(std::size_t s) {
+  if (!zaredStrikesAlone() || s >= kPartySlots || !engine::req(global().monster[s], 1) ||
+      !engine::req(battle().automiss[s], 0))
+    return -1;
+  for (const EnemyActRow& row : enemyTable().acts) {
+    const auto k = static_cast<std::size_t>(row.act);
+    if (!engine::req(row.type, global().monstertype[s]) || !row.when.zared || !row.when.plotBelow ||
+        !(global().plot < *row.when.plotBelow) || k >= kActCount)
+      continue;
+    if (engine::req(battle().canact[s][k], 1) && engine::rle(battle().actcost[s][k], global().tension) &&
+        actPartnersReady(battle().actactor[s][k]))
+      return row.act;
+  }
+  return -1;
+}
+
+// Whether a boss is in the battle that is up: its end is its own story's,
+// so a player who fights everyone still plays it as the story goes.
+inline bool bossInTheBattle(StoryGame& g) { return g.game().world().exists<obj_bossparent>(); }
 
 class Autopilot {
  public:
@@ -65,8 +105,18 @@ class Autopilot {
       const double who = battle().charturn;
       choose(who);
       g_.step(2);
+      // The target list takes no confirm in the frames just after the
+      // button's (so that one press does not do both); with the cursor
+      // already on the enemy, the fixture's confirm falls there, and a
+      // player presses again.
+      for (int again = 0; again < 3 && g_.inMenus() && engine::req(battle().charturn, who) &&
+                          engine::req(global().bmenuno, bmenu::kFightEnemy);
+           ++again) {
+        g_.tap(kConfirm);
+        g_.step(2);
+      }
       if (g_.inMenus() && engine::req(battle().charturn, who)) {
-        ADD_FAILURE() << "the menus did not take a command for slot " << who;
+        ADD_FAILURE() << "the menus did not take a command for slot " << who << " (menu " << global().bmenuno << ")";
         return;
       }
     }
@@ -81,6 +131,7 @@ class Autopilot {
     // Only the leader has the act menu; the others keep their turns safe.
     if (!engine::req(who, 0)) return g_.defend();
     const std::size_t target = left.front();
+    if (const double miss = zaredMissAct(target); miss >= 0) return g_.act(static_cast<double>(target), miss);
     const double a = nextAct(target);
     if (a < 0) return g_.spare(static_cast<double>(target));
     pending_ = {target, a, battle().mercymod[target]};

@@ -54,6 +54,29 @@ INSTANTIATE_TEST_SUITE_P(
                       Fight{"OneDiamondKilled", 4, Way::Kill}, Fight{"TwoRedozesKilled", 13, Way::Kill}),
     test_names::byName);
 
+// With the automatic Zared fighting beside the pilot (the field's
+// encounters start with the party of three, as the field has it), sparing
+// still kills nobody: the act that makes her miss comes before her blow.
+class AutopilotBesideZared : public ::testing::TestWithParam<Fight> {};
+
+TEST_P(AutopilotBesideZared, SparesEveryEnemyAndZaredKillsNone) {
+  const Fight& c = GetParam();
+  StoryGame g("room_battletest");
+  global().encounterno = c.encounter;
+  g.start();
+  ASSERT_TRUE(zaredStrikesAlone());
+  ASSERT_TRUE(Autopilot(g, Way::Spare).win());
+  EXPECT_GE(global().flag[flags::kLastBattleOutcome], 2);
+  EXPECT_EQ(global().flag[flags::kKills], 0);
+  EXPECT_EQ(global().flag[flags::kAutoKills], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FieldEncounters, AutopilotBesideZared,
+                         ::testing::Values(Fight{"TwoRedozes", 13, Way::Spare}, Fight{"ThreeRedozes", 14, Way::Spare},
+                                           Fight{"OneDareduru", 21, Way::Spare}, Fight{"ThreeDareduru", 22, Way::Spare},
+                                           Fight{"ADareduruADiamondAndAZirer", 23, Way::Spare}),
+                         test_names::byName);
+
 // The same battle played twice goes the same way, frame for frame.
 TEST(Autopilot, PlaysTheSameBattleTheSameWayTwice) {
   auto play = [] {

@@ -4,13 +4,16 @@
 // first ride, the floors with Durer's two traps and his checkers, the King
 // outlasted and carried off (the ending without a kill), the goodbyes that
 // Zared asks for before the fountain, the sealing, and the light world's
-// unused classroom.
+// unused classroom. Played the killing way, every battle without a boss is
+// fought down, and the King's roof ends the other way (the King put to
+// sleep, the hat seen there), with no goodbyes asked for.
 //
 // On entry: room_cc_prison_cells just entered from the capture at the
 // castle's front (`entrance` 0, `interact` 3), `plot` 150, Dava alone in
 // the party (char 1, 0, 0), Zared still acting by herself in battle
 // (charauto[2] 1, as a new game sets it), nothing of the castle done and
-// nobody killed (flag 40 and 43 at 0).
+// nobody killed (flag 40 and 43 at 0), or, the killing way, the record
+// of kills the earlier legs left.
 // On exit: room_school_unusedroom after its return scene, `plot` 250,
 // `interact` 0, the light world (`darkzone` 0), char 1, 2, 0.
 #include <gtest/gtest.h>
@@ -36,6 +39,7 @@
 #include "story/castle/prison/obj_prisonevent.hpp"
 #include "story/field/story_road.hpp"
 #include "tests/game/content/route_walker.hpp"
+#include "tests/game/story/playthrough/autopilot.hpp"
 #include "tests/game/story/story_road_fixture.hpp"
 
 namespace korvanith::playthrough {
@@ -112,10 +116,16 @@ inline void chooseFor(story_test::StoryGame& g, double member) {
 }
 
 // A battle won without a blow: every turn each member's command as above,
-// the soul steered by the fixture's pilot, until the field is back.
-inline void winBySparing(story_test::StoryGame& g) {
+// the soul steered by the fixture's pilot, until the field is back. Played
+// the killing way, a battle without a boss is fought down instead.
+inline void winBySparing(story_test::StoryGame& g, playthrough::Way way = playthrough::Way::Spare) {
   ASSERT_TRUE(g.readUntil([&] { return g.game().world().exists<obj_battlecontroller>(); }, {}, 6000))
       << "no battle came in " << g.room();
+  if (way == playthrough::Way::Kill && !bossInTheBattle(g)) {
+    ASSERT_TRUE(Autopilot(g, playthrough::Way::Kill).win()) << "the battle was never won by fighting";
+    ASSERT_TRUE(g.confirmTextsUntil([&] { return !battleUp(g); }, 8000)) << "the battle's end";
+    return;
+  }
   for (int turn = 0; turn < 40 && g.game().world().exists<obj_battlecontroller>(); ++turn) {
     ASSERT_TRUE(
         g.confirmTextsUntil([&] { return g.inMenus() || !g.game().world().exists<obj_battlecontroller>(); }, 8000))
@@ -128,19 +138,21 @@ inline void winBySparing(story_test::StoryGame& g) {
     }
   }
   ASSERT_TRUE(g.confirmTextsUntil([&] { return !battleUp(g); }, 8000)) << "the battle's end";
-  EXPECT_EQ(global().flag[flags::kKills], 0) << "nobody was killed";
+  if (way == playthrough::Way::Spare) {
+    EXPECT_EQ(global().flag[flags::kKills], 0) << "nobody was killed";
+  }
 }
 
 // While the walker walks, a battle that a chase enemy starts is fought
 // through, with the walker's arrows let go first.
 // A room's talk that stops the walk is read to its end the same way.
-inline void fightOnTheWay(story_test::StoryGame& g, route_test::RouteWalker& walker) {
-  walker.eachFrame = [&g] {
+inline void fightOnTheWay(story_test::StoryGame& g, route_test::RouteWalker& walker, playthrough::Way way) {
+  walker.eachFrame = [&g, way] {
     const bool battle = g.game().world().exists<obj_battlecontroller>();
     if (!battle && !g.anyBox()) return;
     for (int k : {kLeft, kRight, kUp, kDown}) g.game().input()->setKey(k, false);
     if (battle)
-      winBySparing(g);
+      winBySparing(g, way);
     else
       EXPECT_TRUE(g.readAll()) << "a talk on the way in " << g.room();
   };
@@ -148,16 +160,17 @@ inline void fightOnTheWay(story_test::StoryGame& g, route_test::RouteWalker& wal
 
 // One room of the way: the next room and the points (of the player's feet)
 // to pass on the way to its door.
-struct Way {
+struct Passage {
   std::string to;
   std::vector<route_test::Point> via;
 };
 
 // Through the doors that lead to each room in turn, by the walker.
-inline void walkThrough(story_test::StoryGame& g, const std::vector<Way>& ways) {
+inline void walkThrough(story_test::StoryGame& g, const std::vector<Passage>& ways,
+                        playthrough::Way way = playthrough::Way::Spare) {
   route_test::RouteWalker walker(g.game());
-  fightOnTheWay(g, walker);
-  for (const Way& w : ways) {
+  fightOnTheWay(g, walker, way);
+  for (const Passage& w : ways) {
     ASSERT_EQ(walker.walkTo(w.to, w.via), "") << "to " << w.to;
     ASSERT_FALSE(::testing::Test::HasFatalFailure()) << "on the way to " << w.to;
     g.releaseArrows();
@@ -237,78 +250,17 @@ inline void playTheCells(story_test::StoryGame& g) {
       g.readUntil([&] { return g.room() == "room_cc_prisondadodi"; }, {kSpade, kDiamond, kTurn, kSpade, 0}, 12000));
 }
 
-}  // namespace castle_leg
-
-inline void castleLeg(story_test::StoryGame& g) {
-  using namespace castle_leg;
+// The ending without a kill: the King carried off, Ziriru staying on the
+// roof; Zared will not go up to the fountain before the goodbyes: up the
+// steps she asks whether the two stay friends and sends Dava back; then
+// Ziriru on the roof and Dadodi in the throne room are told goodbye, and on
+// the roof once more Ziriru shows his hat.
+inline void carriedOffAndTheGoodbyes(story_test::StoryGame& g) {
   constexpr double kBetweenTheStands = 270;  // the roof's free line, in the player's y
-  ASSERT_EQ(g.room(), "room_cc_prison_cells");
-  ASSERT_EQ(global().charauto[static_cast<std::size_t>(kZared)], 1) << "Zared acts by herself until the reunion";
-  const std::size_t plotsBefore = g.plots().size();
-  const double plotOnEntry = global().plot;
-  // The prison: the split, Zared's part alone, the reunion.
-  ASSERT_NO_FATAL_FAILURE(playTheCells(g));
-  EXPECT_EQ(global().plot, story::kPartySplit);
-  expectParty({kZared}, "Zared alone after the split");
-  ASSERT_TRUE(g.readUntil([&] { return g.room() == "room_cc_prison_cells"; }, {0}, 30000)) << "Zared's part alone";
-  EXPECT_EQ(global().plot, story::kZaredAlone);
-  expectParty({kZared}, "Zared back at the cells");
-  ASSERT_TRUE(g.readUntil([&] { return g.room() == "room_cc_prisondadodi"; }, {}, 6000)) << "the reunion";
-  EXPECT_EQ(global().plot, story::kReunited);
-  expectParty({kDava, kZared, kZiriru}, "the three together again");
-  ASSERT_TRUE(g.readUntil([] { return global().interact == 0; }, {}, 600));
-  // Out of the prison by its elevator, whose first ride carries the three up.
-  ASSERT_NO_FATAL_FAILURE(
-      walkThrough(g, {{"room_cc_prison2", {}}, {"room_cc_prison_to_elevator", {}}, {"room_cc_prisonelevator", {}}}));
-  // The cab waits for Dava to step off his spot before Zared calls out.
-  auto cab = [&] { return g.game().world().first<obj_elevatorcontroller>(); };
-  ASSERT_TRUE(g.readUntil([&] { return cab() && cab()->con >= 40 && global().interact == 0; }, {}, 6000))
-      << "the first ride";
-  g.holdUntil(
-      kLeft, [&] { return cab()->con > 40; }, 30);
-  ASSERT_TRUE(
-      g.readUntil([] { return global().plot == story::kFirstElevatorRide && global().interact == 0; }, {}, 6000))
-      << "Zared's walk out of the cab";
-  expectParty({kDava, kZared, kZiriru}, "after the first ride");
-  // The floors: the first, the second and Durer's first trap, back through
-  // the gate it opened; the third and his second trap; the fourth through
-  // its gate, and on up to the sixth.
-  ASSERT_NO_FATAL_FAILURE(walkThrough(g, {{"room_cc_1f", {}}, {"room_cc_2f", {}}, {"room_cc_durer1", {}}}));
-  ASSERT_NO_FATAL_FAILURE(solveTheTrap(g, flags::kFirstTrapSolved));
-  ASSERT_NO_FATAL_FAILURE(walkThrough(
-      g,
-      {{"room_cc_2f", {}}, {"room_cc_razara", {{840, 400}, {840, 200}}}, {"room_cc_3f", {}}, {"room_cc_durer2", {}}}));
-  ASSERT_NO_FATAL_FAILURE(solveTheTrap(g, flags::kSecondTrapSolved));
-  ASSERT_NO_FATAL_FAILURE(walkThrough(g, {{"room_cc_3f", {}},
-                                          {"room_cc_4f", {}},
-                                          {"room_cc_zirer", {{78, 860}, {720, 860}, {720, 990}}},
-                                          {"room_cc_vadudu", {}},
-                                          {"room_cc_5f", {}},
-                                          {"room_cc_6f", {}}}));
-  EXPECT_EQ(global().flag[flags::kFifthFloorReached], 1);
-  expectParty({kDava, kZared, kZiriru}, "on the sixth floor");
-
-  // Durer's checkers, bowed to until its crown falls.
-  g.walkTo(900, g.player()->y, true, 300);  // the scene takes Dava on the way
-  g.releaseArrows();
-  ASSERT_NO_FATAL_FAILURE(winBySparing(g));
-  ASSERT_TRUE(g.readUntil([] { return global().plot == story::kCheckersFought && global().interact == 0; }, {}, 6000))
-      << "Durer's farewell";
-  expectParty({kDava, kZared, kZiriru}, "after the checkers");
-  ASSERT_NO_FATAL_FAILURE(walkThrough(
-      g, {{"room_cc_dadodi", {}}, {"room_cc_throneroom", {}}, {"room_cc_preroof", {}}, {"room_cc_kingbattle", {}}}));
-
-  // The King, outlasted; he is carried off, and Ziriru stays on the roof.
-  ASSERT_NO_FATAL_FAILURE(winBySparing(g));
-  EXPECT_EQ(global().flag[flags::kKingLeft], 1) << "he left by himself";
   ASSERT_TRUE(g.readUntil([&] { return g.room() == "room_cc_prefountain"; }, {}, 20000)) << "the King's roof";
   EXPECT_EQ(global().plot, story::kKingSequenceOver);
   expectParty({kDava, kZared}, "Ziriru stays behind");
-
-  // Zared will not go up to the fountain before the goodbyes: up the steps
-  // she asks whether the two stay friends and sends Dava back; then Ziriru
-  // on the roof and Dadodi in the throne room are told goodbye, and on the
-  // roof once more Ziriru shows his hat.
+  EXPECT_EQ(global().flag[flags::kHatSceneShown], 0);
   ASSERT_TRUE(g.holdUntil(
       kUp, [&] { return g.anyBox(); }, 600))
       << "Zared's question up the steps";
@@ -331,6 +283,99 @@ inline void castleLeg(story_test::StoryGame& g) {
   ASSERT_TRUE(g.readUntil([&] { return g.room() == "room_cc_prefountain"; }, {}, 12000)) << "the hat scene";
   EXPECT_EQ(global().plot, story::kHatSceneSeen);
   expectParty({kDava, kZared}, "after the hat scene");
+}
+
+// The ending after a kill: the King put to sleep and knocked away, Dadodi's
+// farewell and Ziriru's hat on the roof itself; the two go straight on, and
+// only the way back is refused before the fountain.
+inline void theEndingAfterAKill(story_test::StoryGame& g) {
+  ASSERT_TRUE(g.readUntil([&] { return g.room() == "room_cc_prefountain"; }, {}, 20000)) << "the King's roof";
+  EXPECT_TRUE(g.shown("obj_kingcutscene_194_0")) << "the King falls asleep";
+  EXPECT_TRUE(g.shown("obj_kingcutscene_286_0")) << "the hat's lines";
+  EXPECT_EQ(global().plot, story::kKingSequenceOver);
+  EXPECT_EQ(global().flag[flags::kHatSceneShown], 1);
+  expectParty({kDava, kZared}, "Ziriru stays behind");
+  ASSERT_TRUE(g.readUntil([] { return global().interact == 0; }, {}, 3000));
+  // Only the way back is refused now: Zared turns Dava at the left edge.
+  ASSERT_TRUE(g.holdUntil(
+      kLeft, [&] { return g.anyBox(); }, 600))
+      << "no word at the left edge";
+  ASSERT_TRUE(g.readUntil([] { return global().interact == 0; }, {}, 600)) << "held after the word";
+  EXPECT_TRUE(g.shown("obj_event_room_fountain_refused_0"));
+  EXPECT_EQ(g.room(), "room_cc_prefountain");
+}
+
+}  // namespace castle_leg
+
+inline void castleLeg(story_test::StoryGame& g, Way way = Way::Spare) {
+  using namespace castle_leg;
+  ASSERT_EQ(g.room(), "room_cc_prison_cells");
+  ASSERT_EQ(global().charauto[static_cast<std::size_t>(kZared)], 1) << "Zared acts by herself until the reunion";
+  const std::size_t plotsBefore = g.plots().size();
+  const double plotOnEntry = global().plot;
+  // The prison: the split, Zared's part alone, the reunion.
+  ASSERT_NO_FATAL_FAILURE(playTheCells(g));
+  EXPECT_EQ(global().plot, story::kPartySplit);
+  expectParty({kZared}, "Zared alone after the split");
+  ASSERT_TRUE(g.readUntil([&] { return g.room() == "room_cc_prison_cells"; }, {0}, 30000)) << "Zared's part alone";
+  EXPECT_EQ(global().plot, story::kZaredAlone);
+  expectParty({kZared}, "Zared back at the cells");
+  ASSERT_TRUE(g.readUntil([&] { return g.room() == "room_cc_prisondadodi"; }, {}, 6000)) << "the reunion";
+  EXPECT_EQ(global().plot, story::kReunited);
+  expectParty({kDava, kZared, kZiriru}, "the three together again");
+  ASSERT_TRUE(g.readUntil([] { return global().interact == 0; }, {}, 600));
+  // Out of the prison by its elevator, whose first ride carries the three up.
+  ASSERT_NO_FATAL_FAILURE(walkThrough(
+      g, {{"room_cc_prison2", {}}, {"room_cc_prison_to_elevator", {}}, {"room_cc_prisonelevator", {}}}, way));
+  // The cab waits for Dava to step off his spot before Zared calls out.
+  auto cab = [&] { return g.game().world().first<obj_elevatorcontroller>(); };
+  ASSERT_TRUE(g.readUntil([&] { return cab() && cab()->con >= 40 && global().interact == 0; }, {}, 6000))
+      << "the first ride";
+  g.holdUntil(
+      kLeft, [&] { return cab()->con > 40; }, 30);
+  ASSERT_TRUE(
+      g.readUntil([] { return global().plot == story::kFirstElevatorRide && global().interact == 0; }, {}, 6000))
+      << "Zared's walk out of the cab";
+  expectParty({kDava, kZared, kZiriru}, "after the first ride");
+  // The floors: the first, the second and Durer's first trap, back through
+  // the gate it opened; the third and his second trap; the fourth through
+  // its gate, and on up to the sixth.
+  ASSERT_NO_FATAL_FAILURE(walkThrough(g, {{"room_cc_1f", {}}, {"room_cc_2f", {}}, {"room_cc_durer1", {}}}, way));
+  ASSERT_NO_FATAL_FAILURE(solveTheTrap(g, flags::kFirstTrapSolved));
+  ASSERT_NO_FATAL_FAILURE(walkThrough(
+      g, {{"room_cc_2f", {}}, {"room_cc_razara", {{840, 400}, {840, 200}}}, {"room_cc_3f", {}}, {"room_cc_durer2", {}}},
+      way));
+  ASSERT_NO_FATAL_FAILURE(solveTheTrap(g, flags::kSecondTrapSolved));
+  ASSERT_NO_FATAL_FAILURE(walkThrough(g,
+                                      {{"room_cc_3f", {}},
+                                       {"room_cc_4f", {}},
+                                       {"room_cc_zirer", {{78, 860}, {720, 860}, {720, 990}}},
+                                       {"room_cc_vadudu", {}},
+                                       {"room_cc_5f", {}},
+                                       {"room_cc_6f", {}}},
+                                      way));
+  EXPECT_EQ(global().flag[flags::kFifthFloorReached], 1);
+  expectParty({kDava, kZared, kZiriru}, "on the sixth floor");
+
+  // Durer's checkers, bowed to until its crown falls.
+  g.walkTo(900, g.player()->y, true, 300);  // the scene takes Dava on the way
+  g.releaseArrows();
+  ASSERT_NO_FATAL_FAILURE(winBySparing(g, way));
+  ASSERT_TRUE(g.readUntil([] { return global().plot == story::kCheckersFought && global().interact == 0; }, {}, 6000))
+      << "Durer's farewell";
+  expectParty({kDava, kZared, kZiriru}, "after the checkers");
+  ASSERT_NO_FATAL_FAILURE(walkThrough(
+      g, {{"room_cc_dadodi", {}}, {"room_cc_throneroom", {}}, {"room_cc_preroof", {}}, {"room_cc_kingbattle", {}}},
+      way));
+
+  // The King, outlasted; how the story goes on from his roof is the
+  // party's record's.
+  ASSERT_NO_FATAL_FAILURE(winBySparing(g, way));
+  EXPECT_EQ(global().flag[flags::kKingLeft], 1) << "he left by himself";
+  if (way == playthrough::Way::Spare)
+    ASSERT_NO_FATAL_FAILURE(carriedOffAndTheGoodbyes(g));
+  else
+    ASSERT_NO_FATAL_FAILURE(theEndingAfterAKill(g));
 
   // Up to the fountain, which the two seal; the light world.
   ASSERT_NO_FATAL_FAILURE(walkThrough(g, {{"room_cc_fountain", {}}}));
@@ -348,10 +393,17 @@ inline void castleLeg(story_test::StoryGame& g) {
   for (std::size_t i = plotsBefore; i < all.size(); ++i)
     if (!(passed.empty() && all[i] == plotOnEntry) && (passed.empty() || passed.back() != all[i]))
       passed.push_back(all[i]);
-  EXPECT_EQ(passed,
-            (std::vector<double>{story::kPartySplit, story::kZaredAlone, story::kReunited, story::kFirstElevatorRide,
-                                 story::kCheckersFought, story::kKingRevealed, story::kKingSequenceOver, kGoodbyesAsked,
-                                 kZiriruToldGoodbye, story::kHatSceneDue, story::kHatSceneSeen, kBackInTheLight}));
+  std::vector<double> expected = {story::kPartySplit,        story::kZaredAlone,     story::kReunited,
+                                  story::kFirstElevatorRide, story::kCheckersFought, story::kKingRevealed,
+                                  story::kKingSequenceOver};
+  if (way == Way::Spare)
+    expected.insert(expected.end(), {kGoodbyesAsked, kZiriruToldGoodbye, story::kHatSceneDue, story::kHatSceneSeen});
+  expected.push_back(kBackInTheLight);
+  EXPECT_EQ(passed, expected);
+  if (way == Way::Kill) {
+    EXPECT_TRUE(global().flag[flags::kKills] > 0 || global().flag[flags::kAutoKills] >= 2) << "the record of kills";
+    return;
+  }
   EXPECT_EQ(global().flag[flags::kKills], 0);
   EXPECT_EQ(global().flag[flags::kAutoKills], 0);
 }

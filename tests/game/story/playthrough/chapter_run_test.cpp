@@ -1,17 +1,23 @@
 // The chapter played by one player from a new game, leg after leg in one
 // game: each leg's `plot` checkpoints are passed in order, and the whole run
 // goes the same way twice, frame for frame; every page shown has its text.
-// Once in English (twice, to compare) and once in Japanese.
+// Sparing everyone: once in English (twice, to compare) and once in
+// Japanese. Killing every enemy that fighting can kill: once in English, to
+// the King's other ending and on to the chapter's end.
 //
-// A leg is one line of kLegs: its name, its play, and the checkpoints it
+// A leg is one line of legs(): its name, its play, and the checkpoints it
 // passes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/language/localization_state.hpp"
+#include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "tests/game/story/playthrough/castle_leg.hpp"
 #include "tests/game/story/playthrough/dark_road.hpp"
@@ -32,8 +38,17 @@ struct Leg {
   std::vector<double> checkpoints;
 };
 
-const std::vector<Leg>& legs() {
-  static const std::vector<Leg> kLegs = {
+// The legs played the given way. Killing, the King's roof ends the other
+// way: no goodbyes are asked for, and the hat is seen on the roof itself.
+std::vector<Leg> legs(Way way) {
+  // Struck down, the small checkers leave Ziriru and Zared no puzzle talk.
+  std::vector<double> field = {36, 37, 38, 39, 40};
+  if (way == Way::Spare) field.push_back(42);
+  field.insert(field.end(), {45, 50, 55, 60});
+  std::vector<double> castle = {152, 154, 156, 165, 175, 235, 240};
+  if (way == Way::Spare) castle.insert(castle.end(), {241, 242, 243, 244});
+  castle.push_back(250);
+  return {
       {"the new game and the intro",
        [](StoryGame& g) { playTheNewGameIntro(g, newGameAnswers(localization().lang)); },
        {}},
@@ -43,20 +58,44 @@ const std::vector<Leg>& legs() {
          playTheDarkRoad(g, {0, 0});
        },
        {11, 12, 13, 14, 16, 20, 21, 22, 30, 31, 32, 33}},
-      {"the way to the maze, with a save and a continue", playTheWayToTheMaze, {0, 33, 34, 35}},
-      {"the field, from the maze to the checkers", fieldLeg, {36, 37, 38, 39, 40, 42, 45, 50, 55, 60}},
-      {"the forest, to the capture", playTheForest, {70, 71, 72, 75, 80, 85, 90, 100, 120, 130}},
-      {"the card castle, to the light world", castleLeg, {152, 154, 156, 165, 175, 235, 240, 241, 242, 243, 244, 250}},
+      {"the way to the maze, with a save and a continue",
+       [way](StoryGame& g) { playTheWayToTheMaze(g, way); },
+       {0, 33, 34, 35}},
+      {"the field, from the maze to the checkers", [way](StoryGame& g) { fieldLeg(g, way); }, std::move(field)},
+      {"the forest, to the capture",
+       [way](StoryGame& g) { playTheForest(g, way); },
+       {70, 71, 72, 75, 80, 85, 90, 100, 120, 130}},
+      {"the card castle, to the light world", [way](StoryGame& g) { castleLeg(g, way); }, std::move(castle)},
       {"the evening and the night, to the chapter's end", [](StoryGame& g) { playTheEvening(g, {}); }, {251}},
   };
-  return kLegs;
+}
+
+// The King's roof took the ending after a kill, by the record of the kills
+// the battles counted: its steps ran, in order, and none of the other's.
+void expectTheEndingAfterAKill(StoryGame& g) {
+  EXPECT_TRUE(global().flag[flags::kKills] > 0 || global().flag[flags::kAutoKills] >= 2)
+      << "kills " << global().flag[flags::kKills] << ", by Zared " << global().flag[flags::kAutoKills];
+  std::vector<double> steps;
+  for (const auto& step : g.steps("obj_kingcutscene")) steps.push_back(step.first);
+  const auto at = [&](double step) { return std::find(steps.begin(), steps.end(), step) - steps.begin(); };
+  // The King asleep, Zared's blow, Dadodi back, the rumble, the hat, the end.
+  const double kEndingSteps[] = {192, 201, 216, 219, 286, 293, 305};
+  for (std::size_t i = 0; i < std::size(kEndingSteps); ++i) {
+    ASSERT_LT(at(kEndingSteps[i]), static_cast<long>(steps.size())) << "step " << kEndingSteps[i] << " never ran";
+    if (i > 0) {
+      EXPECT_LT(at(kEndingSteps[i - 1]), at(kEndingSteps[i])) << "step " << kEndingSteps[i];
+    }
+  }
+  // The soldiers' march and Ziriru staying behind belong to the other ending.
+  for (double other : {240.0, 250.0, 350.0, 378.0})
+    EXPECT_EQ(at(other), static_cast<long>(steps.size())) << "step " << other << " of the ending without a kill";
 }
 
 // Plays every leg from a new game; the trace of the whole run.
-std::string playTheChapter(const std::string& lang) {
+std::string playTheChapter(const std::string& lang, Way way = Way::Spare) {
   StoryGame g(StoryGame::kNewGame, lang);
   std::vector<double> expected;
-  for (const Leg& leg : legs()) {
+  for (const Leg& leg : legs(way)) {
     SCOPED_TRACE(leg.name);
     leg.play(g);
     if (::testing::Test::HasFatalFailure()) return g.trace();
@@ -67,6 +106,7 @@ std::string playTheChapter(const std::string& lang) {
   for (const trace_test::Json& page : trace_test::traced(g.trace(), "page"))
     EXPECT_FALSE(page.value("text", "").empty()) << page.value("key", "");
   EXPECT_EQ(g.logged("is missing from lang_"), 0);
+  if (way == Way::Kill) expectTheEndingAfterAKill(g);
   // The frames played, for the run's cost against real time (30 a second).
   ::testing::Test::RecordProperty("frames", g.frame());
   return g.trace();
@@ -81,6 +121,17 @@ TEST_P(ChapterRun, PassesEveryLegsCheckpointsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Story, ChapterRun, languages(), languageName);
+
+// Every battle that fighting can win is won by fighting (the bosses still
+// go their own story's way), to the ending after a kill and the credits.
+// KORVANITH_KILL_RUN_TWICE=1 plays it a second time and compares the traces.
+TEST(ChapterRunKilling, ReachesTheEndingAfterAKillAndTheChaptersEnd) {
+  const std::string trace = playTheChapter("en", Way::Kill);
+  if (HasFatalFailure()) return;
+  if (std::getenv("KORVANITH_KILL_RUN_TWICE")) {
+    EXPECT_TRUE(playTheChapter("en", Way::Kill) == trace) << "the second run went another way";
+  }
+}
 
 }  // namespace
 }  // namespace korvanith::playthrough

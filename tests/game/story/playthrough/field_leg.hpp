@@ -4,7 +4,8 @@
 // Ziriru's word at the open door, the small checkers crowned, the puzzle
 // piece's lecture and its haggle refused down to nothing, Zared seizing
 // Dadodi and the puzzlets spared, the box puzzle, the bucket and the pair's
-// name, the checker rooms and the checkers won by bows.
+// name, the checker rooms and the checkers won by bows. Played the killing
+// way, every battle but the checkers' is fought down instead.
 //
 // On entry: room_field_maze at `plot` 35, Dava with Ziriru (char[1] 3), no
 // field scene of the way played yet. On leaving: room_field_forest at `plot`
@@ -24,6 +25,7 @@
 #include "overworld/hazards/checkers/checker_floor.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "tests/game/content/route_walker.hpp"
+#include "tests/game/story/playthrough/autopilot.hpp"
 #include "tests/game/story/story_road_fixture.hpp"
 
 namespace korvanith::playthrough {
@@ -46,25 +48,13 @@ inline std::vector<double> standing() {
   return out;
 }
 
-// Whether Zared is in the battle and strikes by herself.
-inline bool zaredStrikesAlone() {
-  const bool withUs = engine::req(global().char_[1], kZared) || engine::req(global().char_[2], kZared);
-  return withUs && engine::req(global().charauto[2], 1);
-}
-// The place in the ACT list of the act that has the automatic Zared miss
-// every enemy (the puzzlets' soothing; the others' fourth act). A player
-// who spares everyone gives it first: the acts come before her blow.
-inline double missAct(StoryGame& g, double slot) {
-  const engine::Instance* e =
-      g.game().world().find(static_cast<engine::InstanceId>(battle().monsterinstance[static_cast<std::size_t>(slot)]));
-  return e && e->objectName() == "obj_dareduruenemy" ? 2 : 3;
-}
-
 // Wins the running battle as a player who spares everyone: the leader uses
 // act `act` (its place in the list) first on the enemy of slot `target`
 // (when one is given), then on each enemy standing that cannot be spared
 // yet, and spares once all can be; the others spare an enemy that can be,
-// or defend; until the battle is over and the field is back.
+// or defend; until the battle is over and the field is back. While the
+// automatic Zared would strike, the leader first gives the act that makes
+// her miss.
 inline void spareTheBattle(StoryGame& g, double act, double target = -1) {
   ASSERT_TRUE(g.stepUntil([&] { return g.inMenus(); }, 900)) << "the battle's menus never opened";
   bool first = true;
@@ -77,10 +67,10 @@ inline void spareTheBattle(StoryGame& g, double act, double target = -1) {
       (battle().mercymod[s] >= battle().mercymax[s] ? ready : unready).push_back(slot);
     }
     const auto member = static_cast<std::size_t>(battle().charturn);
-    const bool zaredWillStrike = zaredStrikesAlone() && !standing().empty() &&
-                                 engine::req(battle().automiss[static_cast<std::size_t>(standing().front())], 0);
-    if (member == 0 && zaredWillStrike) {
-      g.act(standing().front(), missAct(g, standing().front()));
+    const double miss =
+        member == 0 && !standing().empty() ? zaredMissAct(static_cast<std::size_t>(standing().front())) : -1;
+    if (miss >= 0) {
+      g.act(standing().front(), miss);
     } else if (member == 0 && first && target >= 0) {
       g.act(target, act);
     } else if (member == 0 && !unready.empty()) {
@@ -90,9 +80,17 @@ inline void spareTheBattle(StoryGame& g, double act, double target = -1) {
     } else {
       g.defend();
     }
-    if (member == 0 && !zaredWillStrike) first = false;
+    if (member == 0 && miss < 0) first = false;
   }
   ASSERT_FALSE(battling(g)) << "the battle was never won";
+  ASSERT_TRUE(g.stepUntil([&] { return playerFree(g); }, 300)) << "the field never gave the player back";
+}
+
+// Wins the running battle the given way: by sparing as above, or by
+// fighting every enemy down (a boss's battle is still played its own way).
+inline void winTheFieldBattle(StoryGame& g, Way way, double act, double target = -1) {
+  if (way == Way::Spare || bossInTheBattle(g)) return spareTheBattle(g, act, target);
+  ASSERT_TRUE(Autopilot(g, Way::Kill).win()) << "the battle was never won by fighting";
   ASSERT_TRUE(g.stepUntil([&] { return playerFree(g); }, 300)) << "the field never gave the player back";
 }
 
@@ -171,7 +169,7 @@ inline void checkerRoom(StoryGame& g, route_test::RouteWalker& w, const std::str
 
 // The maze's lanes to Dadodi, his zirers cheered and spared, on north to
 // Zared's room and her return.
-inline void mazeAndZared(StoryGame& g, route_test::RouteWalker& w) {
+inline void mazeAndZared(StoryGame& g, route_test::RouteWalker& w, Way way) {
   constexpr double kCheerEveryone = 2;
   ASSERT_EQ(g.room(), "room_field_maze");
   ASSERT_TRUE(g.walkTo(60, 900, false));
@@ -182,7 +180,7 @@ inline void mazeAndZared(StoryGame& g, route_test::RouteWalker& w) {
       story_test::kDown, [] { return engine::req(global().interact, 1); }, 400));
   ASSERT_TRUE(g.readUntil([&] { return battling(g); }));
   EXPECT_EQ(global().plot, 36);
-  ASSERT_NO_FATAL_FAILURE(spareTheBattle(g, kCheerEveryone));
+  ASSERT_NO_FATAL_FAILURE(winTheFieldBattle(g, way, kCheerEveryone));
   ASSERT_EQ(through(w, "room_field_getzared", {{1320, 400}, {1720, 400}}), "");
   ASSERT_TRUE(g.walkTo(g.player()->x, 500, false));
   ASSERT_TRUE(g.holdUntil(
@@ -215,7 +213,7 @@ inline void secondTilePuzzle(StoryGame& g, route_test::RouteWalker& w) {
 
 // To Zared's room again, where Ziriru speaks of the open door, and the small
 // checkers crowned with Ziriru, so that Zared's blow misses it.
-inline void doorRemarkAndSmallCheckers(StoryGame& g, route_test::RouteWalker& w) {
+inline void doorRemarkAndSmallCheckers(StoryGame& g, route_test::RouteWalker& w, Way way) {
   constexpr double kCrownWithZiriru = 2;
   ASSERT_EQ(through(w, "room_field_maze"), "");
   ASSERT_EQ(through(w, "room_field_getzared", {{300, 400}, {300, 1000}, {1040, 1000}, {1040, 400}, {1720, 400}}), "");
@@ -224,21 +222,30 @@ inline void doorRemarkAndSmallCheckers(StoryGame& g, route_test::RouteWalker& w)
   ASSERT_TRUE(g.walkTo(250, 300, false));
   ASSERT_TRUE(g.stepUntil([&] { return battling(g); }, 300)) << "the small checkers never came";
   EXPECT_EQ(global().plot, 40);
-  ASSERT_NO_FATAL_FAILURE(spareTheBattle(g, kCrownWithZiriru, 0));
-  EXPECT_EQ(global().flag[flags::kSmallCheckersEnding], 2) << "crowned, and so missed by Zared's blow";
+  ASSERT_NO_FATAL_FAILURE(winTheFieldBattle(g, way, kCrownWithZiriru, 0));
+  if (way == Way::Spare) {
+    EXPECT_EQ(global().flag[flags::kSmallCheckersEnding], 2) << "crowned, and so missed by Zared's blow";
+  }
 }
 
 // In the meadow, from its west door: up towards the hedge's gap, where
-// Ziriru and Zared talk puzzles over, then the piece's price refused three
-// times, so that it takes its wall away and walks off; through the gap.
+// Ziriru and Zared talk puzzles over (unless Dava or Ziriru struck the small
+// checkers down, which leaves them nothing to say), then the piece's price
+// refused three times, so that it takes its wall away and walks off;
+// through the gap.
 inline void pastThePuzzlePiece(StoryGame& g) {
-  constexpr double kRefuse = 1;
+  constexpr double kRefuse = 1, kStruckByTheOthers = 3;
   ASSERT_TRUE(g.walkTo(200, g.player()->y));
-  ASSERT_TRUE(g.holdUntil(
-      story_test::kUp, [] { return engine::req(global().interact, 1); }, 200))
-      << "no lecture on the way to the gap";
-  ASSERT_TRUE(g.readUntil([] { return global().plot >= 42; }, {}, 3000));
-  ASSERT_TRUE(g.stepUntil([&] { return playerFree(g); }, 100));
+  if (engine::req(global().flag[flags::kSmallCheckersEnding], kStruckByTheOthers)) {
+    ASSERT_TRUE(g.walkTo(200, 170, false));
+    EXPECT_FALSE(g.anyBox()) << "a lecture, though the small checkers were struck";
+  } else {
+    ASSERT_TRUE(g.holdUntil(
+        story_test::kUp, [] { return engine::req(global().interact, 1); }, 200))
+        << "no lecture on the way to the gap";
+    ASSERT_TRUE(g.readUntil([] { return global().plot >= 42; }, {}, 3000));
+    ASSERT_TRUE(g.stepUntil([&] { return playerFree(g); }, 100));
+  }
   ASSERT_TRUE(g.walkTo(230, 170, false));
   g.tap(story_test::kRight);
   g.tap(story_test::kConfirm);
@@ -261,32 +268,32 @@ inline void puzzlePiece(StoryGame& g, route_test::RouteWalker& w) {
 
 // Over the line where Dadodi waits: Zared seizes him, and his puzzlets are
 // stretched and spared.
-inline void dadodiSeized(StoryGame& g) {
+inline void dadodiSeized(StoryGame& g, Way way) {
   constexpr double kStretch = 1;
   ASSERT_TRUE(g.walkTo(g.player()->x, 360, false));
   ASSERT_TRUE(g.holdUntil(
       story_test::kRight, [] { return engine::req(global().interact, 1); }, 400));
   ASSERT_TRUE(g.readUntil([&] { return battling(g); }, {}, 8000));
   EXPECT_EQ(global().plot, 45);
-  ASSERT_NO_FATAL_FAILURE(spareTheBattle(g, kStretch));
+  ASSERT_NO_FATAL_FAILURE(winTheFieldBattle(g, way, kStretch));
 }
 
 // The meadow's own zirer and its two diamonds meet the party on its way
 // east: the zirer is cheered, which calms them all, and all are spared.
-inline void meadowChase(StoryGame& g) {
+inline void meadowChase(StoryGame& g, Way way) {
   constexpr double kCheerEveryone = 2, kZirerSlot = 1;
   (void)g.walkTo(1200, g.player()->y, true, 300);  // cut short by the meeting
   ASSERT_TRUE(g.stepUntil([&] { return battling(g); }, 300)) << "the meadow's zirer never came";
-  ASSERT_NO_FATAL_FAILURE(spareTheBattle(g, kCheerEveryone, kZirerSlot));
+  ASSERT_NO_FATAL_FAILURE(winTheFieldBattle(g, way, kCheerEveryone, kZirerSlot));
 }
 
 // The redoze that rise in the room between the checker floors: each lulled
 // to sleep with a doze, and all spared.
-inline void redozeAmbush(StoryGame& g) {
+inline void redozeAmbush(StoryGame& g, Way way) {
   constexpr double kDoze = 1;
   (void)g.walkTo(1200, g.player()->y, true, 400);  // cut short by the ambush
   ASSERT_TRUE(g.stepUntil([&] { return battling(g); }, 300)) << "the redoze never rose";
-  ASSERT_NO_FATAL_FAILURE(spareTheBattle(g, kDoze));
+  ASSERT_NO_FATAL_FAILURE(winTheFieldBattle(g, way, kDoze));
 }
 
 // The box puzzle: the walk in and the talk, then the left block pushed up
@@ -321,13 +328,13 @@ inline void boxPuzzle(StoryGame& g, route_test::RouteWalker& w) {
 
 // Up through the gate and along the checker rooms' narrow lanes to the
 // dark room where Dadodi waits with his bucket; the first name for the pair.
-inline void bucket(StoryGame& g, route_test::RouteWalker& w) {
+inline void bucket(StoryGame& g, route_test::RouteWalker& w, Way way) {
   constexpr double kFirstName = 0;
   ASSERT_EQ(through(w, "room_field_checkers1", {{640, 300}}), "");
   expectParty(kZiriru, kZared);
   ASSERT_NO_FATAL_FAILURE(checkerRoom(g, w, "room_field_checkers4", 300, 1500));
   ASSERT_NO_FATAL_FAILURE(checkerRoom(g, w, "room_field_checkers5", 300, 1500));
-  ASSERT_NO_FATAL_FAILURE(redozeAmbush(g));
+  ASSERT_NO_FATAL_FAILURE(redozeAmbush(g, way));
   ASSERT_EQ(through(w, "room_field_checkers6"), "");
   ASSERT_NO_FATAL_FAILURE(checkerRoom(g, w, "room_field_checkers3", 290, 1500));
   ASSERT_TRUE(g.readUntil([] { return global().plot >= 55; }, {kFirstName}, 8000));
@@ -361,18 +368,24 @@ inline void checkers(StoryGame& g, route_test::RouteWalker& w) {
 
 }  // namespace field_leg
 
-inline void fieldLeg(story_test::StoryGame& g) {
+// The leg the given way: sparing everyone, or fighting every battle that
+// fighting can win.
+inline void fieldLeg(story_test::StoryGame& g, Way way = Way::Spare) {
   using namespace field_leg;
   route_test::RouteWalker w(g.game());
-  ASSERT_NO_FATAL_FAILURE(mazeAndZared(g, w));
+  ASSERT_NO_FATAL_FAILURE(mazeAndZared(g, w, way));
   ASSERT_NO_FATAL_FAILURE(secondTilePuzzle(g, w));
-  ASSERT_NO_FATAL_FAILURE(doorRemarkAndSmallCheckers(g, w));
+  ASSERT_NO_FATAL_FAILURE(doorRemarkAndSmallCheckers(g, w, way));
   ASSERT_NO_FATAL_FAILURE(puzzlePiece(g, w));
-  ASSERT_NO_FATAL_FAILURE(dadodiSeized(g));
-  ASSERT_NO_FATAL_FAILURE(meadowChase(g));
+  ASSERT_NO_FATAL_FAILURE(dadodiSeized(g, way));
+  ASSERT_NO_FATAL_FAILURE(meadowChase(g, way));
   ASSERT_NO_FATAL_FAILURE(boxPuzzle(g, w));
-  ASSERT_NO_FATAL_FAILURE(bucket(g, w));
+  ASSERT_NO_FATAL_FAILURE(bucket(g, w, way));
   ASSERT_NO_FATAL_FAILURE(checkers(g, w));
+  if (way == Way::Kill) {
+    EXPECT_GT(global().flag[flags::kKills] + global().flag[flags::kAutoKills], 0) << "the field's enemies killed";
+    return;
+  }
   // Nobody was killed, not even by Zared's own blows.
   EXPECT_EQ(global().flag[flags::kKills], 0);
   EXPECT_EQ(global().flag[flags::kAutoKills], 0);

@@ -33,11 +33,11 @@ inline bool battleComing(StoryGame& g) {
          g.game().world().exists<obj_testoverworldenemy>() || engine::req(global().interact, 2);
 }
 
-// Whatever holds the party while it walks: a battle is won by sparing, a
+// Whatever holds the party while it walks: a battle is won the given way, a
 // text read to its end. False when nothing held it.
-inline bool dealWithWhatHolds(StoryGame& g) {
+inline bool dealWithWhatHolds(StoryGame& g, Way way = Way::Spare) {
   if (battleComing(g)) {
-    EXPECT_TRUE(winTheBattle(g, Way::Spare));
+    EXPECT_TRUE(winTheBattle(g, way));
     EXPECT_TRUE(g.readUntil([] { return engine::req(global().interact, 0); }, {}, 2000));
     return true;
   }
@@ -50,12 +50,13 @@ inline bool dealWithWhatHolds(StoryGame& g) {
 
 // Through the door of the running room to `next`, passing `via`, dealing
 // with what holds the party on the way.
-inline void walkOnTo(StoryGame& g, const std::string& next, const std::vector<route_test::Point>& via = {}) {
+inline void walkOnTo(StoryGame& g, const std::string& next, const std::vector<route_test::Point>& via = {},
+                     Way way = Way::Spare) {
   route_test::RouteWalker w(g.game());
   std::string why;
   for (int tries = 0; tries < 6 && g.room() != next; ++tries) {
     why = w.walkTo(next, via);
-    if (g.room() != next && !dealWithWhatHolds(g)) break;
+    if (g.room() != next && !dealWithWhatHolds(g, way)) break;
   }
   ASSERT_EQ(g.room(), next) << why;
 }
@@ -137,9 +138,9 @@ inline void backToTheTitleAndOnFromTheFile(StoryGame& g) {
 // The three patterns of the first glow-tile puzzle from the hourglass:
 // tile 2, then 0 and 1 (their border), then 1 and 2. Pressed again after a
 // battle or a time-out broke a run.
-inline void solveTheFirstGlowTiles(StoryGame& g) {
+inline void solveTheFirstGlowTiles(StoryGame& g, Way way = Way::Spare) {
   for (int run = 0; run < 4 && global().plot < 35; ++run) {
-    dealWithWhatHolds(g);
+    dealWithWhatHolds(g, way);
     if (!walkFeetTo(g, 420, 370)) continue;
     g.tap(kUp);
     g.tap(kConfirm);
@@ -153,21 +154,22 @@ inline void solveTheFirstGlowTiles(StoryGame& g) {
     g.stepUntil([] { return global().plot >= 35; }, 30);
   }
   ASSERT_EQ(global().plot, 35) << "the glow tiles stayed unsolved";
-  dealWithWhatHolds(g);
+  dealWithWhatHolds(g, way);
 }
 
-inline void playTheWayToTheMaze(StoryGame& g) {
+// The way there; a chase enemy that catches the party is met the given way.
+inline void playTheWayToTheMaze(StoryGame& g, Way way = Way::Spare) {
   ASSERT_EQ(g.room(), "room_field_start");
   ASSERT_EQ(global().plot, 33);
   ASSERT_NO_FATAL_FAILURE(saveAtTheFieldsSavePoint(g));
   ASSERT_NO_FATAL_FAILURE(backToTheTitleAndOnFromTheFile(g));
-  ASSERT_NO_FATAL_FAILURE(walkOnTo(g, "room_field1"));
-  ASSERT_NO_FATAL_FAILURE(walkOnTo(g, "room_field2"));
-  ASSERT_NO_FATAL_FAILURE(walkOnTo(g, "room_field_puzzle1"));
+  ASSERT_NO_FATAL_FAILURE(walkOnTo(g, "room_field1", {}, way));
+  ASSERT_NO_FATAL_FAILURE(walkOnTo(g, "room_field2", {}, way));
+  ASSERT_NO_FATAL_FAILURE(walkOnTo(g, "room_field_puzzle1", {}, way));
   EXPECT_EQ(global().plot, 34) << "Dadodi's talk across the path";
-  ASSERT_NO_FATAL_FAILURE(solveTheFirstGlowTiles(g));
-  ASSERT_NO_FATAL_FAILURE(walkOnTo(g, "room_field_puzzle2"));
-  ASSERT_NO_FATAL_FAILURE(walkOnTo(g, "room_field_maze"));
+  ASSERT_NO_FATAL_FAILURE(solveTheFirstGlowTiles(g, way));
+  ASSERT_NO_FATAL_FAILURE(walkOnTo(g, "room_field_puzzle2", {}, way));
+  ASSERT_NO_FATAL_FAILURE(walkOnTo(g, "room_field_maze", {}, way));
   EXPECT_EQ(global().plot, 35);
   EXPECT_EQ(global().char_[0], 1);
   EXPECT_EQ(global().char_[1], 3);

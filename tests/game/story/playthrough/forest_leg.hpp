@@ -1,7 +1,8 @@
 #pragma once
 // The forest played as a player plays it, from the end of the field to the
 // capture at the card castle: the doors walked through, every text read,
-// the puzzles pressed out on their buttons and the battles spared.
+// the puzzles pressed out on their buttons and the battles spared (or,
+// played the killing way, fought down, but for the pair's).
 //
 // Needs on entry: room_field_checkersboss with its checkers' scene behind
 // (`plot` 60), or room_field_forest where that scene moves the party on, the party Dava and Ziriru, as that scene
@@ -22,6 +23,7 @@
 #include "overworld/maze/maze_rules.hpp"
 #include "story/field/robot/obj_zuvivocontroller.hpp"
 #include "tests/game/content/route_walker.hpp"
+#include "tests/game/story/playthrough/autopilot.hpp"
 #include "tests/game/story/playthrough/leg.hpp"
 #include "tests/game/story/story_road_fixture.hpp"
 
@@ -70,7 +72,9 @@ inline void rebuildInOrder(story_test::StoryGame& g, std::size_t slot) {
 }
 
 // Wins the running battle without a blow: the leader acts on the first enemy
-// still there until it can be spared, then spares it; the others defend.
+// still there until it can be spared (first, while the automatic Zared would
+// strike it, with the act that makes her miss), then spares it; the others
+// defend.
 inline bool spareTheBattle(story_test::StoryGame& g) {
   const auto over = [&] { return !g.game().world().exists<obj_battlecontroller>(); };
   std::size_t acted = 0;
@@ -88,6 +92,8 @@ inline bool spareTheBattle(story_test::StoryGame& g) {
       // Zared and Dadodi: talked to, alone and with Ziriru by turns, until
       // Dadodi blocks his ears and gives up.
       g.act(static_cast<double>(kPairsDadodi), kPairsWay[acted++ % 2]);
+    } else if (const double miss = zaredMissAct(slot); miss >= 0) {
+      g.act(static_cast<double>(slot), miss);
     } else if (battle().mercymod[slot] >= 100) {
       g.spare(static_cast<double>(slot));
     } else {
@@ -109,6 +115,13 @@ inline bool spareTheBattle(story_test::StoryGame& g) {
   return over();
 }
 
+// Wins the running battle the given way: without a blow as above, or by
+// fighting every enemy down (a boss's battle is still played its own way).
+inline bool winTheBattleOnTheWay(story_test::StoryGame& g, Way way) {
+  if (way == Way::Spare || bossInTheBattle(g)) return spareTheBattle(g);
+  return Autopilot(g, Way::Kill).win();
+}
+
 // The party's three slots.
 inline std::vector<double> partyNow() { return {global().char_[0], global().char_[1], global().char_[2]}; }
 
@@ -120,7 +133,7 @@ class ForestWalk {
   // party) is spared before the walk goes on; the hazards of the paths are
   // kept from harm, as the road's other runs keep them, so that the walk
   // does not hang on how well it dodges.
-  explicit ForestWalk(story_test::StoryGame& g) : g_(g), w_(g.game()) {
+  explicit ForestWalk(story_test::StoryGame& g, Way way = Way::Spare) : g_(g), way_(way), w_(g.game()) {
     const auto upkeep = [this] {
       if (global().inv < 5) global().inv = 10;
       spareAnyBattle();
@@ -257,20 +270,22 @@ class ForestWalk {
     sparing_ = true;
     g_.releaseArrows();
     ++battles_;
-    failed_ = !spareTheBattle(g_);
-    EXPECT_FALSE(failed_) << "a battle in " << g_.room() << " was not spared";
+    failed_ = !winTheBattleOnTheWay(g_, way_);
+    EXPECT_FALSE(failed_) << "a battle in " << g_.room() << " was not won";
     sparing_ = false;
   }
 
   story_test::StoryGame& g_;
+  Way way_;
   bool sparing_ = false, failed_ = false, walking_ = false, reading_ = false;
   int battles_ = 0;
   route_test::RouteWalker w_;
 };
 
-// From the field's end to the card castle.
-inline void playTheForest(story_test::StoryGame& g) {
-  ForestWalk walk(g);
+// From the field's end to the card castle; the battles on the way won the
+// given way.
+inline void playTheForest(story_test::StoryGame& g, Way way = Way::Spare) {
+  ForestWalk walk(g, way);
   ASSERT_EQ(partyNow(), (std::vector<double>{kDava, kZiriru, 0}));
   // A run that comes through the field has been moved on by the checkers.
   if (g.room() != "room_field_forest") {
