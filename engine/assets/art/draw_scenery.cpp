@@ -239,8 +239,15 @@ void crag(Pixmap& p, Rgba base, uint32_t seed) {
 // brow along the top and the shadow of the ground at the foot.
 void cliffface(Pixmap& p, Rgba base, uint32_t seed) {
   const int w = p.width(), h = p.height(), columns = std::max(1, w / 10);
+  // Columns of uneven width: each seam a few pixels off the even one.
+  auto seamAt = [&](int k) {
+    if (k <= 0 || k >= columns) return k <= 0 ? 0 : w;
+    return k * w / columns + static_cast<int>(artSpeckle(k, 9, seed) % 7) - 3;
+  };
   for (int x = 0; x < w; ++x) {
-    const int column = x * columns / w, left = column * w / columns, right = (column + 1) * w / columns;
+    int column = 0;
+    while (column + 1 < columns && seamAt(column + 1) <= x) ++column;
+    const int left = seamAt(column), right = seamAt(column + 1);
     const int across = (x - left) * 100 / std::max(1, right - left);
     const int split = h / 3 + static_cast<int>(artSpeckle(column, 1, seed) % static_cast<uint32_t>(std::max(1, h / 2)));
     for (int y = 0; y < h; ++y) {
@@ -500,6 +507,9 @@ void darkhouse(Pixmap& p, Rgba tint, int frame) {
   const int w = p.width(), h = p.height();
   const int eave = h * 2 / 5, variant = frame % 3;
   const Rgba front = mix(tint, rgb(0x202848), 65), roofC = shade(tint, 100 + variant * 12);
+  // The roofs of the row behind fill the sky round the gable, so the house
+  // covers its frame whole and nothing need be drawn under it.
+  for (int y = 0; y < eave; ++y) p.fillRect(0, y, w, 1, shade(tint, y % 5 == 4 ? 45 : 65));
   if (variant == 1) p.fillRect(w * 3 / 4 - 4, h / 10, 8, eave, shade(front, 80));  // a chimney
   p.fillPolygon({{0, eave}, {w / 2, variant == 2 ? h / 10 : 0}, {w, eave}}, roofC);
   for (int y = 0; y < eave; y += 4)
