@@ -449,19 +449,35 @@ void suit(Pixmap& p, Rgba tint, int frame) {
 
 // The dark cliffs and the castle town.
 
-// A crack in the ground, one of a few shapes by look, flat on the floor.
-void crack(Pixmap& p, Rgba tint, int frame) {
+// A crack in the ground, flat on the floor, by look: wandering across,
+// running aslant with forks, or bursting out from a point.
+void crack(Pixmap& p, Rgba tint, int look) {
   const int w = p.width(), h = p.height();
   const Rgba dark = shade(tint, 30), lit = shade(tint, 120);
-  const uint32_t seed = artHash("crack" + std::to_string(frame));
-  int x = 0, y = h / 2;
+  const uint32_t seed = artHash("crack" + std::to_string(look));
+  auto split = [&](int x0, int y0, int x1, int y1) {
+    p.line(x0, y0 + 1, x1, y1 + 1, lit);
+    p.line(x0, y0, x1, y1, dark);
+  };
+  if (look % 3 == 2) {
+    for (int arm = 0; arm < 5; ++arm) {
+      const int ex = static_cast<int>(artSpeckle(arm, 1, seed) % static_cast<uint32_t>(w));
+      const int ey = arm % 2 == 0 ? 1 : h - 2;
+      const int mx = (w / 2 + ex) / 2 + static_cast<int>(artSpeckle(arm, 2, seed) % 5) - 2;
+      split(w / 2, h / 2, mx, (h / 2 + ey) / 2);
+      split(mx, (h / 2 + ey) / 2, ex, ey);
+    }
+    return;
+  }
+  const int fall = look % 3 == 1 ? h - 3 : 0;
+  int x = 0, y = look % 3 == 1 ? 1 : h / 2;
   while (x < w - 1) {
     const int nx = std::min(w - 1, x + 3 + static_cast<int>(artSpeckle(x, 1, seed) % 5));
-    const int ny = std::clamp(y + static_cast<int>(artSpeckle(x, 2, seed) % 5) - 2, 1, h - 2);
-    p.line(x, y + 1, nx, ny + 1, lit);
-    p.line(x, y, nx, ny, dark);
+    const int drift = fall * (nx - x) / w;
+    const int ny = std::clamp(y + drift + static_cast<int>(artSpeckle(x, 2, seed) % 5) - 2, 1, h - 2);
+    split(x, y, nx, ny);
     // Now and then a short branch off to one side.
-    if (artSpeckle(x, 3, seed) % 3 == 0) p.line(nx, ny, nx + 2, ny + (ny < h / 2 ? 3 : -3), dark);
+    if (artSpeckle(x, 3, seed) % 3 == 0) p.line(nx, ny, nx + 3, ny + (ny < h / 2 ? 4 : -4), dark);
     x = nx;
     y = ny;
   }
