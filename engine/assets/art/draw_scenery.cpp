@@ -591,6 +591,35 @@ void greatdoor(Pixmap& p, Rgba tint, int) {
   drawShape(p, "diamond", w / 2 - lintel / 3, lintel / 6, lintel * 2 / 3, lintel * 2 / 3, rgb(0x60e8f0));
 }
 
+// A round of paving set into a square, seen from above: rings of stone,
+// spokes between them and a diamond in the middle.
+void mosaic(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height();
+  p.fillEllipse(0, 0, w, h, shade(tint, 72));
+  p.fillEllipse(w / 8, h / 8, w * 3 / 4, h * 3 / 4, shade(tint, 92));
+  p.fillEllipse(w / 4, h / 4, w / 2, h / 2, shade(tint, 66));
+  for (int k = 0; k < 8; ++k) {
+    static const int kDx[] = {2, 1, 0, -1, -2, -1, 0, 1}, kDy[] = {0, 1, 2, 1, 0, -1, -2, -1};
+    p.line(w / 2 + kDx[k] * w / 8, h / 2 + kDy[k] * h / 8, w / 2 + kDx[k] * w * 3 / 16, h / 2 + kDy[k] * h * 3 / 16,
+           shade(tint, 50));
+  }
+  drawShape(p, "diamond", w / 2 - w / 10, h / 2 - h / 6, w / 5, h / 3, shade(tint, 125));
+  p.strokeEllipse(0, 0, w, h, shade(tint, 40));
+}
+
+// A bed of the dark's plants in a stone kerb, seen from above.
+void planter(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height();
+  p.fillRect(0, 0, w, h, shade(tint, 120));
+  p.fillRect(2, 2, w - 4, h - 4, rgb(0x2a1c24));
+  static const uint32_t kBuds[] = {0x60e8f0, 0xf060d0, 0xb0f060};
+  for (int x = 6, k = 0; x < w - 4; x += 8, ++k) {
+    p.fillRect(x - 2, h / 2, 5, 2, rgb(0x3a4a3a));
+    p.fillRect(x - 1, h / 2 - 3, 3, 3, rgb(kBuds[k % 3]));
+  }
+  p.strokeRect(0, 0, w, h, shade(tint, 50));
+}
+
 // Rings chalked on the ground to aim at in practice.
 void target(Pixmap& p, Rgba, int) {
   const int w = p.width(), h = p.height();
@@ -614,6 +643,8 @@ const std::map<std::string, Scenery>& scenery() {
       {"castlegate", castlegate},
       {"greatdoor", greatdoor},
       {"target", target},
+      {"mosaic", mosaic},
+      {"planter", planter},
   };
   // clang-format on
   return kScenery;

@@ -280,7 +280,8 @@ TEST_P(Scenery, IsDrawnWithClearRoundItAndTintedByItsPlace) {
 INSTANTIATE_TEST_SUITE_P(Art, Scenery,
                          ::testing::Values("tree", "bush", "boulder", "lamppost", "fence", "bed", "table", "desk",
                                            "locker", "shelf", "pillar", "flowers", "tuft", "suit", "crack", "darkplant",
-                                           "spire", "darkhouse", "castlegate", "greatdoor", "target"),
+                                           "spire", "darkhouse", "castlegate", "greatdoor", "target", "mosaic",
+                                           "planter"),
                          [](const auto& kind) { return std::string(kind.param); });
 
 // A digit after a kind is another look of it; a digit after no kind is
