@@ -259,7 +259,8 @@ TEST_P(PlaceTextures, CoverTheWholeTileAndDifferFromThePlainOne) {
 INSTANTIATE_TEST_SUITE_P(Art, PlaceTextures,
                          ::testing::Values("grass", "pavement", "tiles", "cobbles", "road", "checks", "carpet", "dirt",
                                            "rock", "boards", "plaster", "hedge", "treeline", "stone", "cards",
-                                           "housefront", "roof", "lockers", "shelves", "water", "shore", "crossing"),
+                                           "housefront", "roof", "lockers", "shelves", "water", "shore", "crossing",
+                                           "crag", "cliffface"),
                          [](const auto& kind) { return std::string(kind.param); });
 
 INSTANTIATE_TEST_SUITE_P(Field, PlaceTextures,
@@ -284,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(Art, Scenery,
                          ::testing::Values("tree", "bush", "boulder", "lamppost", "fence", "bed", "table", "desk",
                                            "locker", "shelf", "pillar", "flowers", "tuft", "suit", "house", "shopfront",
                                            "civic", "church", "school", "gravestone", "bench", "mailbox", "bin",
-                                           "backwindow"),
+                                           "backwindow", "crack", "darkplant", "spire", "darkhouse", "castlegate",
+                                           "greatdoor", "target", "mosaic", "planter"),
                          [](const auto& kind) { return std::string(kind.param); });
 
 // The town's fronts stand in for the walls behind them, so they cover their
@@ -371,6 +373,40 @@ TEST_P(SuitsSideBySide, EachQuarterOfTheFrameIsTheWholeThingWithItsOwnSuit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CardCastle, SuitsSideBySide, ::testing::Values("cardpillar", "banner", "relief", "rug"),
+                         [](const auto& kind) { return std::string(kind.param); });
+
+// A digit after a kind is another look of it; a digit after no kind is
+// still no kind, and gets the plain block.
+TEST(ArtScenery, ADigitAfterTheKindPicksAnotherLook) {
+  ArtEntry e = entry(Role::Prop, 40, 40);
+  e.world = "dark";
+  auto drawn = [&](const char* shape) {
+    e.shapes = {shape};
+    return drawFrame(e, palette(), 0).bytes();
+  };
+  EXPECT_NE(drawn("darkhouse1"), drawn("darkhouse"));
+  EXPECT_NE(drawn("darkhouse2"), drawn("darkhouse1"));
+  EXPECT_EQ(drawn("nokind1"), drawFrame(entry(Role::Prop, 40, 40), palette(), 0).bytes());
+}
+
+// The lip of a fall and a castle's merlons leave the room showing through:
+// the floor above the lip, the dark below the rock, the sky between merlons.
+class OpenEdges : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OpenEdges, ShowTheRoomThroughAndAreDrawnTheSameEachTime) {
+  ArtEntry e = entry(Role::Wall, 80, 60);
+  e.world = "dark";
+  e.shapes = {GetParam()};
+  const Pixmap p = drawFrame(e, palette(), 0);
+  EXPECT_GT(opaquePixels(p), 80 * 60 / 3);
+  EXPECT_LT(opaquePixels(p), 80 * 60);
+  int openOnTop = 0;
+  for (int x = 0; x < 80; ++x) openOnTop += p.at(x, 0).a == 0 ? 1 : 0;
+  EXPECT_GT(openOnTop, 0) << "the top row is open in places";
+  EXPECT_EQ(p.bytes(), drawFrame(e, palette(), 0).bytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, OpenEdges, ::testing::Values("drop", "towerbattlement"),
                          [](const auto& kind) { return std::string(kind.param); });
 
 }  // namespace
