@@ -164,6 +164,7 @@ struct SongCase {
   std::string name;
   const char* room;
   const char* song;
+  bool heldByTheRoom = true;  // the room's file places the controller
 };
 
 void PrintTo(const SongCase& c, std::ostream* os) { *os << c.name; }
@@ -173,7 +174,8 @@ class CastleSongs : public ::testing::TestWithParam<SongCase> {};
 TEST_P(CastleSongs, StartsTheRoomsSongWhenNoneIsPlaying) {
   FloorGame g;
   g.begin(GetParam().room);
-  if (!g.game().world().exists<obj_cc_event>()) g.game().world().create<obj_cc_event>(0, 0);
+  if (!GetParam().heldByTheRoom) g.game().world().create<obj_cc_event>(0, 0);
+  ASSERT_EQ(g.game().world().count<obj_cc_event>(), 1);
   EXPECT_EQ(g.songs(), std::vector<std::string>{GetParam().song});
   EXPECT_TRUE(snd_is_playing(global().currentsong[1]));
 }
@@ -182,7 +184,12 @@ INSTANTIATE_TEST_SUITE_P(ByRoom, CastleSongs,
                          ::testing::Values(SongCase{"FirstFloor", "room_cc_1f", "card_castle.ogg"},
                                            SongCase{"SixthFloor", "room_cc_6f", "card_castle.ogg"},
                                            SongCase{"VaduduRoom", "room_cc_vadudu", "may_2009.ogg"},
-                                           SongCase{"BeforeTheFirstFloor", "room_cc_entrance", "basement.ogg"}),
+                                           SongCase{"BeforeTheFirstFloor", "room_cc_entrance", "basement.ogg"},
+                                           SongCase{"PrisonHall", "room_cc_prison2", "basement.ogg"},
+                                           SongCase{"PrisonWayToTheElevator", "room_cc_prison_to_elevator",
+                                                    "basement.ogg"},
+                                           SongCase{"ThroneRoom", "room_cc_throneroom", "card_castle.ogg"},
+                                           SongCase{"BeforeTheRoof", "room_cc_preroof", "card_castle.ogg"}),
                          [](const ::testing::TestParamInfo<SongCase>& i) { return i.param.name; });
 
 TEST(CastleSongs, ThroughAnOrdinaryDoorTheCastleSongGoesOnEvenIntoTheVaduduRoom) {
