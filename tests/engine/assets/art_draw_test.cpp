@@ -279,7 +279,11 @@ TEST_P(Scenery, IsDrawnWithClearRoundItAndTintedByItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Art, Scenery,
                          ::testing::Values("tree", "bush", "boulder", "lamppost", "fence", "bed", "table", "desk",
-                                           "locker", "shelf", "pillar", "flowers", "tuft", "suit"),
+                                           "locker", "shelf", "pillar", "flowers", "tuft", "suit",
+                                           // indoors
+                                           "chair", "sofa", "booth", "counter", "stove", "fridge", "sink", "tub",
+                                           "toilet", "blackboard", "rug", "boxes", "papers", "bench", "noticeboard",
+                                           "window", "picture", "plant", "clock", "mirror", "trophycase", "piano"),
                          [](const auto& kind) { return std::string(kind.param); });
 
 }  // namespace
