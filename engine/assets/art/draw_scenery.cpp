@@ -1473,6 +1473,255 @@ void target(Pixmap& p, Rgba, int) {
   p.fillEllipse(w / 2 - w / 10, h / 2 - h / 10, w / 5, h / 5, rgb(0xe8e0d0));
 }
 
+// Indoors: the furniture and fittings of homes, the school, the hospital and
+// the shops. Wood, porcelain and paper keep their own colours; cloth and
+// painted fronts take the place's tint.
+constexpr uint32_t kWood = 0x8a5a30, kDarkWood = 0x4a2c18, kPorcelain = 0xf0f0ec, kSteel = 0xa8b0b8;
+
+void chair(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height(), seat = h * 11 / 20;
+  p.fillRect(1, 0, w - 2, seat, rgb(kWood));
+  p.fillRect(3, 2, w - 6, seat - 3, tint);
+  p.fillRect(0, seat, w, std::max(2, h / 6), shade(tint, 85));
+  p.fillRect(1, seat + h / 6, 2, h - seat - h / 6, rgb(kDarkWood));
+  p.fillRect(w - 3, seat + h / 6, 2, h - seat - h / 6, rgb(kDarkWood));
+  p.outline(rgb(kDarkWood));
+}
+
+// Sofas and diner booths: a padded back above a seat, arms at the ends.
+void padded(Pixmap& p, Rgba cloth, int backPct, bool arms) {
+  const int w = p.width(), h = p.height(), back = h * backPct / 100, arm = arms ? std::max(3, w / 10) : 0;
+  p.fillRect(0, 0, w, back, shade(cloth, 85));
+  for (int x = arm + w / 6; x < w - arm; x += w / 3) p.fillRect(x, 2, 1, back - 3, shade(cloth, 65));
+  p.fillRect(arm, back, w - 2 * arm, h - back - 2, cloth);
+  p.fillRect(arm, back, w - 2 * arm, 2, shade(cloth, 120));
+  if (arms) {
+    p.fillRect(0, back / 2, arm, h - back / 2, shade(cloth, 75));
+    p.fillRect(w - arm, back / 2, arm, h - back / 2, shade(cloth, 75));
+  }
+  p.fillRect(0, h - 2, w, 2, shade(cloth, 50));
+  p.strokeRect(0, 0, w, h, shade(cloth, 40));
+}
+
+// A sofa is upholstered in a deep red warmed by the place's tint, so that it
+// stands out from walls of the same tint.
+void sofa(Pixmap& p, Rgba tint, int) { padded(p, mix(tint, rgb(0x8a3028), 65), 45, true); }
+
+void booth(Pixmap& p, Rgba tint, int) { padded(p, tint, 60, false); }
+
+// A worktop over cupboard doors with knobs: kitchens, shop and reception counters.
+void counter(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height(), top = std::max(3, h / 4), doors = std::max(1, w / 20);
+  furniture(p, rgb(0xe8e0d0), shade(tint, 80), top * 100 / h);
+  for (int d = 0; d < doors; ++d) {
+    const int x = d * w / doors;
+    p.strokeRect(x + 2, top + 2, w / doors - 4, h - top - 4, shade(tint, 60));
+    p.fillRect(x + w / doors - 6, top + (h - top) / 2, 2, 2, rgb(kSteel));
+  }
+  p.fillRect(0, top - 1, w, 1, shade(tint, 50));
+}
+
+void stove(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height(), top = std::max(4, h / 3);
+  furniture(p, rgb(0x404048), rgb(0xe0e0e0), top * 100 / h);
+  for (int b = 0; b < 2; ++b) p.strokeEllipse(b * w / 2 + w / 8, 1, w / 4, top - 2, rgb(0xb04030));
+  p.fillRect(w / 6, top + 3, w * 2 / 3, h - top - 7, rgb(0x303038));
+  p.fillRect(w / 6 + 2, top + 5, w / 3, std::max(1, (h - top) / 5), rgb(0x806040));
+  p.fillRect(w / 6, top + 1, w * 2 / 3, 1, rgb(kSteel));
+}
+
+void fridge(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height();
+  p.fillRect(0, 0, w, h, rgb(0xe8ecf0));
+  p.fillRect(0, h / 3, w, 1, rgb(0x9098a0));
+  p.fillRect(w - 4, 3, 2, h / 3 - 6, rgb(kSteel));
+  p.fillRect(w - 4, h / 3 + 3, 2, h / 4, rgb(kSteel));
+  p.fillRect(3, h / 3 + 4, 4, 4, rgb(0xf0c040));  // a note held by a magnet
+  p.strokeRect(0, 0, w, h, rgb(0x707880));
+}
+
+// A basin on a cupboard with its tap.
+void sink(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height(), top = h * 2 / 5;
+  p.fillRect(0, top, w, h - top, shade(tint, 80));
+  p.strokeRect(2, top + 2, w - 4, h - top - 4, shade(tint, 60));
+  p.fillEllipse(0, top / 2, w, top, rgb(kPorcelain));
+  p.fillEllipse(3, top / 2 + 2, w - 6, top - 4, rgb(0xc8d8e0));
+  p.fillRect(w / 2 - 1, 0, 2, top / 2 + 2, rgb(kSteel));
+  p.fillRect(w / 2 - 3, 0, 6, 2, rgb(kSteel));
+  p.outline(rgb(0x606870));
+}
+
+void tub(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height();
+  p.fillRect(0, 0, w, h - 3, rgb(kPorcelain));
+  p.fillRect(3, 3, w - 6, h / 2 - 3, rgb(0x90c8e8));
+  p.fillRect(3, 3, w - 6, 1, rgb(0xd8f0f8));
+  p.fillRect(w / 6, 3 + h / 8, 4, 3, rgb(0xf0d030));  // the rubber duck
+  p.fillRect(2, h - 3, 3, 3, rgb(kSteel));
+  p.fillRect(w - 5, h - 3, 3, 3, rgb(kSteel));
+  p.outline(rgb(0x8090a0));
+}
+
+void toilet(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height();
+  p.fillRect(w / 6, 0, w * 2 / 3, h * 2 / 5, rgb(kPorcelain));
+  p.fillEllipse(0, h * 2 / 5 - 2, w, h / 3, rgb(kPorcelain));
+  p.fillEllipse(3, h * 2 / 5, w - 6, h / 3 - 4, rgb(0xc8d8e0));
+  p.fillRect(w / 4, h * 2 / 3, w / 2, h / 3, rgb(kPorcelain));
+  p.outline(rgb(0x8090a0));
+}
+
+void blackboard(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height();
+  p.fillRect(0, 0, w, h, rgb(kWood));
+  p.fillRect(2, 2, w - 4, h - 5, rgb(0x2a4a38));
+  // Lines of chalk writing and a sum.
+  for (int row = 0; row < (h - 8) / 5; ++row) {
+    const int y = 5 + row * 5, len = w / 3 + static_cast<int>(artSpeckle(row, 3, 11) % static_cast<uint32_t>(w / 3));
+    for (int x = 6; x < 6 + len && x < w - 6; x += 4) p.fillRect(x, y, 3, 1, rgb(0xd8e0d8));
+  }
+  p.fillRect(1, h - 3, w - 2, 2, rgb(kDarkWood));
+  p.fillRect(w / 5, h - 4, 3, 1, rgb(0xf8f8f8));
+}
+
+// A rug lies flat: a field in the tint, a darker border and a fringe at the ends.
+void floorRug(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height();
+  p.fillRect(2, 0, w - 4, h, shade(tint, 60));
+  p.fillRect(5, 3, w - 10, h - 6, tint);
+  for (int y = 3; y < h - 3; ++y)
+    for (int x = 5; x < w - 5; ++x)
+      if ((x + y) % 12 == 0 || (x - y + 120) % 12 == 0) p.set(x, y, shade(tint, 125));
+  for (int y = 1; y < h; y += 2) {
+    p.set(0, y, rgb(0xe8e0c8));
+    p.set(1, y, rgb(0xe8e0c8));
+    p.set(w - 1, y, rgb(0xe8e0c8));
+    p.set(w - 2, y, rgb(0xe8e0c8));
+  }
+}
+
+// Cardboard boxes stacked, with their tape and a scrawled label.
+void boxes(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height(), bw = w / 2, bh = h / 2;
+  const Rgba card = rgb(0xb08850);
+  const Point places[] = {{0, bh}, {bw, bh}, {bw / 2, 0}};
+  for (const Point& at : places) {
+    p.fillRect(at.x, at.y, bw, bh, card);
+    p.strokeRect(at.x, at.y, bw, bh, rgb(0x6a4a24));
+    p.fillRect(at.x + bw / 2 - 1, at.y, 3, bh / 3, rgb(0xd8c090));
+    p.fillRect(at.x + 3, at.y + bh / 2, bw / 2, 2, rgb(0x303030));
+  }
+}
+
+// Sheets of paper pinned up, each a little askew.
+void papers(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height(), sheets = std::max(1, w / 12);
+  for (int s = 0; s < sheets; ++s) {
+    const int x = s * w / sheets + 1,
+              y = static_cast<int>(artSpeckle(s, 1, 5) % static_cast<uint32_t>(std::max(1, h / 4)));
+    const int sw = w / sheets - 3, sh = h * 2 / 3;
+    p.fillRect(x, y, sw, sh, rgb(s % 3 == 1 ? 0xf0e8b0 : 0xf4f4f0));
+    for (int line = y + 3; line < y + sh - 2; line += 3) p.fillRect(x + 2, line, sw - 4, 1, rgb(0x9098a8));
+    p.fillRect(x + sw / 2, y, 2, 2, rgb(0xd03030));
+  }
+  p.outline(rgb(0x505050));
+}
+
+void hallBench(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height();
+  for (int slat = 0; slat < 3; ++slat) p.fillRect(0, slat * h / 5, w, h / 5 - 1, shade(tint, 70 + slat * 10));
+  p.fillRect(0, h * 3 / 5, w, h / 5, shade(tint, 95));
+  p.fillRect(2, h * 4 / 5, 3, h / 5, rgb(0x303038));
+  p.fillRect(w - 5, h * 4 / 5, 3, h / 5, rgb(0x303038));
+  p.outline(shade(tint, 35));
+}
+
+void noticeboard(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height();
+  p.fillRect(0, 0, w, h, rgb(kWood));
+  p.fillRect(2, 2, w - 4, h - 4, rgb(0xc89860));
+  static const uint32_t kNotes[] = {0xf4f4f0, 0xf0e070, 0x90d0f0, 0xf0a0b0};
+  for (int n = 0; n < w / 9; ++n) {
+    const int x = 4 + n * 9, y = 4 + static_cast<int>(artSpeckle(n, 2, 9) % static_cast<uint32_t>(std::max(1, h - 14)));
+    p.fillRect(x, y, 7, 8, rgb(kNotes[n % 4]));
+    p.set(x + 3, y, rgb(0xd03030));
+  }
+}
+
+// A window in the wall: panes of sky between curtains of the place's tint.
+void wallWindow(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height();
+  p.fillRect(0, 0, w, h, rgb(0xf0f0e8));
+  p.fillRect(2, 2, w - 4, h - 4, rgb(0x90c0e8));
+  p.fillRect(2, h / 2 + 2, w - 4, h / 2 - 4, rgb(0xa8d0f0));
+  p.fillRect(w / 2 - 1, 2, 2, h - 4, rgb(0xf0f0e8));
+  p.fillRect(2, h / 2, w - 4, 2, rgb(0xf0f0e8));
+  p.fillRect(0, 0, w / 5, h, shade(tint, 75));
+  p.fillRect(w - w / 5, 0, w / 5, h, shade(tint, 75));
+  p.fillRect(0, 0, w, 2, shade(tint, 55));
+}
+
+// A framed picture: a hill under a sky, its colours picked by the frame's place.
+void picture(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height();
+  p.fillRect(0, 0, w, h, rgb(0xb08830));
+  p.fillRect(2, 2, w - 4, h - 4, mix(rgb(0x90c0e0), tint, 30));
+  p.fillEllipse(-w / 4, h / 2, w, h, rgb(0x5a9a48));
+  p.fillEllipse(w / 2, h * 2 / 3, w, h, rgb(0x3a7a38));
+  p.fillRect(0, h - 2, w, 2, rgb(0x806020));
+  p.fillRect(0, 0, 2, h, rgb(0x806020));
+  p.fillRect(w - 2, 0, 2, h, rgb(0x806020));
+}
+
+void plant(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height();
+  for (int leaf = 0; leaf < 5; ++leaf)
+    p.fillEllipse(leaf * (w - w / 3) / 4, (leaf % 2) * h / 6, w / 3, h / 2, rgb(leaf % 2 ? 0x4a9a40 : 0x3a7a30));
+  p.fillPolygon({{w / 5, h * 3 / 5}, {w - w / 5, h * 3 / 5}, {w - w / 3, h}, {w / 3, h}}, rgb(0xc06838));
+  p.fillRect(w / 5, h * 3 / 5, w * 3 / 5, 2, rgb(0xd88050));
+  p.outline(rgb(0x203818));
+}
+
+void clock(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height();
+  p.fillEllipse(0, 0, w, h, rgb(kWood));
+  p.fillEllipse(2, 2, w - 4, h - 4, rgb(0xf8f4e8));
+  p.line(w / 2, h / 2, w / 2, 4, rgb(0x202020));
+  p.line(w / 2, h / 2, w / 2 - w / 5, h / 2 + 1, rgb(0x202020));
+}
+
+void mirror(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height();
+  p.fillEllipse(0, 0, w, h, shade(tint, 60));
+  p.fillEllipse(2, 2, w - 4, h - 4, rgb(0xc8dce8));
+  p.line(w / 3, h / 4, w / 4, h / 2, rgb(0xf8f8f8));
+}
+
+// A glass case with cups and a plaque on each shelf.
+void trophycase(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height();
+  p.fillRect(0, 0, w, h, rgb(kDarkWood));
+  p.fillRect(2, 2, w - 4, h - 4, rgb(0xb8d0d8));
+  for (int shelfY = h / 2; shelfY < h; shelfY += h / 2 - 1) {
+    p.fillRect(2, shelfY - 1, w - 4, 2, rgb(kWood));
+    for (int x = 4; x + 5 < w - 2; x += 8) {
+      p.fillRect(x, shelfY - 7, 5, 3, rgb(0xe8c030));
+      p.fillRect(x + 2, shelfY - 4, 1, 2, rgb(0xc89820));
+      p.fillRect(x + 1, shelfY - 2, 3, 1, rgb(0xc89820));
+    }
+  }
+}
+
+void piano(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height(), keys = h * 3 / 5;
+  p.fillRect(0, 0, w, h, rgb(0x2a1a14));
+  p.fillRect(2, keys, w - 4, h / 6, rgb(0xf4f0e4));
+  for (int x = 4; x < w - 4; x += 3) p.fillRect(x, keys, 1, h / 10, rgb(0x202020));
+  p.fillRect(0, keys - 2, w, 2, rgb(0x4a3020));
+  p.fillRect(w / 3, h / 6, w / 3, 3, rgb(0xf4f0e4));  // the music on its stand
+}
+
 const std::map<std::string, Scenery>& scenery() {
   static const std::map<std::string, Scenery> kScenery = {
       {"tree", tree},
@@ -1528,6 +1777,29 @@ const std::map<std::string, Scenery>& scenery() {
       {"target", target},
       {"mosaic", mosaic},
       {"planter", planter},
+      // Indoors.
+      {"chair", chair},
+      {"sofa", sofa},
+      {"booth", booth},
+      {"counter", counter},
+      {"stove", stove},
+      {"fridge", fridge},
+      {"sink", sink},
+      {"tub", tub},
+      {"toilet", toilet},
+      {"blackboard", blackboard},
+      {"floorrug", floorRug},
+      {"boxes", boxes},
+      {"papers", papers},
+      {"hallbench", hallBench},
+      {"noticeboard", noticeboard},
+      {"window", wallWindow},
+      {"picture", picture},
+      {"plant", plant},
+      {"clock", clock},
+      {"mirror", mirror},
+      {"trophycase", trophycase},
+      {"piano", piano},
   };
   return kScenery;
 }

@@ -409,5 +409,12 @@ TEST_P(OpenEdges, ShowTheRoomThroughAndAreDrawnTheSameEachTime) {
 INSTANTIATE_TEST_SUITE_P(Art, OpenEdges, ::testing::Values("drop", "towerbattlement"),
                          [](const auto& kind) { return std::string(kind.param); });
 
+INSTANTIATE_TEST_SUITE_P(Indoors, Scenery,
+                         ::testing::Values("chair", "sofa", "booth", "counter", "stove", "fridge", "sink", "tub",
+                                           "toilet", "blackboard", "floorrug", "boxes", "papers", "hallbench",
+                                           "noticeboard", "window", "picture", "plant", "clock", "mirror", "trophycase",
+                                           "piano"),
+                         [](const auto& kind) { return std::string(kind.param); });
+
 }  // namespace
 }  // namespace engine::art
