@@ -262,6 +262,8 @@ INSTANTIATE_TEST_SUITE_P(Art, PlaceTextures,
                                            "rock", "boards", "plaster", "hedge", "treeline", "stone", "cards",
                                            "housefront", "roof", "lockers", "shelves"),
                          [](const auto& kind) { return std::string(kind.param); });
+INSTANTIATE_TEST_SUITE_P(Forest, PlaceTextures, ::testing::Values("canopy", "clippedhedge", "hedgeside", "forestfloor"),
+                         [](const auto& kind) { return std::string(kind.param); });
 
 // Scenery stands in a room: drawn, with the room showing round it, and the
 // same each time; tinted by the place it belongs to.
@@ -280,6 +282,10 @@ TEST_P(Scenery, IsDrawnWithClearRoundItAndTintedByItsPlace) {
 INSTANTIATE_TEST_SUITE_P(Art, Scenery,
                          ::testing::Values("tree", "bush", "boulder", "lamppost", "fence", "bed", "table", "desk",
                                            "locker", "shelf", "pillar", "flowers", "tuft", "suit"),
+                         [](const auto& kind) { return std::string(kind.param); });
+INSTANTIATE_TEST_SUITE_P(Forest, Scenery,
+                         ::testing::Values("treerow", "canopyup", "canopyleft", "canopyright", "forestpath", "glade",
+                                           "mushrooms", "fern", "log", "stump"),
                          [](const auto& kind) { return std::string(kind.param); });
 
 }  // namespace
