@@ -4,7 +4,7 @@ headed "the look of the place (forest|maze)" is written again from the room's
 walls, doors and the things that stand in it.
 
 - the floor of moss and leaves, and where a room is a clearing (a save point,
-  the rest room) a lighter glade in its middle;
+  the rest room, the glades) a lighter, grassy floor;
 - the canopy over every wall; a row of trees (trunks, roots, the canopy
   closing over them) where a wall meets the floor below it, and the canopy's
   edge bulging over the floor where a wall stands beside or below it; in the
@@ -34,38 +34,45 @@ ROW_W, ROW_H, ROW_FOOT = 480, 120, 12  # the tree row (a long stretch): its foot
 EDGE, EDGE_IN = 40, 16  # the canopy's edge: its frame, and how far it bulges over the floor
 PATH = 64  # a path's breadth
 
-# Each room's own look: a clearing (glade), paths of its own (polylines of
-# (x, y) points along the path's middle) instead of the doors' ones, how much
-# lies on its floor, and places to keep clear of the floor's scatter.
+# Each room's own look: a clearing (glade: the lighter floor), paths of its
+# own (polylines of (x, y) points along the path's middle) instead of the
+# doors' ones, patches of the lighter floor, and how much lies on its floor
+# (ferns, mushrooms, flowers, long grass: so many to a screenful).
 ROOMS = {
-    "room_forest_area0": dict(logs=2, mushrooms=3, ferns=6),
-    "room_forest_area1": dict(logs=3, mushrooms=2, ferns=4, stumps=2),
-    "room_forest_area2": dict(ferns=6, mushrooms=4),
+    "room_forest_area0": dict(logs=2, ferns=3, longgrass=4),
+    "room_forest_area1": dict(logs=3, stumps=2, ferns=3, mushrooms=1,
+                              paths=[[(0, 400), (700, 400), (700, 300), (1700, 300), (1700, 400), (2400, 400)]]),
+    "room_forest_area2": dict(ferns=5, mushrooms=3, longgrass=2),
     "room_forest_area2A": dict(mushrooms=6, ferns=3, paths=[[(0, 400), (640, 400), (640, 720)]]),
-    "room_forest_area3": dict(ferns=4, mushrooms=2),
-    "room_forest_area3A": dict(ferns=6, logs=1),
-    "room_forest_area4": dict(ferns=6, mushrooms=4, logs=2),
+    "room_forest_area3": dict(ferns=3, mushrooms=2, longgrass=2),
+    "room_forest_area3A": dict(ferns=5, longgrass=3, logs=1),
+    "room_forest_area4": dict(ferns=5, mushrooms=4, logs=2, longgrass=2),
     "room_forest_area5": dict(mushrooms=8, logs=1, stumps=3),
     "room_forest_savepoint1": dict(glade=True, flowers=8),
-    "room_forest_savepoint2": dict(glade=True, flowers=6),
-    "room_forest_savepoint3": dict(glade=True, flowers=8),
-    "room_forest_savepoint_relax": dict(glade=True, flowers=12, mushrooms=4),
-    "room_forest_puzzle1": dict(ferns=3),
-    "room_forest_beforetrefoil": dict(ferns=4),
-    "room_forest_dancers1": dict(ferns=8, mushrooms=6),
+    "room_forest_savepoint2": dict(glade=True, flowers=4, longgrass=2),
+    "room_forest_savepoint3": dict(glade=True, flowers=8, ferns=2),
+    "room_forest_savepoint_relax": dict(glade=True, flowers=10, mushrooms=3),
+    "room_forest_puzzle1": dict(ferns=3, longgrass=2),
+    "room_forest_beforetrefoil": dict(ferns=3, longgrass=3),
+    "room_forest_dancers1": dict(ferns=6, mushrooms=6, longgrass=3),
     "room_forest_secret1": dict(glade=True, mushrooms=10, flowers=4),
-    "room_forest_moonstrider": dict(glade=True, flowers=6, ferns=6),
+    "room_forest_moonstrider": dict(glade=True, flowers=6, ferns=4),
     "room_man": dict(mushrooms=12),
     "room_forest_zuvivomaker": dict(glade=True, flowers=4),
     "room_forest_afterzuvivo1": dict(ferns=6, logs=2),
-    "room_forest_afterzuvivo2": dict(mushrooms=6, stumps=2),
-    "room_forest_afterzuvivo3": dict(flowers=10, ferns=2),
-    "room_forest_afterzuvivo4": dict(ferns=8, logs=1),
-    "room_forest_fightzared": dict(stumps=3, logs=2),
-    "room_forest_castleview": dict(ferns=4, logs=1),
-    "room_forest_chase1": dict(ferns=6, logs=2),
-    "room_forest_chase2": dict(ferns=10, mushrooms=6),
-    "room_forest_castlefront": dict(ferns=2),
+    "room_forest_afterzuvivo2": dict(mushrooms=6, stumps=2,
+                                     paths=[[(0, 400), (400, 400), (400, 300), (1200, 300), (1200, 400), (1600, 400)]]),
+    # The candy tree's nook: a patch of the lighter floor below it, flowers,
+    # and a path up to it.
+    "room_forest_afterzuvivo3": dict(flowers=10, ferns=2, patches=[(360, 120, 600, 280)],
+                                     paths=[[(0, 400), (1600, 400)], [(460, 400), (460, 200)]]),
+    "room_forest_afterzuvivo4": dict(ferns=8, logs=1, longgrass=3,
+                                     paths=[[(0, 400), (500, 400), (500, 520), (1100, 520), (1100, 400), (1600, 400)]]),
+    "room_forest_fightzared": dict(stumps=3, logs=2, longgrass=2),
+    "room_forest_castleview": dict(ferns=3, logs=1, longgrass=3),
+    "room_forest_chase1": dict(ferns=5, logs=2, longgrass=3),
+    "room_forest_chase2": dict(ferns=8, mushrooms=5, longgrass=6),
+    "room_forest_castlefront": dict(ferns=2, longgrass=2),
     "room_forest_maze1": dict(maze=True),
     "room_forest_maze2": dict(maze=True),
     "room_forest_maze_deadend": dict(maze=True, mushrooms=3),
@@ -184,6 +191,12 @@ def path_tiles(paths, W, H):
     return out, rects
 
 
+def row_height(wall_height):
+    """How much of the tree row stands over a wall this tall: all of it, or
+    its lower part (trunks, roots, the canopy's lowest clumps)."""
+    return int(min(ROW_H, wall_height + ROW_FOOT))
+
+
 def near(x0, y0, x1, y1, rects, margin):
     return any(r[0] - margin < x1 and x0 < r[2] + margin and r[1] - margin < y1 and y0 < r[3] + margin for r in rects)
 
@@ -224,26 +237,29 @@ def dress(lines, name):
     for x0, x1, y1, _ in bottom:
         for r in range(int(y1) // UNIT, int(y1 + ROW_FOOT) // UNIT + 1):
             covered.discard(r)
+    floor = "spr_floor_forest_glade" if own.get("glade") else f"spr_floor_{area}"
     for first, stop in runs(set(range(math.ceil(H / UNIT))) - covered):
-        out += cover(f"spr_floor_{area}", DEPTH_FLOOR, 0, first * UNIT, math.ceil(W / 80) * 80, stop * UNIT, 80)
+        out += cover(floor, DEPTH_FLOOR, 0, first * UNIT, math.ceil(W / 80) * 80, stop * UNIT, 80)
 
-    # Paths and the glade, flat on the floor.
-    bands = []
-    if own.get("glade"):
-        fx0 = max([s[2] for s in solids if s[0] <= 0 and s[3] - s[1] > H / 3] or [0])
-        fx1 = min([s[0] for s in solids if s[2] >= W and s[3] - s[1] > H / 3] or [W])
-        fy0 = max([s[3] for s in solids if s[1] <= 0 and s[2] - s[0] > W / 2] or [0])
-        fy1 = min([s[1] for s in solids if s[3] >= H and s[2] - s[0] > W / 2] or [H])
-        gw, gh = (fx1 - fx0) * 0.8, (fy1 - fy0) * 0.85
-        bands.append(tile("spr_decor_glade_forest", DEPTH_BAND, fx0 + (fx1 - fx0 - gw) / 2,
-                          fy0 + (fy1 - fy0 - gh) / 2, 320, 200, xscale=round(gw / 320, 3), yscale=round(gh / 200, 3)))
+    # Paths, flat on the floor.
     paths = own.get("paths") or ([] if maze else door_paths(room))
     ptiles, prects = path_tiles(paths, W, H)
-    out += bands + ptiles
+    for x0, y0, x1, y1 in own.get("patches", []):
+        out += cover("spr_floor_forest_glade", DEPTH_BAND, x0, y0, x1, y1, 80)
+    out += ptiles
 
-    # The walls: the canopy (or the hedge) over each.
+    # The walls: the canopy (or the hedge) over each, but not where a row of
+    # trees will cover it anyway, since every pixel drawn twice costs.
     for x0, y0, x1, y1 in solids:
-        out += cover(f"spr_wall_{area}", DEPTH_WALL, x0, y0, x1, y1, 40)
+        cut = [] if maze else [(a, b, row_height(y1 - y0) - ROW_FOOT) for a, b, by, _ in bottom
+                               if by == y1 and x0 <= a and b <= x1]
+        x = x0
+        for a, b, c in sorted(cut) + [(x1, x1, 0)]:
+            if a > x:
+                out += cover(f"spr_wall_{area}", DEPTH_WALL, x, y0, a, y1, 40)
+            if b > a and y1 - c > y0:
+                out += cover(f"spr_wall_{area}", DEPTH_WALL, a, y0, b, y1 - c, 40)
+            x = max(x, b)
 
     # The trees' edges beside and below the floor, then the rows of trunks.
     faces = []
@@ -267,7 +283,7 @@ def dress(lines, name):
             n = math.ceil((y1 - y0) / EDGE)
             faces.append(tile("spr_decor_canopyleft_forest", DEPTH_FACE, x0 - EDGE_IN, y0, EDGE, EDGE, vrepeat=n))
         for x0, x1, y1, wh in bottom:
-            fh = int(min(ROW_H, wh + ROW_FOOT))
+            fh = row_height(wh)
             # Parts of the long stretch in turn, from a place of the room's own.
             x, left = int(x0), rand(ROW_W // 40) * 40
             while x < x1:
@@ -315,7 +331,8 @@ def dress(lines, name):
     # The counts are per screenful of floor.
     screens = W * H / (640 * 480)
     kinds = [(kind, round(own.get(kind, 0) * screens), w, h, frames)
-             for kind, w, h, frames in (("ferns", 20, 14, 1), ("mushrooms", 18, 12, 2), ("flowers", 20, 14, 1))]
+             for kind, w, h, frames in (("ferns", 20, 14, 1), ("mushrooms", 18, 12, 2), ("flowers", 20, 14, 1),
+                                        ("longgrass", 26, 16, 1))]
     scatter = []
     placed = []
     for kind, count, w, h, frames in kinds:
@@ -329,7 +346,7 @@ def dress(lines, name):
                 continue
             if any(abs(x - sx) < 50 and abs(y - sy) < 70 for sx, sy in spots):
                 continue
-            if any(abs(x - px) < 60 and abs(y - py) < 40 for px, py, _ in placed):
+            if any(abs(x - px) < 50 and abs(y - py) < 30 for px, py, _ in placed):
                 continue
             placed.append((x, y, kind))
             sprite = "spr_decor_fern_forest" if kind == "ferns" else f"spr_decor_{kind}_forest"

@@ -313,6 +313,7 @@ const std::map<std::string, Texture>& textures() {
       {"clippedhedge", clippedHedge},
       {"hedgeside", hedgeSide},
       {"forestfloor", forestFloor},
+      {"forestglade", [](Pixmap& p, Rgba b, uint32_t s) { forestFloor(p, mix(b, rgb(0x3a6a58), 40), s); }},
   };
   return kTextures;
 }
@@ -540,20 +541,6 @@ void forestPath(Pixmap& p, Rgba tint, int) {
   }
 }
 
-// A lighter, open patch of grass in the trees, where the moon gets in.
-void glade(Pixmap& p, Rgba tint, int) {
-  const int w = p.width(), h = p.height();
-  const Rgba grassy = mix(shade(tint, 72), rgb(0x3a5a50), 30);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const int dx = (2 * x - w + 1) * 100 / w, dy = (2 * y - h + 1) * 100 / h;
-      const int rim = 92 + static_cast<int>(artSpeckle(x / 6, y / 6, 515) % 9);
-      if (dx * dx + dy * dy > rim * rim) continue;
-      const uint32_t s = artSpeckle(x, y, 516) % 19;
-      p.set(x, y, s == 0 ? shade(grassy, 135) : s < 3 ? shade(grassy, 86) : grassy);
-    }
-}
-
 // Toadstools in clusters: violet caps in the left half, pale ones in the
 // right half, each a tile of its own.
 void mushrooms(Pixmap& p, Rgba, int) {
@@ -577,6 +564,18 @@ void fern(Pixmap& p, Rgba tint, int) {
     const int tipX = f * (w - 1) / 4, tipY = (f == 0 || f == 4) ? h / 2 : f == 2 ? 0 : h / 5;
     p.line(w / 2, h - 1, tipX, tipY, f % 2 ? shade(tint, 105) : shade(tint, 80));
     p.line(w / 2, h - 2, (tipX + w / 2) / 2, (tipY + h) / 2 - 2, shade(tint, 120));
+  }
+}
+
+// A clump of long dark grass, blades leaning every way.
+void longGrass(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height();
+  for (int b = 0; b < w / 2; ++b) {
+    const uint32_t s = artSpeckle(b, 0, 3131);
+    const int x = w / 4 + static_cast<int>(s % static_cast<uint32_t>(std::max(1, w / 2)));
+    const int tipX = static_cast<int>((s >> 6) % static_cast<uint32_t>(w));
+    const int tipY = static_cast<int>((s >> 12) % static_cast<uint32_t>(std::max(1, h / 2)));
+    p.line(x, h - 1, tipX, tipY, b % 3 == 0 ? shade(tint, 105) : b % 3 == 1 ? shade(tint, 78) : shade(tint, 62));
   }
 }
 
@@ -621,9 +620,9 @@ const std::map<std::string, Scenery>& forestScenery() {
       {"canopyleft", [](Pixmap& p, Rgba t, int) { canopyEdge(p, t, Bulge::Left); }},
       {"canopyright", [](Pixmap& p, Rgba t, int) { canopyEdge(p, t, Bulge::Right); }},
       {"forestpath", forestPath},
-      {"glade", glade},
       {"mushrooms", mushrooms},
       {"fern", fern},
+      {"longgrass", longGrass},
       {"log", fallenLog},
       {"stump", stump},
   };

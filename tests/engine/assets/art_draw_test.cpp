@@ -262,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(Art, PlaceTextures,
                                            "rock", "boards", "plaster", "hedge", "treeline", "stone", "cards",
                                            "housefront", "roof", "lockers", "shelves"),
                          [](const auto& kind) { return std::string(kind.param); });
-INSTANTIATE_TEST_SUITE_P(Forest, PlaceTextures, ::testing::Values("canopy", "clippedhedge", "hedgeside", "forestfloor"),
+INSTANTIATE_TEST_SUITE_P(Forest, PlaceTextures,
+                         ::testing::Values("canopy", "clippedhedge", "hedgeside", "forestfloor", "forestglade"),
                          [](const auto& kind) { return std::string(kind.param); });
 
 // Scenery stands in a room: drawn, with the room showing round it, and the
@@ -284,8 +285,8 @@ INSTANTIATE_TEST_SUITE_P(Art, Scenery,
                                            "locker", "shelf", "pillar", "flowers", "tuft", "suit"),
                          [](const auto& kind) { return std::string(kind.param); });
 INSTANTIATE_TEST_SUITE_P(Forest, Scenery,
-                         ::testing::Values("treerow", "canopyup", "canopyleft", "canopyright", "forestpath", "glade",
-                                           "mushrooms", "fern", "log", "stump"),
+                         ::testing::Values("treerow", "canopyup", "canopyleft", "canopyright", "forestpath",
+                                           "mushrooms", "fern", "longgrass", "log", "stump"),
                          [](const auto& kind) { return std::string(kind.param); });
 
 }  // namespace
