@@ -316,6 +316,13 @@ def dress(lines, name):
         for x in range(int(x0) + 60 + rand(80), int(x1) - 60, 260 + rand(120)):
             if not near(x, y0 - 24, x + 40, y0 + 6, blocked, 20):
                 feet.append(tile("spr_decor_bush_forest", DEPTH_SCENERY, x, y0 - 22, 40, 30))
+    # Roots reaching out over the floor from the row's trunks.
+    for x0, x1, y1, wh in bottom:
+        if wh < 60 or maze:
+            continue
+        for x in range(int(x0) + 30 + rand(120), int(x1) - 80, 200 + rand(160)):
+            if not near(x, y1, x + 72, y1 + 28, room["doors"] + prects, 10):
+                out.append(tile("spr_decor_roots_forest", DEPTH_SCATTER, x, y1 + 2, 72, 28))
     # A few crowns standing up out of the canopy of the trees below the floor.
     for x0, x1, y0 in top:
         depth = min((s[3] for s in solids if s[1] <= y0 < s[3] and s[0] <= x0 < s[2]), default=y0) - y0
@@ -328,10 +335,10 @@ def dress(lines, name):
     # On the floor: ferns, mushrooms, flowers and tufts, away from the paths,
     # the doors, the walls and where things stand.
     spots = room["spots"]
-    # The counts are per screenful of floor.
+    # The counts are per screenful of floor; the sizes are as drawn.
     screens = W * H / (640 * 480)
     kinds = [(kind, round(own.get(kind, 0) * screens), w, h, frames)
-             for kind, w, h, frames in (("ferns", 20, 14, 1), ("mushrooms", 18, 12, 2), ("flowers", 20, 14, 1),
+             for kind, w, h, frames in (("ferns", 28, 20, 1), ("mushrooms", 24, 16, 2), ("flowers", 20, 16, 1),
                                         ("longgrass", 26, 16, 1))]
     scatter = []
     placed = []
@@ -350,7 +357,9 @@ def dress(lines, name):
                 continue
             placed.append((x, y, kind))
             sprite = "spr_decor_fern_forest" if kind == "ferns" else f"spr_decor_{kind}_forest"
-            scatter.append(tile(sprite, DEPTH_SCATTER, x, y, w, h, left=w * rand(frames)))
+            # Drawn at the dark world's pixel size, twice the sprite's.
+            scatter.append(tile(sprite, DEPTH_SCATTER, x, y, w // 2, h // 2, left=w // 2 * rand(frames), xscale=2,
+                                yscale=2))
     tufts = max(4, W * H // 24000)
     for _ in range(tufts * 3):
         if tufts <= 0:

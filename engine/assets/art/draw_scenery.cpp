@@ -271,14 +271,14 @@ void forestFloor(Pixmap& p, Rgba base, uint32_t seed) {
     wrappedEllipse(p, x, y, 7 + i % 5, 4 + i % 3, mix(base, rgb(0x2e5a48), 50), true);
   }
   // Fallen leaves, a few pixels each, in the dull colours of the dark.
-  static const uint32_t kLeaves[] = {0x4a3848, 0x3c3040, 0x46443a, 0x30403e, 0x523a3a};
-  for (int i = 0; i < w * h / 45; ++i) {
+  static const uint32_t kLeaves[] = {0x5a4058, 0x4a3a50, 0x56543e, 0x3a504a, 0x624444};
+  for (int i = 0; i < w * h / 40; ++i) {
     const int x = static_cast<int>(artSpeckle(i, 5, seed) % static_cast<uint32_t>(w));
     const int y = static_cast<int>(artSpeckle(i, 9, seed) % static_cast<uint32_t>(h));
-    const Rgba leaf = shade(mix(base, rgb(kLeaves[i % 5]), 80), 125);
+    const Rgba leaf = mix(base, rgb(kLeaves[i % 5]), 85);
     p.set(x, y, leaf);
-    p.set((x + 1) % w, y, leaf);
-    p.set(x, (y + 1) % h, shade(leaf, 80));
+    p.set((x + 1) % w, y, shade(leaf, 120));
+    p.set((x + 1) % w, (y + 1) % h, shade(leaf, 80));
   }
   for (int i = 0; i < w * h / 160; ++i) {
     const int x = static_cast<int>(artSpeckle(i, 13, seed) % static_cast<uint32_t>(w));
@@ -557,13 +557,44 @@ void mushrooms(Pixmap& p, Rgba, int) {
   p.outline(rgb(0x1a1018));
 }
 
-// A fern: fronds fanning out from one root.
+// A fern: fronds fanning out from one root, leaflets along each, the
+// lowest the longest.
 void fern(Pixmap& p, Rgba tint, int) {
   const int w = p.width(), h = p.height();
   for (int f = 0; f < 5; ++f) {
-    const int tipX = f * (w - 1) / 4, tipY = (f == 0 || f == 4) ? h / 2 : f == 2 ? 0 : h / 5;
-    p.line(w / 2, h - 1, tipX, tipY, f % 2 ? shade(tint, 105) : shade(tint, 80));
-    p.line(w / 2, h - 2, (tipX + w / 2) / 2, (tipY + h) / 2 - 2, shade(tint, 120));
+    const int tipX = f * (w - 1) / 4, tipY = (f == 0 || f == 4) ? h / 2 : f == 2 ? 0 : h / 6;
+    const int dx = tipX - w / 2, dy = tipY - (h - 1);
+    const Rgba leaf = f % 2 ? shade(tint, 150) : shade(tint, 125);
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    for (int k = 0; k <= steps; ++k) {
+      const int x = w / 2 + dx * k / std::max(1, steps), y = h - 1 + dy * k / std::max(1, steps);
+      p.set(x, y, shade(leaf, 80));
+      if (k % 2 || k < 2) continue;
+      // Leaflets square to the frond, shorter towards the tip.
+      const int len = std::max(1, 3 - 3 * k / std::max(1, steps));
+      for (int l = 1; l <= len; ++l) {
+        p.set(x - dy * l / std::max(1, steps) - (dy < 0 ? l : 0), y + dx * l / std::max(1, steps), leaf);
+        p.set(x + dy * l / std::max(1, steps) + (dy < 0 ? l : 0), y - dx * l / std::max(1, steps), leaf);
+      }
+    }
+  }
+}
+
+// Roots spreading over the ground from a trunk above the frame, forking
+// as they go.
+void roots(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height();
+  for (int r = 0; r < 5; ++r) {
+    const uint32_t s = artSpeckle(r, 0, 5151);
+    int x = w / 2 + (r - 2) * w / 12, y = 0;
+    const int endX = r * (w - 1) / 4, endY = h / 2 + static_cast<int>(s % static_cast<uint32_t>(h / 2));
+    const int midX = (x + endX) / 2 + static_cast<int>((s >> 5) % 7) - 3, midY = endY / 2;
+    for (const auto& [tx, ty] : {std::pair{midX, midY}, std::pair{endX, endY}}) {
+      p.line(x, y, tx, ty, kBark);
+      p.line(x, y + 1, tx, ty + 1, kBarkDark);
+      x = tx, y = ty;
+    }
+    p.line(midX, midY, midX + (r < 2 ? -8 : 8), midY + h / 3, kBarkDark);
   }
 }
 
@@ -575,7 +606,7 @@ void longGrass(Pixmap& p, Rgba tint, int) {
     const int x = w / 4 + static_cast<int>(s % static_cast<uint32_t>(std::max(1, w / 2)));
     const int tipX = static_cast<int>((s >> 6) % static_cast<uint32_t>(w));
     const int tipY = static_cast<int>((s >> 12) % static_cast<uint32_t>(std::max(1, h / 2)));
-    p.line(x, h - 1, tipX, tipY, b % 3 == 0 ? shade(tint, 105) : b % 3 == 1 ? shade(tint, 78) : shade(tint, 62));
+    p.line(x, h - 1, tipX, tipY, b % 3 == 0 ? shade(tint, 120) : b % 3 == 1 ? shade(tint, 92) : shade(tint, 70));
   }
 }
 
@@ -623,6 +654,7 @@ const std::map<std::string, Scenery>& forestScenery() {
       {"mushrooms", mushrooms},
       {"fern", fern},
       {"longgrass", longGrass},
+      {"roots", roots},
       {"log", fallenLog},
       {"stump", stump},
   };

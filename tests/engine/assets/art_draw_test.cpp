@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Art, Scenery,
                          [](const auto& kind) { return std::string(kind.param); });
 INSTANTIATE_TEST_SUITE_P(Forest, Scenery,
                          ::testing::Values("treerow", "canopyup", "canopyleft", "canopyright", "forestpath",
-                                           "mushrooms", "fern", "longgrass", "log", "stump"),
+                                           "mushrooms", "fern", "longgrass", "roots", "log", "stump"),
                          [](const auto& kind) { return std::string(kind.param); });
 
 }  // namespace
