@@ -73,11 +73,11 @@ ROOMS = {
     "room_forest_chase1": dict(ferns=5, logs=2, longgrass=3),
     "room_forest_chase2": dict(ferns=8, mushrooms=5, longgrass=6),
     "room_forest_castlefront": dict(ferns=2, longgrass=2),
-    "room_forest_maze1": dict(maze=True),
-    "room_forest_maze2": dict(maze=True),
+    "room_forest_maze1": dict(maze=True, longgrass=2),
+    "room_forest_maze2": dict(maze=True, mushrooms=2),
     "room_forest_maze_deadend": dict(maze=True, mushrooms=3),
     "room_forest_maze_deadend2": dict(maze=True, ferns=3),
-    "room_forest_maze_zared": dict(maze=True),
+    "room_forest_maze_zared": dict(maze=True, flowers=3),
 }
 
 
