@@ -28,7 +28,7 @@ constexpr int kLeft = 37, kRight = 39, kDown = 40;
 constexpr int kLeg = 60;  // frames the walker holds each direction
 constexpr int kRuns = 5, kRunFrames = 180;
 const std::vector<std::string> kRooms = {"room_field1",      "room_field_maze",  "room_town_south",
-                                         "room_schoollobby", "room_castle_town", "room_forest_area1"};
+                                         "room_schoollobby", "room_castle_town", "room_forest_castlefront"};
 
 // Seconds a frame in the quickest run of walking the room.
 double walk(const std::string& room, bool software) {
