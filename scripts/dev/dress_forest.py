@@ -30,8 +30,12 @@ import dress_rooms  # noqa: E402  (its room reading and tile lines)
 HEADERS = ("# the look of the place (forest): floor, walls and their faces, scenery",
            "# the look of the place (maze): floor, walls and their faces, scenery")
 from dress_rooms import DEPTH_BAND, DEPTH_FACE, DEPTH_FLOOR, DEPTH_SCATTER, DEPTH_SCENERY, DEPTH_WALL, UNIT  # noqa
-ROW_W, ROW_H, ROW_FOOT = 480, 120, 12  # the tree row (a long stretch): its foot below the wall's edge
-EDGE, EDGE_IN = 40, 16  # the canopy's edge: its frame, and how far it bulges over the floor
+# The tree row (a long stretch of it): its trunks stand ROW_SINK into the
+# floor below the wall, so that they show from the room's middle, and their
+# roots reach ROW_FOOT further.
+ROW_W, ROW_H, ROW_FOOT, ROW_SINK = 480, 144, 12, 24
+EDGE_W, EDGE_H = 40, 56  # the crowns above a wall below the floor: half of them over the floor
+COLUMN_W, COLUMN_H, COLUMN_OUT = 64, 96, 24  # a file of trees beside the floor: how far it reaches over it
 PATH = 64  # a path's breadth
 
 # Each room's own look: a clearing (glade: the lighter floor), paths of its
@@ -194,7 +198,7 @@ def path_tiles(paths, W, H):
 def row_height(wall_height):
     """How much of the tree row stands over a wall this tall: all of it, or
     its lower part (trunks, roots, the canopy's lowest clumps)."""
-    return int(min(ROW_H, wall_height + ROW_FOOT))
+    return int(min(ROW_H, wall_height + ROW_SINK + ROW_FOOT))
 
 
 def near(x0, y0, x1, y1, rects, margin):
@@ -235,7 +239,7 @@ def dress(lines, name):
     # The tree rows' roots reach below a wall, so the floor shows under them.
     bottom, top, left, right = edges(room)
     for x0, x1, y1, _ in bottom:
-        for r in range(int(y1) // UNIT, int(y1 + ROW_FOOT) // UNIT + 1):
+        for r in range(int(y1) // UNIT, int(y1 + ROW_SINK + ROW_FOOT) // UNIT + 1):
             covered.discard(r)
     floor = "spr_floor_forest_glade" if own.get("glade") else f"spr_floor_{area}"
     for first, stop in runs(set(range(math.ceil(H / UNIT))) - covered):
@@ -251,7 +255,7 @@ def dress(lines, name):
     # The walls: the canopy (or the hedge) over each, but not where a row of
     # trees will cover it anyway, since every pixel drawn twice costs.
     for x0, y0, x1, y1 in solids:
-        cut = [] if maze else [(a, b, row_height(y1 - y0) - ROW_FOOT) for a, b, by, _ in bottom
+        cut = [] if maze else [(a, b, row_height(y1 - y0) - ROW_SINK - ROW_FOOT) for a, b, by, _ in bottom
                                if by == y1 and x0 <= a and b <= x1]
         x = x0
         for a, b, c in sorted(cut) + [(x1, x1, 0)]:
@@ -273,25 +277,37 @@ def dress(lines, name):
                 faces.append(tile("spr_wallface_maze", DEPTH_FACE, x0 + n * 40, y1 - fh, rest, fh, top=40 - fh))
     else:
         for x0, x1, y0 in top:
-            n = math.ceil((x1 - x0) / EDGE)
-            faces.append(tile("spr_decor_canopyup_forest", DEPTH_FACE, x0, y0 - EDGE_IN, EDGE, EDGE, hrepeat=n))
-        for y0, y1, x1 in right:
-            n = math.ceil((y1 - y0) / EDGE)
-            faces.append(tile("spr_decor_canopyright_forest", DEPTH_FACE, x1 - (EDGE - EDGE_IN), y0, EDGE, EDGE,
-                              vrepeat=n))
-        for y0, y1, x0 in left:
-            n = math.ceil((y1 - y0) / EDGE)
-            faces.append(tile("spr_decor_canopyleft_forest", DEPTH_FACE, x0 - EDGE_IN, y0, EDGE, EDGE, vrepeat=n))
+            n = math.ceil((x1 - x0) / EDGE_W)
+            faces.append(tile("spr_decor_canopyup_forest", DEPTH_FACE, x0, y0 - EDGE_H // 2, EDGE_W, EDGE_H,
+                              hrepeat=n))
+        # Files of trees: on the right of a wall with the floor on its right,
+        # on the left of one with the floor on its left.
+        for y0, y1, x in [(a, b, x1 - (COLUMN_W - COLUMN_OUT)) for a, b, x1 in right] + \
+                [(a, b, x0 - COLUMN_OUT) for a, b, x0 in left]:
+            n, rest = divmod(int(y1 - y0), COLUMN_H)
+            if n:
+                faces.append(tile("spr_decor_treecolumn_forest", DEPTH_FACE, x, y0, COLUMN_W, COLUMN_H, vrepeat=n))
+            if rest:
+                faces.append(tile("spr_decor_treecolumn_forest", DEPTH_FACE, x, y0 + n * COLUMN_H, COLUMN_W, rest))
         for x0, x1, y1, wh in bottom:
             fh = row_height(wh)
             # Parts of the long stretch in turn, from a place of the room's own.
-            x, left = int(x0), rand(ROW_W // 40) * 40
+            x, part = int(x0), rand(ROW_W // 40) * 40
             while x < x1:
-                w = int(min(ROW_W - left, x1 - x))
-                faces.append(tile("spr_wallface_forest", DEPTH_FACE, x, y1 + ROW_FOOT - fh, w, fh, left=left,
+                w = int(min(ROW_W - part, x1 - x))
+                faces.append(tile("spr_wallface_forest", DEPTH_FACE, x, y1 + ROW_SINK + ROW_FOOT - fh, w, fh, left=part,
                                   top=ROW_H - fh))
                 x += w
-                left = 0
+                part = 0
+    # Undergrowth at the feet of the tall rows, where the room's middle sees it.
+    for x0, x1, y1, wh in ([] if maze else bottom):
+        if wh < 60:
+            continue
+        n, rest = divmod(int(x1 - x0), 240)
+        if n:
+            faces.append(tile("spr_decor_undergrowth_forest", DEPTH_FACE, x0, y1 + ROW_SINK - 8, 240, 40, hrepeat=n))
+        if rest:
+            faces.append(tile("spr_decor_undergrowth_forest", DEPTH_FACE, x0 + n * 240, y1 + ROW_SINK - 8, rest, 40))
     out += faces
 
     # At the foot of the trees: logs, stumps and bushes, off the doors.
@@ -304,7 +320,7 @@ def dress(lines, name):
             if laid >= count or not long_rows:
                 break
             x0, x1, y1, _ = long_rows[rand(len(long_rows))]
-            x, y = x0 + rand(max(1, int(x1 - x0 - w))), y1 - h + 6
+            x, y = x0 + rand(max(1, int(x1 - x0 - w))), y1 + ROW_SINK - h + 6
             if near(x, y, x + w, y + h, blocked, 30) or any(abs(x - fx) < 120 and abs(y - fy) < 40 for fx, fy in stood):
                 continue
             feet.append(tile(f"spr_decor_{kind}_forest", DEPTH_SCENERY, x, y, w, h))
@@ -321,8 +337,8 @@ def dress(lines, name):
         if wh < 60 or maze:
             continue
         for x in range(int(x0) + 30 + rand(120), int(x1) - 80, 200 + rand(160)):
-            if not near(x, y1, x + 72, y1 + 28, room["doors"] + prects, 10):
-                out.append(tile("spr_decor_roots_forest", DEPTH_SCATTER, x, y1 + 2, 72, 28))
+            if not near(x, y1 + ROW_SINK, x + 72, y1 + ROW_SINK + 26, room["doors"] + prects, 10):
+                out.append(tile("spr_decor_roots_forest", DEPTH_SCATTER, x, y1 + ROW_SINK - 2, 72, 28))
     # A few crowns standing up out of the canopy of the trees below the floor.
     for x0, x1, y0 in top:
         depth = min((s[3] for s in solids if s[1] <= y0 < s[3] and s[0] <= x0 < s[2]), default=y0) - y0
@@ -335,6 +351,9 @@ def dress(lines, name):
     # On the floor: ferns, mushrooms, flowers and tufts, away from the paths,
     # the doors, the walls and where things stand.
     spots = room["spots"]
+    # Where the trees stand over the floor, below and beside the walls.
+    wooded = solids + [(x0, y1, x1, y1 + ROW_SINK + 32) for x0, x1, y1, _ in bottom] + \
+        [(x1, y0, x1 + COLUMN_OUT, y1) for y0, y1, x1 in right] + [(x0 - COLUMN_OUT, y0, x0, y1) for y0, y1, x0 in left]
     # The counts are per screenful of floor; the sizes are as drawn.
     screens = W * H / (640 * 480)
     kinds = [(kind, round(own.get(kind, 0) * screens), w, h, frames)
@@ -347,7 +366,7 @@ def dress(lines, name):
         while sum(1 for p in placed if p[2] == kind) < count and tries < count * 40:
             tries += 1
             x, y = rand(W - w), rand(H - h)
-            if near(x, y, x + w, y + h, solids, 8) or near(x, y, x + w, y + h, room["doors"], 30):
+            if near(x, y, x + w, y + h, wooded, 8) or near(x, y, x + w, y + h, room["doors"], 30):
                 continue
             if near(x, y, x + w, y + h, prects, 0):
                 continue
@@ -365,7 +384,7 @@ def dress(lines, name):
         if tufts <= 0:
             break
         x, y = rand(W - 10), rand(H - 10)
-        if near(x, y, x + 10, y + 10, solids + room["doors"], 10) or near(x, y, x + 10, y + 10, prects, 0):
+        if near(x, y, x + 10, y + 10, wooded + room["doors"], 10) or near(x, y, x + 10, y + 10, prects, 0):
             continue
         if any(abs(x - sx) < 40 and abs(y - sy) < 60 for sx, sy in spots):
             continue

@@ -484,32 +484,56 @@ void treeRow(Pixmap& p, Rgba tint, int frame) {
   leafSpeckles(p, seed);
 }
 
-// The edge of the trees where the canopy meets open ground: clumps bulging
-// over it, up (the trees stand below the ground), left or right.
-enum class Bulge { Up, Left, Right };
-
-void canopyEdge(Pixmap& p, Rgba tint, Bulge bulge) {
-  const int w = p.width(), h = p.height(), depth = std::min(w, h) * 2 / 5;
-  const uint32_t seed = 7717u + static_cast<uint32_t>(bulge);
-  // Drawn bulging up along a strip, then turned.
-  Pixmap along(bulge == Bulge::Up ? w : h, bulge == Bulge::Up ? h : w);
-  const int lw = along.width(), lh = along.height();
-  along.fillRect(0, depth, lw, lh - depth, shade(tint, 28));
-  for (int x = 0; x < lw; x += 12) {
-    const uint32_t s = artSpeckle(x, 0, seed);
-    leafClump(along, x + static_cast<int>(s % 5), depth + 2 + static_cast<int>((s >> 4) % 5),
-              9 + static_cast<int>((s >> 8) % 3), tint, false);
+// The crowns of the nearest trees, seen from above where the trees stand
+// below the ground: clumps bulging up over its lower half.
+void canopyUp(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height(), depth = h / 2;
+  p.fillRect(0, depth, w, h - depth, shade(tint, 28));
+  for (int x = 0; x < w; x += 12) {
+    const uint32_t s = artSpeckle(x, 0, 7717);
+    leafClump(p, x + static_cast<int>(s % 5), depth + static_cast<int>((s >> 4) % 7),
+              depth / 2 + 4 + static_cast<int>((s >> 8) % 4), tint, false);
   }
-  leafSpeckles(along, seed);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      if (bulge == Bulge::Up)
-        p.set(x, y, along.at(x, y));
-      else if (bulge == Bulge::Right)
-        p.set(x, y, along.at(y, w - 1 - x));
-      else
-        p.set(x, y, along.at(y, x));
-    }
+  leafSpeckles(p, 7717);
+}
+
+// Undergrowth at the trees' feet: low bushes, ferns and grass in a band
+// that repeats along its frame.
+void undergrowth(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height();
+  for (int x = 0; x < w; x += 10) {
+    const uint32_t s = artSpeckle(x, 0, 6161);
+    const int r = 5 + static_cast<int>(s % 6);
+    if (s % 4 != 0)
+      leafClump(p, x + static_cast<int>((s >> 4) % 6), r + 1 + static_cast<int>((s >> 8) % 6), r,
+                shade(tint, 70 + static_cast<int>((s >> 12) % 30)), false);
+  }
+  for (int x = 3; x < w; x += 7) {
+    const uint32_t s = artSpeckle(x, 1, 6162);
+    const int baseY = h / 2 + static_cast<int>(s % static_cast<uint32_t>(h / 2));
+    p.line(x, baseY, x + static_cast<int>((s >> 5) % 7) - 3, baseY - 6 - static_cast<int>((s >> 9) % 6),
+           shade(tint, 95 + static_cast<int>((s >> 13) % 40)));
+  }
+  leafSpeckles(p, 6163);
+}
+
+// Trees one behind another along a side of the way, seen from the front:
+// each crown over the trunk of the one behind it, so that copies laid down
+// the frame make a file of trees.
+void treeColumn(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height(), step = 48, r = std::max(4, w * 5 / 16);
+  for (int top = 0; top < h; top += step) {
+    p.fillRect(w / 2 - 4, top + step / 2, 8, step / 2 + 4, kBark);
+    p.fillRect(w / 2 - 4, top + step / 2, 2, step / 2 + 4, kBarkLit);
+    p.line(w / 2, top + step, w / 2 - 9, top + step + 3, kBarkDark);
+    p.line(w / 2, top + step, w / 2 + 9, top + step + 2, kBarkDark);
+  }
+  for (int top = 0; top < h; top += step) {
+    const Rgba crown = (top / step) % 2 ? shade(tint, 90) : tint;
+    leafClump(p, w / 2, top + r - 2, r, crown, false);
+    leafClump(p, w / 2 - r / 2, top + r / 2 + 2, r / 2, shade(crown, 108), false);
+  }
+  leafSpeckles(p, 7719);
 }
 
 // A worn way through the trees: trodden earth with stones, its sides ragged
@@ -646,17 +670,9 @@ const std::map<std::string, Scenery>& scenery() {
 // The forest's kinds, in a table of their own.
 const std::map<std::string, Scenery>& forestScenery() {
   static const std::map<std::string, Scenery> kScenery = {
-      {"treerow", treeRow},
-      {"canopyup", [](Pixmap& p, Rgba t, int) { canopyEdge(p, t, Bulge::Up); }},
-      {"canopyleft", [](Pixmap& p, Rgba t, int) { canopyEdge(p, t, Bulge::Left); }},
-      {"canopyright", [](Pixmap& p, Rgba t, int) { canopyEdge(p, t, Bulge::Right); }},
-      {"forestpath", forestPath},
-      {"mushrooms", mushrooms},
-      {"fern", fern},
-      {"longgrass", longGrass},
-      {"roots", roots},
-      {"log", fallenLog},
-      {"stump", stump},
+      {"treerow", treeRow},     {"canopyup", canopyUp}, {"treecolumn", treeColumn},   {"forestpath", forestPath},
+      {"mushrooms", mushrooms}, {"fern", fern},         {"longgrass", longGrass},     {"roots", roots},
+      {"log", fallenLog},       {"stump", stump},       {"undergrowth", undergrowth},
   };
   return kScenery;
 }

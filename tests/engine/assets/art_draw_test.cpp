@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Art, Scenery,
                                            "locker", "shelf", "pillar", "flowers", "tuft", "suit"),
                          [](const auto& kind) { return std::string(kind.param); });
 INSTANTIATE_TEST_SUITE_P(Forest, Scenery,
-                         ::testing::Values("treerow", "canopyup", "canopyleft", "canopyright", "forestpath",
+                         ::testing::Values("treerow", "canopyup", "treecolumn", "undergrowth", "forestpath",
                                            "mushrooms", "fern", "longgrass", "roots", "log", "stump"),
                          [](const auto& kind) { return std::string(kind.param); });
 
