@@ -6,16 +6,18 @@ walls, doors and the things that stand in it.
 - the floor of moss and leaves, and where a room is a clearing (a save point,
   the rest room, the glades) a lighter, grassy floor;
 - the canopy over every wall; a row of trees (trunks, roots, the canopy
-  closing over them) where a wall meets the floor below it, and the canopy's
-  edge bulging over the floor where a wall stands beside or below it; in the
-  maze, clipped hedges with their sides;
+  closing over them, undergrowth at their feet) where a wall meets the floor
+  below it, standing a little way into the floor so that the room's middle
+  sees it; a file of trees beside the floor along the side walls; the crowns
+  of the trees below the floor rising over its lower edge; in the maze,
+  clipped hedges with their sides;
 - the worn paths from each way in to the room's middle (or the room's own
   list of paths), flat under everything;
 - logs, stumps and bushes at the foot of the trees, ferns, mushrooms and
   tufts on the floor away from the paths, the doors and where things stand.
 
-Only tiles are written, and what stands up stands on walls, so no route
-changes. The doorway tiles of the block are kept. The same room always gets
+Only tiles are written, and what stands up stands on walls or at their very
+foot, so no route changes. The doorway tiles of the block are kept. The same room always gets
 the same tiles; a room's own choices are in ROOMS below.
 
   dress_forest.py [ROOM_NAME...]   (default: every room of the forest and maze)
