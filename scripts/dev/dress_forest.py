@@ -341,6 +341,18 @@ def dress(lines, name):
         for x in range(int(x0) + 30 + rand(120), int(x1) - 80, 200 + rand(160)):
             if not near(x, y1 + ROW_SINK, x + 72, y1 + ROW_SINK + 26, room["doors"] + prects, 10):
                 out.append(tile("spr_decor_roots_forest", DEPTH_SCATTER, x, y1 + ROW_SINK - 2, 72, 28))
+    # Bushes in front of the tall rows, where a room's middle still sees them,
+    # kept off the paths and away from where things stand.
+    for x0, x1, y1, wh in ([] if maze else bottom):
+        if wh < 100 or x1 - x0 < 200:
+            continue
+        y = y1 + ROW_SINK + 8
+        for x in range(int(x0) + 40 + rand(100), int(x1) - 80, 220 + rand(120)):
+            if near(x, y, x + 40, y + 30, room["doors"] + prects, 16):
+                continue
+            if any(abs(x + 20 - sx) < 60 and abs(y - sy) < 80 for sx, sy in room["spots"]):
+                continue
+            feet.append(tile("spr_decor_bush_forest", DEPTH_SCENERY, x, y, 40, 30))
     # A few crowns standing up out of the canopy of the trees below the floor.
     for x0, x1, y0 in top:
         depth = min((s[3] for s in solids if s[1] <= y0 < s[3] and s[0] <= x0 < s[2]), default=y0) - y0
