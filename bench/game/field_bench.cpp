@@ -27,9 +27,9 @@ constexpr double kFrameBudget = 1.0 / 30;
 constexpr int kLeft = 37, kRight = 39, kDown = 40;
 constexpr int kLeg = 60;  // frames the walker holds each direction
 constexpr int kRuns = 5, kRunFrames = 180;
-const std::vector<std::string> kRooms = {"room_field1",     "room_field_maze",    "room_field3",
-                                         "room_town_south", "room_schoollobby",   "room_castle_town",
-                                         "room_town_north", "room_cc_throneroom", "room_dark_chase1"};
+const std::vector<std::string> kRooms = {
+    "room_field1",      "room_field_maze", "room_field3",        "room_town_south",  "room_schoollobby",
+    "room_castle_town", "room_town_north", "room_cc_throneroom", "room_dark_chase1", "room_forest_castlefront"};
 
 // Seconds a frame in the quickest run of walking the room.
 double walk(const std::string& room, bool software) {

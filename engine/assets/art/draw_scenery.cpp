@@ -601,6 +601,106 @@ void towerBattlement(Pixmap& p, Rgba base, uint32_t seed) {
   p.fillRect(0, h - std::max(2, h / 10), w, std::max(2, h / 10), shade(base, 55));
 }
 
+// The dark forest seen from above: the canopy over its walls, its floor of
+// moss and fallen leaves, and the clipped hedges of the maze. Clumps are
+// drawn again one frame over wherever they cross an edge, so that copies
+// laid side by side join up.
+void wrappedEllipse(Pixmap& p, int x, int y, int w, int h, Rgba c, bool wrapDown) {
+  for (int dy : {-p.height(), 0, p.height()}) {
+    if (dy != 0 && !wrapDown) continue;
+    for (int dx : {-p.width(), 0, p.width()}) p.fillEllipse(x + dx, y + dy, w, h, c);
+  }
+}
+
+// A round mass of leaves lit from the upper left, with a dark rim.
+void leafClump(Pixmap& p, int cx, int cy, int r, Rgba base, bool wrapDown) {
+  wrappedEllipse(p, cx - r - 1, cy - r - 1, 2 * r + 2, 2 * r + 2, shade(base, 38), wrapDown);
+  wrappedEllipse(p, cx - r, cy - r, 2 * r, 2 * r, shade(base, 74), wrapDown);
+  wrappedEllipse(p, cx - r + 1, cy - r, 2 * r - 3, 2 * r - 4, shade(base, 92), wrapDown);
+  wrappedEllipse(p, cx - r / 2 - 1, cy - r + 2, r, std::max(2, r * 2 / 3), shade(base, 116), wrapDown);
+}
+
+// Single leaves picked out over what is drawn, lighter and darker.
+void leafSpeckles(Pixmap& p, uint32_t seed) {
+  for (int y = 0; y < p.height(); ++y)
+    for (int x = 0; x < p.width(); ++x) {
+      const Rgba c = p.at(x, y);
+      if (c.a == 0) continue;
+      const uint32_t s = artSpeckle(x, y, seed) % 11;
+      if (s == 0)
+        p.set(x, y, shade(c, 128));
+      else if (s == 1)
+        p.set(x, y, shade(c, 72));
+    }
+}
+
+// Clumps on a grid of `cell` px, every other row shifted by half a cell,
+// each nudged from its place: a cover of leaves without a gap.
+void clumps(Pixmap& p, Rgba base, uint32_t seed, int cell, int radius) {
+  const int w = p.width(), h = p.height();
+  const int across = std::max(1, w / cell), down = std::max(1, h / cell);
+  for (int row = 0; row < down; ++row)
+    for (int col = 0; col < across; ++col) {
+      const uint32_t s = artSpeckle(col, row, seed);
+      const int cx = col * w / across + (row % 2) * cell / 2 + static_cast<int>(s % 5) - 2;
+      const int cy = row * h / down + cell / 2 + static_cast<int>((s >> 4) % 5) - 2;
+      leafClump(p, cx, cy, radius + static_cast<int>((s >> 8) % 3) - 1, base, true);
+    }
+}
+
+void canopy(Pixmap& p, Rgba base, uint32_t seed) {
+  p.fill(shade(base, 28));
+  clumps(p, base, seed, 20, 13);
+  leafSpeckles(p, seed);
+}
+
+void clippedHedge(Pixmap& p, Rgba base, uint32_t seed) {
+  p.fill(shade(base, 45));
+  clumps(p, base, seed, 10, 6);
+  leafSpeckles(p, seed);
+}
+
+// A hedge's side: a clipped, lit lip at the top, dense leaves, and the
+// shadow where it stands on the ground.
+void hedgeSide(Pixmap& p, Rgba base, uint32_t seed) {
+  const int w = p.width(), h = p.height();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint32_t s = artSpeckle(x, y, seed) % 7;
+      const Rgba leaf = s == 0 ? shade(base, 112) : s == 1 ? shade(base, 58) : shade(base, 80);
+      p.set(x, y, y < h / 8 ? shade(leaf, 130) : y >= h - h / 8 ? shade(leaf, 45) : leaf);
+    }
+  for (int x = 0; x < w; x += 4) p.fillRect(x, h / 8, 1, h * 3 / 4, shade(base, 64));
+}
+
+// Moss, fallen leaves and a few blades on dark ground.
+void forestFloor(Pixmap& p, Rgba base, uint32_t seed) {
+  const int w = p.width(), h = p.height();
+  speckled(p, base, seed, 9, 112, 84);
+  // Small tufts of moss here and there.
+  for (int i = 0; i < w * h / 900; ++i) {
+    const int x = static_cast<int>(artSpeckle(i, 1, seed) % static_cast<uint32_t>(w));
+    const int y = static_cast<int>(artSpeckle(i, 2, seed) % static_cast<uint32_t>(h));
+    wrappedEllipse(p, x, y, 7 + i % 5, 4 + i % 3, mix(base, rgb(0x2e5a48), 50), true);
+  }
+  // Fallen leaves, a few pixels each, in the dull colours of the dark.
+  static const uint32_t kLeaves[] = {0x5a4058, 0x4a3a50, 0x56543e, 0x3a504a, 0x624444};
+  for (int i = 0; i < w * h / 40; ++i) {
+    const int x = static_cast<int>(artSpeckle(i, 5, seed) % static_cast<uint32_t>(w));
+    const int y = static_cast<int>(artSpeckle(i, 9, seed) % static_cast<uint32_t>(h));
+    const Rgba leaf = mix(base, rgb(kLeaves[i % 5]), 85);
+    p.set(x, y, leaf);
+    p.set((x + 1) % w, y, shade(leaf, 120));
+    p.set((x + 1) % w, (y + 1) % h, shade(leaf, 80));
+  }
+  for (int i = 0; i < w * h / 160; ++i) {
+    const int x = static_cast<int>(artSpeckle(i, 13, seed) % static_cast<uint32_t>(w));
+    const int y = 1 + static_cast<int>(artSpeckle(i, 17, seed) % static_cast<uint32_t>(h - 1));
+    p.set(x, y, shade(base, 150));
+    p.set(x, y - 1, shade(base, 170));
+  }
+}
+
 const std::map<std::string, Texture>& textures() {
   static const std::map<std::string, Texture> kTextures = {
       {"grass", grass},
@@ -649,6 +749,12 @@ const std::map<std::string, Texture>& textures() {
       {"cliffface", cliffface},
       {"drop", drop},
       {"towerbattlement", towerBattlement},
+      // The dark forest and its maze.
+      {"canopy", canopy},
+      {"clippedhedge", clippedHedge},
+      {"hedgeside", hedgeSide},
+      {"forestfloor", forestFloor},
+      {"forestglade", [](Pixmap& p, Rgba b, uint32_t s) { forestFloor(p, mix(b, rgb(0x3a6a58), 40), s); }},
   };
   return kTextures;
 }
@@ -1722,6 +1828,228 @@ void piano(Pixmap& p, Rgba, int) {
   p.fillRect(w / 3, h / 6, w / 3, 3, rgb(0xf4f0e4));  // the music on its stand
 }
 
+// The dark forest's scenery. Rows and edges repeat across their frame like
+// the textures (their leaves wrap round the frame's sides), so one wide tile
+// makes a whole line of trees.
+const Rgba kBark = rgb(0x3a2432), kBarkLit = rgb(0x5c3c4c), kBarkDark = rgb(0x22141e);
+
+// Trees standing shoulder to shoulder, seen from the front: the canopy
+// closes over the top, trunks stand on roots at the ground line, the forest
+// goes on dark between them. A wide frame is a long stretch that does not
+// repeat itself; a room lays parts of it along its walls.
+void treeRow(Pixmap& p, Rgba tint, int frame) {
+  const int w = p.width(), h = p.height(), ground = h - 12;
+  const uint32_t seed = 9001u + static_cast<uint32_t>(frame) * 131u;
+  p.fillRect(0, 0, w, ground, shade(tint, 20));
+  const int trunks = std::max(1, w / 48);
+  for (int t = 0; t < trunks; ++t) {
+    const uint32_t s = artSpeckle(t, frame, seed);
+    const int tw = 9 + static_cast<int>(s % 8);
+    const int x =
+        t * w / trunks + 11 + static_cast<int>((s >> 5) % static_cast<uint32_t>(std::max(1, w / trunks - tw - 22)));
+    const int top = h / 4;
+    p.fillPolygon({{x - 6, ground + 3}, {x, ground - 8}, {x + tw, ground - 8}, {x + tw + 6, ground + 3}}, kBark);
+    p.fillRect(x, top, tw, ground - top, kBark);
+    p.fillRect(x, top, 2, ground - top, kBarkLit);
+    p.fillRect(x + tw - 2, top, 2, ground - top, kBarkDark);
+    for (int y = top + 4; y < ground - 6; y += 7) p.fillRect(x + 3 + (y / 7) % 3, y, 2, 3, kBarkDark);
+    p.line(x + tw / 2, ground, x - 9, ground + 10, kBark);
+    p.line(x + tw / 2, ground + 1, x + tw + 9, ground + 9, kBarkDark);
+  }
+  // Undergrowth at the trunks' feet.
+  for (int x = 4; x < w; x += 14) {
+    const uint32_t s = artSpeckle(x, 3, seed);
+    if (s % 3 == 0) leafClump(p, x, ground - 2, 5 + static_cast<int>(s % 3), shade(tint, 75), false);
+  }
+  // The canopy: solid at the top, clumps hanging lower and lower.
+  p.fillRect(0, 0, w, h / 6, shade(tint, 28));
+  static const int kRows[][2] = {{10, 17}, {28, 15}, {46, 12}};  // height in % of the frame, radius
+  for (int r = 0; r < 3; ++r) {
+    const int step = kRows[r][1] * 3 / 2;
+    for (int x = (r % 2) * step / 2; x < w; x += step) {
+      const uint32_t s = artSpeckle(x, r, seed);
+      if (r == 2 && s % 2 == 0) continue;
+      const int cy = kRows[r][0] * h / 100 + static_cast<int>(s % 7);
+      leafClump(p, x + static_cast<int>((s >> 3) % 5), cy, kRows[r][1] + static_cast<int>((s >> 6) % 3), tint, false);
+    }
+  }
+  leafSpeckles(p, seed);
+}
+
+// The crowns of the nearest trees, seen from above where the trees stand
+// below the ground: clumps bulging up over its lower half.
+void canopyUp(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height(), depth = h / 2;
+  p.fillRect(0, depth, w, h - depth, shade(tint, 28));
+  for (int x = 0; x < w; x += 12) {
+    const uint32_t s = artSpeckle(x, 0, 7717);
+    leafClump(p, x + static_cast<int>(s % 5), depth + static_cast<int>((s >> 4) % 7),
+              depth / 2 + 4 + static_cast<int>((s >> 8) % 4), tint, false);
+  }
+  leafSpeckles(p, 7717);
+}
+
+// Undergrowth at the trees' feet: low bushes, ferns and grass in a band
+// that repeats along its frame.
+void undergrowth(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height();
+  for (int x = 0; x < w; x += 10) {
+    const uint32_t s = artSpeckle(x, 0, 6161);
+    const int r = 5 + static_cast<int>(s % 6);
+    if (s % 4 != 0)
+      leafClump(p, x + static_cast<int>((s >> 4) % 6), r + 1 + static_cast<int>((s >> 8) % 6), r,
+                shade(tint, 70 + static_cast<int>((s >> 12) % 30)), false);
+  }
+  for (int x = 3; x < w; x += 7) {
+    const uint32_t s = artSpeckle(x, 1, 6162);
+    const int baseY = h / 2 + static_cast<int>(s % static_cast<uint32_t>(h / 2));
+    p.line(x, baseY, x + static_cast<int>((s >> 5) % 7) - 3, baseY - 6 - static_cast<int>((s >> 9) % 6),
+           shade(tint, 95 + static_cast<int>((s >> 13) % 40)));
+  }
+  leafSpeckles(p, 6163);
+}
+
+// Trees one behind another along a side of the way, seen from the front:
+// each crown over the trunk of the one behind it, so that copies laid down
+// the frame make a file of trees.
+void treeColumn(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height(), step = 48, r = std::max(4, w * 5 / 16);
+  for (int top = 0; top < h; top += step) {
+    p.fillRect(w / 2 - 4, top + step / 2, 8, step / 2 + 4, kBark);
+    p.fillRect(w / 2 - 4, top + step / 2, 2, step / 2 + 4, kBarkLit);
+    p.line(w / 2, top + step, w / 2 - 9, top + step + 3, kBarkDark);
+    p.line(w / 2, top + step, w / 2 + 9, top + step + 2, kBarkDark);
+  }
+  for (int top = 0; top < h; top += step) {
+    const Rgba crown = (top / step) % 2 ? shade(tint, 90) : tint;
+    leafClump(p, w / 2, top + r - 2, r, crown, false);
+    leafClump(p, w / 2 - r / 2, top + r / 2 + 2, r / 2, shade(crown, 108), false);
+  }
+  leafSpeckles(p, 7719);
+}
+
+// A worn way through the trees: trodden earth with stones, its sides ragged
+// where the moss grows in. A frame taller than wide runs across the room,
+// a wider one runs down it.
+void forestPath(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height();
+  const bool across = h > w;
+  const int length = across ? w : h, breadth = across ? h : w;
+  const Rgba earth = mix(rgb(0x4a3c38), tint, 12);
+  for (int a = 0; a < length; ++a) {
+    // The sides wander, in steps that repeat with the frame.
+    const int near = 2 + static_cast<int>(artSpeckle(a / 4, 1, 4242) % 5);
+    const int far = 2 + static_cast<int>(artSpeckle(a / 4, 2, 4242) % 5);
+    for (int b = near; b < breadth - far; ++b) {
+      const uint32_t s = artSpeckle(a, b, 4243) % 17;
+      // Patches of trodden mud and of paler dust, a stone here and there.
+      const uint32_t patch = artSpeckle(a / 3, b / 2, 4244) % 5;
+      const Rgba ground = patch == 0 ? shade(earth, 86) : patch == 1 ? shade(earth, 110) : earth;
+      Rgba c = s == 0 ? shade(ground, 150) : s < 3 ? shade(ground, 80) : ground;
+      if (b == near || b == breadth - far - 1) c = shade(earth, 75);
+      // Two ruts trodden along the middle.
+      if (b == breadth / 3 || b == breadth * 2 / 3) c = shade(c, 88);
+      if (across)
+        p.set(a, b, c);
+      else
+        p.set(b, a, c);
+    }
+  }
+}
+
+// Toadstools in clusters: violet caps in the left half, pale ones in the
+// right half, each a tile of its own.
+void mushrooms(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height();
+  const Rgba stem = rgb(0xd8d0c0);
+  const int caps = std::max(1, w / 6);
+  for (int i = 0; i < caps; ++i) {
+    const Rgba cap = i < caps / 2 ? rgb(0x9a3a78) : rgb(0xc8b8d8);
+    const int cw = std::max(4, w / caps), x = i * w / caps, top = (i % 2) * h / 4;
+    p.fillRect(x + cw / 2 - 1, top + h / 3, 2, h - top - h / 3, stem);
+    p.fillEllipse(x, top, cw, h / 2, cap);
+    p.set(x + cw / 3, top + 1, rgb(0xf0e8f0));
+  }
+  p.outline(rgb(0x1a1018));
+}
+
+// A fern: fronds fanning out from one root, leaflets along each, the
+// lowest the longest.
+void fern(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height();
+  for (int f = 0; f < 5; ++f) {
+    const int tipX = f * (w - 1) / 4, tipY = (f == 0 || f == 4) ? h / 2 : f == 2 ? 0 : h / 6;
+    const int dx = tipX - w / 2, dy = tipY - (h - 1);
+    const Rgba leaf = f % 2 ? shade(tint, 150) : shade(tint, 125);
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    for (int k = 0; k <= steps; ++k) {
+      const int x = w / 2 + dx * k / std::max(1, steps), y = h - 1 + dy * k / std::max(1, steps);
+      p.set(x, y, shade(leaf, 80));
+      if (k % 2 || k < 2) continue;
+      // Leaflets square to the frond, shorter towards the tip.
+      const int len = std::max(1, 3 - 3 * k / std::max(1, steps));
+      for (int l = 1; l <= len; ++l) {
+        p.set(x - dy * l / std::max(1, steps) - (dy < 0 ? l : 0), y + dx * l / std::max(1, steps), leaf);
+        p.set(x + dy * l / std::max(1, steps) + (dy < 0 ? l : 0), y - dx * l / std::max(1, steps), leaf);
+      }
+    }
+  }
+}
+
+// Roots spreading over the ground from a trunk above the frame, forking
+// as they go.
+void roots(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height();
+  for (int r = 0; r < 5; ++r) {
+    const uint32_t s = artSpeckle(r, 0, 5151);
+    int x = w / 2 + (r - 2) * w / 12, y = 0;
+    const int endX = r * (w - 1) / 4, endY = h / 2 + static_cast<int>(s % static_cast<uint32_t>(h / 2));
+    const int midX = (x + endX) / 2 + static_cast<int>((s >> 5) % 7) - 3, midY = endY / 2;
+    for (const auto& [tx, ty] : {std::pair{midX, midY}, std::pair{endX, endY}}) {
+      p.line(x, y, tx, ty, kBark);
+      p.line(x, y + 1, tx, ty + 1, kBarkDark);
+      x = tx, y = ty;
+    }
+    p.line(midX, midY, midX + (r < 2 ? -8 : 8), midY + h / 3, kBarkDark);
+  }
+}
+
+// A clump of long dark grass, blades leaning every way.
+void longGrass(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height();
+  for (int b = 0; b < w / 2; ++b) {
+    const uint32_t s = artSpeckle(b, 0, 3131);
+    const int x = w / 4 + static_cast<int>(s % static_cast<uint32_t>(std::max(1, w / 2)));
+    const int tipX = static_cast<int>((s >> 6) % static_cast<uint32_t>(w));
+    const int tipY = static_cast<int>((s >> 12) % static_cast<uint32_t>(std::max(1, h / 2)));
+    p.line(x, h - 1, tipX, tipY, b % 3 == 0 ? shade(tint, 120) : b % 3 == 1 ? shade(tint, 92) : shade(tint, 70));
+  }
+}
+
+// A fallen trunk lying along the ground, moss on its back.
+void fallenLog(Pixmap& p, Rgba tint, int) {
+  const int w = p.width(), h = p.height();
+  p.fillRect(h / 3, h / 6, w - h / 3 - h / 4, h * 2 / 3, kBark);
+  p.fillRect(h / 3, h / 6, w - h / 3 - h / 4, 2, kBarkLit);
+  p.fillRect(h / 3, h * 5 / 6 - 2, w - h / 3 - h / 4, 2, kBarkDark);
+  for (int x = h / 2; x < w - h / 3; x += 9) p.fillRect(x, h / 3 + (x / 9) % 2 * 3, 5, 1, kBarkDark);
+  for (int x = h / 2; x < w - h / 3; x += 5)
+    if (artSpeckle(x, 1, 88) % 3 != 0) p.fillRect(x, h / 6 - 1, 4, 2, shade(tint, 90));
+  p.fillEllipse(0, h / 6, h * 2 / 3, h * 2 / 3, rgb(0x8a6a58));
+  p.strokeEllipse(h / 8, h / 4 + 1, h * 2 / 5, h * 2 / 5, rgb(0x5a4034));
+  p.outline(kBarkDark);
+}
+
+// What is left of a felled tree: a low stump with its rings and roots.
+void stump(Pixmap& p, Rgba, int) {
+  const int w = p.width(), h = p.height();
+  p.fillPolygon({{0, h - 1}, {w / 5, h / 3}, {w * 4 / 5, h / 3}, {w, h - 1}}, kBark);
+  p.fillRect(w / 5, h / 3, 2, h * 2 / 3 - 2, kBarkLit);
+  p.fillEllipse(w / 5, h / 6, w * 3 / 5, h / 3, rgb(0x8a6a58));
+  p.strokeEllipse(w / 3, h / 6 + 2, w / 3, h / 6, rgb(0x5a4034));
+  p.outline(kBarkDark);
+}
+
 const std::map<std::string, Scenery>& scenery() {
   static const std::map<std::string, Scenery> kScenery = {
       {"tree", tree},
@@ -1800,6 +2128,18 @@ const std::map<std::string, Scenery>& scenery() {
       {"mirror", mirror},
       {"trophycase", trophycase},
       {"piano", piano},
+      // The dark forest and its maze.
+      {"treerow", treeRow},
+      {"canopyup", canopyUp},
+      {"treecolumn", treeColumn},
+      {"forestpath", forestPath},
+      {"mushrooms", mushrooms},
+      {"fern", fern},
+      {"longgrass", longGrass},
+      {"roots", roots},
+      {"log", fallenLog},
+      {"stump", stump},
+      {"undergrowth", undergrowth},
   };
   return kScenery;
 }

@@ -266,6 +266,9 @@ INSTANTIATE_TEST_SUITE_P(Art, PlaceTextures,
 INSTANTIATE_TEST_SUITE_P(Field, PlaceTextures,
                          ::testing::Values("meadow", "wornpath", "hedgebank", "bankface", "board"),
                          [](const auto& kind) { return std::string(kind.param); });
+INSTANTIATE_TEST_SUITE_P(Forest, PlaceTextures,
+                         ::testing::Values("canopy", "clippedhedge", "hedgeside", "forestfloor", "forestglade"),
+                         [](const auto& kind) { return std::string(kind.param); });
 
 // Scenery stands in a room: drawn, with the room showing round it, and the
 // same each time; tinted by the place it belongs to.
@@ -414,6 +417,10 @@ INSTANTIATE_TEST_SUITE_P(Indoors, Scenery,
                                            "toilet", "blackboard", "floorrug", "boxes", "papers", "hallbench",
                                            "noticeboard", "window", "picture", "plant", "clock", "mirror", "trophycase",
                                            "piano"),
+                         [](const auto& kind) { return std::string(kind.param); });
+INSTANTIATE_TEST_SUITE_P(Forest, Scenery,
+                         ::testing::Values("treerow", "canopyup", "treecolumn", "undergrowth", "forestpath",
+                                           "mushrooms", "fern", "longgrass", "roots", "log", "stump"),
                          [](const auto& kind) { return std::string(kind.param); });
 
 }  // namespace
