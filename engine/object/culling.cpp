@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
-#include <variant>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
