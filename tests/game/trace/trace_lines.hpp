@@ -1,5 +1,6 @@
 #pragma once
 // Reading a trace back in tests: its lines as JSON, picked by event.
+#include <array>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -30,9 +31,15 @@ struct LineField {
   bool present = false;
   std::string_view text;
 };
-inline LineField lineField(std::string_view line, std::string_view key) {
-  constexpr LineField kUnreadable{false, false, {}};
-  LineField found;
+// The fields `keys` of a line, found in one scan.
+template <std::size_t N>
+std::array<LineField, N> lineFields(std::string_view line, const std::array<std::string_view, N>& keys) {
+  std::array<LineField, N> found{};
+  const auto unreadable = [] {
+    std::array<LineField, N> none{};
+    for (LineField& f : none) f.readable = false;
+    return none;
+  };
   // The end quote of a string whose opening quote is just before `from`.
   auto endOfString = [&](std::size_t from) {
     for (std::size_t i = from; i < line.size(); ++i) {
@@ -44,29 +51,34 @@ inline LineField lineField(std::string_view line, std::string_view key) {
     return std::string_view::npos;
   };
   if (line == "{}") return found;
-  if (line.size() < 2 || line[0] != '{') return kUnreadable;
+  if (line.size() < 2 || line[0] != '{') return unreadable();
   for (std::size_t at = 1;;) {
-    if (line[at] != '"') return kUnreadable;
+    if (line[at] != '"') return unreadable();
     const std::size_t keyEnd = endOfString(at + 1);
-    if (keyEnd == std::string_view::npos || keyEnd + 2 >= line.size() || line[keyEnd + 1] != ':') return kUnreadable;
-    const bool wanted = line.substr(at + 1, keyEnd - at - 1) == key;
+    if (keyEnd == std::string_view::npos || keyEnd + 2 >= line.size() || line[keyEnd + 1] != ':') return unreadable();
+    const std::string_view key = line.substr(at + 1, keyEnd - at - 1);
+    LineField* wanted = nullptr;
+    for (std::size_t k = 0; k < N; ++k)
+      if (keys[k] == key) wanted = &found[k];
     std::size_t end = keyEnd + 2;
     if (line[end] == '"') {
       const std::size_t close = endOfString(end + 1);
-      if (close == std::string_view::npos) return kUnreadable;
+      if (close == std::string_view::npos) return unreadable();
       const std::string_view text = line.substr(end + 1, close - end - 1);
-      if (wanted) {
-        if (text.find('\\') != std::string_view::npos) return kUnreadable;
-        found = {true, true, text};
+      if (wanted && wanted->readable) {
+        if (text.find('\\') != std::string_view::npos)
+          *wanted = {false, false, {}};
+        else
+          *wanted = {true, true, text};
       }
       end = close + 1;
     } else {
-      if (wanted) return kUnreadable;
+      if (wanted) *wanted = {false, false, {}};
       for (int depth = 0; end < line.size(); ++end) {
         const char c = line[end];
         if (c == '"') {
           end = endOfString(end + 1);
-          if (end == std::string_view::npos) return kUnreadable;
+          if (end == std::string_view::npos) return unreadable();
         } else if (c == '{' || c == '[') {
           ++depth;
         } else if ((c == '}' || c == ']') && depth > 0) {
@@ -76,11 +88,14 @@ inline LineField lineField(std::string_view line, std::string_view key) {
         }
       }
     }
-    if (end >= line.size()) return kUnreadable;
-    if (line[end] == '}') return end + 1 == line.size() ? found : kUnreadable;
-    if (line[end] != ',' || end + 1 >= line.size()) return kUnreadable;
+    if (end >= line.size()) return unreadable();
+    if (line[end] == '}') return end + 1 == line.size() ? found : unreadable();
+    if (line[end] != ',' || end + 1 >= line.size()) return unreadable();
     at = end + 1;
   }
+}
+inline LineField lineField(std::string_view line, std::string_view key) {
+  return lineFields<1>(line, {key})[0];
 }
 
 // What a line is filed by: its event, and the object or sound it is about
@@ -89,7 +104,7 @@ struct LineSubject {
   std::string event, about;
 };
 inline LineSubject lineSubject(std::string_view line) {
-  const LineField event = lineField(line, "event"), object = lineField(line, "object"), name = lineField(line, "name");
+  const auto [event, object, name] = lineFields<3>(line, {"event", "object", "name"});
   if (event.readable && object.readable && name.readable)
     return {std::string(event.text), std::string(object.present ? object.text : name.text)};
   const Json j = Json::parse(line);
