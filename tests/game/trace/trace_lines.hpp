@@ -94,9 +94,7 @@ std::array<LineField, N> lineFields(std::string_view line, const std::array<std:
     at = end + 1;
   }
 }
-inline LineField lineField(std::string_view line, std::string_view key) {
-  return lineFields<1>(line, {key})[0];
-}
+inline LineField lineField(std::string_view line, std::string_view key) { return lineFields<1>(line, {key})[0]; }
 
 // What a line is filed by: its event, and the object or sound it is about
 // (its "object", else its "name"); read by the scan, else by a parse.
