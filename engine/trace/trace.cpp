@@ -1,5 +1,6 @@
 #include "engine/trace/trace.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <iostream>
 
@@ -51,9 +52,7 @@ void Trace::beginFrame(uint64_t frame, double roomSpeed) {
 
 void Trace::endFrame() {
   if (out_) {
-    globals_.look([this](const std::string& name, const Json& before, const Json& now) {
-      emit("global", Json{{"name", name}, {"old", before}, {"new", now}});
-    });
+    globals_.look([this](const std::string& name, const Json& before, const Json& now) { global(name, before, now); });
     if (wrote_) out_->flush();
   }
   wrote_ = false;
@@ -74,14 +73,85 @@ Trace::Json plainNumber(Trace::Json value) {
 
 }  // namespace
 
+void Trace::appendText(std::string_view text) {
+  // Most texts (names, events, keys) need no escapes and are copied as they
+  // are; any other goes through the JSON writer.
+  bool plain = true;
+  for (const char c : text) plain = plain && c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+  if (!plain) {
+    line_ += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return;
+  }
+  line_ += '"';
+  line_ += text;
+  line_ += '"';
+}
+
+void Trace::appendValue(const Json& value) {
+  char digits[24];
+  if (value.is_number_integer()) {
+    const auto done = value.is_number_unsigned()
+                          ? std::to_chars(digits, digits + sizeof digits, value.get<std::uint64_t>())
+                          : std::to_chars(digits, digits + sizeof digits, value.get<std::int64_t>());
+    line_.append(digits, done.ptr);
+  } else if (value.is_string()) {
+    appendText(value.get_ref<const std::string&>());
+  } else if (value.is_boolean()) {
+    line_ += value.get<bool>() ? "true" : "false";
+  } else if (value.is_null()) {
+    line_ += "null";
+  } else {
+    line_ += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+}
+
+void Trace::beginLine(std::string_view event) {
+  line_.clear();
+  line_ += "{\"frame\":";
+  appendValue(Json(frame()));
+  line_ += ",\"event\":";
+  appendText(event);
+}
+
+void Trace::appendField(std::string_view key, Json value) {
+  line_ += ',';
+  appendText(key);
+  line_ += ':';
+  appendValue(plainNumber(std::move(value)));
+}
+
+void Trace::endLine() {
+  line_ += "}\n";
+  out_->write(line_.data(), static_cast<std::streamsize>(line_.size()));
+  wrote_ = true;
+}
+
 void Trace::emit(std::string_view event, Json fields) {
   if (!out_) return;
-  Json line = Json::object();
-  line["frame"] = frame();
-  line["event"] = std::string(event);
-  for (auto& [key, value] : fields.items()) line[key] = plainNumber(std::move(value));
-  *out_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
-  wrote_ = true;
+  // Fields named as the two first ones take their places; the JSON writer
+  // lays such a line out.
+  if (!fields.is_object() || fields.contains("frame") || fields.contains("event")) {
+    Json line = Json::object();
+    line["frame"] = frame();
+    line["event"] = std::string(event);
+    for (auto& [key, value] : fields.items()) line[key] = plainNumber(std::move(value));
+    *out_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    wrote_ = true;
+    return;
+  }
+  // The same line, written field by field.
+  beginLine(event);
+  for (auto& [key, value] : fields.items()) appendField(key, std::move(value));
+  endLine();
+}
+
+void Trace::global(const std::string& name, const Json& before, const Json& now) {
+  if (!out_) return;
+  beginLine("global");
+  appendField("name", Json(name));
+  appendField("old", before);
+  appendField("new", now);
+  endLine();
 }
 
 void Trace::roomChange(const std::string& from, const std::string& to) {

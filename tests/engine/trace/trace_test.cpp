@@ -327,5 +327,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettleGlobal,
                                            SettleCase{"OtherLayer", "t_plot=3", true, 0}),
                          [](const ::testing::TestParamInfo<SettleCase>& i) { return std::string(i.param.label); });
 
+// A line is written field by field; it must read byte for byte as the JSON
+// writer lays the same object out, whatever its texts and numbers hold.
+TEST(TraceLine, ReadsAsTheJsonWriterLaysItOut) {
+  using Ordered = nlohmann::ordered_json;
+  const std::vector<Ordered> fieldsCases = {
+      Ordered{{"name", "plain"}, {"x", 590.0}, {"y", -3.0}, {"z", -0.0}, {"big", 1e300}, {"small", 0.1}},
+      Ordered{{"text", "a \"quote\", a \\ and a\nline"}, {"ja", "\xe3\x81\x82"}, {"bad", "\xff"}, {"ctl", "\x7f"}},
+      Ordered{{"nan", std::nan("")}, {"inf", std::numeric_limits<double>::infinity()}, {"t", true}, {"n", nullptr}},
+      Ordered{{"list", Ordered::array({1.5, 2.0, "x"})}, {"obj", Ordered{{"k", 2.0}}}, {"u", 7u}, {"i", -7}},
+      Ordered{{"event", "mine"}, {"frame", 99}, {"after", 1}},
+      Ordered::object(),
+  };
+  for (const Ordered& fields : fieldsCases) {
+    std::ostringstream out;
+    Trace trace;
+    trace.open(out);
+    trace.emit("ev\"ent", fields);
+    trace.close();
+    // The line as one object: frame, event, then the fields, whole numbers as integers.
+    Ordered line = Ordered::object();
+    line["frame"] = 0u;
+    line["event"] = "ev\"ent";
+    for (const auto& [key, value] : fields.items()) {
+      const bool whole = value.is_number_float() && std::isfinite(value.get<double>()) &&
+                         value.get<double>() == std::trunc(value.get<double>()) &&
+                         std::fabs(value.get<double>()) < 0x1p53;
+      line[key] = whole ? Ordered(static_cast<std::int64_t>(value.get<double>())) : value;
+    }
+    EXPECT_EQ(out.str(), line.dump(-1, ' ', false, Ordered::error_handler_t::replace) + "\n") << fields.dump();
+  }
+}
+
 }  // namespace
 }  // namespace engine

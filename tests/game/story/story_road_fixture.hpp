@@ -154,12 +154,11 @@ class StoryGame : public battle_test::BattleGame {
     return -1;
   }
   // Whether a page of this text key was shown.
-  bool shown(const std::string& key) const { return trace_.text().find("\"" + key + "\"") != std::string::npos; }
+  bool shown(const std::string& key) const { return trace_.view().find("\"" + key + "\"") != std::string::npos; }
   // The values `plot` took, in order.
   std::vector<double> plots() {
     std::vector<double> out;
-    for (const trace_test::Json* j : trace_.of("global"))
-      if ((*j)["name"] == "plot") out.push_back((*j)["new"].get<double>());
+    for (const trace_test::Json* j : trace_.of("global", "plot")) out.push_back((*j)["new"].get<double>());
     return out;
   }
   std::string trace() const { return trace_.text(); }
