@@ -134,25 +134,10 @@ TEST(KingRoofLost, TheRetryReplaysTheApproachInItsShortForm) {
   ASSERT_TRUE(g.readUntil([&] { return g.battleUp(); }));
   const int fullWalk = g.frameOf(kScene, 2) - g.frameOf(kScene, 0);
   // A weak party that does not dodge falls to the King.
-  g.dodge = false;
-  g.unhurt = false;
-  for (std::size_t hero = 1; hero <= 3; ++hero) global().hp[hero] = 1;
-  ASSERT_TRUE(g.confirmTextsUntil(
-      [&] {
-        if (g.inMenus()) g.defend();
-        return g.room() == "room_gameover";
-      },
-      20000));
+  ASSERT_TRUE(g.loseTheBattle());
   const int back = g.frame();
   EXPECT_EQ(global().tempflag[tempflags::kKingBattleTried], 1);
-  ASSERT_TRUE(g.stepUntil(
-      [&] {
-        if (g.game().frame() % 3 == 0) g.tap(kConfirm);
-        return g.room() == kRoof;
-      },
-      2000));
-  g.dodge = true;
-  g.unhurt = true;
+  ASSERT_TRUE(g.retryInto(kRoof, 2000));
   bool boxOpened = false;
   g.onFrame = [&] {
     if (g.con() >= 0 && g.con() < 70 && g.game().world().exists<obj_dialoguer>()) boxOpened = true;

@@ -170,6 +170,33 @@ class StoryGame : public battle_test::BattleGame {
   static constexpr const char* kNewGame = "";
   void startNewGame() { game().start(0); }
 
+  // The battle that is up lost on purpose: a party at 1 HP that neither
+  // dodges nor is kept from harm defends until the room a loss leads to.
+  bool loseTheBattle(const std::string& to = "room_gameover") {
+    dodge = false;
+    unhurt = false;
+    for (std::size_t hero = 1; hero <= 3; ++hero) global().hp[hero] = 1;
+    return confirmTextsUntil(
+        [&] {
+          if (inMenus()) defend();
+          return room() == to;
+        },
+        20000);
+  }
+  // The game over's retry taken (confirm pressed every third frame) until
+  // `to` is the room; then the party dodges and is kept from harm again.
+  bool retryInto(const std::string& to, int maxFrames) {
+    const bool back = stepUntil(
+        [&] {
+          if (game().frame() % 3 == 0) tap(kConfirm);
+          return room() == to;
+        },
+        maxFrames);
+    dodge = true;
+    unhurt = true;
+    return back;
+  }
+
  private:
   trace_test::GrowingTrace trace_;
 };

@@ -170,16 +170,7 @@ TEST_P(ForestFightBranch, LostThenWonOnTheRetry) {
   g.start();
   ASSERT_TRUE(intoTheAmbush(g));
   EXPECT_EQ(global().flag[flags::kDuoTries], 1);
-  g.dodge = false;
-  g.unhurt = false;
-  for (std::size_t hero = 1; hero <= 3; ++hero) global().hp[hero] = 1;
-  ASSERT_TRUE(g.confirmTextsUntil(
-      [&] {
-        if (g.inMenus()) g.defend();
-        return g.room() == kClearing;
-      },
-      20000))
-      << "no revival in the clearing";
+  ASSERT_TRUE(g.loseTheBattle(kClearing)) << "no revival in the clearing";
   g.dodge = true;
   g.unhurt = true;
   EXPECT_EQ(global().plot, 120);
@@ -244,25 +235,9 @@ TEST_P(KingBattleBranch, LostThenWonInTheShortForm) {
   scr_tempsave();
   ASSERT_TRUE(g.readUntil([&] { return battleUp(g); }));
   EXPECT_TRUE(g.shown("obj_kingcutscene_8_0")) << "the King's first lines";
-  g.dodge = false;
-  g.unhurt = false;
-  for (std::size_t hero = 1; hero <= 3; ++hero) global().hp[hero] = 1;
-  ASSERT_TRUE(g.confirmTextsUntil(
-      [&] {
-        if (g.inMenus()) g.defend();
-        return g.room() == "room_gameover";
-      },
-      20000));
+  ASSERT_TRUE(g.loseTheBattle());
   const int back = g.frame();
-  ASSERT_TRUE(g.stepUntil(
-      [&] {
-        if (g.game().frame() % 3 == 0) g.tap(kConfirm);
-        return g.room() == kRoof;
-      },
-      3000))
-      << "the retry never came";
-  g.dodge = true;
-  g.unhurt = true;
+  ASSERT_TRUE(g.retryInto(kRoof, 3000)) << "the retry never came";
   ASSERT_NE(kingScene(g), nullptr);
   EXPECT_EQ(global().char_, (std::array<double, 3>{kDava, kZared, kZiriru}));
   ASSERT_TRUE(outlastTheKing(g));
