@@ -14,7 +14,7 @@
 namespace korvanith::patterns {
 namespace {
 
-constexpr double kSpade = 0, kHeart = 2, kClub = 3;  // the suit bombs' `type`
+constexpr double kSpade = 0, kDiamond = 1, kHeart = 2, kClub = 3;  // the suit bombs' `type`
 constexpr double kBombStart = -80;                   // the bombs start above the room
 constexpr double kFanOfSpades = 1, kOneDiamond = 0;  // the teleports' `type`
 
@@ -47,15 +47,17 @@ void horse(obj_dbulletcontroller& self, double x, double y, double siner, double
 
 void suitBombs(obj_dbulletcontroller& self) {
   const int type = static_cast<int>(self.type);
-  if (!spawnDue(self, type == 49 ? 20 : 12)) return;
+  if (!spawnDue(self, type == 45 ? 18 : type == 49 ? 20 : 12)) return;
   const obj_growtangle* g = bulletBox();
   const double gx = g ? g->x : viewX() + 320;
   const double x = pick(2) == 0 ? gx - 180 - random(100) : gx + 180 + random(100);
   double suit = kSpade;
-  if (type == 46) {
+  if (type == 45 || type == 46) {
     // A heart is drawn once more, so hearts are rarer.
     suit = pick(4);
     if (engine::req(suit, kHeart)) suit = pick(4);
+  } else if (type == 47) {
+    suit = kDiamond;
   } else if (type == 49) {
     suit = kHeart;
   } else if (type == 50) {
@@ -85,21 +87,35 @@ void carousel(obj_dbulletcontroller& self) {
     for (int j = 0; j < 7; ++j) horse(self, bx + 150, by - 80 + 80 * i, 18 * j, 0, 3, 9 * j, 1.15);
 }
 
+// Each ring type: how often a ring comes, its spades and their pull, how
+// big they are and how fast the ring lets them go.
+struct RingKind {
+  int type;
+  double every, maxspade, grav, size, special;
+  bool mirrored;  // `side` drawn at random, and the soul keeps its speed at 5
+};
+constexpr RingKind kRings[] = {
+    {65, 60, 10, 0.4, 1, 0, false},
+    {66, 30, 6, 3, 1.5, 0, false},
+    {67, 20, 4, 0.2, 1, 1, false},
+    {68, 54, 10, 0.45, 1, 0, true},
+};
+
 void spadeRings(obj_dbulletcontroller& self) {
-  const bool fast = engine::req(self.type, 68);
-  if (fast)
+  const RingKind* kind = &kRings[0];
+  for (const RingKind& k : kRings)
+    if (engine::req(self.type, k.type)) kind = &k;
+  if (kind->mirrored)
     if (obj_heart* s = soul()) s->wspeed = 5;
-  if (!spawnDue(self, fast ? 54 : 60)) return;
+  if (!spawnDue(self, kind->every)) return;
   double bx = 0, by = 0;
   boxCentre(bx, by);
   engine::Instance* ring = make(objects::kSpadeRing, bx, by);
-  setField(ring, "maxspade", 10);
-  if (fast) {
-    setField(ring, "side", pick(2));
-    setField(ring, "grav", 0.45);
-  } else {
-    setField(ring, "grav", 0.4);
-  }
+  setField(ring, "maxspade", kind->maxspade);
+  setField(ring, "grav", kind->grav);
+  if (kind->size > 1) setField(ring, "size", kind->size);
+  if (kind->special > 0) setField(ring, "special", kind->special);
+  if (kind->mirrored) setField(ring, "side", pick(2));
   passAll(self, ring);
 }
 

@@ -6,6 +6,8 @@
 // carousel backdrop with the reduced-flashing switch.
 #include <algorithm>
 #include <map>
+#include <set>
+#include <tuple>
 
 #include "battle/battle_state.hpp"
 #include "battle/patterns/obj_dbulletcontroller.hpp"
@@ -158,6 +160,77 @@ TEST_F(VirerAttacks, AFastRingReleasesASpadePerFrameAndGoes) {
   g.step(1);
   EXPECT_FALSE(g.world().exists<obj_spadering>()) << "one a frame; it goes with its last spade";
   EXPECT_EQ(bulletsWith("spr_spadebullet"), 4) << "its spades fly on";
+}
+
+// The ring types by their spawner's type: how often a ring comes, its
+// spades, their size and their pull.
+struct RingCase {
+  const char* name;
+  double type;
+  int every, spades;
+  double size, grav;
+};
+void PrintTo(const RingCase& c, std::ostream* os) { *os << c.name; }
+
+const RingCase kRingCases[] = {
+    {"TenSpadesEverySixtyFrames", 65, 60, 10, 1, 0.4},
+    {"SixBigSpadesEveryThirtyFramesPulledHard", 66, 30, 6, 1.5, 3},
+    {"FourSpadesEveryTwentyFrames", 67, 20, 4, 1, 0.2},
+    {"MirroredTenEveryFiftyFourFrames", 68, 54, 10, 1, 0.45},
+};
+
+class SpadeRingType : public VirerAttacks, public ::testing::WithParamInterface<RingCase> {};
+
+TEST_P(SpadeRingType, ComesOnTheFirstFrameAndEveryIntervalWithItsSpades) {
+  const RingCase& c = GetParam();
+  auto* d = g.world().create<obj_dbulletcontroller>(500, 200);
+  d->type = c.type;
+  d->virer = 1;
+  d->damage = 30;
+  // Every spade seen so far: some pass through the soul and go.
+  std::set<engine::InstanceId> seen;
+  double pull = 0;
+  const engine::SpriteIndex spade = g.game().sprites().find("spr_spadebullet");
+  auto watch = [&](int frames) {
+    for (int f = 0; f < frames; ++f) {
+      g.step();
+      g.world().with<obj_collidebullet>([&](obj_collidebullet& s) {
+        if (s.sprite_index != spade) return;
+        if (seen.insert(s.id).second) {
+          EXPECT_EQ(s.image_xscale, c.size);
+          EXPECT_EQ(s.damage, 30);
+        }
+        pull = std::max(pull, s.gravity);
+      });
+    }
+  };
+  watch(2);
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(c.spades)) << "the first ring on the spawner's first frame";
+  watch(c.every - 1);
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(c.spades)) << "no second ring before the interval";
+  watch(1);
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(2 * c.spades));
+  EXPECT_EQ(pull, c.grav) << "what pulls a released spade";
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, SpadeRingType, ::testing::ValuesIn(kRingCases), test_names::byName);
+
+// The two bomb types no attack of the Virer asks for.
+TEST_F(VirerAttacks, TheSlowMixedBombsComeEveryEighteenFramesAndTheDiamondBombsEveryTwelve) {
+  for (auto [type, every, suit] : {std::tuple{45.0, 18, -1.0}, std::tuple{47.0, 12, 1.0}}) {
+    auto* d = g.world().create<obj_dbulletcontroller>(500, 200);
+    d->type = type;
+    d->virer = 1;
+    g.step(1 + 2 * every);
+    EXPECT_EQ(count<obj_suitbomb>(), 3) << type;
+    g.world().with<obj_suitbomb>([&, suit = suit](obj_suitbomb& bomb) {
+      if (suit >= 0) {
+        EXPECT_EQ(bomb.type, suit);
+      }
+      bomb.destroy();
+    });
+    d->destroy();
+  }
 }
 
 // ---- portals
