@@ -36,6 +36,7 @@ void heartShapers(obj_dbulletcontroller& self);    // 33
 void puzzlePiecePairs(obj_dbulletcontroller& self);  // 81, 82, 83
 // ---- the optional boss (virer_patterns.cpp, virer_finale.cpp)
 void suitBombs(obj_dbulletcontroller& self);       // 45 to 50
+void bigScythes(obj_dbulletcontroller& self);      // 55 to 58
 void carousel(obj_dbulletcontroller& self);        // 61, 62
 void spadeRings(obj_dbulletcontroller& self);      // 65 to 68
 void virerTeleports(obj_dbulletcontroller& self);  // 70, 71

@@ -17,6 +17,7 @@ namespace {
 constexpr double kSpade = 0, kDiamond = 1, kHeart = 2, kClub = 3;  // the suit bombs' `type`
 constexpr double kBombStart = -80;                   // the bombs start above the room
 constexpr double kFanOfSpades = 1, kOneDiamond = 0;  // the teleports' `type`
+constexpr double kStraightOn = 3;                    // a big scythe's `type` that does not swing
 
 engine::Game& game() { return engine::Game::current(); }
 
@@ -66,6 +67,35 @@ void suitBombs(obj_dbulletcontroller& self) {
   engine::Instance* bomb = make(objects::kSuitBomb, x, kBombStart);
   setField(bomb, "type", suit);
   passAll(self, bomb);
+}
+
+void bigScythes(obj_dbulletcontroller& self) {
+  const int type = static_cast<int>(self.type);
+  if (type == 56) {
+    if (!spawnDue(self, 29)) return;
+  } else if (!engine::req(self.made, 0)) {
+    return;
+  }
+  self.made = 1;
+  double bx = 0, by = 0;
+  boxCentre(bx, by);
+  // From the box's left: how far, and how fast each one turns.
+  const double from = type == 56 ? 250 : type == 57 ? 140 : type == 58 ? 150 : 200;
+  engine::Instance* scythe = make(objects::kBigScythe, bx - from, by);
+  if (!scythe) return;
+  if (type == 56) {
+    // A line of scythes that run off to the right ever faster, without swinging.
+    scythe->image_angle = random(90);
+    setField(scythe, "type", kStraightOn);
+    scythe->friction = -0.25;
+    scythe->setHspeed(1);
+  } else {
+    scythe->image_angle = 270 + random(120);
+    if (type == 57) setField(scythe, "anglespeed", -12);
+    if (type == 58) setField(scythe, "anglespeed", -17);
+  }
+  // The fastest keeps its own values.
+  if (type != 58) passAll(self, scythe);
 }
 
 void carousel(obj_dbulletcontroller& self) {

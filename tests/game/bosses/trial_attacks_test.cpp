@@ -37,6 +37,10 @@ void PrintTo(const PatternTrial& c, std::ostream* os) { *os << c.name; }
 
 const PatternTrial kPatternTrials[] = {
     {"SlowMixedBombs", 45, "obj_suitbomb"},
+    {"SwingingBigScythe", 55, "obj_bigscythe"},
+    {"LineOfBigScythes", 56, "obj_bigscythe"},
+    {"FasterBigScythe", 57, "obj_bigscythe"},
+    {"FastestBigScythe", 58, "obj_bigscythe"},
     {"DiamondBombs", 47, "obj_suitbomb"},
     {"BigSlowSpadeRings", 66, "obj_spadering"},
     {"QuickSpadeRings", 67, "obj_spadering"},
