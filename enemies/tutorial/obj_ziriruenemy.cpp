@@ -51,22 +51,20 @@ void ziriru(double fe) {
   G().fe = fe;
 }
 
-std::string text(const std::string& key) { return scr_zq_get_lang_string(key); }
-
-// The pages from `msg[first]` on, by key.
-void pages(std::size_t first, std::initializer_list<const char*> keys) {
+// The pages from `msg[first]` on.
+void pages(std::size_t first, std::initializer_list<std::string> texts) {
   std::size_t at = first;
-  for (const char* key : keys) G().msg[at++] = text(key);
+  for (const std::string& page : texts) G().msg[at++] = page;
 }
 
 // The line the panel shows at the next command menu.
-void hint(const char* key) { battle().battlemsg[0] = text(key); }
+void hint(const std::string& line) { battle().battlemsg[0] = line; }
 
 // The same, set outside his talk, in the hints' own style.
-void hintInItsStyle(const char* key) {
+void hintInItsStyle(const std::string& line) {
   G().typer = kHintStyle;
   G().fc = 0;
-  hint(key);
+  hint(line);
 }
 
 obj_heroparent* davaBody() {
@@ -155,20 +153,21 @@ void obj_ziriruenemy::talk() {
     if (!game().world().exists<obj_darkener>()) game().world().create<obj_darkener>(0, 0);
   }
   ziriru(1);
-  g.msg[0] = text("obj_ziriruenemy_default");
+  g.msg[0] = scr_zq_get_lang_string("obj_ziriruenemy_default");
   if (engine::req(plot, kOpening)) {
     ziriru(0);
     g.flag[kHoodedPortraits] = 0;
-    pages(0,
-          {"obj_ziriruenemy_intro_0", "obj_ziriruenemy_intro_1", "obj_ziriruenemy_intro_2", "obj_ziriruenemy_intro_3",
-           "obj_ziriruenemy_intro_4", "obj_ziriruenemy_intro_5", "obj_ziriruenemy_intro_6"});
+    pages(0, {scr_zq_get_lang_string("obj_ziriruenemy_intro_0"), scr_zq_get_lang_string("obj_ziriruenemy_intro_1"),
+              scr_zq_get_lang_string("obj_ziriruenemy_intro_2"), scr_zq_get_lang_string("obj_ziriruenemy_intro_3"),
+              scr_zq_get_lang_string("obj_ziriruenemy_intro_4"), scr_zq_get_lang_string("obj_ziriruenemy_intro_5"),
+              scr_zq_get_lang_string("obj_ziriruenemy_intro_6")});
   } else {
     dial = 0;
     if (engine::req(g.charaction[kDava], command::kFight)) verdictOnAFight();
     if (engine::req(g.charaction[kDava], command::kDefend)) talkDefend();
     if (engine::req(g.charaction[kDava], command::kItem)) {
       ziriru(8);
-      g.msg[0] = text("obj_ziriruenemy_item");
+      g.msg[0] = scr_zq_get_lang_string("obj_ziriruenemy_item");
     }
     if (engine::req(dial, kDummyHit)) talkDummyHit();
     if (engine::req(dial, kMissed)) talkMiss();
@@ -210,15 +209,18 @@ void obj_ziriruenemy::talkDefend() {
   GameState& g = G();
   ziriru(0);
   if (engine::req(defendtime, 0)) {
-    pages(0, {"obj_dummyenemy_defend_0_0", "obj_dummyenemy_defend_0_1"});
+    pages(0,
+          {scr_zq_get_lang_string("obj_dummyenemy_defend_0_0"), scr_zq_get_lang_string("obj_dummyenemy_defend_0_1")});
   } else if (engine::req(defendtime, 1)) {
-    pages(0, {"obj_dummyenemy_defend_1_0", "obj_dummyenemy_defend_1_1"});
+    pages(0,
+          {scr_zq_get_lang_string("obj_dummyenemy_defend_1_0"), scr_zq_get_lang_string("obj_dummyenemy_defend_1_1")});
   } else if (engine::req(defendtime, 2)) {
     ziriru(1);
-    pages(0, {"obj_dummyenemy_defend_2_0", "obj_dummyenemy_defend_2_1", "obj_dummyenemy_defend_2_2"});
+    pages(0, {scr_zq_get_lang_string("obj_dummyenemy_defend_2_0"), scr_zq_get_lang_string("obj_dummyenemy_defend_2_1"),
+              scr_zq_get_lang_string("obj_dummyenemy_defend_2_2")});
   } else if (engine::req(defendtime, 3)) {
     ziriru(9);
-    pages(0, {"obj_dummyenemy_defend_3_0"});
+    pages(0, {scr_zq_get_lang_string("obj_dummyenemy_defend_3_0")});
   }
   if (defendtime >= 4) {
     dial = kTheEnd;
@@ -234,21 +236,27 @@ void obj_ziriruenemy::talkDummyHit() {
   plot = kFreePlay;
   ziriru(3);
   if (dummyhp - g.monsterhp[kDummy] > kBigHit)
-    pages(0, {"obj_ziriruenemy_hit_big_0", "obj_ziriruenemy_hit_big_1"});
+    pages(0,
+          {scr_zq_get_lang_string("obj_ziriruenemy_hit_big_0"), scr_zq_get_lang_string("obj_ziriruenemy_hit_big_1")});
   else
-    pages(0, {"obj_ziriruenemy_hit_0", "obj_ziriruenemy_hit_1"});
+    pages(0, {scr_zq_get_lang_string("obj_ziriruenemy_hit_0"), scr_zq_get_lang_string("obj_ziriruenemy_hit_1")});
   if (misstime >= 6) {
     ziriru(8);
-    pages(0, {"obj_ziriruenemy_hit_late_0", "obj_ziriruenemy_hit_late_1"});
+    pages(0,
+          {scr_zq_get_lang_string("obj_ziriruenemy_hit_late_0"), scr_zq_get_lang_string("obj_ziriruenemy_hit_late_1")});
   }
-  pages(2, {"obj_ziriruenemy_hit_close_0", "obj_ziriruenemy_hit_close_1", "obj_ziriruenemy_hit_close_2"});
-  hint("obj_ziriruenemy_hint_after_the_dummy");
+  pages(2,
+        {scr_zq_get_lang_string("obj_ziriruenemy_hit_close_0"), scr_zq_get_lang_string("obj_ziriruenemy_hit_close_1"),
+         scr_zq_get_lang_string("obj_ziriruenemy_hit_close_2")});
+  hint(scr_zq_get_lang_string("obj_ziriruenemy_hint_after_the_dummy"));
   if (engine::req(hitdum, 1)) {
     ziriru(1);
-    pages(0, {"obj_ziriruenemy_hit_again_1_0", "obj_ziriruenemy_hit_again_1_1"});
+    pages(0, {scr_zq_get_lang_string("obj_ziriruenemy_hit_again_1_0"),
+              scr_zq_get_lang_string("obj_ziriruenemy_hit_again_1_1")});
   } else if (engine::req(hitdum, 2)) {
     ziriru(1);
-    pages(0, {"obj_ziriruenemy_hit_again_2_0", "obj_ziriruenemy_hit_again_2_1"});
+    pages(0, {scr_zq_get_lang_string("obj_ziriruenemy_hit_again_2_0"),
+              scr_zq_get_lang_string("obj_ziriruenemy_hit_again_2_1")});
   }
   hitdum += 1;
 }
@@ -257,35 +265,36 @@ void obj_ziriruenemy::talkDummyHit() {
 // have been shown already.
 void obj_ziriruenemy::talkMiss() {
   ziriru(3);
-  pages(0, {"obj_dummyenemy_miss_0", "obj_ziriruenemy_miss_1"});
+  pages(0, {scr_zq_get_lang_string("obj_dummyenemy_miss_0"), scr_zq_get_lang_string("obj_ziriruenemy_miss_1")});
   if (misstime >= 1) {
     ziriru(8);
-    pages(0, {"obj_dummyenemy_miss_general"});
+    pages(0, {scr_zq_get_lang_string("obj_dummyenemy_miss_general")});
   }
   switch (static_cast<int>(misstime)) {
     case 2:
-      pages(0, {"obj_ziriruenemy_miss_2"});
+      pages(0, {scr_zq_get_lang_string("obj_ziriruenemy_miss_2")});
       break;
     case 3:
-      pages(0, {"obj_ziriruenemy_miss_3"});
+      pages(0, {scr_zq_get_lang_string("obj_ziriruenemy_miss_3")});
       break;
     case 4:
-      pages(0, {"obj_ziriruenemy_miss_4"});
+      pages(0, {scr_zq_get_lang_string("obj_ziriruenemy_miss_4")});
       break;
     case 5:
-      pages(0, {"obj_dummyenemy_miss_5"});
+      pages(0, {scr_zq_get_lang_string("obj_dummyenemy_miss_5")});
       break;
     case 6:
-      pages(0, {"obj_dummyenemy_miss_6"});
+      pages(0, {scr_zq_get_lang_string("obj_dummyenemy_miss_6")});
       break;
     case 7:
       ziriru(9);
-      pages(0, {"obj_dummyenemy_miss_7"});
+      pages(0, {scr_zq_get_lang_string("obj_dummyenemy_miss_7")});
       break;
     case 8:
       ziriru(1);
-      pages(0, {"obj_ziriruenemy_miss_8_0", "obj_ziriruenemy_miss_8_1"});
-      hint("obj_ziriruenemy_hint_free_play");
+      pages(0,
+            {scr_zq_get_lang_string("obj_ziriruenemy_miss_8_0"), scr_zq_get_lang_string("obj_ziriruenemy_miss_8_1")});
+      hint(scr_zq_get_lang_string("obj_ziriruenemy_hint_free_play"));
       plot = kFreePlay;
       break;
     default:
@@ -296,11 +305,14 @@ void obj_ziriruenemy::talkMiss() {
 
 void obj_ziriruenemy::talkEnd() {
   ziriru(9);
-  pages(0, {"obj_ziriruenemy_end_0", "obj_ziriruenemy_end_1", "obj_ziriruenemy_end_2", "obj_ziriruenemy_end_3"});
+  pages(0, {scr_zq_get_lang_string("obj_ziriruenemy_end_0"), scr_zq_get_lang_string("obj_ziriruenemy_end_1"),
+            scr_zq_get_lang_string("obj_ziriruenemy_end_2"), scr_zq_get_lang_string("obj_ziriruenemy_end_3")});
   if (hittime >= 3) {
     ziriru(2);
-    pages(0, {"obj_ziriruenemy_end_struck_0", "obj_ziriruenemy_end_struck_1", "obj_ziriruenemy_end_struck_2",
-              "obj_ziriruenemy_end_struck_3"});
+    pages(0, {scr_zq_get_lang_string("obj_ziriruenemy_end_struck_0"),
+              scr_zq_get_lang_string("obj_ziriruenemy_end_struck_1"),
+              scr_zq_get_lang_string("obj_ziriruenemy_end_struck_2"),
+              scr_zq_get_lang_string("obj_ziriruenemy_end_struck_3")});
   }
   won = 1;
 }
@@ -308,16 +320,19 @@ void obj_ziriruenemy::talkEnd() {
 void obj_ziriruenemy::talkHitMe() {
   ziriru(3);
   if (engine::req(hittime, 0)) {
-    pages(0, {"obj_ziriruenemy_hitme_0_0", "obj_ziriruenemy_hitme_0_1"});
+    pages(0,
+          {scr_zq_get_lang_string("obj_ziriruenemy_hitme_0_0"), scr_zq_get_lang_string("obj_ziriruenemy_hitme_0_1")});
     if (engine::req(plot, kFreePlay)) {
-      pages(2, {"obj_ziriruenemy_hitme_0_2"});
+      pages(2, {scr_zq_get_lang_string("obj_ziriruenemy_hitme_0_2")});
     } else if (engine::req(plot, kStrikeOne)) {
-      pages(2, {"obj_ziriruenemy_hitme_0_2_first", "obj_ziriruenemy_hitme_0_3_first"});
-      hint("obj_ziriruenemy_hint_after_ziriru");
+      pages(2, {scr_zq_get_lang_string("obj_ziriruenemy_hitme_0_2_first"),
+                scr_zq_get_lang_string("obj_ziriruenemy_hitme_0_3_first")});
+      hint(scr_zq_get_lang_string("obj_ziriruenemy_hint_after_ziriru"));
       plot = kFreePlay;
     }
   } else if (engine::req(hittime, 1)) {
-    pages(0, {"obj_ziriruenemy_hitme_1_0", "obj_ziriruenemy_hitme_1_1", "obj_ziriruenemy_hitme_1_2"});
+    pages(0, {scr_zq_get_lang_string("obj_ziriruenemy_hitme_1_0"), scr_zq_get_lang_string("obj_ziriruenemy_hitme_1_1"),
+              scr_zq_get_lang_string("obj_ziriruenemy_hitme_1_2")});
   }
   hittime += 1;
 }
@@ -341,7 +356,7 @@ void obj_ziriruenemy::bulletPhase() {
   attackcon = 1;
   turns += 1;
   battle().turntimer = kHeldTurn;
-  hintInItsStyle("obj_ziriruenemy_hint_bullets");
+  hintInItsStyle(scr_zq_get_lang_string("obj_ziriruenemy_hint_bullets"));
   attacked = 1;
 }
 
@@ -368,11 +383,12 @@ void obj_ziriruenemy::demonstration() {
   } else if (engine::req(attackcon, 7)) {
     if (!hit) {
       ziriru(0);
-      pages(0, {"obj_ziriruenemy_demo_dodged"});
+      pages(0, {scr_zq_get_lang_string("obj_ziriruenemy_demo_dodged")});
       attackcon = 90;
     } else {
       ziriru(3);
-      pages(0, {"obj_ziriruenemy_demo_hit_0", "obj_ziriruenemy_demo_hit_1"});
+      pages(0, {scr_zq_get_lang_string("obj_ziriruenemy_demo_hit_0"),
+                scr_zq_get_lang_string("obj_ziriruenemy_demo_hit_1")});
       attackcon = 8;
     }
     scr_battletext();
@@ -385,11 +401,11 @@ void obj_ziriruenemy::demonstration() {
   } else if (engine::req(attackcon, 10)) {
     if (!hit) {
       ziriru(0);
-      pages(0, {"obj_ziriruenemy_demo_dodged_again"});
+      pages(0, {scr_zq_get_lang_string("obj_ziriruenemy_demo_dodged_again")});
       attackcon = 90;
     } else {
       ziriru(9);
-      pages(0, {"obj_ziriruenemy_demo_hit_again"});
+      pages(0, {scr_zq_get_lang_string("obj_ziriruenemy_demo_hit_again")});
       attackcon = 11;
     }
     scr_battletext();
@@ -405,15 +421,17 @@ void obj_ziriruenemy::demonstration() {
     alarm[kAlarmDemo] = kAwayShotWait;
   } else if (engine::req(attackcon, 13)) {
     ziriru(8);
-    pages(0, {"obj_ziriruenemy_demo_away"});
+    pages(0, {scr_zq_get_lang_string("obj_ziriruenemy_demo_away")});
     scr_battletext();
     attackcon = 90;
   } else if (engine::req(attackcon, 90) && !anyWriter()) {
     closePortraits();
     ziriru(0);
     b.charturn = 0;
-    pages(0, {"obj_ziriruenemy_demo_end_0", "obj_ziriruenemy_demo_end_1", "obj_ziriruenemy_demo_end_2",
-              "obj_ziriruenemy_demo_end_3", "obj_ziriruenemy_demo_end_4"});
+    pages(0,
+          {scr_zq_get_lang_string("obj_ziriruenemy_demo_end_0"), scr_zq_get_lang_string("obj_ziriruenemy_demo_end_1"),
+           scr_zq_get_lang_string("obj_ziriruenemy_demo_end_2"), scr_zq_get_lang_string("obj_ziriruenemy_demo_end_3"),
+           scr_zq_get_lang_string("obj_ziriruenemy_demo_end_4")});
     scr_battletext();
     attackcon = 91;
   } else if (engine::req(attackcon, 91) && !anyWriter()) {
@@ -421,7 +439,7 @@ void obj_ziriruenemy::demonstration() {
     dummyhp = g.monsterhp[kDummy];
     myhp = g.monsterhp[static_cast<std::size_t>(engine::clamp(myself, 0, 2))];
     b.turntimer = 0;  // the bullet phase ends
-    hintInItsStyle("obj_ziriruenemy_hint_strike_one");
+    hintInItsStyle(scr_zq_get_lang_string("obj_ziriruenemy_hint_strike_one"));
     plot = kStrikeOne;
     attackcon = kDemoOver;
   }
@@ -431,7 +449,7 @@ void obj_ziriruenemy::acts() {
   GameState& g = G();
   if (engine::req(actcon, 0)) {
     if (engine::req(acting, 1)) {
-      g.msg[0] = text("obj_ziriruenemy_check");
+      g.msg[0] = scr_zq_get_lang_string("obj_ziriruenemy_check");
       scr_battletext_default();
       actcon = 1;
     } else if (engine::req(acting, 2)) {
@@ -440,7 +458,7 @@ void obj_ziriruenemy::acts() {
         dava->state = herostate::kIdle;
         dava->acttimer = 0;
       }
-      g.msg[0] = text("obj_ziriruenemy_act");
+      g.msg[0] = scr_zq_get_lang_string("obj_ziriruenemy_act");
       scr_battletext_default();
       actcon = 10;
     } else if (!engine::req(acting, 0) && !engine::req(acting, -1)) {
@@ -461,14 +479,17 @@ void obj_ziriruenemy::actOnHim() {
   if (engine::req(actcon, 15) && !anyWriter()) {
     ziriru(2);
     if (engine::req(hugtime, 0)) {
-      pages(0, {"obj_ziriruenemy_reply_0_0", "obj_ziriruenemy_reply_0_1", "obj_ziriruenemy_reply_0_2",
-                "obj_ziriruenemy_reply_0_3"});
+      pages(0,
+            {scr_zq_get_lang_string("obj_ziriruenemy_reply_0_0"), scr_zq_get_lang_string("obj_ziriruenemy_reply_0_1"),
+             scr_zq_get_lang_string("obj_ziriruenemy_reply_0_2"), scr_zq_get_lang_string("obj_ziriruenemy_reply_0_3")});
     } else if (engine::req(hugtime, 1)) {
-      pages(0, {"obj_ziriruenemy_reply_1_0", "obj_ziriruenemy_reply_1_1", "obj_ziriruenemy_reply_1_2"});
+      pages(0,
+            {scr_zq_get_lang_string("obj_ziriruenemy_reply_1_0"), scr_zq_get_lang_string("obj_ziriruenemy_reply_1_1"),
+             scr_zq_get_lang_string("obj_ziriruenemy_reply_1_2")});
       g.flag[kTutorialEnding] = kSecondAct;
       won = 1;
     } else {
-      pages(0, {"obj_ziriruenemy_reply_more"});
+      pages(0, {scr_zq_get_lang_string("obj_ziriruenemy_reply_more")});
     }
     hugtime += 1;
     scr_battletext();

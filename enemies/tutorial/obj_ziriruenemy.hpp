@@ -1,5 +1,5 @@
 #pragma once
-// The lesson as a duel (encounter 41): Ziriru stands on the enemy side in
+// The lesson as a duel (encounter 34): Ziriru stands on the enemy side in
 // slot 1 beside a training dummy in slot 0, whose HP he watches. He opens
 // with his introduction and the one bullet turn of the duel, in which he
 // shows the soul a few shots himself; then Dava may strike either of them,
@@ -13,7 +13,7 @@
 
 namespace korvanith {
 
-inline constexpr double kLessonDuel = 41;  // the encounter of the duel
+inline constexpr double kLessonDuel = 34;  // the encounter of the duel
 
 class obj_ziriruenemy : public obj_monsterparent {
   ENGINE_OBJECT(obj_ziriruenemy, obj_monsterparent)

@@ -12,7 +12,7 @@
 namespace korvanith {
 namespace {
 
-constexpr double kPracticeBattle = 3, kLessonDuel = 41;
+constexpr double kPracticeBattle = 3, kLessonDuel = 34;
 constexpr double kDava = 1, kZiriru = 3;
 constexpr double kLull = 3, kHealAlly = 2;  // Ziriru's first two spells
 

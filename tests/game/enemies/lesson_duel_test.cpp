@@ -1,5 +1,5 @@
-// The lesson as a duel (encounter 41), played through the menus in the
-// battle-test room as `--room room_battletest --set encounterno=41` plays
+// The lesson as a duel (encounter 34), played through the menus in the
+// battle-test room as `--room room_battletest --set encounterno=34` plays
 // it: Dava alone against Ziriru beside the training dummy. The opening on
 // Ziriru's side with his demonstration, whose words follow whether his shots
 // touched Dava, then the endings, each of which makes both enemies
