@@ -2,8 +2,8 @@
 
 #include "battle/obj_battlecontroller.hpp"
 #include "dialogue/box/obj_face.hpp"
-#include "dialogue/dialogue_common.hpp"
 #include "dialogue/box/obj_smallface.hpp"
+#include "dialogue/dialogue_common.hpp"
 #include "dialogue/writer/obj_writer.hpp"
 #include "engine/assets/art/art_draw.hpp"
 #include "engine/assets/sprites.hpp"

@@ -71,9 +71,9 @@ WrappedPage wrapPageText(std::u32string page, const WrapSettings& st) {
   Break lastSpace, lastLetter;
   double count = 0;
   double widest = 0;
-  bool ended = false;     // a page end was passed: later lines never show
-  bool content = false;   // the line holds more than a leading "* " and spaces
-  char32_t prev = 0;      // the line's last drawn character
+  bool ended = false;                       // a page end was passed: later lines never show
+  bool content = false;                     // the line holds more than a leading "* " and spaces
+  char32_t prev = 0;                        // the line's last drawn character
   size_t codesFrom = std::u32string::npos;  // codes since `prev`
   out.lines = 1;
 

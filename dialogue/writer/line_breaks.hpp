@@ -39,7 +39,7 @@ struct WrappedPage {
   bool centre = false;
   bool aster = false;
   bool portrait = false;  // a portrait is out at the page's end
-  int lines = 0;                // lines shown, up to the page's end
+  int lines = 0;          // lines shown, up to the page's end
 };
 
 WrappedPage wrapPageText(std::u32string page, const WrapSettings& settings);

@@ -139,10 +139,14 @@ bool plainAscii(std::string_view text) {
 int cellWidth(LetterSet set) { return set == LetterSet::Large ? kLargeGlyphAdvance : kGlyphAdvance; }
 int cellHeight(LetterSet set) {
   switch (set) {
-    case LetterSet::Large: return kLargeGlyphHeight;
-    case LetterSet::Wide: return kWideGlyphHeight;
-    case LetterSet::TallWide: return kTallWideGlyphHeight;
-    default: return kGlyphHeight;
+    case LetterSet::Large:
+      return kLargeGlyphHeight;
+    case LetterSet::Wide:
+      return kWideGlyphHeight;
+    case LetterSet::TallWide:
+      return kTallWideGlyphHeight;
+    default:
+      return kGlyphHeight;
   }
 }
 

@@ -37,12 +37,18 @@ enum class Layout { Box, BoxBesideAPortrait, Panel, PanelBesideAPortrait, Bubble
 
 const char* nameOf(Layout l) {
   switch (l) {
-    case Layout::Box: return "box";
-    case Layout::BoxBesideAPortrait: return "box-beside-a-portrait";
-    case Layout::Panel: return "battle-panel";
-    case Layout::PanelBesideAPortrait: return "battle-panel-beside-a-portrait";
-    case Layout::Bubble: return "bubble";
-    case Layout::TallBubble: return "tall-bubble";
+    case Layout::Box:
+      return "box";
+    case Layout::BoxBesideAPortrait:
+      return "box-beside-a-portrait";
+    case Layout::Panel:
+      return "battle-panel";
+    case Layout::PanelBesideAPortrait:
+      return "battle-panel-beside-a-portrait";
+    case Layout::Bubble:
+      return "bubble";
+    case Layout::TallBubble:
+      return "tall-bubble";
   }
   return "?";
 }
@@ -83,7 +89,8 @@ std::map<Layout, Room> measuredRooms(const std::string& lang) {
   GameState& s = global();
   s.fighting = 1;
   s.msg[0] = "a/%";
-  if (obj_writer* panel = scr_battletext_default()) rooms[Layout::Panel] = rooms[Layout::PanelBesideAPortrait] = {panel->lineRoom()};
+  if (obj_writer* panel = scr_battletext_default())
+    rooms[Layout::Panel] = rooms[Layout::PanelBesideAPortrait] = {panel->lineRoom()};
   closeBattleTexts();
   s.typer = 50;
   auto* bubble = dynamic_cast<obj_battleblcon*>(scr_enemyblcon(200, 100, 3));
@@ -163,7 +170,8 @@ std::set<std::string> keysBesideAPortrait() {
         } else if (m[3].matched) {
           if (!portraitVoice(m[3].str())) continue;
           const std::string list = m[4].str();
-          for (std::sregex_iterator k(list.begin(), list.end(), literal), kend; k != kend; ++k) keys.insert((*k)[1].str());
+          for (std::sregex_iterator k(list.begin(), list.end(), literal), kend; k != kend; ++k)
+            keys.insert((*k)[1].str());
         } else if (m[5].matched) {
           if (face) keys.insert(m[5].str());
         } else {
@@ -270,8 +278,8 @@ std::vector<Page> everyPage(const std::string& lang) {
     const std::string& key = it.key();
     const auto use = uses.keys.find(key);
     const bool battle = use != uses.keys.end() && ownedByTheBattle(use->second);
-    const std::vector<std::u32string> englishPages =
-        english.contains(key) && english[key].is_string() ? pagesOf(engine::decodeUtf8(english[key].get<std::string>()))
+    const std::vector<std::u32string> englishPages = english.contains(key) && english[key].is_string()
+                                                         ? pagesOf(engine::decodeUtf8(english[key].get<std::string>()))
                                                          : std::vector<std::u32string>{};
     bool portrait = besideAPortrait.count(key) > 0;
     const std::vector<std::u32string> pages = pagesOf(engine::decodeUtf8(it.value().get<std::string>()));
@@ -300,8 +308,8 @@ std::vector<Page> everyPage(const std::string& lang) {
       // Which Japanese pages a scene shows beside a portrait the code does
       // not always say: each must fit both ways.
       const Layout withAFace = layout == Layout::Box     ? Layout::BoxBesideAPortrait
-                                     : layout == Layout::Panel ? Layout::PanelBesideAPortrait
-                                                               : layout;
+                               : layout == Layout::Panel ? Layout::PanelBesideAPortrait
+                                                         : layout;
       if (lang == "ja" && withAFace != layout) {
         WrappedPage beside = wrapIn(withAFace);
         if (beside.lines > wrapped.lines) {
