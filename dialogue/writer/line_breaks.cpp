@@ -88,19 +88,23 @@ WrappedPage wrapPageText(std::u32string page, const WrapSettings& st) {
   auto countLine = [&] {
     if (!ended) ++out.lines;
   };
+  // Ends the line, `width` cells wide, and starts an empty one.
+  auto startLine = [&](double width) {
+    widest = std::max(widest, width);
+    countLine();
+    count = 0;
+    lastSpace = lastLetter = {};
+    content = false;
+    prev = 0;
+    codesFrom = std::u32string::npos;
+    lineAfterStyle = styleBesideFace;
+  };
 
   for (size_t i = 0; i < s.size(); ++i) {
     const char32_t c = s[i];
     const char32_t next = i + 1 < s.size() ? s[i + 1] : 0;
     if (c == U'&') {
-      widest = std::max(widest, count);
-      countLine();
-      count = 0;
-      lastSpace = lastLetter = {};
-      content = false;
-      prev = 0;
-      codesFrom = std::u32string::npos;
-      lineAfterStyle = styleBesideFace;
+      startLine(count);
       if (out.aster && next != U'*' && !ja) {
         insertAt(s, i + 1, st.lineIndent);
         i += st.lineIndent.size();
@@ -147,16 +151,9 @@ WrappedPage wrapPageText(std::u32string page, const WrapSettings& st) {
     }
     if (count + cells > room()) {
       if (space && content) {
-        widest = std::max(widest, count);
         // The space itself ends the line.
         s[i] = U'&';
-        countLine();
-        count = 0;
-        lastSpace = lastLetter = {};
-        content = false;
-        prev = 0;
-        codesFrom = std::u32string::npos;
-        lineAfterStyle = styleBesideFace;
+        startLine(count);
         i += indentAfterBreak(i + 1);
         continue;
       }
@@ -187,14 +184,9 @@ WrappedPage wrapPageText(std::u32string page, const WrapSettings& st) {
       if (!placed && prev != 0) {
         // No place to break: the word is cut where the line ends.
         const size_t at = i - lead;
-        widest = std::max(widest, count);
         insertAt(s, at, U"&");
         ++i;
-        countLine();
-        lineAfterStyle = styleBesideFace;
-        count = 0;
-        content = false;
-        prev = 0;
+        startLine(count);
         i += indentAfterBreak(at + 1);
       }
     }
