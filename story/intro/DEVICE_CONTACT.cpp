@@ -21,8 +21,8 @@
 #include "frame/state/game_state.hpp"
 #include "story/intro/DEVICE_APPEARANCE.hpp"
 #include "story/intro/DEVICE_CHOICE.hpp"
-#include "story/intro/DEVICE_GONERMAKER.hpp"
 #include "story/intro/DEVICE_OBACK_4.hpp"
+#include "story/intro/DEVICE_VESSELMAKER.hpp"
 #include "story/intro/intro_names.hpp"
 #include "story/scene/beat.hpp"
 #include "story/scene/double_size.hpp"
@@ -96,7 +96,7 @@ Action own(F fn) {
 }
 
 bool answered(Context&) { return global().choice > -1; }
-bool makerGone(Context& c) { return !c.self.game().world().exists<DEVICE_GONERMAKER>(); }
+bool makerGone(Context& c) { return !c.self.game().world().exists<DEVICE_VESSELMAKER>(); }
 bool gridGone(Context& c) { return !scene::liveInstance(c, c.as<DEVICE_CONTACT>().CHOICE); }
 
 // A question's three steps: its prompt, its list 30 frames on, its answer.
@@ -195,7 +195,7 @@ const scene::Scene& DEVICE_CONTACT::intro() {
            until(answered),
            {own([](Self& s) {
              if (global().choice < 1) return;
-             if (auto* gm = s.game().world().find<DEVICE_GONERMAKER>(s.GM)) gm->FINISH = 1;
+             if (auto* gm = s.game().world().find<DEVICE_VESSELMAKER>(s.GM)) gm->FINISH = 1;
            })},
            pick([](Context&) { return global().choice >= 1 ? timer(15, 20) : timer(34, 26); })},
           {35,
@@ -380,7 +380,7 @@ bool DEVICE_CONTACT::raisePitch() {
 }
 
 void DEVICE_CONTACT::makeMaker(double part, double step, double atY, bool finished) {
-  auto* gm = game().world().create<DEVICE_GONERMAKER>(kMakerX, atY);
+  auto* gm = game().world().create<DEVICE_VESSELMAKER>(kMakerX, atY);
   gm->s = part;
   gm->STEP = step;
   if (finished) {
@@ -445,11 +445,11 @@ void DEVICE_CONTACT::storeAnswer(int question) {
 
 void DEVICE_CONTACT::glideVessel() {
   GMSINE += 1;
-  if (auto* gm = game().world().find<DEVICE_GONERMAKER>(GM)) gm->initx += std::sin(GMSINE / 14);
+  if (auto* gm = game().world().find<DEVICE_VESSELMAKER>(GM)) gm->initx += std::sin(GMSINE / 14);
 }
 
 void DEVICE_CONTACT::keepVesselPlace() {
-  if (const auto* gm = game().world().first<DEVICE_GONERMAKER>()) {
+  if (const auto* gm = game().world().first<DEVICE_VESSELMAKER>()) {
     gmx = gm->initx;
     gmy = gm->inity;
   }
@@ -457,7 +457,7 @@ void DEVICE_CONTACT::keepVesselPlace() {
 
 // The vessel makes room for the name grid: 24 px left and 56 px down.
 void DEVICE_CONTACT::moveVesselAside() {
-  game().world().with<DEVICE_GONERMAKER>([&](DEVICE_GONERMAKER& gm) {
+  game().world().with<DEVICE_VESSELMAKER>([&](DEVICE_VESSELMAKER& gm) {
     if (gm.initx > gmx - 24) gm.initx -= 1;
     if (gm.inity < gmy + 56) gm.inity += 2;
   });
@@ -536,7 +536,7 @@ void DEVICE_CONTACT::farewell() {
 void DEVICE_CONTACT::closeTheIntro() {
   snd_free_all();
   snd_play(kStandardLetterSound);
-  game().world().with<DEVICE_GONERMAKER>([](DEVICE_GONERMAKER& gm) { gm.destroy(); });
+  game().world().with<DEVICE_VESSELMAKER>([](DEVICE_VESSELMAKER& gm) { gm.destroy(); });
   game().world().with<DEVICE_OBACK_4>([](DEVICE_OBACK_4& echo) { echo.destroy(); });
   OBMADE = 0;
   scr_windowcaption(" ");

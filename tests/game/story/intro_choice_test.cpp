@@ -10,8 +10,8 @@
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "story/intro/DEVICE_CHOICE.hpp"
-#include "story/intro/DEVICE_GONERMAKER.hpp"
 #include "story/intro/DEVICE_OBACK_4.hpp"
+#include "story/intro/DEVICE_VESSELMAKER.hpp"
 #include "tests/game/story/scene_fixture.hpp"
 
 namespace korvanith::intro_test {
@@ -166,9 +166,9 @@ TEST(IntroNameGrid, SwitchingToKatakanaKeepsTheKanaAndStandsOnItsSwitch) {
 
 TEST(IntroVesselMaker, TheStripMustRestBeforeAPartIsConfirmed) {
   SceneGame g;
-  auto* made = g.game().world().create<DEVICE_GONERMAKER>(140, 120);
+  auto* made = g.game().world().create<DEVICE_VESSELMAKER>(140, 120);
   const engine::InstanceId id = made->id;
-  const auto gm = [&] { return g.game().world().find<DEVICE_GONERMAKER>(id); };
+  const auto gm = [&] { return g.game().world().find<DEVICE_VESSELMAKER>(id); };
   g.step(11);
   tap(g, kLeft);
   EXPECT_EQ(gm()->PART[0], 0) << "left on the first head";

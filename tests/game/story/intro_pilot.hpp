@@ -14,7 +14,7 @@
 #include "engine/game.hpp"
 #include "story/intro/DEVICE_CHOICE.hpp"
 #include "story/intro/DEVICE_CONTACT.hpp"
-#include "story/intro/DEVICE_GONERMAKER.hpp"
+#include "story/intro/DEVICE_VESSELMAKER.hpp"
 #include "tests/game/test_game.hpp"
 
 namespace korvanith::intro_test {
@@ -61,7 +61,7 @@ class IntroPilot {
       ++asked_;
       return kConfirm;
     }
-    if (auto* gm = w.first<DEVICE_GONERMAKER>()) {
+    if (auto* gm = w.first<DEVICE_VESSELMAKER>()) {
       if (gm->FINISH == 0 && gm->CANCEL == 0 && gm->ONEBUFFER < 0) {
         const auto part = static_cast<std::size_t>(gm->s);
         const std::vector<double>& parts = building_.empty() ? a.parts : building_;

@@ -11,8 +11,8 @@
 
 namespace korvanith {
 
-class DEVICE_GONERMAKER : public engine::Instance {
-  ENGINE_OBJECT(DEVICE_GONERMAKER, engine::Instance)
+class DEVICE_VESSELMAKER : public engine::Instance {
+  ENGINE_OBJECT(DEVICE_VESSELMAKER, engine::Instance)
  public:
   void onCreate() override;
   void onStep() override;
