@@ -65,26 +65,23 @@ struct Place {
 constexpr Place at(double x, double y) { return {x, y, x, y}; }
 constexpr Place at(double x, double y, double jx, double jy) { return {x, y, jx, jy}; }
 
+const std::string& vesselName() { return introGlobals().name; }
+const std::string& ownName() { return global().truename; }
+
 // A free-standing text: the buffer filled from its pages, a writer at the
-// place of the language. The writer takes its skipping from flag[6].
-Action words(Lines pages, Place place) {
-  return [pages = std::move(pages), place](Context& c) {
+// place of the language. The writer takes its skipping from flag[6]. With a
+// `name`, its first page has the name put in; the writer copies the buffer
+// when it is made, so the name goes in first.
+Action words(Lines pages, Place place, const std::string& (*name)() = nullptr) {
+  return [pages = std::move(pages), place, name](Context& c) {
     scene::fillBeat({pages});
-    global().fc = 0;
+    GameState& g = global();
+    g.fc = 0;
+    if (name) g.msg[0] = scr_zq_get_subst_string(g.msg[0], {name()});
     const bool ja = japanese();
     c.self.game().world().create<obj_writer>(ja ? place.jx : place.x, ja ? place.jy : place.y);
   };
 }
-
-// The first page of the text just filled, with a name put in.
-Action nameInto(const std::string& (*which)()) {
-  return [which](Context&) {
-    GameState& g = global();
-    g.msg[0] = scr_zq_get_subst_string(g.msg[0], {which()});
-  };
-}
-const std::string& vesselName() { return introGlobals().name; }
-const std::string& ownName() { return global().truename; }
 
 Action destroyWriters() {
   return [](Context& c) { c.self.game().world().with<obj_writer>([](obj_writer& w) { w.destroy(); }); };
@@ -491,10 +488,10 @@ void DEVICE_CONTACT::vesselNameReply() {
     words(lines(kGlow, 0,
                 {"DEVICE_CONTACT_vessel_special_0", "DEVICE_CONTACT_vessel_special_1",
                  "DEVICE_CONTACT_vessel_special_2"}),
-          at(80, 50))(c);
+          at(80, 50), vesselName)(c);
   else
-    words(lines(kGlow, 0, {"DEVICE_CONTACT_vessel_reply_0", "DEVICE_CONTACT_vessel_reply_1"}), at(80, 50))(c);
-  nameInto(vesselName)(c);
+    words(lines(kGlow, 0, {"DEVICE_CONTACT_vessel_reply_0", "DEVICE_CONTACT_vessel_reply_1"}), at(80, 50),
+          vesselName)(c);
 }
 
 void DEVICE_CONTACT::ownNameReply() {
@@ -506,17 +503,16 @@ void DEVICE_CONTACT::ownNameReply() {
   const Place place = at(80, 50);
   if (introGlobals().name == global().truename)
     words(lines(kGlow, 0, {"DEVICE_CONTACT_own_reply_0", "DEVICE_CONTACT_own_same_1", "DEVICE_CONTACT_own_same_2"}),
-          place)(c);
+          place, ownName)(c);
   else if (engine::req(FOUND, 2))
     words(lines(kGlow, 0, {"DEVICE_CONTACT_own_reply_0", "DEVICE_CONTACT_own_major_1", "DEVICE_CONTACT_own_major_2"}),
-          place)(c);
+          place, ownName)(c);
   else if (engine::req(FOUND, 1))
     words(lines(kGlow, 0, {"DEVICE_CONTACT_own_reply_0", "DEVICE_CONTACT_own_minor_1", "DEVICE_CONTACT_own_reply_2"}),
-          place)(c);
+          place, ownName)(c);
   else
     words(lines(kGlow, 0, {"DEVICE_CONTACT_own_reply_0", "DEVICE_CONTACT_own_reply_1", "DEVICE_CONTACT_own_reply_2"}),
-          place)(c);
-  nameInto(ownName)(c);
+          place, ownName)(c);
 }
 
 void DEVICE_CONTACT::farewell() {
@@ -527,8 +523,7 @@ void DEVICE_CONTACT::farewell() {
   words(lines(kGlow, 0,
               {"DEVICE_CONTACT_farewell_0", "DEVICE_CONTACT_farewell_1", "DEVICE_CONTACT_farewell_2",
                "DEVICE_CONTACT_farewell_3"}),
-        at(80, 50))(c);
-  nameInto(ownName)(c);
+        at(80, 50), ownName)(c);
 }
 
 // ---- the close

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,30 @@ TEST(Intro, BuildingTheVesselAgainStartsFromTheHeadWithThePartsConfirmed) {
   EXPECT_EQ(global().flag[901], 0);
   EXPECT_EQ(global().flag[902], 2);
 }
+
+// Every page names what the player named: no "~1" is left on a page.
+class IntroNamedPages : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(IntroNamedPages, HaveTheNamesPutIn) {
+  IntroGame g(GetParam());
+  g.intoTheIntro();
+  Answers a;
+  a.vessel = GetParam() == "ja" ? "ひかり" : "GLIMMER";
+  a.own = GetParam() == "ja" ? "あおい" : "KESTA";
+  g.playWhile(a, [&] { return g.event() < 77; });
+  std::map<std::string, std::string> text;
+  for (const trace_test::Json& j : trace_test::traced(g.trace(), "page")) {
+    const std::string key = j.value("key", ""), shownText = j.value("text", "");
+    text[key] = shownText;
+    EXPECT_EQ(shownText.find('~'), std::string::npos) << key << ": " << shownText;
+  }
+  EXPECT_NE(text["DEVICE_CONTACT_vessel_reply_0"].find(a.vessel), std::string::npos);
+  EXPECT_NE(text["DEVICE_CONTACT_own_reply_0"].find(a.own), std::string::npos);
+  EXPECT_NE(text["DEVICE_CONTACT_farewell_0"].find(a.own), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, IntroNamedPages, ::testing::Values("en", "ja"),
+                         [](const auto& p) { return std::string(p.param == "ja" ? "Japanese" : "English"); });
 
 struct ReplyCase {
   const char* name;
