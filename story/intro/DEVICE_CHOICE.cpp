@@ -140,7 +140,7 @@ void DEVICE_CHOICE::moveCursor() {
 }
 
 void DEVICE_CHOICE::answer() {
-  if (!button1_p() || CURX < 0 || ONEBUFFER >= 0) return;
+  if (!button1_p() || CURX < 0 || ONEBUFFER >= 0 || holdConfirm) return;
   global().choice = engine::req(TYPE, kTwoAnswers) ? CURX : CURY;
   FINISH = 1;
   ONEBUFFER = kAnsweredBuffer;
@@ -148,7 +148,7 @@ void DEVICE_CHOICE::answer() {
 
 void DEVICE_CHOICE::typeName() {
   bool erase = button2_p();
-  if (button1_p() && ONEBUFFER < 0) {
+  if (button1_p() && ONEBUFFER < 0 && !holdConfirm) {
     const std::string& c = cell(CURX, CURY);
     const std::string command = nameCellCommand(c);
     if (!command.empty())

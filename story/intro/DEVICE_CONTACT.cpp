@@ -572,8 +572,30 @@ void DEVICE_CONTACT::everyStep() {
     if (auto* soul = game().world().find<DEVICE_APPEARANCE>(SOUL)) soul->y = soulY + 2 * std::sin(HSINER / 16);
   }
   fadeTexts();
+  holdChoosers();
   makeEchoes();
   hurry();
+}
+
+namespace {
+
+// A text stands whole and waits for nothing: its last page is typed out
+// and has no page end, so it stays on screen and takes no confirm.
+bool standsWhole(const obj_writer& w) {
+  const bool goesOn = !w.mystring.empty() && (w.mystring.back() == U'/' || w.mystring.back() == U'%');
+  return engine::req(w.halt, 0) && w.pos > w.length && !goesOn;
+}
+
+}  // namespace
+
+// The choosers come a fixed time after their prompts begin, so a chooser
+// may be live while its prompt is still typed: until every text stands
+// whole, confirm belongs to the text.
+void DEVICE_CONTACT::holdChoosers() {
+  bool reading = false;
+  game().world().with<obj_writer>([&](obj_writer& w) { reading = reading || !standsWhole(w); });
+  game().world().with<DEVICE_CHOICE>([&](DEVICE_CHOICE& c) { c.holdConfirm = reading; });
+  game().world().with<DEVICE_VESSELMAKER>([&](DEVICE_VESSELMAKER& m) { m.holdConfirm = reading; });
 }
 
 // The glowing texts follow the mood channel: 0 full, 1 fading out.

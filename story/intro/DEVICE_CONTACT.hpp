@@ -44,6 +44,7 @@ class DEVICE_CONTACT : public engine::Instance {
   void hurry();
   void makeEchoes();
   void fadeTexts();
+  void holdChoosers();
 
  public:
   // Steps of the table (scene code of the intro's own).

@@ -64,7 +64,7 @@ void DEVICE_VESSELMAKER::onStep() {
   if (engine::req(FINISH, 0) && ONEBUFFER < 0 && engine::req(CANCEL, 0) && part >= 0 && part < kParts) {
     if (left_p()) PART[part] -= 1;
     if (right_p()) PART[part] += 1;
-    if (button1_p() && engine::req(LOCK[part], 1)) {
+    if (button1_p() && engine::req(LOCK[part], 1) && !holdConfirm) {
       FINISH = 1;
       GameState& g = global();
       g.flag[flags::kIntroFirst + part] = PART[part];

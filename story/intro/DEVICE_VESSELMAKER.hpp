@@ -33,6 +33,9 @@ class DEVICE_VESSELMAKER : public engine::Instance {
   double ONEBUFFER = 10;
   double FADEBUFFER = 10;
   double NAMEFADE = 0;
+  // Set by the intro while its prompt is still being typed: confirm waits,
+  // so the press that goes on with a text never picks a part unseen.
+  bool holdConfirm = false;
 
   double opacity() const;
 

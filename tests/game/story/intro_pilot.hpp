@@ -64,8 +64,27 @@ class IntroPilot {
   }
 
   int wanted(const Answers& a) {
-    engine::World& w = game_->game().world();
     if (readFrames_ > 0 && pageWaits()) return kConfirm;
+    const int key = chooserKey(a);
+    // A chooser holds confirm while a text is still being typed or waits.
+    if (key == kConfirm && holding()) {
+      onConfirm_ = nullptr;
+      return pageWaits() ? kConfirm : 0;
+    }
+    if (key >= 0) return key;
+    return pageWaits() ? kConfirm : 0;
+  }
+
+  bool holding() {
+    engine::World& w = game_->game().world();
+    const auto* c = w.first<DEVICE_CHOICE>();
+    const auto* gm = w.first<DEVICE_VESSELMAKER>();
+    return (c && c->holdConfirm) || (gm && gm->holdConfirm);
+  }
+
+  // The key a live chooser asks for; -1 when none asks.
+  int chooserKey(const Answers& a) {
+    engine::World& w = game_->game().world();
     if (auto* c = w.first<DEVICE_CHOICE>()) {
       if (c->FINISH != 0 || c->fadebuffer >= 0) return 0;
       if (c->TYPE == DEVICE_CHOICE::kNameGrid) return typeKey(*c, a);
@@ -97,7 +116,7 @@ class IntroPilot {
         return gm->LOCK[part] == 1 ? kConfirm : 0;
       }
     }
-    return pageWaits() ? kConfirm : 0;
+    return -1;
   }
 
   // Walks the grid's cursor to the next letter of the name, then END.
