@@ -98,19 +98,27 @@ void DEVICE_VESSELMAKER::slideStrips() {
 
 void DEVICE_VESSELMAKER::darken() {
   bool naming = false;
-  if (const DEVICE_CHOICE* c = game().world().first<DEVICE_CHOICE>())
+  if (const DEVICE_CHOICE* c = game().world().first<DEVICE_CHOICE>()) {
     naming = engine::req(c->TYPE, DEVICE_CHOICE::kNameGrid);
+    // The kana and the Japanese latin grids fill the screen down to where
+    // the vessel waits: there it fades away instead of standing dark
+    // behind the letters, and comes back as it would have lightened.
+    if (naming) hidden = !engine::req(c->LANGSUBTYPE, 0);
+  }
   if (naming)
     NAMEFADE = std::min(1.0, (NAMEFADE + kNameFadeStep) * 1.25);
   else
     NAMEFADE = std::max(0.0, (NAMEFADE - kNameFadeStep) * 0.75);
-  image_blend = darkened(NAMEFADE);
+  if (NAMEFADE <= 0) hidden = false;
+  image_blend = hidden ? engine::kWhite : darkened(NAMEFADE);
 }
+
+double DEVICE_VESSELMAKER::shownOpacity() const { return opacity() * (hidden ? 1 - NAMEFADE : 1); }
 
 void DEVICE_VESSELMAKER::onDraw() {
   engine::Graphics* gfx = game().graphics();
   if (gfx) {
-    const double fa = opacity();
+    const double fa = shownOpacity();
     const bool own = sprite_index >= 0;
     const double w = own ? game().sprites().info(sprite_index).width : 0;
     const double h = own ? game().sprites().info(sprite_index).height : 0;

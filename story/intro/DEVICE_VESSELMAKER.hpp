@@ -38,6 +38,11 @@ class DEVICE_VESSELMAKER : public engine::Instance {
   bool holdConfirm = false;
 
   double opacity() const;
+  // As drawn: the fade, and the fading away under a grid that covers it.
+  double shownOpacity() const;
+  // The name grid open (or last open) covers the vessel: NAMEFADE fades it
+  // out rather than darkening it.
+  bool hidden = false;
 
  private:
   void slideStrips();
