@@ -187,6 +187,47 @@ TEST(IntroVesselMaker, TheStripMustRestBeforeAPartIsConfirmed) {
   EXPECT_FALSE(g.alive(id)) << "gone on the eleventh step counting the confirm";
 }
 
+struct UnderGridCase {
+  const char* name;
+  double alphabet;  // LANGSUBTYPE of the grid
+  bool fadesAway;   // the grid covers the vessel's place
+};
+void PrintTo(const UnderGridCase& c, std::ostream* os) { *os << c.name; }
+
+class IntroVesselUnderAGrid : public ::testing::TestWithParam<UnderGridCase> {};
+
+// The English grid leaves the vessel's place free: the vessel goes black
+// there, its glow left. The Japanese grids reach over it: it fades away.
+// Either way it is back within 9 frames of the grid's close.
+TEST_P(IntroVesselUnderAGrid, GoesDarkOrFadesAndComesBack) {
+  const UnderGridCase& c = GetParam();
+  SceneGame g;
+  auto* made = g.game().world().create<DEVICE_VESSELMAKER>(116, 146);
+  made->CANCEL = 1;
+  made->FINISH = -1;
+  const engine::InstanceId vessel = made->id;
+  const auto gm = [&] { return g.game().world().find<DEVICE_VESSELMAKER>(vessel); };
+  g.step(10);
+  auto* open = g.game().world().create<DEVICE_CHOICE>(0, 0);
+  open->LANGSUBTYPE = c.alphabet;
+  open->onUser(0);
+  const engine::InstanceId id = open->id;
+  g.step(10);
+  EXPECT_DOUBLE_EQ(gm()->NAMEFADE, 1);
+  EXPECT_EQ(gm()->image_blend, c.fadesAway ? 0xFFFFFFu : 0u);
+  EXPECT_DOUBLE_EQ(gm()->shownOpacity(), c.fadesAway ? 0 : 1);
+  g.game().world().find<DEVICE_CHOICE>(id)->destroy();
+  g.step(9);
+  EXPECT_DOUBLE_EQ(gm()->NAMEFADE, 0);
+  EXPECT_EQ(gm()->image_blend, 0xFFFFFFu);
+  EXPECT_DOUBLE_EQ(gm()->shownOpacity(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alphabets, IntroVesselUnderAGrid,
+                         ::testing::Values(UnderGridCase{"English", 0, false}, UnderGridCase{"Hiragana", 1, true},
+                                           UnderGridCase{"JapaneseLatin", 3, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 TEST(IntroBackdrop, AnEchoDoublesThenFadesAndGoes) {
   SceneGame g;
   const engine::InstanceId quick = g.game().world().create<DEVICE_OBACK_4>(0, 0)->id;
