@@ -278,8 +278,6 @@ const scene::Scene& DEVICE_CONTACT::intro() {
           {5.1, {does(&Self::fadeDroneOnMood)}},
           {37, {does(&Self::glideVessel)}},
           {65.5, {does(&Self::moveVesselAside)}},
-          {67, {own([](Self& s) { s.copyName(false); })}},
-          {71, {own([](Self& s) { s.copyName(true); })}},
       },
   };
   return kIntro;
@@ -313,6 +311,14 @@ void DEVICE_CONTACT::onStep() {
   runner_.play(*this, EVENT, intro());
   if (!alive()) return;
   everyStep();
+}
+
+// The grid writes a letter in its own step, which comes after the intro's:
+// the name is taken at the end of the frame, so a restart name restarts
+// the game in the very frame its last letter is written.
+void DEVICE_CONTACT::onEndStep() {
+  if (engine::req(EVENT, 67)) copyName(false);
+  if (engine::req(EVENT, 71)) copyName(true);
 }
 
 void DEVICE_CONTACT::onAlarm(int index) {

@@ -15,6 +15,7 @@ class DEVICE_CONTACT : public engine::Instance {
  public:
   void onCreate() override;
   void onStep() override;
+  void onEndStep() override;         // the name typed so far, and the restart test
   void onAlarm(int index) override;  // 4: the next step
   void onDraw() override;
   void onRoomEnd() override;

@@ -314,17 +314,33 @@ void PrintTo(const RestartPlayCase& c, std::ostream* os) { *os << c.name; }
 
 class IntroRestart : public ::testing::TestWithParam<RestartPlayCase> {};
 
+// The restart comes in the very frame the grid writes the name's last
+// letter: the frame of the last confirm is the frame the game leaves the
+// intro, and no frame ends with the whole name on the grid.
 TEST_P(IntroRestart, ARestartNameRestartsAsSoonAsItIsTyped) {
   IntroGame g;
   g.intoTheIntro();
   Answers a;
   a.vessel = GetParam().vessel;
   a.own = GetParam().own;
-  g.playWhile(a, [&] { return g.game().roomName() == "PLACE_CONTACT"; });
+  const std::string restartName = GetParam().vessel == "GLIMMER" ? a.own : a.vessel;
+  bool seenWhole = false;
+  g.playWhile(a, [&] {
+    const auto* grid = g.game().world().first<DEVICE_CHOICE>();
+    seenWhole = seenWhole || (grid && grid->NAMESTRING == restartName);
+    return g.game().roomName() == "PLACE_CONTACT";
+  });
   EXPECT_EQ(g.game().roomName(), "room_start");
   const auto rooms = trace_test::traced(g.trace(), "room");
   ASSERT_FALSE(rooms.empty());
   EXPECT_EQ(rooms.back().value("from", ""), "PLACE_CONTACT");
+  EXPECT_FALSE(seenWhole) << "a frame ended with the restart name typed";
+  const std::string script = g.inputScript();
+  const std::size_t lastConfirm = script.rfind(" z down");
+  ASSERT_NE(lastConfirm, std::string::npos);
+  const std::size_t lineStart = script.rfind('\n', lastConfirm) + 1;
+  EXPECT_EQ(rooms.back().value("frame", -1L), std::stol(script.substr(lineStart, lastConfirm - lineStart)))
+      << "the frame of the last letter";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IntroRestart,
