@@ -57,8 +57,8 @@ class DEVICE_CONTACT : public engine::Instance {
   bool raisePitch();
   void makeMaker(double part, double step, double atY, bool finished);
   void makeTwoAnswers();
-  void makeList(int question);
-  void storeAnswer(int question);
+  void makeList(std::size_t question);
+  void storeAnswer(std::size_t question);
   void glideVessel();
   void keepVesselPlace();
   void moveVesselAside();
