@@ -6,6 +6,7 @@
 // Keys are always string literals at the call of scr_zq_get_lang_string,
 // so that the language files can be checked against the code (see the
 // translators' section of README.md).
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "engine/assets/sprites.hpp"
 #include "frame/audio/sound_ref.hpp"
+#include "frame/language/lang_map.hpp"
 
 namespace korvanith {
 
@@ -35,7 +37,7 @@ void scr_zq_lang_load();
 
 // A decoded language file: its texts and its edition.
 struct LangFile {
-  std::vector<std::pair<std::string, std::string>> texts;  // "date" included, as text
+  LangMap texts;  // "date" included, as text
   double date = 0;
   bool dated = false;  // "date" was there and is a number (or the text of one)
 };

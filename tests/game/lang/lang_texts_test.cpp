@@ -1,6 +1,7 @@
 // The language file and its newer edition, texts by key, and the "~"
 // substitution.
 #include <optional>
+#include <string_view>
 
 #include "tests/case_names.hpp"
 #include "tests/game/lang/lang_fixture.hpp"
@@ -73,6 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
                       EditionCase{"OverrideNestedTooDeep", PlatformKind::Desktop, kBase, kDeepDate.c_str(), "base",
                                   true, "lang-new/lang_en.json nests deeper"}),
     test_names::byName);
+
+TEST(LangDecode, KeepsTheLastTextOfAKeyAndOnlyTexts) {
+  const auto file = scr_zq_decode_lang(R"({"b": "x", "a": "1", "n": 5, "date": 3, "a": "2", "l": ["y"]})", "t.json");
+  ASSERT_TRUE(file);
+  EXPECT_TRUE(file->dated);
+  EXPECT_EQ(file->date, 3);
+  const std::vector<std::string_view> keys = {"a", "b", "date"};
+  EXPECT_EQ(file->texts.keys(), keys);
+  EXPECT_EQ(file->texts.find("a"), "2");
+  EXPECT_EQ(file->texts.find("date"), "3");
+  EXPECT_EQ(file->texts.find("n"), std::nullopt);
+}
 
 TEST_F(LangFixture, AMissingKeyGivesTheEmptyTextAndIsLoggedOnce) {
   make("en");
