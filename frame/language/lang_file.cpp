@@ -106,12 +106,17 @@ void scr_zq_lang_load() {
   const std::string overrideName = "lang-new/" + name;
   engine::SaveArea* files = engine::Game::current().files();
   if (overridesAllowed() && files && files->exists(overrideName)) {
-    if (const auto text = files->readFile(overrideName)) override = scr_zq_decode_lang(*text, overrideName);
+    // Refused past its cap before a byte is read (the read logs why).
+    std::string text;
+    if (files->readFile(overrideName, text, kMaxLanguageFileBytes) == engine::ReadStatus::Ok)
+      override = scr_zq_decode_lang(text, overrideName);
   }
-  // The override replaces the whole map, and only when it is strictly newer
-  // (or when the shipped file could not be read at all).
+  // A strictly newer edition (or any, when the shipped file could not be
+  // read) is laid over the shipped texts key by key: an edition that lacks
+  // a key leaves the shipped text, so a short or empty one cannot blank the
+  // game.
   if (override && (!base || override->date > base->date)) {
-    l.lang_map = std::move(override->texts);
+    l.lang_map = base ? base->texts.overlaidWith(override->texts) : std::move(override->texts);
   } else if (base) {
     l.lang_map = std::move(base->texts);
   } else {

@@ -32,8 +32,13 @@ std::string scr_zq_choose_language();
 void scr_zq_init_localization();
 // The second half: builds the maps of `lang` when they are not built yet.
 void scr_zq_build_language();
-// Loads the language file of `lang` (or its newer override) into `lang_map`.
+// Loads the language file of `lang` into `lang_map`, with the texts of a
+// newer edition under "lang-new/" laid over it key by key.
 void scr_zq_lang_load();
+
+// A "lang-new/" edition larger than this is refused before it is read: the
+// shipped files are under half a megabyte.
+inline constexpr std::size_t kMaxLanguageFileBytes = 8u << 20;
 
 // A decoded language file: its texts and its edition.
 struct LangFile {
