@@ -46,9 +46,9 @@ void reportAgainstGoal(benchmark::State& state, const char* name, double ms, dou
   state.counters["goal_ms"] = goalMs;
   state.counters["goal_used"] = ms / goalMs;
   if (ms > goalMs)
-    state.SkipWithError((std::string(name) + " " + std::to_string(ms) + " is over its goal of " +
-                         std::to_string(goalMs) + " ms")
-                            .c_str());
+    state.SkipWithError(
+        (std::string(name) + " " + std::to_string(ms) + " is over its goal of " + std::to_string(goalMs) + " ms")
+            .c_str());
 }
 
 void startToFirstFrame(benchmark::State& state, const std::string& room, double goalMs) {
