@@ -64,19 +64,19 @@ std::optional<LangFile> scr_zq_decode_lang(const std::string& text, const std::s
     engine::logLine("language: " + what + " is not a JSON object; its texts are not loaded");
     return std::nullopt;
   }
+  file.texts.seal();
   // Read only as a number or its text: anything else is no date.
   if (dateKind == engine::JsonMember::Kind::Number && std::isfinite(dateNumber)) {
     file.dated = true;
     file.date = dateNumber;
-    file.texts.add("date", numberText(dateNumber));
+    file.texts.put("date", numberText(dateNumber));
   } else if (dateKind == engine::JsonMember::Kind::Text) {
     if (const auto d = dateOfText(dateText)) {
       file.dated = true;
       file.date = *d;
-      file.texts.add("date", dateText);
+      file.texts.put("date", dateText);
     }
   }
-  file.texts.seal();
   if (!file.dated) engine::logLine("language: " + what + " has no numeric \"date\"; it counts as dated 0");
   return file;
 }

@@ -5,10 +5,10 @@
 
 namespace korvanith {
 
-void LangMap::add(std::string_view key, std::string_view text) {
+bool LangMap::add(std::string_view key, std::string_view text) {
   // Offsets are 32 bits: far past any language file the reader accepts.
   constexpr std::size_t kMaxBlob = std::numeric_limits<std::uint32_t>::max();
-  if (blob_.size() + key.size() + text.size() > kMaxBlob) return;
+  if (blob_.size() + key.size() + text.size() > kMaxBlob) return false;
   Entry e{};
   e.key = static_cast<std::uint32_t>(blob_.size());
   e.keyLength = static_cast<std::uint32_t>(key.size());
@@ -17,9 +17,17 @@ void LangMap::add(std::string_view key, std::string_view text) {
   e.textLength = static_cast<std::uint32_t>(text.size());
   blob_.append(text);
   entries_.push_back(e);
+  return true;
 }
 
 void LangMap::seal() {
+  // The shipped files are kept in key order: nothing to sort, nothing twice.
+  const auto increasing = [this] {
+    for (std::size_t i = 1; i < entries_.size(); ++i)
+      if (!(keyOf(entries_[i - 1]) < keyOf(entries_[i]))) return false;
+    return true;
+  };
+  if (increasing()) return;
   // Stable, so that of a key given twice the last copy is the last of its run.
   std::stable_sort(entries_.begin(), entries_.end(),
                    [this](const Entry& a, const Entry& b) { return keyOf(a) < keyOf(b); });
@@ -30,6 +38,17 @@ void LangMap::seal() {
     once.push_back(entries_[i]);
   }
   entries_ = std::move(once);
+}
+
+void LangMap::put(std::string_view key, std::string_view text) {
+  const std::size_t at = static_cast<std::size_t>(lowerBound(key) - entries_.begin());
+  if (!add(key, text)) return;
+  const Entry added = entries_.back();
+  entries_.pop_back();
+  if (at < entries_.size() && keyOf(entries_[at]) == key)
+    entries_[at] = added;
+  else
+    entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), added);
 }
 
 LangMap LangMap::overlaidWith(const LangMap& over) const {

@@ -15,11 +15,13 @@ namespace korvanith {
 class LangMap {
  public:
   // Adds a key and its text; a key added again keeps its last text once the
-  // map is sealed.
-  void add(std::string_view key, std::string_view text);
+  // map is sealed. False (nothing added) past 4 GB of texts.
+  bool add(std::string_view key, std::string_view text);
   // Sorts the table (the file's order is not kept) and drops the earlier
   // copies of a key given twice. Lookups need a sealed map.
   void seal();
+  // Sets one key of a sealed map, in its place.
+  void put(std::string_view key, std::string_view text);
 
   // The map with `over`'s texts put over this one's, key by key: a key of
   // both takes `over`'s text, a key of one keeps its own.

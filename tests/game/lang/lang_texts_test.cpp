@@ -132,6 +132,16 @@ TEST(LangDecode, KeepsTheLastTextOfAKeyAndOnlyTexts) {
   EXPECT_EQ(file->texts.find("n"), std::nullopt);
 }
 
+TEST(LangDecode, AFileInKeyOrderKeepsItWithItsDateInItsPlace) {
+  const auto file = scr_zq_decode_lang(R"({"a": "1", "e": "2", "z": "3", "date": "7"})", "t.json");
+  ASSERT_TRUE(file);
+  const std::vector<std::string_view> keys = {"a", "date", "e", "z"};
+  EXPECT_EQ(file->texts.keys(), keys);
+  for (const auto& [key, text] :
+       std::vector<std::pair<const char*, const char*>>{{"a", "1"}, {"date", "7"}, {"e", "2"}, {"z", "3"}})
+    EXPECT_EQ(file->texts.find(key), text) << key;
+}
+
 TEST(LangDecode, AnEditionLaidOverTakesItsTextsAndKeepsTheRest) {
   const auto base = scr_zq_decode_lang(R"({"a": "A", "c": "C", "e": "E", "date": 1})", "base.json");
   const auto edition = scr_zq_decode_lang(R"({"f": "f", "c": "c", "b": "b", "date": 2})", "new.json");
