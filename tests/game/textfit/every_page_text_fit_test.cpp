@@ -120,17 +120,18 @@ bool inTheTallBubble(const std::string& key) {
 }
 
 // The keys the code shows beside a portrait: those it writes after a
-// face-prefix script (until the narrator's prefix or the end of the
-// function), those of a scene's beat whose voice has a portrait, and those
-// of a text that switches a portrait on itself. What the code does not say
-// so plainly is checked without a portrait.
+// face-prefix script (until the narrator's prefix, a narrated page of the
+// enemies' and the bosses' own helpers, or the end of the function), those
+// of a scene's beat whose voice has a portrait, and those of a text that
+// switches a portrait on itself. What the code does not say so plainly is
+// checked without a portrait.
 std::set<std::string> keysBesideAPortrait() {
   std::set<std::string> keys;
   static const std::set<std::string> kPortraitVoices = {"zared", "ziriru", "dorodo", "dadodi", "king", "durer"};
   const std::regex voiceDef(R"(Voice\s+(\w+)\s*\{\s*([0-9.]+))");
   const std::regex voiceAlias(R"(Voice&?\s+(\w+)\s*=\s*((?:\w+::)*\w+)\s*;)");
   const std::regex token(
-      R"re(([&]?)scr_(\w+)face\b|\blines\s*\(\s*((?:\w+::)*\w+)\s*,[^{;]*\{([^}]*)\}|scr_zq_get_lang_string\s*\(\s*"([^"]+)"|\n\}|KV_MESSAGE)re");
+      R"re(([&]?)scr_(\w+)face\b|\blines\s*\(\s*((?:\w+::)*\w+)\s*,[^{;]*\{([^}]*)\}|scr_zq_get_lang_string\s*\(\s*"([^"]+)"|\n\}|KV_MESSAGE|\b(?:setPages|narrate)\s*\()re");
   const std::regex literal(R"re("([^"]+)")re");
   std::vector<fs::path> roots;
   for (const std::string& dir : content_test::kGameDirs) roots.push_back(lang_test::sourceRoot() / dir);
@@ -175,7 +176,7 @@ std::set<std::string> keysBesideAPortrait() {
         } else if (m[5].matched) {
           if (face) keys.insert(m[5].str());
         } else {
-          face = false;  // the end of a function, or the next message
+          face = false;  // the end of a function, the next message, or a narrated page
         }
       }
     }
@@ -327,20 +328,6 @@ std::vector<Page> everyPage(const std::string& lang) {
 
 int linesOf(Layout layout) { return layout == Layout::TallBubble ? 4 : 3; }
 
-// Pages known not to fit until their texts are edited: "lang key layout"
-// a line. The test fails for an unfit page missing here, and for a page
-// here that fits, so that the list only shrinks.
-std::set<std::string> pagesAwaitingTheirEdit() {
-  std::set<std::string> out;
-  std::ifstream in(lang_test::sourceRoot() / "tests/game/textfit/pages_awaiting_their_edit.txt");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    out.insert(line);
-  }
-  return out;
-}
-
 TEST(EveryPage, HoldsNoMoreLinesThanItsBox) {
   std::vector<Page> pages = everyPage("en");
   for (Page& p : everyPage("ja")) pages.push_back(std::move(p));
@@ -359,15 +346,31 @@ TEST(EveryPage, HoldsNoMoreLinesThanItsBox) {
       out << u.lang << "\t" << u.key << "\t" << nameOf(u.layout) << "\t" << u.lines << "\t"
           << (u.onlyIfBesideAPortrait ? "fits-without-a-portrait" : "as-shown") << "\t" << u.shown << "\n";
   }
-  const std::set<std::string> awaiting = pagesAwaitingTheirEdit();
-  std::set<std::string> stillUnfit;
-  for (const Page& u : unfit) {
-    const std::string entry = u.lang + " " + u.key + " " + nameOf(u.layout);
-    stillUnfit.insert(entry);
-    if (!awaiting.count(entry)) ADD_FAILURE() << entry << ": " << u.lines << " lines: " << u.shown;
+  for (const Page& u : unfit)
+    ADD_FAILURE() << u.lang << " " << u.key << " " << nameOf(u.layout) << ": " << u.lines << " lines: " << u.shown;
+}
+
+// The writer starts each later line of an English "* " page with the
+// indent itself: spaces of the text's own there would indent it twice.
+TEST(EveryPage, EnglishLinesAfterABreakCarryNoIndentOfTheirOwn) {
+  const nlohmann::json english = lang_test::langFile("en");
+  for (auto it = english.begin(); it != english.end(); ++it) {
+    if (!it.value().is_string()) continue;
+    for (const std::u32string& page : pagesOf(engine::decodeUtf8(it.value().get<std::string>()))) {
+      bool aster = false;
+      for (size_t i = 0; i < page.size(); ++i) {
+        if (page[i] == U'\\') {
+          if (page.compare(i + 1, 1, U"*") == 0 || page.compare(i + 2, 1, U"*") == 0) aster = true;
+          i += 2;
+        } else if (page[i] == U'*') {
+          aster = true;
+        } else if (aster && page[i] == U'&' && page.compare(i + 1, 1, U" ") == 0) {
+          ADD_FAILURE() << it.key() << ": a line after a break starts with a space: " << engine::utf8Of(page);
+          break;
+        }
+      }
+    }
   }
-  for (const std::string& entry : awaiting)
-    if (!stillUnfit.count(entry)) ADD_FAILURE() << entry << " fits now: take it off pages_awaiting_their_edit.txt";
 }
 
 }  // namespace
