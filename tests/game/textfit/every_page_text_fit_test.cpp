@@ -26,6 +26,7 @@
 #include "engine/core/utf8.hpp"
 #include "frame/language/localization.hpp"
 #include "tests/game/lang/key_uses.hpp"
+#include "tests/game/textfit/bubble_texts.hpp"
 #include "tests/game/textfit/text_fit_screens.hpp"
 
 namespace korvanith::textfit_test {
@@ -111,12 +112,6 @@ bool ownedByTheBattle(const std::string& place) {
   for (const char* dir : {"battle/", "enemies/", "bosses/", "data/battle/", "data/enemies/"})
     if (place.rfind(dir, 0) == 0) return true;
   return false;
-}
-
-// The King's turns that talk in the tall bubble.
-bool inTheTallBubble(const std::string& key) {
-  static const std::regex tall(R"(obj_king_boss_talk_(2|6|7|9)_\d+)");
-  return std::regex_match(key, tall);
 }
 
 // The keys the code shows beside a portrait: those it writes after a
@@ -242,36 +237,13 @@ struct Page {
   bool onlyIfBesideAPortrait = false;  // fits without one, where the code shows it
 };
 
-// A battle page without the narrator's "*" is a speech bubble when its
-// English lines, as written, each fit a bubble (the English was written to
-// the bubbles); otherwise it is a character's line in the panel.
-bool aBubblePage(const std::u32string& englishPage, double bubbleCells) {
-  double count = 0;
-  for (size_t i = 0; i < englishPage.size(); ++i) {
-    const char32_t c = englishPage[i];
-    if (c == U'\\') {
-      i += 2;
-    } else if (c == U'^') {
-      ++i;
-    } else if (c == U'&') {
-      count = 0;
-    } else if (c == U'/' || c == U'%') {
-      break;
-    } else if (++count > bubbleCells) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // Every page of a language's file, as its layout wraps it.
 std::vector<Page> everyPage(const std::string& lang) {
   const std::map<Layout, Room> rooms = measuredRooms(lang);
-  const double englishBubble = measuredRooms("en").at(Layout::Bubble).cells.plain;
+  const std::map<std::string, int> bubbles = bubbleKeys();
   const lang_test::KeyUses uses = lang_test::keysInSources();
   const std::set<std::string> besideAPortrait = keysBesideAPortrait();
   const nlohmann::json file = lang_test::langFile(lang);
-  const nlohmann::json english = lang_test::langFile("en");
   const std::u32string indent = U"  ";
   std::vector<Page> out;
   for (auto it = file.begin(); it != file.end(); ++it) {
@@ -279,19 +251,17 @@ std::vector<Page> everyPage(const std::string& lang) {
     const std::string& key = it.key();
     const auto use = uses.keys.find(key);
     const bool battle = use != uses.keys.end() && ownedByTheBattle(use->second);
-    const std::vector<std::u32string> englishPages = english.contains(key) && english[key].is_string()
-                                                         ? pagesOf(engine::decodeUtf8(english[key].get<std::string>()))
-                                                         : std::vector<std::u32string>{};
+    const auto bubble = bubbles.find(key);
     bool portrait = besideAPortrait.count(key) > 0;
     const std::vector<std::u32string> pages = pagesOf(engine::decodeUtf8(it.value().get<std::string>()));
     for (size_t n = 0; n < pages.size(); ++n) {
       const std::u32string& page = pages[n];
       const char32_t first = firstLetter(page);
       Layout layout = portrait ? Layout::BoxBesideAPortrait : Layout::Box;
-      if (battle && first == U'*')
+      if (bubble != bubbles.end())
+        layout = bubble->second > 3 ? Layout::TallBubble : Layout::Bubble;
+      else if (battle && first == U'*')
         layout = portrait ? Layout::PanelBesideAPortrait : Layout::Panel;
-      else if (battle && n < englishPages.size() && aBubblePage(englishPages[n], englishBubble))
-        layout = inTheTallBubble(key) ? Layout::TallBubble : Layout::Bubble;
       else if (battle)
         layout = Layout::PanelBesideAPortrait;
       auto wrapIn = [&](Layout l) {
