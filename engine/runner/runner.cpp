@@ -182,7 +182,11 @@ int runMain(int argc, char** argv, const GameSetup& given) {
   }
 
   LogFile logFile;
-  if (!options.verbose) logFile.open(saveRootOf(options, setup) / "log.txt");
+  std::string logProblem;
+  if (!options.verbose && !logFile.open(saveRootOf(options, setup) / "log.txt", &logProblem)) {
+    std::fprintf(stderr, "%s: %s; the log goes to standard error instead\n", program.c_str(), logProblem.c_str());
+    std::fflush(stderr);
+  }
   // What stops the run goes to the terminal, and to the log as well.
   auto tell = [&](const std::string& line) {
     if (logFile.terminal() != stderr) logLine(line);

@@ -1,7 +1,11 @@
 // The executable's whole run as a player starts it: --version, the data
 // folder's checks and where the log goes.
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -134,6 +138,86 @@ TEST(RunMain, TheLogGoesToTheSaveFolderUnlessVerbose) {
   EXPECT_NE(verbose.err.find("unknown object"), std::string::npos) << verbose.err;
   EXPECT_FALSE(fs::exists(save / "log.txt"));
 }
+
+// A run in a child process, its standard error kept in `errFile`; a run that
+// has not ended after `seconds` is stopped, and told as hanging.
+struct ChildOutcome {
+  bool ended = false;
+  int code = -1;
+  std::string err;
+};
+ChildOutcome runInChild(std::vector<std::string> args, const GameSetup& setup, const fs::path& errFile,
+                        unsigned seconds = 20) {
+  args.insert(args.begin(), "korvanith");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int fd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(fd, STDERR_FILENO);
+    ::dup2(fd, STDOUT_FILENO);
+    ::alarm(seconds);
+    const int code = runMain(static_cast<int>(argv.size()), argv.data(), setup);
+    std::fflush(nullptr);
+    ::_exit(code);
+  }
+  ChildOutcome o;
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  o.ended = WIFEXITED(status);
+  o.code = o.ended ? WEXITSTATUS(status) : -1;
+  o.err = readFile(errFile);
+  return o;
+}
+
+int linesHolding(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+struct LogPlaceCase {
+  const char* name;
+  const char* kind;  // as the message names it
+  void (*make)(const fs::path& log, const fs::path& outside);
+};
+void PrintTo(const LogPlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class LogInTheWay : public ::testing::TestWithParam<LogPlaceCase> {};
+
+// Something other than a file where log.txt goes: never written through,
+// never waited on; the log stays on standard error, which says why once.
+TEST_P(LogInTheWay, IsLeftAloneAndTheLogStaysOnTheTerminal) {
+  const LogPlaceCase& c = GetParam();
+  testing::TempFolder temp;
+  const fs::path save = temp.path() / "save";
+  const fs::path log = save / "log.txt";
+  const fs::path outside = temp.path() / "elsewhere.txt";
+  fs::create_directories(save);
+  std::ofstream(outside) << "the player's own file\n";
+  c.make(log, outside);
+  const fs::file_type before = fs::symlink_status(log).type();
+
+  const ChildOutcome o = runInChild({"--headless", "--frames", "2", "--data-dir", kTestData, "--save-dir", save.string()},
+                                    testSetup(), temp.path() / "stderr.txt");
+  ASSERT_TRUE(o.ended) << "the start hung";
+  EXPECT_EQ(o.code, 0);
+  EXPECT_EQ(linesHolding(o.err, log.string() + " is " + c.kind + "; the log goes to standard error instead"), 1)
+      << o.err;
+  EXPECT_NE(o.err.find("korvanith 1.2.3, data from"), std::string::npos) << o.err;
+  EXPECT_EQ(readFile(outside), "the player's own file\n");
+  EXPECT_EQ(fs::symlink_status(log).type(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, LogInTheWay,
+    ::testing::Values(
+        LogPlaceCase{"LinkOutOfTheSaveFolder", "a symbolic link",
+                     [](const fs::path& log, const fs::path& outside) { fs::create_symlink(outside, log); }},
+        LogPlaceCase{"Folder", "a folder", [](const fs::path& log, const fs::path&) { fs::create_directory(log); }},
+        LogPlaceCase{"Fifo", "a FIFO", [](const fs::path& log, const fs::path&) { ::mkfifo(log.c_str(), 0644); }}),
+    [](const ::testing::TestParamInfo<LogPlaceCase>& p) { return std::string(p.param.name); });
 
 TEST(RunMain, WhatStopsARunIsToldOnTheTerminalAndLogged) {
   testing::TempFolder temp;
