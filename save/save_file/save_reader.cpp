@@ -157,10 +157,14 @@ std::string saveDamage(const SaveReadReport& report) {
 }
 
 std::string saveFileDamage(const std::string& name) {
-  if (!ossafe_file_exists(name)) return {};
   // A state of its own: the file is read only to be judged.
   auto scratch = std::make_unique<GameState>();
-  return saveDamage(readSave(name, *scratch, true));
+  return saveFileDamage(name, *scratch);
+}
+
+std::string saveFileDamage(const std::string& name, GameState& scratch) {
+  if (!ossafe_file_exists(name)) return {};
+  return saveDamage(readSave(name, scratch, true));
 }
 
 }  // namespace korvanith

@@ -30,5 +30,7 @@ std::string saveDamage(const SaveReadReport& report);
 // The same for the file `name`, read over a state of its own (the running
 // game is not touched); "" for a whole save, and for a missing file.
 std::string saveFileDamage(const std::string& name);
+// The same, read over `scratch`, which then holds what the file holds.
+std::string saveFileDamage(const std::string& name, GameState& scratch);
 
 }  // namespace korvanith
