@@ -74,11 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   true, "lang-new/lang_en.json nests deeper"}),
     test_names::byName);
 
-TEST_F(LangFixture, AMissingKeyGivesTheEmptyTextAndIsLoggedOnce) {
+TEST_F(LangFixture, AMissingKeyShowsAsItsKeyAndIsLoggedOnce) {
   make("en");
   scr_zq_init_localization();
-  EXPECT_EQ(scr_zq_get_lang_string("no_such_key"), "");
-  EXPECT_EQ(scr_zq_get_lang_string("no_such_key"), "");
+  EXPECT_EQ(scr_zq_get_lang_string("no_such_key"), "[no_such_key]/%%");
+  EXPECT_EQ(scr_zq_get_lang_string("no_such_key"), "[no_such_key]/%%");
   EXPECT_EQ(logged("\"no_such_key\" is missing"), 1);
 }
 
