@@ -38,7 +38,7 @@ TEST_P(LangEdition, ANewerEditionReplacesTheWholeMap) {
   if (c.greeting) {
     EXPECT_EQ(scr_zq_get_lang_string("greeting"), c.greeting);
   } else {
-    EXPECT_EQ(scr_zq_get_lang_string("greeting"), "");
+    EXPECT_EQ(scr_zq_get_lang_string("greeting"), "[greeting]/%%");
   }
   EXPECT_EQ(localization().lang_map.count("only_in_base"), c.onlyInBase ? 1u : 0u);
   if (c.complaint) {
