@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include "engine/core/log.hpp"
 
@@ -22,6 +25,23 @@ inline void quiet() {
     return true;
   }();
   (void)once;
+}
+
+// A folder of this run for files a target reads back: in memory where the
+// system has such a folder, since a target writes files for every input.
+// It is removed when the run ends.
+inline const std::filesystem::path& scratchFolder() {
+  static const std::filesystem::path folder = [] {
+    std::error_code ec;
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(scratchFolder(), ignored);
+    });
+    return base / ("korvanith-fuzz-" + std::to_string(::getpid()));
+  }();
+  return folder;
 }
 
 inline void check(bool holds, const char* what) {

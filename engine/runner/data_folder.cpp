@@ -64,7 +64,8 @@ std::vector<std::string> dataFolderFaults(const std::string& folder) {
   // Sounds may all be missing (a silent game), but the manifest must say so.
   const nlohmann::json sounds = parseJsonDocument(textOf(fs::path(folder) / kSoundManifest), kSoundManifest);
   if (!sounds.is_object() || (!sounds.contains("sounds") && !sounds.contains("music")))
-    faults.push_back(std::string(kSoundManifest) + " is not a sound manifest: it lists neither \"sounds\" nor \"music\"");
+    faults.push_back(std::string(kSoundManifest) +
+                     " is not a sound manifest: it lists neither \"sounds\" nor \"music\"");
   return faults;
 }
 

@@ -43,8 +43,7 @@ void ossafe_ini_open(const std::string& name) {
     const bool there = data && it != data->end();
     // An entry too large to be an ini reads as empty, as such a file does.
     s.iniUnreadable = there && detail::entryTooLarge(*s.current_ini, it->second);
-    s.ini.openFromString(there && !s.iniUnreadable ? std::string_view(it->second) : std::string_view(),
-                         *s.current_ini);
+    s.ini.openFromString(there && !s.iniUnreadable ? std::string_view(it->second) : std::string_view(), *s.current_ini);
     return;
   }
   s.iniConsole = false;

@@ -121,9 +121,8 @@ SaveReadReport readSave(const std::string& name, GameState& into, bool quiet) {
   report.found = true;
   // A whole number that names no room (12345, 1e300) would send the load to
   // the room of unknown saves: the slot holds no save to continue.
-  report.room_listed =
-      report.room_whole &&
-      scr_get_room_by_id(scr_old_room_to_id(into.currentroom, into.flag[flags::kRoomIdsConverted] != 0)) != 0;
+  report.room_listed = report.room_whole && scr_get_room_by_id(scr_old_room_to_id(
+                                                into.currentroom, into.flag[flags::kRoomIdsConverted] != 0)) != 0;
   report.extra_lines = !ossafe_file_text_eof(handle);
   ossafe_file_text_close(handle);
   if (quiet) return report;

@@ -30,7 +30,8 @@ std::string judgeSlotFile(int slot) {
   writeSlotRecord(slot, fromFile);
   const bool written = ossafe_ini_close();
   engine::logLine("save: the summary of slot " + std::to_string(slot) + " in " + kSharedIni +
-                  " told of another save than " + file + (written ? "; it now follows the file" : "; it could not be written"));
+                  " told of another save than " + file +
+                  (written ? "; it now follows the file" : "; it could not be written"));
   // The optional boss's result is stored after the summary, so the save
   // that the summary missed did not store it either.
   if (written) scr_store_ura_result(kChapterNumber, slot, fromFile.uraboss);

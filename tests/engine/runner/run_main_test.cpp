@@ -53,6 +53,17 @@ GameSetup testSetup() {
   return s;
 }
 
+// The parts of `text` between the separators; none for an empty text.
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find(separator, start), text.size());
+    parts.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
 std::string readFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -85,13 +96,10 @@ TEST_P(BadDataFolder, StopsBeforeTheGameWithAMessageNamingWhatIsMissing) {
     std::ofstream(dir) << "not a folder";
   } else if (layout != "none") {
     fs::create_directories(dir);
-    std::size_t start = 0;
-    while (start < layout.size()) {
-      const std::size_t end = std::min(layout.find(';', start), layout.size());
-      const fs::path file = dir / layout.substr(start, end - start);
+    for (const std::string& name : split(layout, ';')) {
+      const fs::path file = dir / name;
       fs::create_directories(file.parent_path());
       std::ofstream(file) << "{}";
-      start = end + 1;
     }
   }
   GameSetup setup = testSetup();
@@ -135,17 +143,13 @@ TEST_P(FaultyDataFolder, StopsTheGameWithTheFaultNamed) {
   testing::TempFolder temp;
   const fs::path dir = temp.path() / "game";
   fs::copy(kTestData, dir, fs::copy_options::recursive);
-  const std::string changed = c.changed;
-  for (std::size_t start = 0; start < changed.size();) {
-    const std::size_t end = std::min(changed.find('|', start), changed.size());
-    const std::string entry = changed.substr(start, end - start);
+  for (const std::string& entry : split(c.changed, '|')) {
     const std::size_t eq = entry.find('=');
     std::ofstream(dir / entry.substr(0, eq), std::ios::trunc) << entry.substr(eq + 1);
-    start = end + 1;
   }
-  const Outcome o = run({"--headless", "--frames", "2", "--data-dir", dir.string(), "--save-dir",
-                         (temp.path() / "save").string()},
-                        testSetup());
+  const Outcome o =
+      run({"--headless", "--frames", "2", "--data-dir", dir.string(), "--save-dir", (temp.path() / "save").string()},
+          testSetup());
   EXPECT_EQ(o.code, 1);
   EXPECT_NE(o.err.find(std::string("korvanith: ") + c.fault + "\n"), std::string::npos) << o.err;
   EXPECT_NE(o.err.find("korvanith: the game's data has faults; not starting\n"), std::string::npos) << o.err;
@@ -154,8 +158,8 @@ TEST_P(FaultyDataFolder, StopsTheGameWithTheFaultNamed) {
 INSTANTIATE_TEST_SUITE_P(
     Folders, FaultyDataFolder,
     ::testing::Values(
-        FaultCase{"EmptyManifestsAndNoTables",
-                  "data/rooms/order.txt=|data/sprites.json={}|data/sounds.json={}", "data/rooms/order.txt lists no room"},
+        FaultCase{"EmptyManifestsAndNoTables", "data/rooms/order.txt=|data/sprites.json={}|data/sounds.json={}",
+                  "data/rooms/order.txt lists no room"},
         FaultCase{"EmptyRoomOrder", "data/rooms/order.txt=# nothing yet\n", "data/rooms/order.txt lists no room"},
         FaultCase{"EmptySpriteManifest", "data/sprites.json={}", "data/sprites.json lists no sprite"},
         FaultCase{"EmptySoundManifest", "data/sounds.json=",
@@ -250,8 +254,9 @@ TEST_P(LogInTheWay, IsLeftAloneAndTheLogStaysOnTheTerminal) {
   c.make(log, outside);
   const fs::file_type before = fs::symlink_status(log).type();
 
-  const ChildOutcome o = runInChild({"--headless", "--frames", "2", "--data-dir", kTestData, "--save-dir", save.string()},
-                                    testSetup(), temp.path() / "stderr.txt");
+  const ChildOutcome o =
+      runInChild({"--headless", "--frames", "2", "--data-dir", kTestData, "--save-dir", save.string()}, testSetup(),
+                 temp.path() / "stderr.txt");
   ASSERT_TRUE(o.ended) << "the start hung";
   EXPECT_EQ(o.code, 0);
   EXPECT_EQ(linesHolding(o.err, log.string() + " is " + c.kind + "; the log goes to standard error instead"), 1)
@@ -347,13 +352,12 @@ TEST_P(NamedTarget, IsWrittenInPlaceNotReplaced) {
   EXPECT_EQ(written.substr(0, std::string(c.begins).size()), c.begins);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, NamedTarget,
-    ::testing::Values(NamedTargetCase{"DumpIntoAFifo", "--dump", true, "{"},
-                      NamedTargetCase{"DumpThroughALink", "--dump", false, "{"},
-                      NamedTargetCase{"ScreenshotIntoAFifo", "--screenshot", true, "\x89PNG"},
-                      NamedTargetCase{"ScreenshotThroughALink", "--screenshot", false, "\x89PNG"}),
-    [](const ::testing::TestParamInfo<NamedTargetCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Targets, NamedTarget,
+                         ::testing::Values(NamedTargetCase{"DumpIntoAFifo", "--dump", true, "{"},
+                                           NamedTargetCase{"DumpThroughALink", "--dump", false, "{"},
+                                           NamedTargetCase{"ScreenshotIntoAFifo", "--screenshot", true, "\x89PNG"},
+                                           NamedTargetCase{"ScreenshotThroughALink", "--screenshot", false, "\x89PNG"}),
+                         [](const ::testing::TestParamInfo<NamedTargetCase>& p) { return std::string(p.param.name); });
 
 TEST(RunMain, ARegularDumpFileIsReplacedWhole) {
   testing::TempFolder temp;

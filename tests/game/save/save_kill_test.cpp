@@ -67,8 +67,7 @@ TEST(SaveKill, AGameKilledWhileSavingLeavesEveryFileWhole) {
   // and its summary: how often that happens depends on how fast the machine
   // writes.
   constexpr int kRounds = 12, kMostRounds = 60;
-  for (int round = 0; round < kMostRounds && (round < kRounds || killedMidSave == 0 || summaryBehind == 0);
-       ++round) {
+  for (int round = 0; round < kMostRounds && (round < kRounds || killedMidSave == 0 || summaryBehind == 0); ++round) {
     SCOPED_TRACE(round);
     const double first = 1000.0 * (round + 1);
     const pid_t child = ::fork();

@@ -59,8 +59,8 @@ class CommandLine : public ::testing::Test {
 // 4 KB on the process) ends the run with a message and exit code 1, not with
 // a trace cut short and a code that says all went well.
 TEST_F(CommandLine, ATraceThatCannotBeWrittenEndsTheRunWithAnError) {
-  const std::vector<std::string> args = {"--room", "room_dorhouse", "--frames", "100", "--trace",
-                                         file("trace.jsonl").string()};
+  const std::vector<std::string> args = {"--room", "room_dorhouse", "--frames",
+                                         "100",    "--trace",       file("trace.jsonl").string()};
   ASSERT_EQ(run(args), 0) << errors;
   constexpr rlim_t kLimit = 4096;
   ASSERT_GT(std::filesystem::file_size(file("trace.jsonl")), 2 * kLimit);  // the whole trace would not fit
