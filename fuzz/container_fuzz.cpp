@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/files/save_area.hpp"
 #include "engine/game.hpp"
 #include "engine/platform/platform.hpp"
@@ -17,7 +19,8 @@ namespace {
 // A console whose requests are never carried out: the target answers them
 // itself, and a fresh platform for each input drops what was asked.
 engine::Game& console() {
-  static const std::filesystem::path folder = fuzz::scratchFolder() / "container";
+  static const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("korvanith-fuzz-" + std::to_string(::getpid()));
   static std::unique_ptr<engine::Game> game = [] {
     engine::GameConfig config;
     config.loadAssets = false;

@@ -27,18 +27,14 @@ inline void quiet() {
   (void)once;
 }
 
-// A folder of this run for files a target reads back: in memory where the
+// A folder of this run for the files one input makes: in memory where the
 // system has such a folder, since a target writes files for every input.
-// It is removed when the run ends.
+// The target removes it after each input (nothing runs at the run's end).
 inline const std::filesystem::path& scratchFolder() {
   static const std::filesystem::path folder = [] {
     std::error_code ec;
     const std::filesystem::path base =
         std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(scratchFolder(), ignored);
-    });
     return base / ("korvanith-fuzz-" + std::to_string(::getpid()));
   }();
   return folder;
