@@ -135,6 +135,14 @@ void Runner::play(engine::Instance& self, double& con, const Scene& scene) {
   }
 }
 
+void Runner::playLate(engine::Instance& self, double& con, const Scene& scene) {
+  Context ctx{self, con};
+  for (const During& d : scene.late) {
+    if (!engine::req(d.con, con)) continue;
+    if (!runAll(d.actions, ctx)) return;
+  }
+}
+
 void SceneObject::onAlarm(int index) {
   if (index == kStepAlarm) con += 1;
 }

@@ -112,6 +112,11 @@ struct During {
 struct Scene {
   std::vector<Step> steps;
   std::vector<During> during = {};
+  // The same once the frame is drawn, from the scene object's
+  // draw-over-the-screen event: a marker that turns in the very frame a
+  // writer moves to a page (the writer turns its pages as it draws, after
+  // the scene's step). Played by `Runner::playLate`.
+  std::vector<During> late = {};
   // The row of a step number, or null when the table has none (an idle value).
   const Step* find(double con) const;
 };
@@ -125,6 +130,9 @@ class Runner {
   // The same for a second machine of one object on a counter of its own,
   // which the trace names (`hcon` beside `con`).
   void play(engine::Instance& self, double& counter, const Scene& scene, const char* name);
+  // The scene's `late` actions of the step `con` holds, from the object's
+  // draw-over-the-screen event (it must be visible).
+  void playLate(engine::Instance& self, double& con, const Scene& scene);
 
  private:
   bool enter(Context& ctx, const Scene& scene);
@@ -144,6 +152,7 @@ class SceneObject : public engine::Instance, public SceneCounter {
 
  protected:
   void playScene(const Scene& scene) { runner_.play(*this, con, scene); }
+  void playSceneLate(const Scene& scene) { runner_.playLate(*this, con, scene); }
 
  private:
   Runner runner_;
