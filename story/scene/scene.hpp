@@ -59,7 +59,16 @@ struct Wait {
     w.every = std::move(action);
     return w;
   }
+  // The same wait tested once the frame is drawn (`Runner::playLate`), not
+  // in the scene's step: an object that another makes in its own step,
+  // after the scene's, is seen in the frame it is made.
+  Wait seenLate() const {
+    Wait w = *this;
+    w.late = true;
+    return w;
+  }
   Action every;  // empty: nothing
+  bool late = false;
 };
 
 // Where a step goes once its wait is over.
@@ -130,12 +139,17 @@ class Runner {
   // The same for a second machine of one object on a counter of its own,
   // which the trace names (`hcon` beside `con`).
   void play(engine::Instance& self, double& counter, const Scene& scene, const char* name);
-  // The scene's `late` actions of the step `con` holds, from the object's
-  // draw-over-the-screen event (it must be visible).
+  // Once the frame is drawn, from the object's draw-over-the-screen event
+  // (it must be visible): the wait of the step entered when it is one to be
+  // tested late (the step it leads to is entered in the next frame), then
+  // the scene's `late` actions of the step `con` holds.
   void playLate(engine::Instance& self, double& con, const Scene& scene);
 
  private:
   bool enter(Context& ctx, const Scene& scene);
+  // The wait of the step entered is over: its `then` and its next step.
+  enum class Moved { Gone, Stop, On };
+  Moved moveOn(Context& ctx);
   const char* name_ = "con";  // the counter's name in the trace
   bool tracking_ = false;  // false until the first frame, and after each move
   double at_ = 0;          // the value of `con` being handled
