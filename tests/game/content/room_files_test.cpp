@@ -90,6 +90,7 @@ constexpr SceneWay kSceneWays[] = {
     {"room_insidecloset", "room_dark1", "the fall into the dark world"},
     {"room_forest_castlefront", "room_cc_prison_cells", "the capture before the castle"},
     {"room_cc_prison_previrer", "room_cc_virer", "the locked door, which its room event opens with a door A"},
+    {"room_field_getzared", "room_field3", "the north door, which Zared's scene places once the doorway opens"},
     {"room_cc_fountain", "room_school_unusedroom", "the sealing of the fountain"},
 };
 
