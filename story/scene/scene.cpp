@@ -99,7 +99,7 @@ void Runner::play(engine::Instance& self, double& con, const Scene& scene) {
         break;
       }
     }
-    if (!row_ || !waiting_ || row_->wait.late) break;
+    if (!row_ || !waiting_) break;
     if (row_->wait.every) {
       row_->wait.every(ctx);
       if (!self.alive()) return;
@@ -117,13 +117,9 @@ void Runner::play(engine::Instance& self, double& con, const Scene& scene) {
 
 void Runner::playLate(engine::Instance& self, double& con, const Scene& scene) {
   Context ctx{self, con};
-  if (tracking_ && engine::req(con, at_) && row_ && waiting_ && row_->wait.late) {
-    if (row_->wait.every) {
-      row_->wait.every(ctx);
-      if (!self.alive()) return;
-    }
-    if ((!row_->wait.done || row_->wait.done(ctx)) && moveOn(ctx) == Moved::Gone) return;
-  }
+  if (tracking_ && engine::req(con, at_) && row_ && waiting_ && row_->wait.late &&
+      (!row_->wait.done || row_->wait.done(ctx)) && moveOn(ctx) == Moved::Gone)
+    return;
   for (const During& d : scene.late) {
     if (!engine::req(d.con, con)) continue;
     if (!runAll(d.actions, ctx)) return;

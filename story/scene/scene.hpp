@@ -59,9 +59,10 @@ struct Wait {
     w.every = std::move(action);
     return w;
   }
-  // The same wait tested once the frame is drawn (`Runner::playLate`), not
-  // in the scene's step: an object that another makes in its own step,
-  // after the scene's, is seen in the frame it is made.
+  // The same wait tested once the frame is drawn (`Runner::playLate`) as
+  // well as in the scene's step: an object that another makes or removes in
+  // its own step, after the scene's, is seen in that frame. (`every` runs in
+  // the step only.)
   Wait seenLate() const {
     Wait w = *this;
     w.late = true;

@@ -122,6 +122,25 @@ INSTANTIATE_TEST_SUITE_P(ByRoom, ForestWalk,
                                       {1, 2, 3}}),
                          [](const ::testing::TestParamInfo<WalkCase>& i) { return i.param.name; });
 
+// Come in from the far end, past both stops of the first room: the first
+// fires at once, the second in the frame after the first box is removed.
+TEST(ForestWalk, StoodPastBothStopsTheSecondComesAsTheFirstBoxCloses) {
+  TestSession session("forest-walk-past-both");
+  const scene_test::PlayedScene played = scene_test::playFromCommandLine(
+      session, "room_forest_afterzuvivo2", {"plot=130", "char[1]=3", "char[2]=2", "flag[229]=1", "entrance=2"},
+      "forest_stops_at_once.input", 700, {"interact=3"});
+  std::vector<int> stops, boxesGone;
+  for (const trace_test::Json& j : trace_test::traced(played.trace, "global"))
+    if (j["name"] == "flag[229]") stops.push_back(j["frame"].get<int>());
+  for (const trace_test::Json& j : trace_test::traced(played.trace, "destroy"))
+    if (j["object"] == "obj_dialoguer") boxesGone.push_back(j["frame"].get<int>());
+  ASSERT_EQ(stops.size(), 2u);
+  ASSERT_FALSE(boxesGone.empty());
+  EXPECT_EQ(stops[0], 0);
+  EXPECT_EQ(stops[1], boxesGone[0] + 1);
+  EXPECT_EQ(flagOf(played, 229), 4);
+}
+
 // Zared hops three times under the tree: a one-frame twitch, one full hop
 // of 13 frames, and another twitch; then 20 frames to the talk.
 TEST(ForestCandyTree, OneFullHopBetweenTwoTwitches) {
