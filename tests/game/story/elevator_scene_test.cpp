@@ -146,10 +146,22 @@ TEST_P(ElevatorRide, RidesToTheFloorAskedFor) {
   ASSERT_NE(follower, nullptr);
   const double followerY = follower->y;
   ASSERT_GE(followerY, 260) << "the follower stands in the doorway";
-  v.stepUntil([&] { return engine::req(v.cab()->movetimer, 20); }, 60);
+  // Held in every frame of the ride, even with a direction held down: the
+  // panel's reading lets go of the player under the ride's hold.
+  const double standsX = v.player()->x, standsY = v.player()->y;
+  v.setKey(story_test::kLeft, true);
+  std::vector<int> freed;
+  const auto held = [&] {
+    if (!engine::req(global().interact, 1)) freed.push_back(v.frame());
+    return false;
+  };
+  v.stepUntil([&] { return held() || engine::req(v.cab()->movetimer, 20); }, 60);
   EXPECT_LT(follower->y, 260) << "it steps up out of the door's way";
-  EXPECT_EQ(global().interact, 1);
-  v.stepUntil([&] { return engine::req(v.cab()->con, 102); }, 60);
+  v.stepUntil([&] { return engine::req(v.cab()->con, 102) || held(); }, 60);
+  v.setKey(story_test::kLeft, false);
+  EXPECT_EQ(freed, std::vector<int>{}) << "frames the ride let the player go";
+  EXPECT_EQ(v.player()->x, standsX);
+  EXPECT_EQ(v.player()->y, standsY);
   EXPECT_EQ(v.frameOf(kScene, 102), asked + 40);
   EXPECT_EQ(global().flag[flags::kElevatorStop], c.to);
   EXPECT_EQ(global().interact, 0);
