@@ -194,7 +194,8 @@ TEST(LightMenu, TheRareFarewellsEndInTheirOwnLanguagesMark) {
     const std::string& text = global().msg[0];
     const std::string line = scr_zq_get_subst_string(scr_zq_get_lang_string(c.key), {name});
     EXPECT_EQ(text, line + scr_zq_get_lang_string("obj_overworldc_drop_end"));
-    EXPECT_NE(text.find(name + c.end + "/%"), std::string::npos) << text;
+    EXPECT_NE(text.find(name), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with(std::string(c.end) + "/%")) << text;
     if (std::string(c.lang) == "ja") {
       EXPECT_EQ(text.find('.'), std::string::npos) << text;
     }
