@@ -164,10 +164,9 @@ TEST_F(GfxText, AFaceWithoutSmoothingDrawsHardEdges) {
     for (int y = 0; y < pic->h; ++y)
       for (int x = 0; x < pic->w; ++x) {
         const Pixel p = pixelAt(pic.get(), x, y);
-        if (p == opaque(0xFFFFFF))
-          ++inked;
-        else if (!(p == opaque(kBlue)))
-          ++blended;
+        if (p == opaque(kBlue)) continue;
+        ++inked;
+        if (!(p == opaque(0xFFFFFF))) ++blended;
       }
     EXPECT_GT(inked, 20) << "the letters are drawn";
     return blended;
