@@ -57,13 +57,8 @@ TEST_P(EveryBubble, HoldsEveryLineOfItsTexts) {
   closeBattleTexts();
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EveryBubble,
-                         ::testing::Combine(::testing::ValuesIn(kBubbleKinds),
-                                            ::testing::Values(std::string("en"), std::string("ja"))),
-                         [](const auto& p) {
-                           return std::string(std::get<0>(p.param).name) +
-                                  (std::get<1>(p.param) == "ja" ? "Japanese" : "English");
-                         });
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryBubble, ::testing::Combine(::testing::ValuesIn(kBubbleKinds), bothLanguages()),
+                         [](const auto& p) { return inLanguage(std::get<0>(p.param).name, std::get<1>(p.param)); });
 
 }  // namespace
 }  // namespace korvanith::textfit_test
