@@ -5,6 +5,7 @@
 // game is in the first dark room at plot 10, under the dark world's rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/game.hpp"
 #include "frame/state/game_state.hpp"
 #include "story/light/closet/obj_insideclosetcutscene.hpp"
+#include "tests/game/frame/drawn_game.hpp"
 #include "tests/game/story/played_scene.hpp"
 #include "tests/game/story/story_pilot.hpp"
 
@@ -59,6 +61,42 @@ TEST(InsideTheCloset, ZaredLeadsDavaInAndTheyFallIntoTheDarkWorld) {
   EXPECT_EQ(at(s, 34) - at(s, 24), 541);
   EXPECT_EQ(global().plot, 10);
   EXPECT_EQ(global().darkzone, 1);
+}
+
+// When the lights go out the whole closet goes dark: nothing but the
+// papers, Dava and Zared is left on a drawn frame.
+TEST(InsideTheCloset, TheLightsOutLeaveOnlyThePapersAndThePairInTheDark) {
+  frame_test::DrawnGame g("desktop", "room_insidecloset");
+  g.step(5);
+  auto* scene = g.game().world().first<obj_insideclosetcutscene>();
+  ASSERT_NE(scene, nullptr);
+  scene->con = 10;  // the last talk over: they back away and the lights go out
+  for (int i = 0; i < 300 && scene->con < 12; ++i) g.step();
+  ASSERT_GE(scene->con, 12);
+  g.step(5);
+  const std::vector<uint32_t> picture = g.picture();
+  const engine::ViewSpec& view = g.game().room().view;
+  // What may still show: the instances left in the dark, where they stand.
+  std::vector<engine::Rect> shown;
+  for (engine::Instance* i : g.game().world().all()) {
+    if (!i->visible || i->sprite_index == engine::kNoSprite) continue;
+    const engine::SpriteInfo& s = g.game().sprites().info(i->sprite_index);
+    const double margin = 2;  // a tilted paper reaches a little past its frame
+    const double left = i->x - s.xorigin * i->image_xscale - margin, top = i->y - s.yorigin * i->image_yscale - margin;
+    shown.push_back({(left - view.x) * 2, (top - view.y) * 2,
+                     (left + s.width * i->image_xscale + 2 * margin - view.x) * 2,
+                     (top + s.height * i->image_yscale + 2 * margin - view.y) * 2});
+  }
+  int lit = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) {
+      if ((picture[static_cast<std::size_t>(y * 640 + x)] & 0x00FFFFFFu) == 0) continue;
+      const bool onSomething = std::any_of(shown.begin(), shown.end(), [&](const engine::Rect& r) {
+        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+      });
+      lit += onSomething ? 0 : 1;
+    }
+  EXPECT_EQ(lit, 0) << "pixels of the room still lit after the lights went out";
 }
 
 TEST(InsideTheCloset, AVisitAfterTheFallPlaysNothing) {
