@@ -65,6 +65,7 @@ class TestGame {
     game_.reset();
     engine::GameSetup setup = gameSetup();
     setup.defaultArtDir = artDir_;
+    setup.version = korvanithVersion();
     game_ = engine::makeGame(options_, setup, software);
     return *game_;
   }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/game.hpp"
+#include "engine/gfx/display.hpp"
+#include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
 #include "story/light/closet/obj_insideclosetcutscene.hpp"
 #include "tests/game/frame/drawn_game.hpp"
@@ -60,6 +62,8 @@ TEST(InsideTheCloset, ZaredLeadsDavaInAndTheyFallIntoTheDarkWorld) {
   EXPECT_GE(at(s, 12) - at(s, 10), 120);  // the last talk, then 120 frames backing away
   EXPECT_EQ(at(s, 34) - at(s, 24), 541);
   EXPECT_EQ(global().plot, 10);
+  // The lights-out blanked the window's title; the dark world has its own.
+  EXPECT_EQ(g.game().display().caption(), scr_zq_get_lang_string("obj_insideclosetcutscene_caption"));
   EXPECT_EQ(global().darkzone, 1);
 }
 
