@@ -200,6 +200,17 @@ TEST(ArtDigits, EachFrameIsItsGlyph) {
   std::set<std::vector<uint8_t>> glyphs;
   for (int f = 0; f < 12; ++f) glyphs.insert(drawFrame(e, palette(), f).bytes());
   EXPECT_EQ(glyphs.size(), 12u);
+  // The digits fill their cell with the large letters, readable at 1x: the
+  // white of an 8 spans 7 rows.
+  const Pixmap eight = drawFrame(e, palette(), 8);
+  int top = 11, bottom = -1;
+  for (int y = 0; y < 11; ++y)
+    for (int x = 0; x < 8; ++x)
+      if (eight.at(x, y) == rgb(0xffffff)) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  EXPECT_EQ(bottom - top + 1, 7);
 }
 
 TEST(ArtSolid, IsWhiteThrough) {
