@@ -65,7 +65,6 @@ class TestGame {
     game_.reset();
     engine::GameSetup setup = gameSetup();
     setup.defaultArtDir = artDir_;
-    setup.version = korvanithVersion();
     game_ = engine::makeGame(options_, setup, software);
     return *game_;
   }

@@ -6,8 +6,6 @@
 const char* korvanithSourceDir();
 // The build's folder of placeholder sounds and songs (snd/, mus/).
 const char* korvanithSoundDir();
-// The program's version, as the executable's --version prints it.
-const char* korvanithVersion();
 // The build's folder of placeholder sprite sheets.
 const char* korvanithArtDir();
 

@@ -3,8 +3,6 @@
 // of it or in its middle) goes through, as it does at a slant.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "frame/state/game_state.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/walls.hpp"
+#include "tests/game/frame/drawn_game.hpp"
 #include "tests/game/test_game.hpp"
 
 namespace korvanith {
@@ -35,17 +34,7 @@ class HouseGame : public gametest::TestGame {
     enter(room);
     step(3);
   }
-  std::vector<uint32_t> picture() {
-    SDL_Surface* s = game().graphics()->copyPicture();
-    std::vector<uint32_t> out;
-    if (!s) return out;
-    for (int y = 0; y < s->h; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-      out.insert(out.end(), row, row + s->w);
-    }
-    SDL_FreeSurface(s);
-    return out;
-  }
+  std::vector<uint32_t> picture() { return frame_test::picturePixels(game()); }
   obj_mainchara& player() { return *game().world().first<obj_mainchara>(); }
   // Puts the player at (x, y), free, facing its way, and lets the view follow.
   void place(double x, double y) {

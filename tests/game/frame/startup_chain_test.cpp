@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_version.hpp"
 #include "engine/gfx/display.hpp"
 #include "engine/object/world.hpp"
 #include "frame/input/obj_time.hpp"
@@ -139,7 +140,7 @@ TEST_P(ConsoleLoad, WaitsForTheContainerAndFallsBackOnce) {
   if (c.backupKept) {
     EXPECT_EQ(f.readFile(kContainerBackupName).substr(0, c.container.size()), c.container);
   }
-  EXPECT_EQ(global().version, korvanithVersion());
+  EXPECT_EQ(global().version, programVersion());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,7 +205,7 @@ TEST(StartupChain, LaunchParametersReachTheGlobalsAndAreHandedOn) {
     EXPECT_FALSE(global().launcher);
     EXPECT_EQ(global().launch_parameters.switch_id, -1);
     EXPECT_EQ(get_chapter_switch_parameters(), " launcher switch_-1 returning_1");
-    EXPECT_EQ(global().version, korvanithVersion());
+    EXPECT_EQ(global().version, programVersion());
   }
 }
 
@@ -215,7 +216,7 @@ TEST(StartupChain, TheWindowTakesTheGamesTitleAndTheMenusItsVersion) {
     FrameGame f(platform);
     f.runToFirstRoom();
     EXPECT_EQ(f.game().display().caption(), scr_zq_get_lang_string("scr_windowcaption_title")) << platform;
-    EXPECT_EQ(global().version, korvanithVersion()) << platform;
+    EXPECT_EQ(global().version, programVersion()) << platform;
   }
 }
 
@@ -270,7 +271,7 @@ TEST(StartupDirect, ARoomStartMakesTheSetUpOfTheNormalStart) {
     f.writeFile("korvanith.sav", std::string("{\"filech1_0\":\"Dava\"}") + '\0');
     f.startIn("room_davaroom");
     EXPECT_EQ(global().is_console, c.console);
-    EXPECT_EQ(global().version, korvanithVersion()) << "the program's own version on every platform";
+    EXPECT_EQ(global().version, programVersion()) << "the program's own version on every platform";
     EXPECT_EQ(global().chapter, 1);
     EXPECT_TRUE(f.game().world().exists<obj_event_manager>());
     EXPECT_TRUE(f.game().world().exists<obj_time>());

@@ -2,8 +2,6 @@
 // the opening of the way, and the open way after a save and a load.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "overworld/puzzles/darkeyes/obj_darkeyepuzzle.hpp"
 #include "overworld/walls.hpp"
 #include "save/save_file/save_file.hpp"
+#include "tests/game/frame/drawn_game.hpp"
 #include "tests/game/puzzles/puzzle_fixture.hpp"
 #include "tests/support/source_dir.hpp"
 
@@ -113,19 +112,6 @@ TEST(DarkEyes, PressingASwitchTwiceUndoesItAndEverySwitchClicks) {
   EXPECT_EQ(global().flag[flags::kDarkEyesOpen], 0);
 }
 
-// The last drawn picture, 640 x 480, row by row.
-std::vector<uint32_t> picture(PuzzleGame& g) {
-  SDL_Surface* s = g.game().graphics()->copyPicture();
-  std::vector<uint32_t> out;
-  if (!s) return out;
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-    out.insert(out.end(), row, row + s->w);
-  }
-  SDL_FreeSurface(s);
-  return out;
-}
-
 // Standing at each switch, the player sees all three eyes whole, and a
 // press shows on them; the room's readable tells how the marks under the
 // eyes read.
@@ -149,11 +135,11 @@ TEST(DarkEyes, TheEyesAreInSightFromEverySwitchAndEachPressShows) {
       EXPECT_LE(left + 80, 640) << "eye " << i << " from the switch at " << switchMiddle;
       EXPECT_LE(top + 80, 480) << "eye " << i << " from the switch at " << switchMiddle;
     }
-    const std::vector<uint32_t> before = picture(g);
+    const std::vector<uint32_t> before = frame_test::picturePixels(g.game());
     const std::array<double, 3> was = p.eye;
     g.confirm();
     ASSERT_NE(puzzle(g).eye, was) << "the switch at " << switchMiddle << " moved no eye";
-    const std::vector<uint32_t> after = picture(g);
+    const std::vector<uint32_t> after = frame_test::picturePixels(g.game());
     for (int i = 0; i < 3; ++i) {
       if (puzzle(g).eye[static_cast<std::size_t>(i)] == was[static_cast<std::size_t>(i)]) continue;
       int changed = 0;
