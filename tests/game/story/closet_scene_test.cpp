@@ -61,6 +61,24 @@ TEST(InsideTheCloset, ZaredLeadsDavaInAndTheyFallIntoTheDarkWorld) {
   const Steps s = g.steps(kCloset);
   EXPECT_GE(at(s, 12) - at(s, 10), 120);  // the last talk, then 120 frames backing away
   EXPECT_EQ(at(s, 34) - at(s, 24), 541);
+  // The fall is heard all the way down: its sounds and the rising sea come
+  // at their frames, none of them muted.
+  struct Heard {
+    const char* name;
+    int after;  // frames after the fall begins
+  };
+  for (const Heard h : {Heard{"snd_fall", 0}, Heard{"snd_fall_rush", 50}, Heard{"snd_fall_echo", 200},
+                        Heard{"ocean.ogg", 280}}) {
+    int played = -1;
+    double gain = 0;
+    for (const trace_test::Json& j : trace_test::traced(g.trace(), "sound"))
+      if (j.value("name", "") == h.name && j.value("action", "") == "play" && played < 0) {
+        played = j["frame"].get<int>();
+        gain = j.value("gain", 0.0);
+      }
+    EXPECT_EQ(played - at(s, 24), h.after) << h.name;
+    EXPECT_GT(gain, 0) << h.name;
+  }
   EXPECT_EQ(global().plot, 10);
   // The lights-out blanked the window's title; the dark world has its own.
   EXPECT_EQ(g.game().display().caption(), scr_zq_get_lang_string("obj_insideclosetcutscene_caption"));

@@ -150,7 +150,7 @@ TEST(SplashScreen, TextsByLanguageAndStore) {
   ASSERT_TRUE(engine::setGlobalByName("lang=ja", error)) << error;
   const SplashTexts ja = splashTexts(SplashStore::Switch);
   EXPECT_EQ(ja.store_prompt[1], "ページをチェックしますか？ ");
-  EXPECT_EQ(ja.option2, "「KORVANITH」をプレイ");
+  EXPECT_EQ(ja.option2, "「コルヴァニス」をプレイ");
   EXPECT_EQ(ja.question.size(), 2u);
 }
 
