@@ -67,8 +67,8 @@ TEST(InsideTheCloset, ZaredLeadsDavaInAndTheyFallIntoTheDarkWorld) {
     const char* name;
     int after;  // frames after the fall begins
   };
-  for (const Heard h : {Heard{"snd_fall", 0}, Heard{"snd_fall_rush", 50}, Heard{"snd_fall_echo", 200},
-                        Heard{"ocean.ogg", 280}}) {
+  for (const Heard h :
+       {Heard{"snd_fall", 0}, Heard{"snd_fall_rush", 50}, Heard{"snd_fall_echo", 200}, Heard{"ocean.ogg", 280}}) {
     int played = -1;
     double gain = 0;
     for (const trace_test::Json& j : trace_test::traced(g.trace(), "sound"))
