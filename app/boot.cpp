@@ -1,5 +1,6 @@
 #include "app/boot.hpp"
 
+#include "app/program_version.hpp"
 #include "engine/state/globals.hpp"
 #include "engine/trace/trace.hpp"
 #include "frame/startup/shared_initialisation.hpp"
@@ -12,6 +13,7 @@ namespace korvanith {
 engine::GameSetup gameSetup() {
   engine::GameSetup setup;
   setup.title = "korvanith";
+  setup.version = programVersion();
   setup.saveFolder = "korvanith";
   // A faulty table would give wrong prices, stats, doors or texts all game
   // long: the executable refuses to start and names each fault.

@@ -20,13 +20,9 @@
 #ifndef KORVANITH_INSTALLED_SOUND_DIR
 #define KORVANITH_INSTALLED_SOUND_DIR ""
 #endif
-#ifndef KORVANITH_VERSION
-#define KORVANITH_VERSION ""
-#endif
 
 int main(int argc, char** argv) {
   engine::GameSetup setup = korvanith::gameSetup();
-  setup.version = KORVANITH_VERSION;
   setup.installedDataDir = KORVANITH_INSTALLED_DATA_DIR;
   setup.defaultDataDir = KORVANITH_DATA_DIR;
   setup.installedArtDir = KORVANITH_INSTALLED_ART_DIR;

@@ -37,6 +37,7 @@ struct GameConfig {
   std::vector<std::string> launchParameters;
   bool loadAssets = true;      // read the manifests and the room order from dataDir
   std::string artDir;          // the build's generated placeholder sheets; empty: none
+  std::string version;         // the program's version, as --version prints it
 };
 
 class Game {

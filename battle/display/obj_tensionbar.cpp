@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "battle/battle_state.hpp"
 #include "engine/core/real.hpp"
@@ -30,7 +31,9 @@ constexpr double kMaxStepX = 5, kMaxStepY = 22;
 constexpr double kPreviewSpeed = 8;
 // Colours, 24-bit with blue in the high byte.
 constexpr uint32_t kOrange = 0x2080FF, kFullOrange = 0x28C0FF, kRed = 255, kWhite = 0xFFFFFF, kYellow = 65535;
-constexpr uint32_t kDarkGrey = 0x404040, kEmpty = 0x201010;
+constexpr uint32_t kDarkGrey = 0x404040, kEmpty = 0x201010, kBlack = 0;
+// The offsets of the text's black rim, two pixels all round.
+constexpr std::pair<double, double> kRim[] = {{-2, 0}, {2, 0}, {0, -2}, {0, 2}, {-2, -2}, {2, -2}, {-2, 2}, {2, 2}};
 
 double insideBottom() { return kBarHeight - kInsideTop; }
 
@@ -130,17 +133,24 @@ void obj_tensionbar::onDraw() {
   const int oldAlign = gfx->halign();
   scr_zq_set_draw_font("mainbig");
   gfx->setHalign(0);
+  // The battle's background scrolls white lines under the text: a black
+  // rim keeps every figure readable over them.
+  auto outlined = [&](double tx, double ty, const std::string& text, uint32_t colour) {
+    gfx->setColour(kBlack);
+    for (const auto& [dx, dy] : kRim) gfx->drawText(tx + dx, ty + dy, text);
+    gfx->setColour(colour);
+    gfx->drawText(tx, ty, text);
+  };
   if (!full) {
-    gfx->setColour(kWhite);
-    gfx->drawText(x + kTextLeft, y + kTextDown, std::to_string(static_cast<long long>(tensionPercent(apparent, maxt))));
-    gfx->drawText(x + kTextLeft + 4, y + kTextDown + kMaxStepY, scr_zq_get_lang_string("obj_tensionbar_percent"));
+    outlined(x + kTextLeft, y + kTextDown, std::to_string(static_cast<long long>(tensionPercent(apparent, maxt))),
+             kWhite);
+    outlined(x + kTextLeft + 4, y + kTextDown + kMaxStepY, scr_zq_get_lang_string("obj_tensionbar_percent"), kWhite);
   } else {
     // The word's letters one under the other, each a little further right.
-    gfx->setColour(kYellow);
     const std::u32string word = engine::decodeUtf8(scr_zq_get_lang_string("obj_tensionbar_max"));
     for (std::size_t i = 0; i < word.size(); ++i) {
       const auto step = static_cast<double>(i);
-      gfx->drawText(x + kTextLeft + step * kMaxStepX, y + kTextDown + step * kMaxStepY, engine::utf8Of(word[i]));
+      outlined(x + kTextLeft + step * kMaxStepX, y + kTextDown + step * kMaxStepY, engine::utf8Of(word[i]), kYellow);
     }
   }
   gfx->setHalign(oldAlign);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "battle/battle_codes.hpp"
 #include "battle/battle_slots.hpp"
@@ -29,7 +30,9 @@ constexpr double kNameX = 80, kRightColumnX = 280, kDescX = 470, kJaDescShift = 
 constexpr double kEnemyBarX = 420, kEnemyBarWidth = 80, kAllyBarX = 400, kAllyBarWidth = 100, kBarTop = 8,
                  kBarHeight = 16;
 constexpr double kMarkGap = 8, kCommentGap = 16;
-constexpr double kItemSqueeze = 200;
+// A list entry keeps this far from the next column or the description, and
+// a description this far from the panel's right edge.
+constexpr double kEntryGap = 16, kDescRight = 632;
 constexpr double kActHeads = 36, kActBothHeads = 65, kHeadWidth = 29, kActSqueezeReach = 235, kActSqueezeWidth = 206,
                  kActSqueezeGap = 30;
 constexpr double kArrowX = 600, kArrowBottom = 450, kArrowTop = 372, kArrowBob = 2, kArrowSpeed = 10;
@@ -156,8 +159,35 @@ void allyRows(const Panel& p, double cursor) {
 double columnX(double k) { return std::fmod(k, 2) < 0.5 ? kNameX : kRightColumnX; }
 double rowOf(double k) { return std::floor(std::fmod(k, 6) / 2); }
 
+// How wide an entry of the column at x may be drawn.
+double columnSpace(double x) { return (x < kRightColumnX ? kRightColumnX : kDescX) - x - kEntryGap; }
+
+// The description's lines, broken at "#" and between words where a line
+// would pass the panel's edge; a line that cannot be broken is squeezed.
 void description(const Panel& p, double y, const std::string& desc) {
-  p.text(kDescX + (japanese() ? kJaDescShift : 0), y, desc, kGrey);
+  const double x = kDescX + (japanese() ? kJaDescShift : 0), width = kDescRight - x;
+  std::vector<std::string> lines(1);
+  std::string word;
+  auto place = [&] {
+    if (word.empty()) return;
+    std::string& line = lines.back();
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && p.gfx.stringWidth(longer) > width)
+      lines.push_back(word);
+    else
+      line = longer;
+    word.clear();
+  };
+  for (char c : desc + " ") {
+    if (c == ' ' || c == '#') {
+      place();
+      if (c == '#') lines.emplace_back();
+    } else {
+      word += c;
+    }
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    p.squeezed(x, y + kRowGap * static_cast<double>(i), lines[i], kGrey, width);
 }
 
 void magicRows(const Panel& p, double cursor) {
@@ -176,7 +206,7 @@ void magicRows(const Panel& p, double cursor) {
     uint32_t colour = cost > g.tension ? kGrey : kWhite;
     if (columnX(k) == kNameX && engine::req(g.spell[hero][i], 3) && cost <= g.tension && tiredEnemy && !zaredFight)
       colour = kAqua;
-    p.text(columnX(k), p.row(rowOf(k)), party.spellnameb[hero][i], colour);
+    p.squeezed(columnX(k), p.row(rowOf(k)), party.spellnameb[hero][i], colour, columnSpace(columnX(k)));
   }
   const auto at = static_cast<std::size_t>(engine::clamp(cursor, 0, kSpellCells - 1));
   p.soul(columnX(cursor) - (kNameX - kSoulX), p.row(rowOf(cursor)));
@@ -192,11 +222,7 @@ void itemRows(const Panel& p, const obj_battlecontroller& c, double cursor) {
   for (double k = page; k < page + 6; ++k) {
     const auto i = static_cast<std::size_t>(k);
     if (engine::req(c.tempitem[i][s], 0)) continue;
-    const std::string& name = c.tempitemnameb[i][s];
-    if (japanese())
-      p.squeezed(columnX(k), p.row(rowOf(k)), name, kWhite, kItemSqueeze);
-    else
-      p.text(columnX(k), p.row(rowOf(k)), name, kWhite);
+    p.squeezed(columnX(k), p.row(rowOf(k)), c.tempitemnameb[i][s], kWhite, columnSpace(columnX(k)));
   }
   const bool right = columnX(cursor) == kRightColumnX;
   const double shift = right && japanese() ? kJaRightCursorShift : 0;
@@ -241,7 +267,7 @@ void actRows(const Panel& p, double cursor) {
     if (japanese() && left && p.gfx.stringWidth(name) + kActSqueezeGap + heads >= kActSqueezeReach)
       p.squeezed(x + heads, y, name, colour, kActSqueezeWidth - heads);
     else
-      p.text(x + heads, y, name, colour);
+      p.squeezed(x + heads, y, name, colour, columnSpace(x) - heads);
   }
   const auto at = static_cast<std::size_t>(engine::clamp(cursor, 0, kActCount - 1));
   p.soul(columnX(cursor) - (kNameX - kSoulX), p.row(rowOf(cursor)));

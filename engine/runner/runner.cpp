@@ -37,6 +37,7 @@ std::unique_ptr<Game> makeGame(const RunOptions& options, const GameSetup& setup
   GameConfig config;
   config.dataDir = options.dataDir.empty() ? setup.defaultDataDir : options.dataDir;
   config.artDir = setup.defaultArtDir;
+  config.version = setup.version;
   config.saveDir = options.saveDir;
   config.seed = options.seed;
   config.headless = options.headless;

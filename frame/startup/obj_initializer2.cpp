@@ -83,7 +83,9 @@ void scr_initialize_run(engine::Game& game) {
   g.chapter = 1;
   g.screen_border_id = "Dynamic";
   g.screen_border_active = true;
-  g.version = (scr_is_switch_os() || is_playstation()) ? "1.24" : "1.36";
+  // The menus show the version of the program that runs, the one --version
+  // prints, whatever the platform.
+  g.version = game.config().version;
 }
 
 bool scr_startup_load_container(engine::Game& game) {

@@ -41,29 +41,48 @@ void drawFitted(engine::Graphics& gfx, double x, double y, const std::string& te
 }
 
 void menuMove() { snd_play("snd_menumove"); }
+
+// A text's lines: the language files break the notice's texts with "#".
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out(1);
+  for (char c : text) {
+    if (c == '#')
+      out.emplace_back();
+    else
+      out.back() += c;
+  }
+  return out;
+}
+
 }  // namespace
 
-SplashTexts splashTexts(const std::string& lang, bool playstation) {
+SplashStore splashStoreOfPlatform() {
+  if (scr_is_switch_os()) return SplashStore::Switch;
+  if (is_playstation()) return SplashStore::PlayStation;
+  return SplashStore::None;
+}
+
+SplashTexts splashTexts(SplashStore store) {
   SplashTexts t;
-  if (lang == "ja") {
-    const std::string store = playstation ? "Playstation Store" : "ニンテンドーeショップ";
-    t.statement = {"このプログラムは、", "すでに「MOSSGRAVE」をプレイした方向けです。"};
-    t.question = {"まだプレイしたことのない方は、", "まずは「MOSSGRAVE」をチェックしてみませんか？"};
-    t.option1 = "「MOSSGRAVE」をチェック";
-    t.option2 = "「KORVANITH」をプレイ";
-    t.store_prompt = {store + "で「MOSSGRAVE」の", "ページをチェックしますか？ "};
-    t.yes = "はい";
-    t.no = "いいえ";
-    return t;
+  t.statement = lines(scr_zq_get_lang_string("obj_splashscreen_statement"));
+  t.question = lines(scr_zq_get_lang_string("obj_splashscreen_question"));
+  t.option1 = scr_zq_get_lang_string("obj_splashscreen_option_check");
+  t.option2 = scr_zq_get_lang_string("obj_splashscreen_option_start");
+  switch (store) {
+    case SplashStore::Switch:
+      t.store_prompt = lines(scr_zq_get_subst_string(scr_zq_get_lang_string("obj_splashscreen_store_prompt"),
+                                                     {scr_zq_get_lang_string("obj_splashscreen_store_switch")}));
+      break;
+    case SplashStore::PlayStation:
+      t.store_prompt = lines(scr_zq_get_subst_string(scr_zq_get_lang_string("obj_splashscreen_store_prompt"),
+                                                     {scr_zq_get_lang_string("obj_splashscreen_store_playstation")}));
+      break;
+    case SplashStore::None:
+      t.store_prompt = lines(scr_zq_get_lang_string("obj_splashscreen_no_store_prompt"));
+      break;
   }
-  const std::string store = playstation ? "Playstation Store" : "Nintendo eShop";
-  t.statement = {"This program is intended for players", "who are already familiar with MOSSGRAVE."};
-  t.question = {"Would you like to check out MOSSGRAVE first?"};
-  t.option1 = "Check Out MOSSGRAVE";
-  t.option2 = "Start KORVANITH";
-  t.store_prompt = {"Visit the MOSSGRAVE page", "in the " + store + "?"};
-  t.yes = "Yes";
-  t.no = "No";
+  t.yes = scr_zq_get_lang_string("obj_splashscreen_yes");
+  t.no = scr_zq_get_lang_string("obj_splashscreen_no");
   return t;
 }
 
@@ -123,9 +142,11 @@ void obj_splashscreen::stepStorePrompt() {
   if (button1_p() && prompt_frames >= kPromptGuardFrames) {
     menuMove();
     prompt_frames = 0;
-    if (engine::req(prompt_cursor, 0)) {
-      if (scr_is_switch_os() && game().platform()) game().platform()->openStorePage(kMossgraveStoreEntry);
-    } else {
+    const SplashStore store = splashStoreOfPlatform();
+    if (engine::req(prompt_cursor, 0) && store == SplashStore::Switch) {
+      if (game().platform()) game().platform()->openStorePage(kMossgraveStoreEntry);
+    } else if (engine::req(prompt_cursor, 1) || store == SplashStore::None) {
+      // Without a store to visit, Yes has nothing to do but go back.
       state = MainChoice;
     }
     return;
@@ -140,7 +161,7 @@ void obj_splashscreen::onDraw() {
   engine::Game& gm = game();
   engine::Graphics* gfx = gm.graphics();
   if (!gfx) return;
-  const SplashTexts t = splashTexts(localization().lang, is_playstation());
+  const SplashTexts t = splashTexts(splashStoreOfPlatform());
   const double cx = anchor_x + 320, top = anchor_y;
   const engine::SpriteIndex heart = gm.sprites().get("spr_heart");
   scr_zq_set_draw_font("mainbig");

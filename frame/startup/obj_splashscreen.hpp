@@ -12,7 +12,13 @@ namespace korvanith {
 // The store entry of MOSSGRAVE in the Switch store.
 inline constexpr const char* kMossgraveStoreEntry = "mossgrave";
 
-// The texts of the notice in `lang` ("en" or "ja"), on a PlayStation or not.
+// Where the notice's store prompt can lead: a console's store names itself
+// and the Switch's opens; a platform without one (the desktop, Android)
+// names none, and its Yes leads back to the main choice.
+enum class SplashStore { None, Switch, PlayStation };
+SplashStore splashStoreOfPlatform();
+
+// The texts of the notice in the active language, a line each.
 struct SplashTexts {
   std::vector<std::string> statement;
   std::vector<std::string> question;
@@ -20,7 +26,7 @@ struct SplashTexts {
   std::vector<std::string> store_prompt;
   std::string yes, no;
 };
-SplashTexts splashTexts(const std::string& lang, bool playstation);
+SplashTexts splashTexts(SplashStore store);
 
 class obj_splashscreen : public engine::Instance {
   ENGINE_OBJECT(obj_splashscreen, engine::Instance)

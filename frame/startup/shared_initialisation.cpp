@@ -1,6 +1,8 @@
 #include "frame/startup/shared_initialisation.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/game.hpp"
+#include "engine/gfx/display.hpp"
 #include "engine/platform/platform.hpp"
 #include "frame/input/obj_time.hpp"
 #include "frame/language/localization.hpp"
@@ -19,6 +21,9 @@ namespace korvanith {
 void scr_shared_initialisation(bool prefetch) {
   GameState& g = global();
   scr_zq_init_localization();
+  // The window takes the game's title from the language file, before any
+  // scene gives it one of its own.
+  engine::Game::current().display().setCaption(scr_zq_get_lang_string("scr_windowcaption_title"));
   scr_zq_load_ini();
   scr_gamestart();
   // The HP font's characters are a language text, loaded above.

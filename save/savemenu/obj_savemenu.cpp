@@ -6,7 +6,6 @@
 #include "frame/audio/sound_effects.hpp"
 #include "frame/input/input_queries.hpp"
 #include "frame/language/localization.hpp"
-#include "frame/language/localization_state.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "save/files/ossafe.hpp"
@@ -36,16 +35,22 @@ void obj_savemenu::onCreate() {
   g.interact = 1;
   coord = kOnSave;
   buffer = kOpeningBuffer;
-  name = scr_zq_get_lang_string("obj_savemenu_default_name");
-  level = 1;
-  love = 1;
-  roome = 0;
+  // A slot with no summary yet shows what the save will write: the running
+  // game's name, level and room, so the box does not change its mind when
+  // the player saves.
+  const bool dark = engine::truthy(g.darkzone);
+  const std::string runningName =
+      dark && !g.truename.empty() ? g.truename : scr_zq_get_lang_string("obj_savemenu_default_name");
+  name = runningName;
+  level = g.lv;
+  love = g.llv;
+  roome = game().roomIndex();
   if (ossafe_file_exists(kSharedIni)) {
     ossafe_ini_open(kSharedIni);
     const std::string section = slotSection(g.filechoice);
-    name = ini_read_string(section, "Name", localization().lang == "ja" ? "ダバ" : "Dava");
-    level = ini_read_real(section, "Level", 1);
-    love = ini_read_real(section, "Love", 1);
+    name = ini_read_string(section, "Name", runningName);
+    level = ini_read_real(section, "Level", g.lv);
+    love = ini_read_real(section, "Love", g.llv);
     const double room = ini_read_real(scr_ini_chapter(kChapterNumber, g.filechoice), "Room", currentRoomId());
     roome = scr_get_valid_room(kChapterNumber, room);
     ossafe_ini_close();
@@ -54,7 +59,7 @@ void obj_savemenu::onCreate() {
   d = g.darkzone + 1;
   roomname = scr_roomname(roome);
   heartsprite = game().sprites().get(engine::truthy(g.darkzone) ? "spr_heart" : "spr_heartsmall");
-  if (!engine::truthy(g.darkzone)) name = scr_zq_get_lang_string("obj_savemenu_light_name");
+  if (!dark) name = scr_zq_get_lang_string("obj_savemenu_light_name");
   time_current = g.time;
 }
 

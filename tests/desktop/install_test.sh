@@ -23,6 +23,13 @@ for f in bin/korvanith share/korvanith/data/rooms/order.txt share/korvanith/data
   share/korvanith/sound/snd/snd_select.ogg share/korvanith/sound/mus/town.ogg; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"
 done
+# The program is installed stripped, its debug data apart and linked by name.
+if command -v readelf >/dev/null; then
+  readelf -S "$prefix/bin/korvanith" | grep -q '\.debug_info' && fail "bin/korvanith still holds its debug data"
+  readelf -S "$prefix/bin/korvanith" | grep -q '\.gnu_debuglink' || fail "bin/korvanith does not name its debug data"
+  readelf -S "$prefix/lib/debug/bin/korvanith.debug" 2>/dev/null | grep -q '\.debug_info' ||
+    fail "lib/debug/bin/korvanith.debug holds no debug data"
+fi
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/korvanith.desktop" || fail "the menu entry is not valid"
 fi

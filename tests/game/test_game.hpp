@@ -24,6 +24,7 @@
 #include "engine/room/room_data.hpp"
 #include "engine/runner/runner.hpp"
 #include "tests/game/test_session.hpp"
+#include "tests/support/source_dir.hpp"
 
 namespace korvanith::gametest {
 
@@ -62,9 +63,14 @@ class TestGame {
   // is entered yet. `software` draws real pixels, for screenshots.
   engine::Game& make(bool software = false) {
     game_.reset();
-    game_ = engine::makeGame(options_, gameSetup(), software);
+    engine::GameSetup setup = gameSetup();
+    setup.defaultArtDir = artDir_;
+    game_ = engine::makeGame(options_, setup, software);
     return *game_;
   }
+  // Sprites drawn from the build's placeholder art instead of numbered
+  // boxes, for a test that looks at what a sprite shows; before make().
+  void usePlaceholderArt() { artDir_ = korvanithArtDir(); }
   bool made() const { return game_ != nullptr; }
   engine::Game& game() { return *game_; }
 
@@ -109,6 +115,7 @@ class TestGame {
  protected:
   TestSession session_;
   engine::RunOptions options_;
+  std::string artDir_;
   std::unique_ptr<engine::Game> game_;
 };
 

@@ -6,5 +6,7 @@
 const char* korvanithSourceDir();
 // The build's folder of placeholder sounds and songs (snd/, mus/).
 const char* korvanithSoundDir();
+// The build's folder of placeholder sprite sheets.
+const char* korvanithArtDir();
 
 #define KORVANITH_DATA_DIR korvanithSourceDir()

@@ -50,6 +50,9 @@ void drawBullet(Pixmap& p, const ArtEntry& e, int frame);
 void drawSoul(Pixmap& p, const ArtEntry& e, int frame);
 void drawItem(Pixmap& p, const ArtEntry& e, int frame);
 void drawProp(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame);
+// Props drawn as the thing they are, by shape (eye, eyeshut, switch,
+// pips101 ..., shards, paper, car, wagon, fallingpair); false for any other.
+bool drawThing(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame);
 void drawEffect(Pixmap& p, const ArtEntry& e, int frame);
 
 void drawUiFrame(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame);

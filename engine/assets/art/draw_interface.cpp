@@ -192,8 +192,12 @@ void drawFontDigit(Pixmap& p, const ArtEntry& e, int frame) {
   const int w = e.width, h = e.height;
   const std::string glyphs = e.glyphs.empty() ? std::string("0123456789") : e.glyphs;
   const std::string glyph(1, glyphs[static_cast<size_t>(frame) % glyphs.size()]);
-  const int scale = std::max(1, std::min((w - 2) / kGlyphWidth, (h - 2) / kGlyphHeight));
-  drawText(p, (w - kGlyphWidth * scale) / 2, (h - kGlyphHeight * scale) / 2, glyph, scale, kWhite);
+  // Every glyph of the font at one size, the largest letters its cell holds
+  // with a pixel of outline round them.
+  std::vector<std::string> all;
+  for (char c : glyphs) all.emplace_back(1, c);
+  const LabelLook look = fittingLook(all, w - 2, h - 2);
+  drawLabelCentred(p, 1, 1, w - 2, h - 2, glyph, look, kWhite);
   p.outline(rgb(0x202030));
 }
 

@@ -190,7 +190,7 @@ void sign(Pixmap& p) {
 }  // namespace
 
 void drawProp(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame) {
-  if (drawScenery(p, e, palette, frame)) return;
+  if (drawScenery(p, e, palette, frame) || drawThing(p, e, palette, frame)) return;
   const std::string kind = e.shapeOf(frame);
   if (kind == "savepoint") return savePoint(p, frame, e.frames);
   if (kind == "chest") return chest(p, frame);

@@ -24,6 +24,11 @@ namespace {
 // Encoding is most of the step's time; a few threads keep the build's wait
 // short without taking the whole machine.
 constexpr unsigned kMostThreads = 4;
+// The loudest a made file may decode to: lossy encoding rings past the
+// samples' own peak (noise and square waves most), and a file that reached
+// full scale would clip.
+constexpr double kCeiling = 0.85;
+constexpr int kQuieterTries = 4;
 
 bool readAll(const fs::path& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
@@ -61,8 +66,15 @@ struct Job {
 enum class Outcome { Written, Unchanged, Failed };
 
 Outcome run(const Job& job) {
-  const Samples samples = job.effect ? renderEffect(*job.effect) : renderSong(*job.song);
-  const std::string bytes = encodeVorbis(samples, kSampleRate, job.serial, job.title);
+  Samples samples = job.effect ? renderEffect(*job.effect) : renderSong(*job.song);
+  std::string bytes = encodeVorbis(samples, kSampleRate, job.serial, job.title);
+  for (int tries = 0; tries < kQuieterTries && !bytes.empty(); ++tries) {
+    const double peak = decodedPeak(bytes);
+    if (peak <= kCeiling) break;
+    const auto scale = static_cast<float>(kCeiling * 0.95 / peak);
+    for (float& v : samples) v *= scale;
+    bytes = encodeVorbis(samples, kSampleRate, job.serial, job.title);
+  }
   if (bytes.empty()) return Outcome::Failed;
   std::string old;
   if (readAll(job.target, old) && old == bytes) return Outcome::Unchanged;

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
+
+#include <cmath>
+#include <cstring>
 
 namespace engine::sound {
 
@@ -56,7 +60,45 @@ struct Encoder {
   }
 };
 
+// The bytes of a file in memory, read through vorbisfile's callbacks.
+struct MemoryFile {
+  const std::string* bytes = nullptr;
+  std::size_t at = 0;
+
+  static std::size_t read(void* to, std::size_t size, std::size_t count, void* self) {
+    auto* f = static_cast<MemoryFile*>(self);
+    const std::size_t n = std::min(size * count, f->bytes->size() - f->at);
+    std::memcpy(to, f->bytes->data() + f->at, n);
+    f->at += n;
+    return size == 0 ? 0 : n / size;
+  }
+  static int seek(void* self, ogg_int64_t offset, int whence) {
+    auto* f = static_cast<MemoryFile*>(self);
+    const auto size = static_cast<ogg_int64_t>(f->bytes->size());
+    const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(f->at) : size;
+    const ogg_int64_t to = base + offset;
+    if (to < 0 || to > size) return -1;
+    f->at = static_cast<std::size_t>(to);
+    return 0;
+  }
+  static long tell(void* self) { return static_cast<long>(static_cast<MemoryFile*>(self)->at); }
+};
+
 }  // namespace
+
+double decodedPeak(const std::string& bytes) {
+  MemoryFile file{&bytes, 0};
+  OggVorbis_File vf;
+  const ov_callbacks callbacks{&MemoryFile::read, &MemoryFile::seek, nullptr, &MemoryFile::tell};
+  if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) return 0;
+  double peak = 0;
+  int section = 0;
+  float** pcm = nullptr;
+  for (long n; (n = ov_read_float(&vf, &pcm, 4096, &section)) > 0;)
+    for (long i = 0; i < n; ++i) peak = std::max(peak, static_cast<double>(std::fabs(pcm[0][i])));
+  ov_clear(&vf);
+  return peak;
+}
 
 std::string encodeVorbis(const Samples& samples, int rate, uint32_t serial, const std::string& title) {
   Encoder e;

@@ -10,6 +10,7 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/music_streams.hpp"
 #include "frame/audio/sound_effects.hpp"
+#include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
 #include "overworld/player/obj_mainchara.hpp"
@@ -167,8 +168,13 @@ const scene::Scene& obj_insideclosetcutscene::closet() {
             })},
            timer(31, 260)},
           {32, {does<Self>([](Self&) { snd_free(global().currentsong[0]); })}, timer(33, 1)},
+          // The lights-out blanked the window's title; the dark world names itself.
           {34,
-           {set(&GameState::plot, kFallenPlot), does<Self>([](Self&) { scr_become_dark(); }), gotoRoom("room_dark1")},
+           {set(&GameState::plot, kFallenPlot), does<Self>([](Self&) {
+              scr_become_dark();
+              scr_windowcaption(scr_zq_get_lang_string("obj_insideclosetcutscene_caption"));
+            }),
+            gotoRoom("room_dark1")},
            stay()},
       },
       {

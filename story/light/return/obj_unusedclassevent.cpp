@@ -1,5 +1,7 @@
 #include "story/light/return/obj_unusedclassevent.hpp"
 
+#include <algorithm>
+
 #include "dialogue/dialogue_scripts.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
@@ -147,6 +149,9 @@ void obj_hallway_mirror::onCreate() {
   sprite_index = g.sprites().get("spr_hallway_mirror");
   obj_marker* r = scr_marker(kReflectionX, kReflectionY, g.sprites().get("spr_davad"));
   r->depth = depth - kInFront;
+  // The mirror draws the reflection itself, cut to its glass: drawn whole,
+  // a second Dava would walk along the wall beside it.
+  r->visible = false;
   shadow = r->id;
 }
 
@@ -164,12 +169,23 @@ void obj_hallway_mirror::onEndStep() {
 
 void obj_hallway_mirror::onDraw() {
   drawSelf();
-  if (engine::Graphics* gfx = game().graphics()) {
-    gfx->setColour(engine::kWhite);
-    gfx->setAlpha(kSheen);
-    gfx->drawRectangle(x, y, x + spriteWidth(), y + spriteHeight(), false);
-    gfx->setAlpha(1);
-  }
+  engine::Graphics* gfx = game().graphics();
+  if (!gfx) return;
+  const double right = x + spriteWidth(), bottom = y + spriteHeight();
+  gfx->setColour(engine::kWhite);
+  gfx->setAlpha(kSheen);
+  gfx->drawRectangle(x, y, right, bottom, false);
+  gfx->setAlpha(1);
+
+  const engine::Instance* r = game().world().find(shadow);
+  if (!r || r->sprite_index == engine::kNoSprite) return;
+  const engine::SpriteInfo& pic = game().sprites().info(r->sprite_index);
+  const double left = r->x - pic.xorigin, top = r->y - pic.yorigin;
+  const double cutLeft = std::max(left, x), cutTop = std::max(top, y);
+  const double cutRight = std::min(left + pic.width, right), cutBottom = std::min(top + pic.height, bottom);
+  if (cutRight <= cutLeft || cutBottom <= cutTop) return;
+  gfx->drawSpritePart(r->sprite_index, r->image_index, cutLeft - left, cutTop - top, cutRight - cutLeft,
+                      cutBottom - cutTop, cutLeft, cutTop, 1, 1, r->image_blend, r->image_alpha);
 }
 
 void obj_hallway_mirror::walkFields(engine::GlobalsVisitor& v) { ENGINE_FIELD(v, shadow); }

@@ -26,7 +26,8 @@ class obj_unusedclassevent : public scene::SceneObject {
 };
 
 // Dava's reflection in a wall mirror: it copies the player's picture and
-// frame, mirrored about the line y 96, with down and up swapped.
+// frame, mirrored about the line y 96, with down and up swapped, and shows
+// only what falls inside the mirror's glass.
 class obj_hallway_mirror : public engine::Instance {
   ENGINE_OBJECT(obj_hallway_mirror, engine::Instance)
   void walkFields(engine::GlobalsVisitor& v) override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <set>
@@ -208,6 +209,17 @@ TEST(ArtDigits, EachFrameIsItsGlyph) {
   std::set<std::vector<uint8_t>> glyphs;
   for (int f = 0; f < 12; ++f) glyphs.insert(drawFrame(e, palette(), f).bytes());
   EXPECT_EQ(glyphs.size(), 12u);
+  // The digits fill their cell with the large letters, readable at 1x: the
+  // white of an 8 spans 7 rows.
+  const Pixmap eight = drawFrame(e, palette(), 8);
+  int top = 11, bottom = -1;
+  for (int y = 0; y < 11; ++y)
+    for (int x = 0; x < 8; ++x)
+      if (eight.at(x, y) == rgb(0xffffff)) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  EXPECT_EQ(bottom - top + 1, 7);
 }
 
 TEST(ArtSolid, IsWhiteThrough) {
@@ -431,6 +443,56 @@ INSTANTIATE_TEST_SUITE_P(Forest, Scenery,
                          ::testing::Values("treerow", "canopyup", "treecolumn", "undergrowth", "forestpath",
                                            "mushrooms", "fern", "longgrass", "roots", "log", "stump"),
                          [](const auto& kind) { return std::string(kind.param); });
+
+// Props that must read as what they are: each is drawn with clear round
+// it (not a block), and the drawn differences carry their meaning.
+TEST(ArtThings, ShowWhatTheyAreAndTheirStates) {
+  auto prop = [](const std::string& shape, int w, int h, int frames = 1) {
+    ArtEntry e = entry(Role::Prop, w, h, frames);
+    e.name = "spr_" + shape;
+    e.shapes = {shape};
+    return e;
+  };
+  for (const char* shape : {"eye", "eyeshut", "switch", "pips101", "shards", "paper", "car", "wagon", "fallingpair"}) {
+    const ArtEntry e = prop(shape, 40, 40);
+    const Pixmap p = drawFrame(e, palette(), 0);
+    EXPECT_GT(opaquePixels(p), 20) << shape;
+    EXPECT_LT(opaquePixels(p), 40 * 40 * 9 / 10) << shape << " is drawn as a block";
+    EXPECT_EQ(p.bytes(), drawFrame(e, palette(), 0).bytes()) << shape;
+  }
+  // An open eye is not a shut one; broken glass lets the floor show.
+  EXPECT_NE(drawFrame(prop("eye", 40, 40), palette(), 0).bytes(),
+            drawFrame(prop("eyeshut", 40, 40), palette(), 0).bytes());
+  EXPECT_LT(opaquePixels(drawFrame(prop("shards", 20, 20), palette(), 0)), 20 * 20 / 2);
+  // Marks light one pip for each 1 of their pattern.
+  auto lit = [](const Pixmap& p) {
+    int n = 0;
+    for (int y = 0; y < p.height(); ++y)
+      for (int x = 0; x < p.width(); ++x) n += p.at(x, y) == rgb(0xffe040) ? 1 : 0;
+    return n;
+  };
+  const int one = lit(drawFrame(prop("pips010", 40, 40), palette(), 0));
+  EXPECT_GT(one, 0);
+  EXPECT_EQ(lit(drawFrame(prop("pips110", 40, 40), palette(), 0)), 2 * one);
+  EXPECT_EQ(lit(drawFrame(prop("pips000", 40, 40), palette(), 0)), 0);
+  // A car is one colour from every side: the most common colour of each view.
+  auto mostCommon = [](const Pixmap& p) {
+    std::map<uint32_t, int> count;
+    for (int y = 0; y < p.height(); ++y)
+      for (int x = 0; x < p.width(); ++x)
+        if (p.at(x, y).a) ++count[(p.at(x, y).r << 16) | (p.at(x, y).g << 8) | p.at(x, y).b];
+    return std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+  };
+  std::set<uint32_t> bodies;
+  for (Facing f : {Facing::Down, Facing::Left, Facing::Right, Facing::Up}) {
+    ArtEntry car = prop("car", 60, 40);
+    car.name = "spr_car_" + std::to_string(static_cast<int>(f));
+    car.who = "thecar";
+    car.facing = f;
+    bodies.insert(mostCommon(drawFrame(car, palette(), 0)));
+  }
+  EXPECT_EQ(bodies.size(), 1u);
+}
 
 }  // namespace
 }  // namespace engine::art

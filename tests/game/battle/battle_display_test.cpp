@@ -1,9 +1,17 @@
 // The battle display's own rules: the tension bar's chase and percentage,
 // the damage numbers' life, and the kinds of speech bubbles.
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "battle/battle_end.hpp"
 #include "battle/display/battle_text.hpp"
 #include "battle/display/obj_dmgwriter.hpp"
 #include "battle/display/obj_tensionbar.hpp"
 #include "dialogue/writer/obj_writer.hpp"
+#include "engine/gfx/graphics.hpp"
+#include "frame/language/localization.hpp"
 #include "tests/game/battle/battle_fixture.hpp"
 
 namespace korvanith::battle_test {
@@ -21,6 +29,37 @@ TEST(TensionBar, ShowsThePercentageAndChasesTheTension) {
   EXPECT_EQ(tensionFillStep(0, 20), 4);
   EXPECT_EQ(tensionFillStep(18, 20), 20) << "within 3 it takes the value";
   EXPECT_EQ(tensionFillStep(100, 0), 89);
+}
+
+// The background scrolls white lines behind the TP figures: drawn over a
+// white room, the figures still show, ringed in black.
+TEST(TensionBar, ItsFiguresKeepABlackRimOverAWhiteBackground) {
+  BattleGame b;
+  b.make(true);
+  b.start();
+  b.step(40);
+  b.game().world().with<obj_battleback>([](obj_battleback& back) { back.visible = false; });
+  b.game().room().colour = 0xFFFFFF;
+  b.game().room().showColour = true;
+  b.game().graphics()->textRecord().setOn(true);
+  b.step();
+  std::vector<engine::DrawnText> figures;
+  for (const engine::DrawnText& t : b.game().graphics()->textRecord().texts())
+    if ((t.text == "0" || t.text == scr_zq_get_lang_string("obj_tensionbar_percent")) && t.right < 120)
+      figures.push_back(t);
+  ASSERT_FALSE(figures.empty());
+  SDL_Surface* s = b.game().graphics()->copyPicture();
+  ASSERT_NE(s, nullptr);
+  for (const engine::DrawnText& t : figures) {
+    int black = 0;
+    for (int y = std::max(0, static_cast<int>(t.top) - 2); y < std::min(480, static_cast<int>(t.bottom) + 2); ++y)
+      for (int x = std::max(0, static_cast<int>(t.left) - 2); x < std::min(640, static_cast<int>(t.right) + 2); ++x) {
+        const uint32_t px = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
+        black += (px & 0x00FFFFFFu) == 0 ? 1 : 0;
+      }
+    EXPECT_GT(black, 10) << "\"" << t.text << "\" has no rim";
+  }
+  SDL_FreeSurface(s);
 }
 
 TEST(DamageNumbers, LeaveTogetherAboutThirtySixFramesAfterTheLast) {

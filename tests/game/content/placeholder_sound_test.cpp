@@ -57,6 +57,30 @@ TEST(PlaceholderSound, EveryEntryHasAFileThatDecodesToItsLength) {
   for (const auto& s : manifest.songs) EXPECT_NEAR(fileSeconds(dir / "mus" / s.file), s.seconds, kSample) << s.file;
 }
 
+// Lossy encoding rings past a sound's own peak; no placeholder may reach
+// full scale, where it would clip, on any sample.
+TEST(PlaceholderSound, EveryFileStaysBelowFullScale) {
+  std::vector<std::string> problems;
+  const auto manifest = gameManifest(problems);
+  const fs::path dir(korvanithSoundDir());
+  constexpr int kCeiling = 32767 * 9 / 10;
+  auto peakOf = [](const fs::path& file) {
+    const auto pcm = engine::decodeOggFile(file.string());
+    int peak = 0;
+    if (pcm)
+      for (std::int16_t v : pcm->samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    return peak;
+  };
+  int loud = 0;
+  for (const auto& e : manifest.effects) {
+    const int peak = peakOf(dir / "snd" / (e.name + ".ogg"));
+    EXPECT_LE(peak, kCeiling) << e.name;
+    loud += peak > kCeiling ? 1 : 0;
+  }
+  for (const auto& s : manifest.songs) EXPECT_LE(peakOf(dir / "mus" / s.file), kCeiling) << s.file;
+  EXPECT_EQ(loud, 0) << "of " << manifest.effects.size() << " effects";
+}
+
 // The credits run over one song played once, free it on their step 1660 and
 // leave on 1680: the song must last until it is freed, or the last credits
 // pass in silence.

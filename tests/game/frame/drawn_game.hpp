@@ -12,6 +12,21 @@
 
 namespace korvanith::frame_test {
 
+// The last finished picture of a game drawn with the software renderer,
+// 640 x 480 pixels, row by row.
+inline std::vector<uint32_t> picturePixels(engine::Game& game) {
+  SDL_Surface* s = game.graphics()->copyPicture();
+  EXPECT_NE(s, nullptr);
+  if (!s) return {};
+  std::vector<uint32_t> out;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    out.insert(out.end(), row, row + s->w);
+  }
+  SDL_FreeSurface(s);
+  return out;
+}
+
 class DrawnGame : public gametest::TestGame {
  public:
   DrawnGame(const std::string& platform, const std::string& room, const std::map<std::string, std::string>& files = {})
@@ -23,18 +38,7 @@ class DrawnGame : public gametest::TestGame {
     enter(room);
   }
   // The last finished picture's pixels, 640 x 480, row by row.
-  std::vector<uint32_t> picture() {
-    SDL_Surface* s = game().graphics()->copyPicture();
-    EXPECT_NE(s, nullptr);
-    if (!s) return {};
-    std::vector<uint32_t> out;
-    for (int y = 0; y < s->h; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-      out.insert(out.end(), row, row + s->w);
-    }
-    SDL_FreeSurface(s);
-    return out;
-  }
+  std::vector<uint32_t> picture() { return picturePixels(game()); }
 };
 
 }  // namespace korvanith::frame_test

@@ -62,13 +62,12 @@ TEST_P(FirstRunFit, EveryTextStaysInsideTheView) {
   EXPECT_LT(pright, 640 - kEdge) << "the store prompt";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FirstRunFit,
-                         ::testing::Values(FitCase{"EnglishSwitch", "switch", "en"},
-                                           FitCase{"EnglishPlayStation", "ps4", "en"},
-                                           FitCase{"EnglishDesktop", "desktop", "en"},
-                                           FitCase{"JapaneseSwitch", "switch", "ja"},
-                                           FitCase{"JapanesePlayStation", "ps5", "ja"}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, FirstRunFit,
+    ::testing::Values(FitCase{"EnglishSwitch", "switch", "en"}, FitCase{"EnglishPlayStation", "ps4", "en"},
+                      FitCase{"EnglishDesktop", "desktop", "en"}, FitCase{"JapaneseSwitch", "switch", "ja"},
+                      FitCase{"JapanesePlayStation", "ps5", "ja"}, FitCase{"JapaneseDesktop", "desktop", "ja"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace korvanith

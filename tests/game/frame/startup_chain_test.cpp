@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/program_version.hpp"
+#include "engine/gfx/display.hpp"
 #include "engine/object/world.hpp"
 #include "frame/input/obj_time.hpp"
 #include "frame/language/localization.hpp"
@@ -138,7 +140,7 @@ TEST_P(ConsoleLoad, WaitsForTheContainerAndFallsBackOnce) {
   if (c.backupKept) {
     EXPECT_EQ(f.readFile(kContainerBackupName).substr(0, c.container.size()), c.container);
   }
-  EXPECT_EQ(global().version, "1.24");
+  EXPECT_EQ(global().version, programVersion());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,7 +205,18 @@ TEST(StartupChain, LaunchParametersReachTheGlobalsAndAreHandedOn) {
     EXPECT_FALSE(global().launcher);
     EXPECT_EQ(global().launch_parameters.switch_id, -1);
     EXPECT_EQ(get_chapter_switch_parameters(), " launcher switch_-1 returning_1");
-    EXPECT_EQ(global().version, "1.36");
+    EXPECT_EQ(global().version, programVersion());
+  }
+}
+
+// The window's title is the language file's from the start, before any
+// scene names its own, and the menus show the program's own version.
+TEST(StartupChain, TheWindowTakesTheGamesTitleAndTheMenusItsVersion) {
+  for (const char* platform : {"desktop", "switch"}) {
+    FrameGame f(platform);
+    f.runToFirstRoom();
+    EXPECT_EQ(f.game().display().caption(), scr_zq_get_lang_string("scr_windowcaption_title")) << platform;
+    EXPECT_EQ(global().version, programVersion()) << platform;
   }
 }
 
@@ -251,16 +264,14 @@ TEST(StartupDirect, ARoomStartMakesTheSetUpOfTheNormalStart) {
   struct Case {
     const char* platform;
     bool console;
-    const char* version;
   };
-  for (const Case c : {Case{"desktop", false, "1.36"}, Case{"ps4", true, "1.24"}, Case{"switch", true, "1.24"},
-                       Case{"android", false, "1.36"}}) {
+  for (const Case c : {Case{"desktop", false}, Case{"ps4", true}, Case{"switch", true}, Case{"android", false}}) {
     SCOPED_TRACE(c.platform);
     FrameGame f(c.platform);
     f.writeFile("korvanith.sav", std::string("{\"filech1_0\":\"Dava\"}") + '\0');
     f.startIn("room_davaroom");
     EXPECT_EQ(global().is_console, c.console);
-    EXPECT_EQ(global().version, c.version);
+    EXPECT_EQ(global().version, programVersion()) << "the program's own version on every platform";
     EXPECT_EQ(global().chapter, 1);
     EXPECT_TRUE(f.game().world().exists<obj_event_manager>());
     EXPECT_TRUE(f.game().world().exists<obj_time>());

@@ -2,14 +2,19 @@
 // the opening of the way, and the open way after a save and a load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/real.hpp"
+#include "engine/gfx/graphics.hpp"
+#include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
 #include "overworld/actor_scripts.hpp"
 #include "overworld/puzzles/darkeyes/obj_darkeyepuzzle.hpp"
 #include "overworld/walls.hpp"
 #include "save/save_file/save_file.hpp"
+#include "tests/game/frame/drawn_game.hpp"
 #include "tests/game/puzzles/puzzle_fixture.hpp"
 #include "tests/support/source_dir.hpp"
 
@@ -105,6 +110,53 @@ TEST(DarkEyes, PressingASwitchTwiceUndoesItAndEverySwitchClicks) {
   g.step(80);
   EXPECT_TRUE(wallAtPassage(g.game()));
   EXPECT_EQ(global().flag[flags::kDarkEyesOpen], 0);
+}
+
+// Standing at each switch, the player sees all three eyes whole, and a
+// press shows on them; the room's readable tells how the marks under the
+// eyes read.
+TEST(DarkEyes, TheEyesAreInSightFromEverySwitchAndEachPressShows) {
+  PuzzleGame g;
+  g.usePlaceholderArt();
+  g.start(kRoom, {}, true);
+  ASSERT_TRUE(g.walkTo(g.feetX(), 560));
+  for (const double switchMiddle : {520.0, 660.0, 760.0}) {
+    ASSERT_TRUE(g.walkTo(switchMiddle, 560)) << switchMiddle;
+    g.face(kUp);
+    g.step(2);
+    const engine::ViewSpec& view = g.game().room().view;
+    const obj_darkeyepuzzle& p = puzzle(g);
+    std::vector<engine::Rect> eyes;
+    for (int i = 0; i < 3; ++i) {
+      const double left = p.x + 110 * i - view.x, top = p.y - view.y;
+      eyes.push_back({left, top, left + 80, top + 80});
+      EXPECT_GE(left, 0) << "eye " << i << " from the switch at " << switchMiddle;
+      EXPECT_GE(top, 0) << "eye " << i << " from the switch at " << switchMiddle;
+      EXPECT_LE(left + 80, 640) << "eye " << i << " from the switch at " << switchMiddle;
+      EXPECT_LE(top + 80, 480) << "eye " << i << " from the switch at " << switchMiddle;
+    }
+    const std::vector<uint32_t> before = frame_test::picturePixels(g.game());
+    const std::array<double, 3> was = p.eye;
+    g.confirm();
+    ASSERT_NE(puzzle(g).eye, was) << "the switch at " << switchMiddle << " moved no eye";
+    const std::vector<uint32_t> after = frame_test::picturePixels(g.game());
+    for (int i = 0; i < 3; ++i) {
+      if (puzzle(g).eye[static_cast<std::size_t>(i)] == was[static_cast<std::size_t>(i)]) continue;
+      int changed = 0;
+      const engine::Rect& r = eyes[static_cast<std::size_t>(i)];
+      for (int y = std::max(0, static_cast<int>(r.top)); y < std::min(480, static_cast<int>(r.bottom)); ++y)
+        for (int x = std::max(0, static_cast<int>(r.left)); x < std::min(640, static_cast<int>(r.right)); ++x)
+          changed += before[static_cast<std::size_t>(y * 640 + x)] != after[static_cast<std::size_t>(y * 640 + x)];
+      EXPECT_GT(changed, 200) << "eye " << i << " opened or shut without showing it: " << changed;
+    }
+  }
+  // The readable by the back wall.
+  ASSERT_TRUE(g.walkTo(220, 140));
+  g.face(kUp);
+  g.confirm();
+  ASSERT_TRUE(d_ex()) << "the readable answers";
+  EXPECT_EQ(global().msg[1], scr_zq_get_lang_string("obj_readable_room1_dark_eyepuzzle_marks"));
+  EXPECT_EQ(global().msg[2], scr_zq_get_lang_string("obj_readable_room1_dark_eyepuzzle_lit"));
 }
 
 TEST(DarkEyes, TheShippedScriptSolvesThePuzzle) {

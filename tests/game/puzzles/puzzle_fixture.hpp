@@ -28,10 +28,10 @@ class PuzzleGame : public gametest::TestGame {
   PuzzleGame() : TestGame("puzzles") {}
 
   // Makes the game for `room`, sets the story state, enters the room and
-  // lets it settle for a frame.
-  void start(const std::string& room, const std::function<void(GameState&)>& story = {}) {
+  // lets it settle for a frame; `drawn` draws real pixels (picture()).
+  void start(const std::string& room, const std::function<void(GameState&)>& story = {}, bool drawn = false) {
     options().room = room;
-    make();
+    make(drawn);
     if (story) story(global());
     enter(room);
     step();

@@ -1,10 +1,12 @@
 // The save point and its save menu in the real rooms: the remark by room,
 // the healing, the menu's guards, saving once, and the summary it shows.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "dialogue/box/obj_dialoguer.hpp"
+#include "engine/gfx/graphics.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
@@ -152,14 +154,16 @@ TEST(SaveMenu, GuardsItsFirstFramesSavesOnceAndThenOnlyCloses) {
   s.make("room_forest_savepoint_relax");
   s.step();
   global().filechoice = 2;
-  global().truename = "Dava";
+  global().truename = "KAI";
   global().lv = 2;
   scr_interact(*savePoint(s));
   s.step();
   ASSERT_NE(menu(s), nullptr);
-  // Without "kv.ini": the defaults, and room 0's place name.
-  EXPECT_EQ(menu(s)->roomname, "---");
-  EXPECT_EQ(menu(s)->level, 1);
+  // Without "kv.ini" the slot has no summary yet: the box shows what the
+  // save will write, and saving changes none of it.
+  EXPECT_EQ(menu(s)->roomname, scr_zq_get_lang_string("scr_roomname_90"));
+  EXPECT_EQ(menu(s)->name, "KAI");
+  EXPECT_EQ(menu(s)->level, 2);
   s.tap(kKeyZ, 0);  // inside the opening guard
   EXPECT_FALSE(s.exists("filech1_2"));
   EXPECT_EQ(menu(s)->coord, obj_savemenu::kOnSave);
@@ -169,7 +173,7 @@ TEST(SaveMenu, GuardsItsFirstFramesSavesOnceAndThenOnlyCloses) {
   EXPECT_TRUE(s.exists("filech1_9"));
   EXPECT_EQ(menu(s)->coord, obj_savemenu::kSaved);
   EXPECT_EQ(menu(s)->roomname, scr_zq_get_lang_string("scr_roomname_90"));
-  EXPECT_EQ(menu(s)->name, "Dava");
+  EXPECT_EQ(menu(s)->name, "KAI");
   EXPECT_EQ(menu(s)->level, 2);
   const double shownTime = menu(s)->time_current;
   s.tap(39 /* right */, 0);
@@ -206,6 +210,45 @@ TEST(SaveMenu, ShowsTheSlotsSummaryAndReturnSavesNothing) {
   s.tap(kKeyZ, 0);
   EXPECT_EQ(menu(s), nullptr);
   EXPECT_FALSE(s.exists("filech1_0"));
+}
+
+// Drawn: a new game's first save shows one name and the room it stands in,
+// before saving and after, in both languages.
+TEST(SaveMenu, DrawsOneNameAndItsRoomBeforeAndAfterSaving) {
+  for (const std::string lang : {"en", "ja"}) {
+    SaveGame s("save-drawn-" + lang);
+    s.writeFile("true_config.ini", "[LANG]\nLANG=\"" + lang + "\"\n");
+    s.options().room = "room_forest_savepoint_relax";
+    engine::Game& g = static_cast<gametest::TestGame&>(s).make(true);
+    g.start(g.roomOrder().find("room_forest_savepoint_relax"));
+    s.step();
+    global().truename = "KAI";
+    g.graphics()->textRecord().setOn(true);
+    auto shown = [&] {
+      std::vector<std::string> out;
+      for (const engine::DrawnText& t : g.graphics()->textRecord().texts()) out.push_back(t.text);
+      return out;
+    };
+    auto has = [](const std::vector<std::string>& texts, const std::string& text) {
+      return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    ASSERT_TRUE(openMenu(s)) << lang;
+    s.step(4);
+    const std::vector<std::string> before = shown();
+    const std::string place = scr_zq_get_lang_string("scr_roomname_90");
+    EXPECT_TRUE(has(before, "KAI")) << lang;
+    EXPECT_TRUE(has(before, place)) << lang;
+    EXPECT_FALSE(has(before, "---")) << lang;
+    s.tap(kKeyZ, 2);
+    ASSERT_EQ(menu(s)->coord, obj_savemenu::kSaved) << lang;
+    const std::vector<std::string> after = shown();
+    EXPECT_TRUE(has(after, "KAI")) << lang;
+    EXPECT_TRUE(has(after, place)) << lang;
+    for (const char* other : {"Dava", "ダバ"}) {
+      EXPECT_FALSE(has(before, other)) << lang;
+      EXPECT_FALSE(has(after, other)) << lang;
+    }
+  }
 }
 
 }  // namespace

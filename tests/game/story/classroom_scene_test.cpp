@@ -135,6 +135,39 @@ TEST_F(ClassroomInterruption, ZaredBurstsInAndTheLessonEndsWithTheDoorOpen) {
   EXPECT_EQ(talkedTo, 0);
 }
 
+// The teacher's words as free play begins, and when asked again, point to
+// the one classmate whose question moves the lesson on: by name, and by
+// where she sits.
+TEST(ClassroomArrival, TheTeacherPointsToThePartner) {
+  struct Case {
+    const char* lang;
+    std::vector<std::string> says;  // her name, her row, her side
+  };
+  for (const Case& c : {Case{"en", {"Riduvo", "front row", "left"}}, Case{"ja", {"リドゥボ", "前の列", "左"}}}) {
+    scene_test::StoryGame g("room_rezoreclass", c.lang, [] { global().plot = 0; });
+    ASSERT_TRUE(g.playUntil([] { return global().plot == 2 && global().interact == 0; }, 600)) << c.lang;
+    std::string lead;
+    for (const Json& page : traced(g.trace(), "page"))
+      if (page["key"] == "obj_classscene_9_2") lead = page["text"];
+    ASSERT_FALSE(lead.empty()) << c.lang << ": the last page before free play";
+    // Talked to twice, the teacher says it once more.
+    ASSERT_TRUE(g.walkTo(240, 58, false));
+    ASSERT_TRUE(g.walkTo(82, 58));
+    for (int talk = 0; talk < 2; ++talk) {
+      g.talkTowards(gametest::keys::kLeft);
+      ASSERT_TRUE(g.playUntil([] { return !d_ex() && global().interact == 0; }, 600)) << c.lang;
+      g.play(10);
+    }
+    std::string again;
+    for (const Json& page : traced(g.trace(), "page"))
+      if (page["key"] == "obj_npc_facing_class_teacher_again") again = page["text"];
+    for (const std::string& word : c.says) {
+      EXPECT_NE(lead.find(word), std::string::npos) << c.lang << ": " << lead;
+      EXPECT_NE(again.find(word), std::string::npos) << c.lang << ": " << again;
+    }
+  }
+}
+
 TEST(ClassroomEvening, IsEmptyWithItsWayOutAndItsLight) {
   TestSession session("class-evening");
   const scene_test::PlayedScene played =

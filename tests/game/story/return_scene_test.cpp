@@ -11,6 +11,7 @@
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
 #include "story/light/return/obj_unusedclassevent.hpp"
+#include "tests/game/frame/drawn_game.hpp"
 #include "tests/game/story/played_scene.hpp"
 #include "tests/game/story/story_pilot.hpp"
 
@@ -106,6 +107,48 @@ TEST(HallwayMirror, ReflectsDavaAboutTheMirrorLineWithDownAndUpSwapped) {
     EXPECT_EQ(reflection->y, c.reflectedY) << c.y;
     EXPECT_EQ(reflection->x, p->x) << c.y;
     EXPECT_EQ(reflection->sprite_index, g.game().sprites().get(c.reflected)) << c.y;
+  }
+}
+
+// What the reflection adds to a drawn frame lies inside the mirror's glass,
+// wherever Dava stands; in front of the mirror it shows.
+TEST(HallwayMirror, ShowsTheReflectionOnlyInsideTheMirror) {
+  for (const double standX : {210.0, 320.0, 100.0}) {
+    frame_test::DrawnGame g("desktop", "room_davahallway");
+    g.step(3);
+    obj_mainchara* p = g.game().world().first<obj_mainchara>();
+    ASSERT_NE(p, nullptr);
+    p->x = standX;
+    p->y = 110;
+    g.step(2);
+    const std::vector<uint32_t> with = g.picture();
+    auto* mirror = g.game().world().first<obj_hallway_mirror>();
+    ASSERT_NE(mirror, nullptr);
+    engine::Instance* reflection = g.game().world().find(mirror->shadow);
+    ASSERT_NE(reflection, nullptr);
+    reflection->destroy();
+    g.step();
+    const std::vector<uint32_t> without = g.picture();
+    ASSERT_EQ(with.size(), without.size());
+
+    // The glass on the picture: the view is shown at double size.
+    const engine::ViewSpec& view = g.game().room().view;
+    const double left = (mirror->x - view.x) * 2, top = (mirror->y - view.y) * 2;
+    const double right = left + mirror->spriteWidth() * 2, bottom = top + mirror->spriteHeight() * 2;
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y * 640 + x);
+        if (with[i] == without[i]) continue;
+        if (x >= left && x < right && y >= top && y < bottom)
+          ++inside;
+        else
+          ++outside;
+      }
+    EXPECT_EQ(outside, 0) << "Dava at x " << standX << ": the reflection drawn outside the mirror";
+    if (standX == 210.0) {
+      EXPECT_GT(inside, 0) << "Dava in front of the mirror sees himself";
+    }
   }
 }
 

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "battle/battle_codes.hpp"
+#include "battle/battle_state.hpp"
 #include "battle/display/battle_text.hpp"
+#include "battle/obj_battlecontroller.hpp"
 #include "dialogue/box/obj_choicer.hpp"
 #include "dialogue/box/obj_dialoguer.hpp"
 #include "dialogue/dialogue_scripts.hpp"
@@ -22,6 +24,7 @@
 #include "overworld/player/interaction.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "party/darkmenu/dark_menu.hpp"
+#include "party/inventory/caches.hpp"
 #include "party/light/light_items.hpp"
 #include "party/lightmenu/obj_overworldc.hpp"
 #include "party/party_members.hpp"
@@ -251,11 +254,13 @@ inline std::vector<Box> battleBoxes(engine::Game& game) {
   return boxes;
 }
 
-// The test battle: `until` drives it (one step a call) until it holds.
-inline ScreenCase battle(const char* name, std::function<bool(ScreenGame&)> until) {
-  return {name, [until](const std::string& lang, const std::string& shot, Shown& out) {
+// The test battle: `until` drives it (one step a call) until it holds;
+// `party` sets the party and its things up first.
+inline ScreenCase battle(const char* name, std::function<bool(ScreenGame&)> until,
+                         std::function<void()> party = fullParty) {
+  return {name, [until, party](const std::string& lang, const std::string& shot, Shown& out) {
             ScreenGame g(lang, shot);
-            g.open("room_battletest", fullParty);
+            g.open("room_battletest", party);
             g.step(30);  // the tension bar slides in
             bool reached = false;
             for (int i = 0; i < 600 && !reached; ++i) reached = until(g);
@@ -350,6 +355,47 @@ inline const std::vector<ScreenCase>& screenCases() {
                }
                return false;
              }),
+      // The longest names and descriptions, in both columns.
+      battle("BattleItemMenuLongNames",
+             [](ScreenGame& g) {
+               if (inBattleMenus() && engine::req(global().bmenuno, bmenu::kItems)) return true;
+               if (inBattleMenus() && engine::req(global().bmenuno, bmenu::kButtons)) {
+                 // The turn's working copy of the list, as the turn began with these.
+                 constexpr double kLong[] = {3, 10, 6, 2, 15, 12};
+                 if (auto* c = g.game().world().first<obj_battlecontroller>())
+                   for (std::size_t cell = 0; cell < c->tempitem.size(); ++cell)
+                     c->tempitem[cell].fill(cell < std::size(kLong) ? kLong[cell] : 0);
+                 g.taps({kRight, kRight});
+                 g.tap(kConfirm);
+               } else {
+                 g.tap(kConfirm);
+               }
+               return false;
+             }),
+      // Ziriru's spells, the last member's menu: the others defend first.
+      battle(
+          "BattleMagicMenuZiriru",
+          [](ScreenGame& g) {
+            if (inBattleMenus() && engine::req(global().bmenuno, bmenu::kSpells)) return true;
+            if (inBattleMenus() && engine::req(global().bmenuno, bmenu::kButtons)) {
+              const bool ziriru =
+                  engine::req(global().char_[static_cast<std::size_t>(::korvanith::battle().charturn)], 3);
+              // His pacifying spell first, its description under the cursor.
+              global().spell[3][0] = 3;
+              global().spell[3][1] = 2;
+              scr_spellinfo_all();
+              for (int i = 0; i < 5; ++i) g.tap(kLeft);
+              if (ziriru)
+                g.tap(kRight);
+              else
+                for (int i = 0; i < 4; ++i) g.tap(kRight);
+              g.tap(kConfirm);
+            } else {
+              g.tap(kConfirm);
+            }
+            return false;
+          },
+          [] { global().encounterno = 6; }),  // a battle of the field, Ziriru in the party
       battle("BattleEnemyBubble",
              [](ScreenGame& g) {
                if (g.game().world().exists<obj_battleblcon>()) {

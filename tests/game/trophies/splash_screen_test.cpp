@@ -2,6 +2,7 @@
 // prompt with its guard against a too-early confirm.
 #include <gtest/gtest.h>
 
+#include "engine/state/globals.hpp"
 #include "frame/startup/obj_splashscreen.hpp"
 #include "trophy_fixture.hpp"
 
@@ -95,24 +96,62 @@ TEST(SplashScreen, StorePageOpensOnTheSwitch) {
   EXPECT_EQ(notice(f).state, obj_splashscreen::StorePrompt);
 }
 
+TEST(SplashScreen, OnTheDesktopYesLeadsBackAsNoDoes) {
+  TrophyGame f("desktop", "room_firstrun");
+  f.start();
+  fadeIn(f);
+  obj_splashscreen& s = notice(f);
+  f.press(kConfirm);
+  ASSERT_EQ(s.state, obj_splashscreen::StorePrompt);
+  f.step(3);
+  EXPECT_EQ(s.prompt_cursor, 0);
+  f.press(kConfirm);  // Yes: there is no store here, so it goes back
+  EXPECT_EQ(s.state, obj_splashscreen::MainChoice);
+  EXPECT_TRUE(f.journal().storePages.empty());
+  f.press(kDown);
+  f.press(kConfirm);
+  EXPECT_EQ(f.game().roomName(), "PLACE_CONTACT") << "the intro can still be started";
+}
+
+// The notice's texts come from the language files; a platform without a
+// store names none.
 TEST(SplashScreen, TextsByLanguageAndStore) {
   struct Case {
     const char* lang;
-    bool playstation;
-    const char* promptEnd;
+    SplashStore store;
+    std::size_t line;
+    const char* text;
   };
-  const Case cases[] = {{"en", true, "in the Playstation Store?"},
-                        {"en", false, "in the Nintendo eShop?"},
-                        {"ja", true, "Playstation Storeで「MOSSGRAVE」の"},
-                        {"ja", false, "ニンテンドーeショップで「MOSSGRAVE」の"}};
+  const Case cases[] = {{"en", SplashStore::PlayStation, 1, "in the Playstation Store?"},
+                        {"en", SplashStore::Switch, 1, "in the Nintendo eShop?"},
+                        {"en", SplashStore::None, 1, "in your platform's store later?"},
+                        {"ja", SplashStore::PlayStation, 0, "Playstation Storeで「MOSSGRAVE」の"},
+                        {"ja", SplashStore::Switch, 0, "ニンテンドーeショップで「MOSSGRAVE」の"},
+                        {"ja", SplashStore::None, 0, "「MOSSGRAVE」のページを、"}};
+  TrophyGame f("desktop", "room_firstrun");
+  f.start();
+  std::string error;
   for (const Case& c : cases) {
-    const SplashTexts t = splashTexts(c.lang, c.playstation);
-    const std::string line = std::string(c.lang) == "en" ? t.store_prompt[1] : t.store_prompt[0];
-    EXPECT_EQ(line, c.promptEnd);
+    ASSERT_TRUE(engine::setGlobalByName(std::string("lang=") + c.lang, error)) << error;
+    const SplashTexts t = splashTexts(c.store);
+    ASSERT_EQ(t.store_prompt.size(), 2u) << c.lang;
+    EXPECT_EQ(t.store_prompt[c.line], c.text) << c.lang;
+    if (c.store == SplashStore::None)
+      for (const std::string& line : t.store_prompt) {
+        EXPECT_EQ(line.find("eShop"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Playstation"), std::string::npos) << line;
+      }
   }
-  EXPECT_EQ(splashTexts("en", false).statement[1], "who are already familiar with MOSSGRAVE.");
-  EXPECT_EQ(splashTexts("ja", false).store_prompt[1], "ページをチェックしますか？ ");
-  EXPECT_EQ(splashTexts("ja", false).option2, "「KORVANITH」をプレイ");
+  ASSERT_TRUE(engine::setGlobalByName("lang=en", error)) << error;
+  const SplashTexts en = splashTexts(SplashStore::None);
+  EXPECT_EQ(en.statement, (std::vector<std::string>{"This program is intended for players",
+                                                    "who are already familiar with MOSSGRAVE."}));
+  EXPECT_EQ(en.question.size(), 1u);
+  ASSERT_TRUE(engine::setGlobalByName("lang=ja", error)) << error;
+  const SplashTexts ja = splashTexts(SplashStore::Switch);
+  EXPECT_EQ(ja.store_prompt[1], "ページをチェックしますか？ ");
+  EXPECT_EQ(ja.option2, "「コルヴァニス」をプレイ");
+  EXPECT_EQ(ja.question.size(), 2u);
 }
 
 }  // namespace
