@@ -624,12 +624,7 @@ void obj_checkers_enemy::defeatReaction() {
 }
 
 void obj_checkers_enemy::onDraw() {
-  if (drawHurt(idlesprite, 0)) {
-    endHighlight();
-    return;
-  }
-  drawIdle(idlesprite, kIdleDivisor);
-  endHighlight();
+  drawStates(idlesprite, 0, kIdleDivisor);
 }
 
 }  // namespace korvanith

@@ -65,6 +65,10 @@ class obj_dadodibike : public obj_collidebullet {
   void finish();
 };
 
+// Dadodi on his bike, as both fights on it show him: the bike's pictures,
+// and a 0-damage hit flips the bike aside.
+void seatOnTheBike(obj_bossparent& boss);
+
 // The damage of a bike's hit or spade on `target`: against Dava (party
 // slot 0) at half his HP or less, a third of his HP, rounded up.
 double bikeDamage(double damage, double target);
