@@ -57,13 +57,26 @@ double bikeDamage(double damage, double target) {
   return damage;
 }
 
+void dressTheBike(obj_collidebullet& bike, double grazepoints) {
+  bike.sprite_index = bike.game().sprites().find("spr_dadodibike");
+  bike.image_xscale = bike.image_yscale = kScale;
+  bike.image_speed = 0;
+  bike.grazepoints = grazepoints;
+  bike.timepoints = 0;
+  bike.inv = 60;
+}
+
+void soundTheHorn(const engine::Instance& bike, double timer) {
+  if (!engine::req(timer, kHornA) && !engine::req(timer, kHornB)) return;
+  engine::Game& g = bike.game();
+  snd_play("snd_bike_horn");
+  auto* noise = g.world().create<obj_afterimage_grow>(bike.x + kNoiseX, bike.y + kNoiseY);
+  noise->sprite_index = g.sprites().find("spr_dadodinoise");
+  noise->image_xscale = noise->image_yscale = kScale;
+}
+
 void obj_dadodibike::onCreate() {
-  sprite_index = game().sprites().find("spr_dadodibike");
-  image_xscale = image_yscale = kScale;
-  image_speed = 0;
-  grazepoints = 10;
-  timepoints = 0;
-  inv = 60;
+  dressTheBike(*this, 10);
   maxr = kRaceBase + game().random().random(kRaceSpread);
   topy = game().room().view.y + kTopY;
   bottomy = game().room().view.y + kBottomY;
@@ -119,12 +132,7 @@ void obj_dadodibike::race() {
     }
   } else if (engine::req(racecon, 3)) {
     rtimer += 1;
-    if (engine::req(rtimer, kHornA) || engine::req(rtimer, kHornB)) {
-      snd_play("snd_bike_horn");
-      auto* noise = g.world().create<obj_afterimage_grow>(x + kNoiseX, y + kNoiseY);
-      noise->sprite_index = g.sprites().find("spr_dadodinoise");
-      noise->image_xscale = noise->image_yscale = kScale;
-    }
+    soundTheHorn(*this, rtimer);
     if (engine::req(rtimer, kLaunchAt)) {
       snd_play("snd_bike_launch");
       setHspeed(-kChargeSpeed);
