@@ -22,6 +22,7 @@
 #include "frame/input/input_queries.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -34,14 +35,13 @@ constexpr double kAttackAt = 12;
 constexpr double kBoxX = 320, kBoxY = 170;
 constexpr double kDodgeFrames = 15;
 constexpr double kDodgeFrame = 3;
-constexpr double kScale = 2;
 
 }  // namespace
 
 void obj_bossparent::onCreate() {
   talkmax = 90;
   mytarget = kWholeParty;
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
 }
 
@@ -75,8 +75,8 @@ void obj_bossparent::openTalk(const std::string& line, double bx, double by, dou
   openTalk([&line] { return line; }, bx, by, kind, style, pickTarget);
 }
 
-void obj_bossparent::openTalk(const std::function<std::string()>& line, double bx, double by, double kind,
-                              double style, bool pickTarget) {
+void obj_bossparent::openTalk(const std::function<std::string()>& line, double bx, double by, double kind, double style,
+                              bool pickTarget) {
   GameState& g = global();
   if (pickTarget) scr_randomtarget(*this);
   if (!game().world().exists<obj_darkener>()) game().world().create<obj_darkener>(0, 0);
@@ -167,8 +167,7 @@ void obj_bossparent::stepExitChain(const ExitChain& chain) {
   }
 }
 
-obj_bossparent::Drawn obj_bossparent::drawStates(engine::SpriteIndex hurtSprite, double hurtFrame,
-                                                 double idleDivisor) {
+obj_bossparent::Drawn obj_bossparent::drawStates(engine::SpriteIndex hurtSprite, double hurtFrame, double idleDivisor) {
   Drawn drawn = Drawn::Idle;
   if (drawHurt(hurtSprite, hurtFrame)) {
     drawn = Drawn::Hurt;
@@ -204,8 +203,8 @@ bool obj_bossparent::drawHurt(engine::SpriteIndex sprite, double frame, double s
 void obj_bossparent::drawDodge() {
   dodgetimer += 1;
   if (engine::Graphics* gfx = game().graphics()) {
-    const double turn = kScale * std::cos(2 * std::numbers::pi * dodgetimer / kDodgeFrames);
-    gfx->drawSpriteExt(dodgesprite, kDodgeFrame, x, y, turn, kScale, 0, image_blend, image_alpha);
+    const double turn = kDarkWorldScale * std::cos(2 * std::numbers::pi * dodgetimer / kDodgeFrames);
+    gfx->drawSpriteExt(dodgesprite, kDodgeFrame, x, y, turn, kDarkWorldScale, 0, image_blend, image_alpha);
   }
   if (dodgetimer >= kDodgeFrames) state = enemystate::kIdle;
 }

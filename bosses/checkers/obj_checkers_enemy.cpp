@@ -623,8 +623,6 @@ void obj_checkers_enemy::defeatReaction() {
   setVspeed(kFlyOffY);
 }
 
-void obj_checkers_enemy::onDraw() {
-  drawStates(idlesprite, 0, kIdleDivisor);
-}
+void obj_checkers_enemy::onDraw() { drawStates(idlesprite, 0, kIdleDivisor); }
 
 }  // namespace korvanith

@@ -228,8 +228,6 @@ void obj_dadodiboss::defeatReaction() {
   setVspeed(kFlyOffY);
 }
 
-void obj_dadodiboss::onDraw() {
-  drawStates(hurtsprite, std::floor(hurttimer / 2), kIdleDivisor);
-}
+void obj_dadodiboss::onDraw() { drawStates(hurtsprite, std::floor(hurttimer / 2), kIdleDivisor); }
 
 }  // namespace korvanith

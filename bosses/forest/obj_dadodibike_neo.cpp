@@ -9,6 +9,7 @@
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/sound_effects.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -17,7 +18,6 @@ ENGINE_REGISTER_OBJECT(obj_axebullet);
 
 namespace {
 
-constexpr double kScale = 2;
 constexpr double kJumpX = -2, kJumpY = -7, kJumpGravity = 1;
 constexpr double kLandAt = 13, kRideAt = 16;
 constexpr double kSquashX = 0.1, kSquashY = 0.15;
@@ -94,7 +94,7 @@ void obj_dadodibike_neo::onStep() {
     rider->sprite_index = g.sprites().find("spr_zaredl_dark");
     rider->image_index = 1;
     rider->image_speed = 0;
-    rider->image_xscale = rider->image_yscale = kScale;
+    rider->image_xscale = rider->image_yscale = kDarkWorldScale;
     rider->depth = depth - 1;
     rider->active = 1;
     rider->setHspeed(kJumpX);
@@ -144,7 +144,7 @@ void obj_dadodibike_neo::onStep() {
       friction = 0;
       s_attack = 0;
       s_tracking = 0;
-      image_xscale = image_yscale = kScale;
+      image_xscale = image_yscale = kDarkWorldScale;
       x = vx + kBikeBackAt;
       y = ory;
       setHspeed(-kBikeBack);
@@ -197,7 +197,7 @@ void obj_dadodibike_neo::onStep() {
 void obj_axebullet::onCreate() {
   engine::Game& g = game();
   sprite_index = g.sprites().find("spr_axebullet");
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   setHspeed(kAxeStartX - g.random().random(kAxeSpreadX));
   setVspeed(kAxeStartY + g.random().random(kAxeSpreadY));

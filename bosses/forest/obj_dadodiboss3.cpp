@@ -208,8 +208,6 @@ void obj_dadodiboss3::onStep() {
   stepExitChain({.speed = 0, .toEnd = 2, .nextTurnAfter = 4});
 }
 
-void obj_dadodiboss3::onDraw() {
-  drawStates(hurtsprite, std::floor(hurttimer / 2), kIdleDivisor);
-}
+void obj_dadodiboss3::onDraw() { drawStates(hurtsprite, std::floor(hurttimer / 2), kIdleDivisor); }
 
 }  // namespace korvanith

@@ -303,8 +303,7 @@ std::string obj_virer::sayLine(const TurnStep& step) {
   std::string line;
   switch (static_cast<int>(pick(4))) {
     case 0:
-      line =
-          pick(2) == 0 ? scr_zq_get_lang_string("obj_virer_random_0") : scr_zq_get_lang_string("obj_virer_random_1");
+      line = pick(2) == 0 ? scr_zq_get_lang_string("obj_virer_random_0") : scr_zq_get_lang_string("obj_virer_random_1");
       snd_play(scr_zq_get_sound("snd_virer_chaos"));
       break;
     case 1:
@@ -312,8 +311,7 @@ std::string obj_virer::sayLine(const TurnStep& step) {
       snd_play(scr_zq_get_sound("snd_virer_anything"));
       break;
     case 2:
-      line =
-          pick(2) == 0 ? scr_zq_get_lang_string("obj_virer_random_3") : scr_zq_get_lang_string("obj_virer_random_4");
+      line = pick(2) == 0 ? scr_zq_get_lang_string("obj_virer_random_3") : scr_zq_get_lang_string("obj_virer_random_4");
       break;
     default:
       line = scr_zq_get_lang_string("obj_virer_random_5");
@@ -595,9 +593,9 @@ void obj_virer::hurtReaction() {
 void obj_virer::drawFlash() {
   obj_virer_body* b = bodyObject();
   if (!b) return;
-  const bool highlighted = b->dancelv > kWorn ? highlightTurns()
-                                              : drawHighlightOf(b->poseSprite(), b->poseFrame(),
-                                                                b->offx() + b->flyx, b->offy() + b->fly);
+  const bool highlighted =
+      b->dancelv > kWorn ? highlightTurns()
+                         : drawHighlightOf(b->poseSprite(), b->poseFrame(), b->offx() + b->flyx, b->offy() + b->fly);
   if (highlighted) b->fsiner = fsiner;
 }
 

@@ -54,7 +54,7 @@ inline constexpr int kAttacks = 16;
 
 // One row of the attack table: what launching `jattack` asks for.
 struct Attack {
-  double pattern = 0;      // the dispatcher's type
+  double pattern = 0;       // the dispatcher's type
   bool wholeParty = false;  // scr_targetall, else a random member
   double strength = 5;      // damage = AT x strength
   double grazepoints = 0;   // 0: the pattern's bullets keep their own

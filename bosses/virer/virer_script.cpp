@@ -21,18 +21,18 @@ constexpr std::array<Attack, kAttacks> kAttackTable = [] {
   t[kHeartBombs] = {.pattern = 49, .wholeParty = true, .strength = 4, .grazepoints = 3, .body = B::kVanish};
   t[kScytheCross] = {.pattern = 75, .strength = 6, .grazepoints = 3, .body = B::kMetamorphosis};
   t[kCarouselRows] = {.pattern = 62, .grazepoints = 2, .anythingVoice = true};
-  t[kClubBombs] = {.pattern = 50, .wholeParty = true, .strength = 4, .grazepoints = 3, .turnLength = 300,
-                   .body = B::kVanish};
+  t[kClubBombs] = {
+      .pattern = 50, .wholeParty = true, .strength = 4, .grazepoints = 3, .turnLength = 300, .body = B::kVanish};
   t[kRisingDiamonds] = {.pattern = 73};
   t[kMirroredRings] = {.pattern = 68, .grazepoints = 2};
   t[kCarouselPairs] = {.pattern = 61, .grazepoints = 3, .anythingVoice = true};
-  t[kSpadeBombs] = {.pattern = 48, .wholeParty = true, .strength = 4, .grazepoints = 4, .turnLength = 270,
-                    .body = B::kVanish};
+  t[kSpadeBombs] = {
+      .pattern = 48, .wholeParty = true, .strength = 4, .grazepoints = 4, .turnLength = 270, .body = B::kVanish};
   t[kDarkClubVolleys] = {.pattern = 72};
   t[kScytheCrossBlade] = {.pattern = 76, .strength = 6, .grazepoints = 3, .body = B::kMetamorphosis};
   t[kDiamondPortals] = {.pattern = 71, .grazepoints = 2, .body = B::kVanish};
-  t[kMixedBombs] = {.pattern = 46, .wholeParty = true, .strength = 4, .grazepoints = 4, .turnLength = 330,
-                    .body = B::kVanish};
+  t[kMixedBombs] = {
+      .pattern = 46, .wholeParty = true, .strength = 4, .grazepoints = 4, .turnLength = 330, .body = B::kVanish};
   t[kDiamondsFromBelow] = {.pattern = 74, .strength = 4};
   t[kFinale] = {.pattern = 77, .wholeParty = true, .strength = 4, .turnLength = 1500, .body = B::kMetamorphosis};
   return t;

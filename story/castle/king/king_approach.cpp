@@ -17,6 +17,7 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "rooms/characters/room_characters.hpp"
 #include "story/castle/king/king_cast.hpp"
@@ -32,7 +33,6 @@ constexpr double kKingEncounter = 40;
 constexpr double kKeepsTheScene = 3;
 constexpr double kWalkIn = 4, kWalkAnim = 0.25;
 constexpr double kBattleMarkerDepth = 1000;
-constexpr double kFacingRight = 1;
 
 void removeStandingCharacters(scene::Context& c) {
   c.self.game().world().with<obj_npc_facing>([](obj_npc_facing& n) { n.destroy(); });

@@ -19,6 +19,7 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "party/party_members.hpp"
 #include "rooms/characters/room_characters.hpp"
@@ -34,7 +35,6 @@ namespace {
 using namespace scene;
 using Self = obj_zaredanddadodi_event;
 
-constexpr double kFacingRight = 1, kFacingDown = 0;
 constexpr double kRideTurn = 700;  // from the view's left edge
 constexpr double kRideSpeed = 15, kBikeHeight = 50;
 constexpr double kWalkOffSpeed = 15, kWalkOffDrop = 0.5, kWalkOffBeside = 120;

@@ -37,7 +37,7 @@ constexpr const char* kSong = "legend.ogg";
 constexpr double kSongPitch = 0.95;
 constexpr double kSecondPartAt = 19.656;  // seconds into the song
 constexpr double kWriterDepth = -10;
-constexpr uint32_t kWhite = engine::kWhite, kBlack = 0x000000;
+constexpr uint32_t kBlack = 0x000000;
 constexpr double kLaterFrameRise = 0.05;
 constexpr double kSkipFade = 0.08, kSkipSongFade = 15;
 constexpr double kSkipFreeSong = 19, kSkipLeave = 20;
@@ -123,7 +123,7 @@ const Schedule& stepCues(int step) {
       {},
       {at(270, {replace(lines(kLater, 0, {"obj_legend_8"}), 70, 160)}), at(276, {nextPicture(5, 2)})},
       {at(120, {fadeToBlack(0.02)}), at(130, {replace(lines(kLater, 0, {"obj_legend_9"}), 40, 80)}),
-       at(210, {clearFade(), does<Self>([](Self& s) { s.fadespeed = 0.2; })}), at(230, {fadeTo(kWhite, 0.03)}),
+       at(210, {clearFade(), does<Self>([](Self& s) { s.fadespeed = 0.2; })}), at(230, {fadeTo(engine::kWhite, 0.03)}),
        at(275, {replace(lines(kLater, 0, {"obj_legend_10"}), 80, 185), does<Self>([](Self& s) {
                   s.fadespeed = 0.05;
                   s.chunkfade = 0;

@@ -17,6 +17,7 @@
 #include "overworld/doors/fades.hpp"
 #include "overworld/doors/markers.hpp"
 #include "overworld/effects/obj_excblcon.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/walls.hpp"
 #include "rooms/readables/readables.hpp"
@@ -43,7 +44,6 @@ constexpr double kLeadStopX = 448, kLeadTurnX = 450, kLeadWaitX = 404, kLeadTopY
 constexpr double kLeadPace = 3, kRunningPlayer = 3, kRanEnough = 15;
 constexpr double kEastEdge = 560, kEastBack = 558, kSouthEdge = 300, kSouthBack = 298;
 constexpr double kExitX = 450, kExitY = 20;
-constexpr double kFacingRight = 1, kFacingUp = 2, kFacingLeft = 3;
 constexpr double kPhoneFromY = 320;
 
 // Zared in the plain style of the school's screens, for her one line that
