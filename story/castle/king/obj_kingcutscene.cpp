@@ -13,6 +13,7 @@
 #include "party/party_members.hpp"
 #include "rooms/characters/room_characters.hpp"
 #include "story/field/story_road.hpp"
+#include "story/scene/scene_steps.hpp"
 
 namespace korvanith {
 namespace {
@@ -42,8 +43,7 @@ void obj_kingcutscene::onCreate() {
   g.msg[1] = "%";
   if (engine::rge(g.plot, story::kKingSequenceOver)) {
     if (!snd_is_playing(g.currentsong[1])) {
-      g.currentsong[0] = snd_init(kLaterSong);
-      g.currentsong[1] = mus_loop_ext(g.currentsong[0], kLaterSongVolume, kLaterSongPitch);
+      scene::loopSongNow(kLaterSong, kLaterSongVolume, kLaterSongPitch);
     }
     con = kRevisitStep;
     return;

@@ -717,14 +717,7 @@ std::vector<Step> obj_zuvivoafter_follow::departure() {
         beat({lines(voices::dadodi, 5, {"obj_zuvivoafter_follow_111_0", "obj_zuvivoafter_follow_111_1"})})},
        noBox(),
        to(112)},
-      {112,
-       {[](Context&) {
-          GameState& g = global();
-          g.currentsong[0] = snd_init("creepychase.ogg");
-          g.currentsong[1] = mus_loop(g.currentsong[0]);
-        },
-        motion(self(), 18, 0), balloonAt(zared(), 20, -20)},
-       timer(113, 30)},
+      {112, {loopSong("creepychase.ogg"), motion(self(), 18, 0), balloonAt(zared(), 20, -20)}, timer(113, 30)},
       {114,
        {beat({lines(voices::zared, 9, {"obj_zuvivoafter_follow_114_0", "obj_zuvivoafter_follow_114_1"})})},
        noBox(),

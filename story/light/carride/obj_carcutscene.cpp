@@ -140,11 +140,8 @@ const scene::Scene& obj_carcutscene::ride() {
            })},
            timer(22, 45)},
           {23,
-           {does<Self>([](Self& s) {
-              s.game().world().with<obj_writer>([](obj_writer& w) { w.destroy(); });
-              s.dhaver = 0;
-            }),
-            fadeIntoNextRoom(engine::kWhite), gotoRoom("room_town_north")},
+           {removeWriters(), does<Self>([](Self& s) { s.dhaver = 0; }), fadeIntoNextRoom(engine::kWhite),
+            gotoRoom("room_town_north")},
            to(30)},
 
           // the north street
