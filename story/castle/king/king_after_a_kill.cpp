@@ -114,12 +114,11 @@ std::vector<scene::Step> obj_kingcutscene::afterAKill() {
   const Voice& d = voices::dadodi;
   const Voice& kg = voices::king;
   const Voice& kept = voices::kept;
-  const auto kingFrame = [theKing](double f) { return with(theKing, [f](engine::Instance& m) { m.image_index = f; }); };
   return {
       {192,
        {},
        noBox(),
-       {freeSongs(), show(theKing, "spr_kingr_fallasleep"), kingFrame(0), does<Self>([](Self& e) {
+       {freeSongs(), show(theKing, "spr_kingr_fallasleep"), frame(theKing, 0), does<Self>([](Self& e) {
           if (engine::Instance* m = e.find(e.king))
             if (obj_oflash* f = scr_oflash(*m)) f->flashcolor = kBlue;
           e.spadetimer = 0;
@@ -146,7 +145,7 @@ std::vector<scene::Step> obj_kingcutscene::afterAKill() {
        noBox(),
        to(195)},
       {195,
-       {kingFrame(1), shakeActor(theKing),
+       {frame(theKing, 1), shakeActor(theKing),
         with(theKing,
              [](engine::Instance& m) {
                m.setHspeed(-4);
@@ -155,7 +154,7 @@ std::vector<scene::Step> obj_kingcutscene::afterAKill() {
         beat({lines(kg, 1, {"obj_kingcutscene_195_0", "obj_kingcutscene_195_1"})})},
        noBox(),
        to(196)},
-      {196, {kingFrame(2), beat({lines(kSleepyKing, 8, {"obj_kingcutscene_196_0"})})}, noBox(), to(197)},
+      {196, {frame(theKing, 2), beat({lines(kSleepyKing, 8, {"obj_kingcutscene_196_0"})})}, noBox(), to(197)},
       {197,
        {show(theKing, "spr_kingr_asleep"), animate(theKing, 0.1),
         with(zared,
@@ -330,8 +329,7 @@ std::vector<scene::Step> obj_kingcutscene::afterAKill() {
       {296, {beat({lines(kept, 0, {"obj_kingcutscene_296_0", "obj_kingcutscene_296_1"})})}, noBox(), to(297)},
       {297, {beat({lines(z, 6, {"obj_kingcutscene_297_0", "obj_kingcutscene_297_1"})})}, noBox(), to(298)},
       {298,
-       {show(dava, "spr_davar_dark"), show(zared, "spr_zaredr_eye_dark"),
-        with(zared, [](engine::Instance& m) { m.image_index = 1; }),
+       {show(dava, "spr_davar_dark"), show(zared, "spr_zaredr_eye_dark"), frame(zared, 1),
         choose(firstTime, motion(zared, 6, 0), motion(zared, 0, 0))},
        timer(299, 4)},
       {300, {halt(zared)}, timer(301, 30)},

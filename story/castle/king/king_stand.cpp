@@ -231,7 +231,7 @@ std::vector<scene::Step> obj_kingcutscene::stand() {
          return true;
        }),
        timer(179, 30)},
-      {180, {with(theKing, [](engine::Instance& m) { m.image_index = 0; })}, timer(181, 20)},
+      {180, {frame(theKing, 0)}, timer(181, 20)},
       {182,
        {kingSays({lines(kg, 5, {"obj_kingcutscene_182_0", "obj_kingcutscene_182_1"})},
                  {lines(kg, 5, {"obj_kingcutscene_182m_0", "obj_kingcutscene_182m_1"})}),

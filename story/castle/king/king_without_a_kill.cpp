@@ -117,8 +117,7 @@ std::vector<scene::Step> obj_kingcutscene::withoutAKill() {
                m.x += 60;
                m.y -= 10;
              }),
-        show(zared, "spr_zaredl_eye_dark"), show(theKing, "spr_king_shock"),
-        with(theKing, [](engine::Instance& m) { m.image_index = 0; }), does<Self>([](Self& e) {
+        show(zared, "spr_zaredl_eye_dark"), show(theKing, "spr_king_shock"), frame(theKing, 0), does<Self>([](Self& e) {
           e.kingSiner = 0;
           auto* sh = e.game().world().create<obj_shake>(0, 0);
           sh->permashake = 1;
