@@ -67,7 +67,10 @@ Wait noBattle() {
 }
 Wait until(Test test) { return {std::move(test), {}, {}}; }
 
-engine::Instance* liveInstance(Context& c, engine::InstanceId id) { return c.self.game().world().find(id); }
+engine::Instance* liveInstance(Context& c, engine::InstanceId id) { return liveInstance(c.self, id); }
+engine::Instance* liveInstance(const engine::Instance& self, engine::InstanceId id) {
+  return self.game().world().find(id);
+}
 
 Actor self() {
   return [](Context& c) { return &c.self; };

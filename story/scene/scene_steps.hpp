@@ -35,6 +35,8 @@ Actor player();
 Actor follower(int index);
 // The live instance of an id, or null when it is gone.
 engine::Instance* liveInstance(Context& c, engine::InstanceId id);
+// The same for scene code of its own, through the scene object.
+engine::Instance* liveInstance(const engine::Instance& self, engine::InstanceId id);
 // The instance whose id the scene keeps in a field (a marker it made).
 template <class T>
 Actor held(engine::InstanceId T::*field) {

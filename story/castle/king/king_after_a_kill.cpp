@@ -54,7 +54,7 @@ scene::Wait hatUntil(double rtimer) {
 }  // namespace
 
 void obj_kingcutscene::sendKingBack() {
-  if (engine::Instance* m = find(king)) {
+  if (engine::Instance* m = scene::liveInstance(*this, king)) {
     m->setVspeed(-8);
     m->friction = 0.8;
     m->depth = kBehindEveryone;
@@ -65,7 +65,7 @@ void obj_kingcutscene::sendKingBack() {
 // The King darkens as he goes, from white towards black.
 void obj_kingcutscene::darkenKing() {
   blend += 0.02;
-  engine::Instance* m = find(king);
+  engine::Instance* m = scene::liveInstance(*this, king);
   if (!m) return;
   const auto level = static_cast<uint32_t>(std::clamp(std::lround(255 * (1 - blend)), 0L, 255L));
   m->image_blend = level | (level << 8) | (level << 16);
@@ -119,11 +119,11 @@ std::vector<scene::Step> obj_kingcutscene::afterAKill() {
        {},
        noBox(),
        {freeSongs(), show(theKing, "spr_kingr_fallasleep"), frame(theKing, 0), does<Self>([](Self& e) {
-          if (engine::Instance* m = e.find(e.king))
+          if (engine::Instance* m = scene::liveInstance(e, e.king))
             if (obj_oflash* f = scr_oflash(*m)) f->flashcolor = kBlue;
           e.spadetimer = 0;
           for (engine::InstanceId mid : e.spadechunkf)
-            if (engine::Instance* sp = e.find(mid)) sp->image_alpha = 1;
+            if (engine::Instance* sp = scene::liveInstance(e, mid)) sp->image_alpha = 1;
         }),
         sound("snd_sting")},
        to(193)},
@@ -133,11 +133,11 @@ std::vector<scene::Step> obj_kingcutscene::afterAKill() {
          Self& e = c.as<Self>();
          e.spadetimer += 1;
          for (engine::InstanceId mid : e.spadechunkf)
-           if (engine::Instance* sp = e.find(mid)) sp->image_alpha -= 0.1;
+           if (engine::Instance* sp = scene::liveInstance(e, mid)) sp->image_alpha -= 0.1;
        }),
        {does<Self>([](Self& e) {
          for (engine::InstanceId mid : e.spadechunkf)
-           if (engine::Instance* sp = e.find(mid)) sp->destroy();
+           if (engine::Instance* sp = scene::liveInstance(e, mid)) sp->destroy();
        })},
        to(194)},
       {194,
@@ -172,7 +172,7 @@ std::vector<scene::Step> obj_kingcutscene::afterAKill() {
       {205, {show(dava, "spr_davar_kneel"), beat({lines(z, 3, {"obj_kingcutscene_205_0"})})}, noBox(), to(206)},
       {206,
        {does<Self>([](Self& e) {
-         engine::Instance* zr = e.find(e.s);
+         engine::Instance* zr = scene::liveInstance(e, e.s);
          obj_marker* m = scr_dark_marker(e.game().room().view.x + 640, (zr ? zr->y : 0) + 10,
                                          e.game().sprites().get("spr_zirirul"));
          m->setHspeed(-6);
@@ -203,7 +203,7 @@ std::vector<scene::Step> obj_kingcutscene::afterAKill() {
       {215, {show(zared, "spr_zaredl_eye_dark")}, noBox(), to(216)},
       {216,
        {show(dava, "spr_daval_dark"), scene::destroy(dadodi), does<Self>([](Self& e) {
-          engine::Instance* dv = e.find(e.k);
+          engine::Instance* dv = scene::liveInstance(e, e.k);
           obj_marker* m =
               scr_dark_marker(e.game().room().view.x - 80, dv ? dv->y : 0, e.game().sprites().get("spr_dadodi_rt"));
           m->setHspeed(8);

@@ -26,7 +26,5 @@ scene::Action startWait();
 // Once the box that may still be open has closed, `action` (a talk), then
 // the end of its own box; the row starts with `startWait()` too.
 scene::Wait afterBox(scene::Action action);
-// The instance a handle names, or null when it is gone.
-engine::Instance* held(Self& s, engine::InstanceId id);
 
 }  // namespace korvanith::king_scene

@@ -80,8 +80,6 @@ void obj_kingcutscene::onDraw() {
   g.drawSpriteExt(g.sprites().find(kBackdrop), 0, kBackdropX, 0, 2, 2, 0, engine::kWhite, image_alpha);
 }
 
-engine::Instance* obj_kingcutscene::find(engine::InstanceId which) { return game().world().find(which); }
-
 // A spade of the King's, drawn at its own size and turned.
 engine::InstanceId obj_kingcutscene::spade(double px, double py, double angle, double alpha) {
   obj_marker* m = scr_marker(px, py, game().sprites().get("spr_spadebullet"));
