@@ -107,8 +107,7 @@ void obj_kingcutscene::revisitCast() {
 
 std::vector<scene::Step> obj_kingcutscene::afterAKill() {
   using namespace scene;
-  const Actor dava = scene::held(&Self::k), zared = scene::held(&Self::s), ziriru = scene::held(&Self::r);
-  const Actor dadodi = scene::held(&Self::l), theKing = scene::held(&Self::king);
+  using namespace king_scene::cast;
   const Voice& z = voices::zared;
   const Voice& zi = voices::ziriru;
   const Voice& d = voices::dadodi;
@@ -350,7 +349,7 @@ std::vector<scene::Step> obj_kingcutscene::afterAKill() {
 
 std::vector<scene::Step> obj_kingcutscene::revisit() {
   using namespace scene;
-  const Actor ziriru = scene::held(&Self::r);
+  using namespace king_scene::cast;
   return {
       {700,
        {},

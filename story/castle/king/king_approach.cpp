@@ -136,8 +136,7 @@ void obj_kingcutscene::kingBackInPlace() {
 
 std::vector<scene::Step> obj_kingcutscene::approach() {
   using namespace scene;
-  const Actor dava = scene::held(&Self::k), zared = scene::held(&Self::s), ziriru = scene::held(&Self::r);
-  const Actor dadodi = scene::held(&Self::l), theKing = scene::held(&Self::king);
+  using namespace king_scene::cast;
   const Voice& z = voices::zared;
   const Voice& zi = voices::ziriru;
   const Voice& d = voices::dadodi;

@@ -158,8 +158,8 @@ void obj_kingcutscene::followDava() {
 
 std::vector<scene::Step> obj_kingcutscene::betrayal() {
   using namespace scene;
-  const Actor dava = scene::held(&Self::k), zared = scene::held(&Self::s), ziriru = scene::held(&Self::r);
-  const Actor theKing = scene::held(&Self::king), thrown = scene::held(&Self::spadechunk2);
+  using namespace king_scene::cast;
+  const Actor thrown = scene::held(&Self::spadechunk2);
   const Voice& z = voices::zared;
   const Voice& zi = voices::ziriru;
   const Voice& kg = voices::king;

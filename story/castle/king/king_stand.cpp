@@ -103,7 +103,7 @@ void obj_kingcutscene::twoSpades() {
 
 std::vector<scene::Step> obj_kingcutscene::stand() {
   using namespace scene;
-  const Actor dava = scene::held(&Self::k), zared = scene::held(&Self::s), theKing = scene::held(&Self::king);
+  using namespace king_scene::cast;
   const Voice& z = voices::zared;
   const Voice& kg = voices::king;
   return {
