@@ -171,10 +171,7 @@ const Scene& obj_elevatorcontroller::scene() {
            timer(31, 60)},
           {32, {does(&Self::getUp)}, timer(33, 7)},
           {34,
-           {does<Self>([](Self& self) {
-              if (engine::Instance* m = self.game().world().find(self.r)) m->image_index = 0;
-            }),
-            show(ziriru(), "spr_zirirud"), animate(ziriru(), 0.2), motion(ziriru(), 0, kWalk)},
+           {frame(ziriru(), 0), show(ziriru(), "spr_zirirud"), animate(ziriru(), 0.2), motion(ziriru(), 0, kWalk)},
            until([](Context& c) {
              const engine::Instance* m = liveInstance(c, c.as<Self>().r);
              return !m || m->y >= 270;

@@ -73,7 +73,7 @@ const scene::Scene& obj_darkdoor::scenes() {
       // the approach
       {2, {halt(her), halt(him)}, timer(3, 30)},
       {4, {beat({lines(voices::zared, 0, {"obj_darkdoor_4_0", "obj_darkdoor_4_1"})})}, noBox(), to(5)},
-      {5, {sound("snd_clunk"), does<Self>([](Self& s) { s.image_index = kOpen; })}, timer(6, 60)},
+      {5, {sound("snd_clunk"), frame(self(), kOpen)}, timer(6, 60)},
       {7, {loopSong("creepydoor.ogg"), does<Self>([](Self& s) { s.open = 1; })}, timer(8, 60)},
       {9, {motion(her, 0, 0.5), animate(her, 0.1), motion(him, 0, 0.5), animate(him, 0.1)}, timer(10, 30)},
       {11, {halt(her), halt(him)}, timer(12, 30)},

@@ -92,16 +92,8 @@ const scene::Scene& obj_schoollobbycutscene::arrival() {
       {2, {does(&Self::cameraUp)}, timer(3, 83)},
       {4, {halt(her)}, timer(5, 40)},
       {6, {show(her, "spr_dorodo_hug"), halt(her)}, timer(7, 20)},
-      {8,
-       {removeWriters(), does<Self>([](Self& s) {
-          if (engine::Instance* d = s.game().world().find(s.dorodo)) d->image_index = 1;
-        })},
-       timer(9, 5)},
-      {10,
-       {does<Self>([](Self& s) {
-         if (engine::Instance* d = s.game().world().find(s.dorodo)) d->image_index = 2;
-       })},
-       timer(11, 55)},
+      {8, {removeWriters(), frame(her, 1)}, timer(9, 5)},
+      {10, {frame(her, 2)}, timer(11, 55)},
       {12, {removeWriters(), animate(her, -0.2)}, timer(13, 10)},
       {14, {show(her, "spr_dorodo_d"), halt(her), does(&Self::davaStepsOut)}, timer(15, 20)},
       {16,
@@ -123,9 +115,7 @@ const scene::Scene& obj_schoollobbycutscene::afterClass() {
   using Self = obj_schoollobbycutscene;
   const Actor her = held(&Self::zar);
   const Actor him = held(&Self::dava);
-  const Action fromFrame0 = does<Self>([](Self& s) {
-    if (engine::Instance* z = s.game().world().find(s.zar)) z->image_index = 0;
-  });
+  const Action fromFrame0 = frame(held(&Self::zar), 0);
   static const Scene kAfterClass{
       {
           {29,
