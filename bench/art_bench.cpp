@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "bench/folder_runs.hpp"
 #include "engine/assets/art/art_draw.hpp"
 #include "engine/assets/art/art_generator.hpp"
 #include "engine/assets/art/png_writer.hpp"
@@ -34,17 +35,8 @@ void BM_DrawAndEncodeEverySheet(benchmark::State& state) {
 BENCHMARK(BM_DrawAndEncodeEverySheet)->Unit(benchmark::kMillisecond);
 
 void BM_GenerateIntoAFolder(benchmark::State& state) {
-  const fs::path out = fs::temp_directory_path() / "korvanith-art-bench";
-  const bool fresh = state.range(0) == 1;
-  for (auto _ : state) {
-    if (fresh) {
-      state.PauseTiming();
-      fs::remove_all(out);
-      state.ResumeTiming();
-    }
-    benchmark::DoNotOptimize(engine::art::generateSheets(kManifest, out).written);
-  }
-  fs::remove_all(out);
+  bench_support::runIntoAFolder(state, "korvanith-art-bench",
+                                [](const fs::path& out) { return engine::art::generateSheets(kManifest, out); });
 }
 BENCHMARK(BM_GenerateIntoAFolder)->Arg(1)->Arg(0)->ArgNames({"fresh"})->Unit(benchmark::kMillisecond);
 

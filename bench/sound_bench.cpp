@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "bench/folder_runs.hpp"
 #include "engine/assets/sound/sound_generator.hpp"
 #include "tests/support/source_dir.hpp"
 
@@ -15,17 +16,8 @@ namespace fs = std::filesystem;
 const fs::path kManifest = fs::path(KORVANITH_DATA_DIR) / "data" / "sounds.json";
 
 void BM_MakeEverySoundIntoAFolder(benchmark::State& state) {
-  const fs::path out = fs::temp_directory_path() / "korvanith-sound-bench";
-  const bool fresh = state.range(0) == 1;
-  for (auto _ : state) {
-    if (fresh) {
-      state.PauseTiming();
-      fs::remove_all(out);
-      state.ResumeTiming();
-    }
-    benchmark::DoNotOptimize(engine::sound::generateSounds(kManifest, out).written);
-  }
-  fs::remove_all(out);
+  bench_support::runIntoAFolder(state, "korvanith-sound-bench",
+                                [](const fs::path& out) { return engine::sound::generateSounds(kManifest, out); });
 }
 BENCHMARK(BM_MakeEverySoundIntoAFolder)->Arg(1)->Arg(0)->ArgNames({"fresh"})->Unit(benchmark::kMillisecond);
 

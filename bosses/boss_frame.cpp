@@ -22,6 +22,7 @@
 #include "frame/input/input_queries.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -34,14 +35,13 @@ constexpr double kAttackAt = 12;
 constexpr double kBoxX = 320, kBoxY = 170;
 constexpr double kDodgeFrames = 15;
 constexpr double kDodgeFrame = 3;
-constexpr double kScale = 2;
 
 }  // namespace
 
 void obj_bossparent::onCreate() {
   talkmax = 90;
   mytarget = kWholeParty;
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
 }
 
@@ -72,11 +72,16 @@ void obj_bossparent::markOutcome() { global().flag[flags::kEnemyFateBase + slot(
 
 void obj_bossparent::openTalk(const std::string& line, double bx, double by, double kind, double style,
                               bool pickTarget) {
+  openTalk([&line] { return line; }, bx, by, kind, style, pickTarget);
+}
+
+void obj_bossparent::openTalk(const std::function<std::string()>& line, double bx, double by, double kind, double style,
+                              bool pickTarget) {
   GameState& g = global();
   if (pickTarget) scr_randomtarget(*this);
   if (!game().world().exists<obj_darkener>()) game().world().create<obj_darkener>(0, 0);
   g.typer = style;
-  g.msg[0] = line;
+  g.msg[0] = line();
   scr_enemyblcon(bx, by, kind);
   talked = 1;
   talktimer = 0;
@@ -162,6 +167,20 @@ void obj_bossparent::stepExitChain(const ExitChain& chain) {
   }
 }
 
+obj_bossparent::Drawn obj_bossparent::drawStates(engine::SpriteIndex hurtSprite, double hurtFrame, double idleDivisor) {
+  Drawn drawn = Drawn::Idle;
+  if (drawHurt(hurtSprite, hurtFrame)) {
+    drawn = Drawn::Hurt;
+  } else if (engine::req(state, enemystate::kDodge)) {
+    drawDodge();
+    drawn = Drawn::Dodge;
+  } else {
+    drawIdle(idlesprite, idleDivisor);
+  }
+  endHighlight();
+  return drawn;
+}
+
 bool obj_bossparent::drawHurt(engine::SpriteIndex sprite, double frame, double shakeFactor) {
   if (!engine::req(state, enemystate::kHurt)) return false;
   hurttimer -= 1;
@@ -184,9 +203,8 @@ bool obj_bossparent::drawHurt(engine::SpriteIndex sprite, double frame, double s
 void obj_bossparent::drawDodge() {
   dodgetimer += 1;
   if (engine::Graphics* gfx = game().graphics()) {
-    const double turn = kScale * std::cos(2 * std::numbers::pi * dodgetimer / kDodgeFrames);
-    gfx->drawSpriteExt(game().sprites().find("spr_dadodibike_l"), kDodgeFrame, x, y, turn, kScale, 0, image_blend,
-                       image_alpha);
+    const double turn = kDarkWorldScale * std::cos(2 * std::numbers::pi * dodgetimer / kDodgeFrames);
+    gfx->drawSpriteExt(dodgesprite, kDodgeFrame, x, y, turn, kDarkWorldScale, 0, image_blend, image_alpha);
   }
   if (dodgetimer >= kDodgeFrames) state = enemystate::kIdle;
 }
@@ -196,15 +214,21 @@ void obj_bossparent::drawFrame(engine::SpriteIndex sprite, double frame, double 
     gfx->drawSpriteExt(sprite, frame, atX, atY, image_xscale, image_yscale, image_angle, image_blend, image_alpha);
 }
 
-void obj_bossparent::drawHighlightOf(engine::SpriteIndex sprite, double frame, double atX, double atY) {
-  if (!engine::req(flash, 1)) return;
+bool obj_bossparent::highlightTurns() {
+  if (!engine::req(flash, 1)) return false;
   fsiner += 1;
+  return true;
+}
+
+bool obj_bossparent::drawHighlightOf(engine::SpriteIndex sprite, double frame, double atX, double atY) {
+  if (!highlightTurns()) return false;
   if (engine::Graphics* gfx = game().graphics()) {
     gfx->setFog(true, engine::kWhite);
     gfx->drawSpriteExt(sprite, frame, atX, atY, image_xscale, image_yscale, image_angle, engine::kWhite,
                        0.6 - 0.4 * std::cos(fsiner / 5));
     gfx->setFog(false, engine::kWhite);
   }
+  return true;
 }
 
 void obj_bossparent::drawIdle(engine::SpriteIndex sprite, double divisor) {

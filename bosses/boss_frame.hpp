@@ -16,6 +16,7 @@
 // kill, spare or pacify and leaves the battle's outcome `flag[50]` alone.
 // Only SPARE (2), PACIFY (3) and the automatic hero's kill (5) write over
 // it, in the very frame the boss leaves.
+#include <functional>
 #include <string>
 
 #include "battle/enemy_contract.hpp"
@@ -40,6 +41,7 @@ class obj_bossparent : public obj_monsterparent {
   double acttimer = 0;    // frames into an act of several steps
   double xx = 0, yy = 0;  // the view's corner during the act phase
   engine::SpriteIndex idlesprite = engine::kNoSprite;
+  engine::SpriteIndex dodgesprite = engine::kNoSprite;  // what flips in the dodge (a boss with `candodge` 1)
 
   // ---- set-up (user event 12)
   // The point where numbers and effects show on the boss: its place plus
@@ -54,6 +56,10 @@ class obj_bossparent : public obj_monsterparent {
   // not attack this turn), the darkener, the line in `style` in a bubble of
   // `kind` at (bx, by); `talked` 1.
   void openTalk(const std::string& line, double bx, double by, double kind = kLongBubble,
+                double style = kBossBubbleStyle, bool pickTarget = true);
+  // The same with the line asked for once the darkener is up and the style
+  // set (a line that plays its own sounds as it is chosen).
+  void openTalk(const std::function<std::string()>& line, double bx, double by, double kind = kLongBubble,
                 double style = kBossBubbleStyle, bool pickTarget = true);
   // The timed talk wait: confirm after `confirmAfter` frames ends it early;
   // at `talkmax` the soul and the box come and the bubble closes.
@@ -89,14 +95,25 @@ class obj_bossparent : public obj_monsterparent {
   void stepExitChain(const ExitChain& chain);
 
   // ---- Draw
+  // The Draw states in their order, then the highlight's end: hurt (the hurt
+  // sprite at `hurtFrame`), the dodge (only a boss that can dodge gets
+  // there), else idle (the idle sprite at `siner` / `idleDivisor`, and the white
+  // highlight). Gives the state drawn.
+  enum class Drawn { Hurt, Dodge, Idle };
+  Drawn drawStates(engine::SpriteIndex hurtSprite, double hurtFrame, double idleDivisor);
   // The hurt state: false once it is over (the idle state is drawn then).
   bool drawHurt(engine::SpriteIndex sprite, double frame, double shakeFactor = 1);
-  // The dodge flip of the bike, 15 frames.
+  // The dodge flip of `dodgesprite`, 15 frames.
   void drawDodge();
   // The idle state at frame `siner` / `divisor`, and the white highlight.
   void drawIdle(engine::SpriteIndex sprite, double divisor);
   void drawFrame(engine::SpriteIndex sprite, double frame, double atX, double atY);
-  void drawHighlightOf(engine::SpriteIndex sprite, double frame, double atX, double atY);
+  // The highlight's clock: while the controller highlights the boss its
+  // phase moves on a frame; false while it is not highlighted.
+  bool highlightTurns();
+  // The white highlight over that frame of the sprite, while highlighted;
+  // gives whether it is.
+  bool drawHighlightOf(engine::SpriteIndex sprite, double frame, double atX, double atY);
   // After the states: the highlight lasts while the controller renews it.
   void endHighlight();
 

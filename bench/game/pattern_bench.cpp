@@ -13,24 +13,13 @@
 // run, which compare across machines.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
-#include "app/boot.hpp"
-#include "battle/battle_codes.hpp"
-#include "battle/battle_state.hpp"
 #include "battle/patterns/obj_dbulletcontroller.hpp"
-#include "battle/soul/soul_objects.hpp"
 #include "battle/tables/encounter_table.hpp"
 #include "bench/game/bullet_frame_timing.hpp"
 #include "bench/game/weaving_battle.hpp"
-#include "engine/core/log.hpp"
-#include "engine/core/real.hpp"
 #include "engine/game.hpp"
-#include "engine/input/input.hpp"
-#include "engine/runner/runner.hpp"
-#include "frame/state/game_state.hpp"
-#include "tests/support/source_dir.hpp"
 
 namespace {
 
@@ -39,36 +28,17 @@ using namespace korvanith;
 constexpr double kHeaviestPattern = 26;
 
 using PatternBattle = bullet_bench::WeavingBattle;
-using bullet_bench::kConfirm;
 
 // Encounter 1 with one placeholder (the grid comes fastest against one
 // enemy), the party defending until the first bullet phase; its dispatcher
 // is given the heaviest pattern, and the blocks are let fill the screen.
 PatternBattle makePatternBattle(bool software) {
-  engine::setLogQuiet(true);
-  engine::RunOptions o;
-  o.headless = true;
-  o.dataDir = KORVANITH_DATA_DIR;
-  o.saveDir = (std::filesystem::temp_directory_path() / "korvanith-pattern-bench").string();
-  o.room = "room_battletest";
-  PatternBattle b{engine::makeGame(o, gameSetup(), software)};
+  PatternBattle b = bullet_bench::battleRoomGame("korvanith-pattern-bench", software);
   EncounterTable table = encounterTable();
   table.rows[1].slots = {EncounterSlot{"obj_placeholderenemy", 1, {500, 120}}};
   setEncounterTable(table);
-  b.game->start(b.game->roomOrder().find("room_battletest"));
+  bullet_bench::defendUntilTheFirstBulletPhase(b, 2000);
   engine::World& world = b.game->world();
-  bool pressed = false;
-  for (int f = 0; f < 2000 && !world.exists<obj_dbulletcontroller>(); ++f) {
-    const GameState& g = global();
-    const bool menus = engine::req(g.myfight, myfight::kMenus) && engine::req(g.mnfight, mnfight::kPartySide);
-    if (menus && !pressed)
-      global().bmenucoord[bmenu::kButtons][static_cast<std::size_t>(battle().charturn)] = button::kDefend;
-    b.game->input()->setKey(kConfirm, (menus || !world.exists<obj_heart>()) && !pressed);
-    pressed = !pressed;
-    global().inv = 2;
-    b.game->step();
-  }
-  b.game->input()->setKey(kConfirm, false);
   world.with<obj_dbulletcontroller>([](obj_dbulletcontroller& d) { d.type = kHeaviestPattern; });
   for (int f = 0; f < 300; ++f) b.step();
   return b;

@@ -9,24 +9,14 @@
 // software renderer, against the frame budget (bench/game/bullet_frame_timing.hpp).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
-#include "app/boot.hpp"
-#include "battle/battle_codes.hpp"
-#include "battle/battle_state.hpp"
 #include "battle/patterns/obj_dbulletcontroller.hpp"
-#include "battle/soul/soul_objects.hpp"
 #include "bench/game/bullet_frame_timing.hpp"
 #include "bench/game/weaving_battle.hpp"
 #include "bosses/virer/virer_boss.hpp"
-#include "engine/core/log.hpp"
-#include "engine/core/real.hpp"
 #include "engine/game.hpp"
-#include "engine/input/input.hpp"
-#include "engine/runner/runner.hpp"
 #include "frame/state/game_state.hpp"
-#include "tests/support/source_dir.hpp"
 
 namespace {
 
@@ -37,35 +27,15 @@ constexpr double kEveryPattern[] = {46, 48, 49, 50, 61, 62, 65, 68, 70, 71, 72, 
 constexpr int kFillUp = 300;  // frames for the screen to fill before measuring
 
 using VirerBattle = bullet_bench::WeavingBattle;
-using bullet_bench::kConfirm;
 
 // The party defends until the Virer's first bullet phase; then every
 // pattern runs beside its first attack.
 VirerBattle makeVirerBattle(bool software, bool reducedFlashing) {
-  engine::setLogQuiet(true);
-  engine::RunOptions o;
-  o.headless = true;
-  o.dataDir = KORVANITH_DATA_DIR;
-  o.saveDir = (std::filesystem::temp_directory_path() / "korvanith-virer-bench").string();
-  o.room = "room_battletest";
-  VirerBattle b{engine::makeGame(o, gameSetup(), software)};
+  VirerBattle b = bullet_bench::battleRoomGame("korvanith-virer-bench", software);
   global().encounterno = virer::kEncounter;
   global().flag[virer::kReducedFlashing] = reducedFlashing ? 1 : 0;
-  b.game->start(b.game->roomOrder().find("room_battletest"));
+  if (!bullet_bench::defendUntilTheFirstBulletPhase(b, 4000)) return b;
   engine::World& world = b.game->world();
-  bool pressed = false;
-  for (int f = 0; f < 4000 && !world.exists<obj_dbulletcontroller>(); ++f) {
-    const GameState& g = global();
-    const bool menus = engine::req(g.myfight, myfight::kMenus) && engine::req(g.mnfight, mnfight::kPartySide);
-    if (menus && !pressed)
-      global().bmenucoord[bmenu::kButtons][static_cast<std::size_t>(battle().charturn)] = button::kDefend;
-    b.game->input()->setKey(kConfirm, (menus || !world.exists<obj_heart>()) && !pressed);
-    pressed = !pressed;
-    global().inv = 2;
-    b.game->step();
-  }
-  b.game->input()->setKey(kConfirm, false);
-  if (!world.exists<obj_dbulletcontroller>()) return b;
   const obj_dbulletcontroller* first = world.first<obj_dbulletcontroller>();
   const double x = first->x, y = first->y, damage = first->damage;
   for (double type : kEveryPattern) {

@@ -623,13 +623,6 @@ void obj_checkers_enemy::defeatReaction() {
   setVspeed(kFlyOffY);
 }
 
-void obj_checkers_enemy::onDraw() {
-  if (drawHurt(idlesprite, 0)) {
-    endHighlight();
-    return;
-  }
-  drawIdle(idlesprite, kIdleDivisor);
-  endHighlight();
-}
+void obj_checkers_enemy::onDraw() { drawStates(idlesprite, 0, kIdleDivisor); }
 
 }  // namespace korvanith

@@ -13,6 +13,7 @@
 #include "engine/trace/trace.hpp"
 #include "frame/audio/sound_effects.hpp"
 #include "overworld/camera/obj_shake.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -20,7 +21,6 @@ ENGINE_REGISTER_OBJECT(obj_checkers_leap);
 
 namespace {
 
-constexpr double kScale = 2;
 constexpr double kGrazeAgain = 10;
 constexpr double kSoulCentre = 8;
 // Three hops and a harmless one home.
@@ -47,7 +47,7 @@ constexpr const char* kJump = "snd_toss";
 
 void obj_checkers_leap::onCreate() {
   sprite_index = game().sprites().find("spr_checkers_idle");
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   damage = 100;
   grazepoints = 6;

@@ -16,6 +16,7 @@
 #include "frame/input/input_queries.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -25,7 +26,6 @@ ENGINE_REGISTER_OBJECT(obj_ziriruthrown);
 
 namespace {
 
-constexpr double kScale = 2;
 constexpr double kCrownPoints = 35, kBodyPoints = 20;
 constexpr double kCrownPush = 10, kBodyPush = 8, kPushMost = 40, kSlideBack = 2;
 constexpr double kAngleTop = 30, kAngleBottom = -15;
@@ -47,7 +47,7 @@ void narrate(const std::string& line) {
 // ---- the targets
 
 void obj_throwtarget::onCreate() {
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0.2;
   startx = x;
   sprite_index = game().sprites().find("spr_checkers_crowntarget");
@@ -83,7 +83,7 @@ void obj_throwtarget::onStep() {
 
 void obj_throwziriru::onCreate() {
   sprite_index = game().sprites().find("spr_zared_holdziriru");
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   rx = x + 70;
   ry = y + 30;
@@ -150,7 +150,7 @@ void obj_throwziriru::onDraw() {
   if (!engine::req(angledraw, 1)) return;
   const engine::SpriteIndex arrow = game().sprites().find("spr_throwarrow");
   if (engine::req(throwready, 0)) {
-    gfx->drawSpriteExt(arrow, 0, rx, ry - 20, kScale, kScale, angle, engine::kWhite, 1);
+    gfx->drawSpriteExt(arrow, 0, rx, ry - 20, kDarkWorldScale, kDarkWorldScale, angle, engine::kWhite, 1);
     return;
   }
   gfx->setAlpha(throwalpha);
@@ -167,7 +167,7 @@ void obj_throwziriru::onDraw() {
     gfx->drawLine(ax, ay, bx, by, 2);
   }
   gfx->setAlpha(1);
-  gfx->drawSpriteExt(arrow, 0, rx, ry - 20, kScale, kScale, angle, kArrowRed, 1);
+  gfx->drawSpriteExt(arrow, 0, rx, ry - 20, kDarkWorldScale, kDarkWorldScale, angle, kArrowRed, 1);
 }
 
 // ---- Ziriru in flight
@@ -175,7 +175,7 @@ void obj_throwziriru::onDraw() {
 void obj_ziriruthrown::onCreate() {
   // Curled up in flight, turning about his middle.
   sprite_index = game().sprites().find("spr_ziriru_thrown");
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   xx = game().room().view.x;
   yy = game().room().view.y;

@@ -65,6 +65,17 @@ class obj_dadodibike : public obj_collidebullet {
   void finish();
 };
 
+// Dadodi on his bike, as both fights on it show him: the bike's pictures,
+// and a 0-damage hit flips the bike aside.
+void seatOnTheBike(obj_bossparent& boss);
+
+// The bike as a bullet, in both fights on it: its picture, still, at the
+// dark world's scale; a graze of it gives `grazepoints` and no time.
+void dressTheBike(obj_collidebullet& bike, double grazepoints);
+// The horn before the bike sets off: a blast and its noise at `timer` 5
+// and again at 10.
+void soundTheHorn(const engine::Instance& bike, double timer);
+
 // The damage of a bike's hit or spade on `target`: against Dava (party
 // slot 0) at half his HP or less, a third of his HP, rounded up.
 double bikeDamage(double damage, double target);

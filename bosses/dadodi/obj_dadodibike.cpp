@@ -15,6 +15,7 @@
 #include "frame/audio/sound_effects.hpp"
 #include "frame/scenes/scene_fields.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -22,7 +23,6 @@ ENGINE_REGISTER_OBJECT(obj_dadodibike);
 
 namespace {
 
-constexpr double kScale = 2;
 // The race.
 constexpr double kRaceSpeed = 14, kBounceSpeed = 12;
 constexpr double kRaceBase = 15, kRaceSpread = 25;
@@ -57,13 +57,26 @@ double bikeDamage(double damage, double target) {
   return damage;
 }
 
+void dressTheBike(obj_collidebullet& bike, double grazepoints) {
+  bike.sprite_index = bike.game().sprites().find("spr_dadodibike");
+  bike.image_xscale = bike.image_yscale = kDarkWorldScale;
+  bike.image_speed = 0;
+  bike.grazepoints = grazepoints;
+  bike.timepoints = 0;
+  bike.inv = 60;
+}
+
+void soundTheHorn(const engine::Instance& bike, double timer) {
+  if (!engine::req(timer, kHornA) && !engine::req(timer, kHornB)) return;
+  engine::Game& g = bike.game();
+  snd_play("snd_bike_horn");
+  auto* noise = g.world().create<obj_afterimage_grow>(bike.x + kNoiseX, bike.y + kNoiseY);
+  noise->sprite_index = g.sprites().find("spr_dadodinoise");
+  noise->image_xscale = noise->image_yscale = kDarkWorldScale;
+}
+
 void obj_dadodibike::onCreate() {
-  sprite_index = game().sprites().find("spr_dadodibike");
-  image_xscale = image_yscale = kScale;
-  image_speed = 0;
-  grazepoints = 10;
-  timepoints = 0;
-  inv = 60;
+  dressTheBike(*this, 10);
   maxr = kRaceBase + game().random().random(kRaceSpread);
   topy = game().room().view.y + kTopY;
   bottomy = game().room().view.y + kBottomY;
@@ -119,12 +132,7 @@ void obj_dadodibike::race() {
     }
   } else if (engine::req(racecon, 3)) {
     rtimer += 1;
-    if (engine::req(rtimer, kHornA) || engine::req(rtimer, kHornB)) {
-      snd_play("snd_bike_horn");
-      auto* noise = g.world().create<obj_afterimage_grow>(x + kNoiseX, y + kNoiseY);
-      noise->sprite_index = g.sprites().find("spr_dadodinoise");
-      noise->image_xscale = noise->image_yscale = kScale;
-    }
+    soundTheHorn(*this, rtimer);
     if (engine::req(rtimer, kLaunchAt)) {
       snd_play("snd_bike_launch");
       setHspeed(-kChargeSpeed);
@@ -160,7 +168,7 @@ void obj_dadodibike::fireSpade() {
                                                     y + engine::lengthdirY(kSpadeDistance, facing));
   if (!spade->alive()) return;  // no soul: the bullet has gone at once
   spade->sprite_index = g.sprites().find("spr_spadebullet");
-  spade->image_xscale = spade->image_yscale = kScale;
+  spade->image_xscale = spade->image_yscale = kDarkWorldScale;
   spade->depth = depth + 1;
   spade->target = target;
   spade->damage = bikeDamage(damage, target);
@@ -198,10 +206,10 @@ void obj_dadodibike::loop() {
     shrinktimer += 1;
     const double wave = std::sin(ltimer / 5);
     setHspeed(5 * std::sin(ltimer / 3));
-    image_yscale = shrinktimer >= 5 ? kScale - wave * 8 / shrinktimer : kScale - wave;
+    image_yscale = shrinktimer >= 5 ? kDarkWorldScale - wave * 8 / shrinktimer : kDarkWorldScale - wave;
     if (ltimer >= 8) ang += 4 * std::abs(wave);
     if (ltimer > 4 && std::abs(wave) <= 0.06) {
-      image_yscale = kScale;
+      image_yscale = kDarkWorldScale;
       setSpeed(0);
       setHspeed(-kLoopSetOff);
       lcon = 4;

@@ -39,12 +39,18 @@ void raisePlot() {
 
 }  // namespace
 
+void seatOnTheBike(obj_bossparent& boss) {
+  engine::Sprites& sprites = boss.game().sprites();
+  boss.candodge = 1;
+  boss.sprite_index = boss.idlesprite = sprites.find("spr_dadodibike");
+  boss.hurtsprite = sprites.find("spr_dadodibike_hurt");
+  boss.dodgesprite = sprites.find("spr_dadodibike_l");
+  boss.sparedsprite = boss.idlesprite;
+}
+
 void obj_dadodiboss::onCreate() {
   obj_bossparent::onCreate();
-  candodge = 1;
-  sprite_index = idlesprite = game().sprites().find("spr_dadodibike");
-  hurtsprite = game().sprites().find("spr_dadodibike_hurt");
-  sparedsprite = idlesprite;
+  seatOnTheBike(*this);
 }
 
 void obj_dadodiboss::walkFields(engine::GlobalsVisitor& v) {
@@ -222,18 +228,6 @@ void obj_dadodiboss::defeatReaction() {
   setVspeed(kFlyOffY);
 }
 
-void obj_dadodiboss::onDraw() {
-  if (drawHurt(hurtsprite, std::floor(hurttimer / 2))) {
-    endHighlight();
-    return;
-  }
-  if (engine::req(state, enemystate::kDodge)) {
-    drawDodge();
-    endHighlight();
-    return;
-  }
-  drawIdle(idlesprite, kIdleDivisor);
-  endHighlight();
-}
+void obj_dadodiboss::onDraw() { drawStates(hurtsprite, std::floor(hurttimer / 2), kIdleDivisor); }
 
 }  // namespace korvanith

@@ -174,8 +174,7 @@ void obj_dadodiboss2::theEnd() {
   blackcover = cover->id;
   actcon = kActHeld;
   acttimer = 0;
-  const engine::ObjectId sceneObject = engine::ObjectRegistry::get().find(kPrisonScene);
-  engine::Instance* scene = sceneObject == engine::kNoObject ? nullptr : g.world().first(sceneObject);
+  engine::Instance* scene = firstSceneInstance(kPrisonScene);
   if (scene) {
     setSceneField(kPrisonScene, "black", static_cast<double>(cover->id));
     if (SceneCounter* counter = sceneCounterOf(scene)) counter->con = kSceneHandOver;

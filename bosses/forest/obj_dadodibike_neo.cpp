@@ -3,11 +3,13 @@
 #include "battle/battle_state.hpp"
 #include "battle/display/effects.hpp"
 #include "battle/soul/soul_objects.hpp"
+#include "bosses/dadodi/dadodi_bosses.hpp"
 #include "bosses/forest/forest_duo.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/sound_effects.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -16,12 +18,10 @@ ENGINE_REGISTER_OBJECT(obj_axebullet);
 
 namespace {
 
-constexpr double kScale = 2;
 constexpr double kJumpX = -2, kJumpY = -7, kJumpGravity = 1;
 constexpr double kLandAt = 13, kRideAt = 16;
 constexpr double kSquashX = 0.1, kSquashY = 0.15;
-constexpr double kHornA = 5, kHornB = 10, kLeapAt = 30;
-constexpr double kNoiseX = -60, kNoiseY = -40;
+constexpr double kLeapAt = 30;
 constexpr double kLeapX = -10, kLeapY = -11, kLeapGravity = 0.5;
 constexpr double kAxeX = -40, kAxeY = -15;
 constexpr double kAxeSpeed = 16, kAxeSlowing = 0.3, kAxeGravity = 0.5, kAxeDrift = 2;
@@ -36,14 +36,7 @@ constexpr double kSpinEvery = 3, kSpinStep = 45, kGoneAt = 700;
 
 }  // namespace
 
-void obj_dadodibike_neo::onCreate() {
-  sprite_index = game().sprites().find("spr_dadodibike");
-  image_xscale = image_yscale = kScale;
-  image_speed = 0;
-  grazepoints = 4;
-  timepoints = 0;
-  inv = 60;
-}
+void obj_dadodibike_neo::onCreate() { dressTheBike(*this, 4); }
 
 void obj_dadodibike_neo::walkFields(engine::GlobalsVisitor& v) {
   obj_collidebullet::walkFields(v);
@@ -101,7 +94,7 @@ void obj_dadodibike_neo::onStep() {
     rider->sprite_index = g.sprites().find("spr_zaredl_dark");
     rider->image_index = 1;
     rider->image_speed = 0;
-    rider->image_xscale = rider->image_yscale = kScale;
+    rider->image_xscale = rider->image_yscale = kDarkWorldScale;
     rider->depth = depth - 1;
     rider->active = 1;
     rider->setHspeed(kJumpX);
@@ -135,12 +128,7 @@ void obj_dadodibike_neo::onStep() {
     }
   } else if (engine::req(racecon, 2)) {
     rtimer += 1;
-    if (engine::req(rtimer, kHornA) || engine::req(rtimer, kHornB)) {
-      snd_play("snd_bike_horn");
-      auto* noise = g.world().create<obj_afterimage_grow>(x + kNoiseX, y + kNoiseY);
-      noise->sprite_index = g.sprites().find("spr_dadodinoise");
-      noise->image_xscale = noise->image_yscale = kScale;
-    }
+    soundTheHorn(*this, rtimer);
     if (engine::req(rtimer, kLeapAt)) {
       s_attack = 1;
       snd_play("snd_bike_launch");
@@ -156,7 +144,7 @@ void obj_dadodibike_neo::onStep() {
       friction = 0;
       s_attack = 0;
       s_tracking = 0;
-      image_xscale = image_yscale = kScale;
+      image_xscale = image_yscale = kDarkWorldScale;
       x = vx + kBikeBackAt;
       y = ory;
       setHspeed(-kBikeBack);
@@ -209,7 +197,7 @@ void obj_dadodibike_neo::onStep() {
 void obj_axebullet::onCreate() {
   engine::Game& g = game();
   sprite_index = g.sprites().find("spr_axebullet");
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   setHspeed(kAxeStartX - g.random().random(kAxeSpreadX));
   setVspeed(kAxeStartY + g.random().random(kAxeSpreadY));

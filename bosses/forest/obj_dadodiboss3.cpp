@@ -43,10 +43,7 @@ obj_zaredenemy* zaredEnemy() { return engine::Game::current().world().first<obj_
 
 void obj_dadodiboss3::onCreate() {
   obj_bossparent::onCreate();
-  candodge = 1;
-  sprite_index = idlesprite = game().sprites().find("spr_dadodibike");
-  hurtsprite = game().sprites().find("spr_dadodibike_hurt");
-  sparedsprite = idlesprite;
+  seatOnTheBike(*this);
 }
 
 void obj_dadodiboss3::walkFields(engine::GlobalsVisitor& v) {
@@ -211,18 +208,6 @@ void obj_dadodiboss3::onStep() {
   stepExitChain({.speed = 0, .toEnd = 2, .nextTurnAfter = 4});
 }
 
-void obj_dadodiboss3::onDraw() {
-  if (drawHurt(hurtsprite, std::floor(hurttimer / 2))) {
-    endHighlight();
-    return;
-  }
-  if (engine::req(state, enemystate::kDodge)) {
-    drawDodge();
-    endHighlight();
-    return;
-  }
-  drawIdle(idlesprite, kIdleDivisor);
-  endHighlight();
-}
+void obj_dadodiboss3::onDraw() { drawStates(hurtsprite, std::floor(hurttimer / 2), kIdleDivisor); }
 
 }  // namespace korvanith

@@ -240,14 +240,7 @@ void obj_zaredenemy::onDraw() {
       return;
     }
   }
-  if (drawHurt(hurtsprite, 0)) {
-    thissprite = hurtsprite;
-    endHighlight();
-    return;
-  }
-  thissprite = idlesprite;
-  drawIdle(idlesprite, kIdleDivisor);
-  endHighlight();
+  thissprite = drawStates(hurtsprite, 0, kIdleDivisor) == Drawn::Hurt ? hurtsprite : idlesprite;
 }
 
 }  // namespace korvanith

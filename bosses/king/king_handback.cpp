@@ -6,14 +6,13 @@
 #include "engine/core/log.hpp"
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
-#include "engine/object/object_registry.hpp"
+#include "frame/scenes/scene_fields.hpp"
 
 namespace korvanith {
 
 bool handKingBackToScene(std::string_view scene, bool leftByHimself) {
   engine::Game& game = engine::Game::current();
-  const engine::ObjectId object = engine::ObjectRegistry::get().find(std::string(scene));
-  engine::Instance* sequence = object == engine::kNoObject ? nullptr : game.world().first(object);
+  engine::Instance* sequence = firstSceneInstance(scene);
   std::optional<double> held;
   if (sequence) held = engine::findField(*sequence, kKingMarkerField).value();
   engine::Instance* marker = held ? game.world().find(static_cast<engine::InstanceId>(*held)) : nullptr;

@@ -11,6 +11,7 @@
 #include "engine/gfx/graphics.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/sound_effects.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -20,7 +21,6 @@ ENGINE_REGISTER_OBJECT(obj_nonsolid_growtangle);
 
 namespace {
 
-constexpr double kScale = 2;
 constexpr double kTossSpeed = 0.5, kIdleSpeed = 0.334;
 constexpr double kThrowFrame = 3;
 constexpr double kChainFromX = -24, kChainFromY = 104;
@@ -36,7 +36,7 @@ constexpr double kSwayPhase = 0.5, kLinkWobble = 0.2;
 void obj_chainking::onCreate() {
   setKingBulletDefaults(*this);
   active = 0;
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   sprite_index = game().sprites().find("spr_chainking_toss");
   image_index = 0;
   image_speed = 0;

@@ -13,6 +13,7 @@
 #include "engine/object/instance_fields.hpp"
 #include "engine/trace/trace.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -21,7 +22,7 @@ ENGINE_REGISTER_OBJECT(obj_king_body);
 namespace {
 
 constexpr double kAtX = 470, kAtY = 70;
-constexpr double kScale = 2, kAnimSpeed = 0.334;
+constexpr double kAnimSpeed = 0.334;
 constexpr int kInOrder = 11;
 constexpr uint32_t kDarkGreen = 0x008000, kYellow = 0x00FFFF;
 
@@ -42,7 +43,7 @@ void obj_king_body::onCreate() {
   x = game().room().view.x + kAtX;
   y = game().room().view.y + kAtY;
   sprite_index = game().sprites().find("spr_chainking_idle");
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = kAnimSpeed;
 }
 

@@ -413,12 +413,7 @@ void obj_king_boss::onDraw() {
     destroy();
     return;
   }
-  if (drawHurt(hurtsprite, 0)) {
-    endHighlight();
-    return;
-  }
-  drawIdle(idlesprite, kIdleDivisor);
-  endHighlight();
+  drawStates(hurtsprite, 0, kIdleDivisor);
 }
 
 }  // namespace korvanith

@@ -275,13 +275,9 @@ void obj_virer::talkPhase() {
     becomeTired();
     dance(kWorn);
   }
-  if (!game().world().exists<obj_darkener>()) game().world().create<obj_darkener>(0, 0);
-  g.typer = kBossBubbleStyle;
   const TurnStep& step = virer::turnStepOf(jturn);
-  sayLine(step);
-  scr_enemyblcon(x + kBubbleX, y + kBubbleY, kLongBubble);
-  talked = 1;
-  talktimer = 0;
+  // Its target waits for the attack the line leads to.
+  openTalk([&] { return sayLine(step); }, x + kBubbleX, y + kBubbleY, kLongBubble, kBossBubbleStyle, false);
   chooseAttack(step);
   const Attack& a = virer::attackOf(jattack);
   if (a.wholeParty)
@@ -290,11 +286,10 @@ void obj_virer::talkPhase() {
     scr_randomtarget(*this);
 }
 
-void obj_virer::sayLine(const TurnStep& step) {
-  GameState& g = global();
+std::string obj_virer::sayLine(const TurnStep& step) {
   obj_virer_body* b = bodyObject();
   if (step.line > 0) {
-    g.msg[0] = talkLine(step.line);
+    std::string line = talkLine(step.line);
     if (step.chaosLaugh) snd_play(scr_zq_get_sound("snd_virer_chaos"));
     if (step.anythingVoice) snd_play(scr_zq_get_sound("snd_virer_anything"));
     if (b && step.metamorphosis) {
@@ -302,27 +297,27 @@ void obj_virer::sayLine(const TurnStep& step) {
       b->timer = 0;
     }
     if (b && step.worn) b->dancelv = kWorn;
-    return;
+    return line;
   }
   // A random line: four kinds, each as likely.
+  std::string line;
   switch (static_cast<int>(pick(4))) {
     case 0:
-      g.msg[0] =
-          pick(2) == 0 ? scr_zq_get_lang_string("obj_virer_random_0") : scr_zq_get_lang_string("obj_virer_random_1");
+      line = pick(2) == 0 ? scr_zq_get_lang_string("obj_virer_random_0") : scr_zq_get_lang_string("obj_virer_random_1");
       snd_play(scr_zq_get_sound("snd_virer_chaos"));
       break;
     case 1:
-      g.msg[0] = scr_zq_get_lang_string("obj_virer_random_2");
+      line = scr_zq_get_lang_string("obj_virer_random_2");
       snd_play(scr_zq_get_sound("snd_virer_anything"));
       break;
     case 2:
-      g.msg[0] =
-          pick(2) == 0 ? scr_zq_get_lang_string("obj_virer_random_3") : scr_zq_get_lang_string("obj_virer_random_4");
+      line = pick(2) == 0 ? scr_zq_get_lang_string("obj_virer_random_3") : scr_zq_get_lang_string("obj_virer_random_4");
       break;
     default:
-      g.msg[0] = scr_zq_get_lang_string("obj_virer_random_5");
+      line = scr_zq_get_lang_string("obj_virer_random_5");
       break;
   }
+  return line;
 }
 
 void obj_virer::chooseAttack(const TurnStep& step) {
@@ -593,18 +588,15 @@ void obj_virer::hurtReaction() {
   playLaugh();
 }
 
+// The highlight over the figure in its pose. In its shadows' dance the
+// figure shows no white, but the highlight's phase runs on all the same.
 void obj_virer::drawFlash() {
   obj_virer_body* b = bodyObject();
-  if (!engine::req(flash, 1) || !b) return;
-  fsiner += 1;
-  b->fsiner = fsiner;
-  if (b->dancelv > kWorn) return;
-  if (engine::Graphics* gfx = game().graphics()) {
-    gfx->setFog(true, engine::kWhite);
-    gfx->drawSpriteExt(b->poseSprite(), b->poseFrame(), b->offx() + b->flyx, b->offy() + b->fly, 2, 2, 0,
-                       engine::kWhite, 0.6 - 0.4 * std::cos(fsiner / 5));
-    gfx->setFog(false, engine::kWhite);
-  }
+  if (!b) return;
+  const bool highlighted =
+      b->dancelv > kWorn ? highlightTurns()
+                         : drawHighlightOf(b->poseSprite(), b->poseFrame(), b->offx() + b->flyx, b->offy() + b->fly);
+  if (highlighted) b->fsiner = fsiner;
 }
 
 void obj_virer::onDraw() {

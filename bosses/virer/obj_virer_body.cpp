@@ -11,6 +11,7 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/sound_effects.hpp"
 #include "frame/language/localization.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -18,7 +19,6 @@ ENGINE_REGISTER_OBJECT(obj_virer_body);
 
 namespace {
 
-constexpr double kScale = 2;
 constexpr double kIdle = 0, kRecoil = 1, kVanishing = 2, kReturning = 3, kHidden = 4, kMetamorphosis = 5;
 constexpr double kMain = 0, kDance = 1, kTiredPose = 2, kShadows = 3, kPortal = 4;
 constexpr double kSwingMost = 150;
@@ -34,7 +34,7 @@ void obj_virer_body::onCreate() {
   sprite_index = sprite("spr_virer_main");
   s_sprite = sprite("spr_virer_metamorphosis");
   image_speed = 0;
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
 }
 
 void obj_virer_body::walkFields(engine::GlobalsVisitor& v) {
@@ -100,12 +100,14 @@ void obj_virer_body::drawIdle() {
   }
   if (!gfx) return;
   if (engine::req(dancelv, kPortal)) {
-    gfx->drawSpriteExt(sprite("spr_virer_teleport"), 1, offx(), offy(), kScale, kScale, 0, engine::kWhite, 1);
+    gfx->drawSpriteExt(sprite("spr_virer_teleport"), 1, offx(), offy(), kDarkWorldScale, kDarkWorldScale, 0,
+                       engine::kWhite, 1);
     return;
   }
   double alpha = 1;
   if (engine::req(dancelv, kMain) && engine::req(fade, 1)) alpha = std::abs(std::sin(floatsiner / 13));
-  gfx->drawSpriteExt(poseSprite(), poseFrame(), offx() + flyx, offy() + fly, kScale, kScale, 0, engine::kWhite, alpha);
+  gfx->drawSpriteExt(poseSprite(), poseFrame(), offx() + flyx, offy() + fly, kDarkWorldScale, kDarkWorldScale, 0,
+                     engine::kWhite, alpha);
 }
 
 void obj_virer_body::drawShadows() {
@@ -127,7 +129,7 @@ void obj_virer_body::drawShadows() {
     }
     if (gfx && alpha > 0)
       gfx->drawSpriteExt(sprite("spr_virer_dance"), std::floor(dancesiner / 2 + di / 4), x + shadowx[i], y + shadowy[i],
-                         kScale, kScale, 0, engine::kWhite, alpha);
+                         kDarkWorldScale, kDarkWorldScale, 0, engine::kWhite, alpha);
   }
 }
 
@@ -146,10 +148,11 @@ void obj_virer_body::drawRecoil() {
   if (engine::Graphics* gfx = game().graphics()) {
     for (int k = 0; k < 5; ++k)
       gfx->drawSpriteExt(sprite("spr_virerchain"), head, offx() + sx * k / 6 - 2, offy() + 6 + (sy - 32) * k / 6 + fly,
-                         kScale, kScale, 0, engine::kWhite, 1);
-    gfx->drawSpriteExt(sprite("spr_virerbody"), 0, offx() - 42, offy() + fly - 2, kScale, kScale, 0, engine::kWhite, 1);
-    gfx->drawSpriteExt(sprite("spr_virerhead"), head, offx() + sx - 2, offy() + sy + fly - 14, kScale, kScale, 0,
+                         kDarkWorldScale, kDarkWorldScale, 0, engine::kWhite, 1);
+    gfx->drawSpriteExt(sprite("spr_virerbody"), 0, offx() - 42, offy() + fly - 2, kDarkWorldScale, kDarkWorldScale, 0,
                        engine::kWhite, 1);
+    gfx->drawSpriteExt(sprite("spr_virerhead"), head, offx() + sx - 2, offy() + sy + fly - 14, kDarkWorldScale,
+                       kDarkWorldScale, 0, engine::kWhite, 1);
   }
   maxdist -= 1;
   if (maxdist <= 0) {
@@ -166,7 +169,7 @@ void obj_virer_body::drawVanishing(double step) {
     sndcon = 1;
   }
   if (engine::Graphics* gfx = game().graphics())
-    gfx->drawSpriteExt(sprite("spr_virer_main"), 0, offx(), offy() + fly, size, kScale, 0, engine::kWhite, 1);
+    gfx->drawSpriteExt(sprite("spr_virer_main"), 0, offx(), offy() + fly, size, kDarkWorldScale, 0, engine::kWhite, 1);
   size += step;
   if (step < 0 && size <= 0) {
     fadeHeroes(0, 0);

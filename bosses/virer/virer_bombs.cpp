@@ -10,6 +10,7 @@
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/object/instance_fields.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -19,7 +20,7 @@ ENGINE_REGISTER_OBJECT(obj_heartbomb_blast);
 namespace {
 
 constexpr double kSpade = 0, kDiamond = 1, kHeart = 2;
-constexpr double kScale = 2, kFall = 10, kStartY = -80;
+constexpr double kFall = 10, kStartY = -80;
 constexpr double kTicksFrom = 10;
 constexpr double kBurstFrames = 40;
 constexpr double kViewW = 640, kViewH = 480;
@@ -43,7 +44,7 @@ obj_regularbullet* shot(const obj_bulletparent& from, const char* sprite, double
 void obj_suitbomb::onCreate() {
   active = 0;
   visible = false;
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   setVspeed(kFall);
   y = kStartY;

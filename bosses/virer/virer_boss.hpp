@@ -10,6 +10,7 @@
 // is hurt.
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "bosses/boss_frame.hpp"
 #include "frame/state/flags.hpp"
@@ -29,27 +30,48 @@ inline constexpr std::size_t kVirerOutcome = 241;
 inline constexpr double kVirerKilled = 6;
 inline constexpr std::size_t kVirerMet = 4;  // tempflag
 
+// The attacks, by `jattack`: each a pattern of the dispatcher's Virer range.
+namespace attack {
+inline constexpr int kSpadeFans = 0;           // portals that fire fans of spades
+inline constexpr int kSpadeRings = 1;          // slow rings of spades round the box
+inline constexpr int kHeartBombs = 2;          // bombs that burst into hearts
+inline constexpr int kScytheCross = 3;         // the cross of scythes
+inline constexpr int kCarouselRows = 4;        // three rows of seven horses
+inline constexpr int kClubBombs = 5;           // bombs that burst into clubs
+inline constexpr int kRisingDiamonds = 6;      // diamonds rising through the box
+inline constexpr int kMirroredRings = 7;       // rings from either side, the soul held at speed 5
+inline constexpr int kCarouselPairs = 8;       // horses by pairs, in one phase
+inline constexpr int kSpadeBombs = 9;          // bombs that burst into spades
+inline constexpr int kDarkClubVolleys = 10;    // dark clubs from the corners
+inline constexpr int kScytheCrossBlade = 11;   // the cross of scythes with its blade
+inline constexpr int kDiamondPortals = 12;     // portals that fire single diamonds
+inline constexpr int kMixedBombs = 13;         // bombs of every suit
+inline constexpr int kDiamondsFromBelow = 14;  // diamonds rising from under the soul
+inline constexpr int kFinale = 15;             // the scythes' finale, to the turn's end
+inline constexpr int kFromPool = -1;           // a turn's attack drawn from its pool
+}  // namespace attack
+inline constexpr int kAttacks = 16;
+
 // One row of the attack table: what launching `jattack` asks for.
 struct Attack {
-  double pattern;      // the dispatcher's type
-  bool wholeParty;     // scr_targetall, else a random member
-  double strength;     // damage = AT x strength
-  double grazepoints;  // 0: the pattern's bullets keep their own
-  double turnLength;
-  enum Body { kStays, kVanish, kMetamorphosis } body;
-  bool anythingVoice;
+  double pattern = 0;       // the dispatcher's type
+  bool wholeParty = false;  // scr_targetall, else a random member
+  double strength = 5;      // damage = AT x strength
+  double grazepoints = 0;   // 0: the pattern's bullets keep their own
+  double turnLength = 240;
+  enum Body { kStays, kVanish, kMetamorphosis } body = kStays;
+  bool anythingVoice = false;
 };
 const Attack& attackOf(double jattack);
-inline constexpr int kAttacks = 16;
 
 // One row of the turn script: the line by `jturn` and what follows it.
 struct TurnStep {
-  int line;  // 1 .. 16, or 0: a random line
-  bool chaosLaugh, anythingVoice, metamorphosis, worn;
-  int attack;  // -1: drawn from `pool`
-  std::array<int, 10> pool;
-  int poolSize;
-  double next;
+  int line = 0;  // 1 .. 16, or 0: a random line
+  bool chaosLaugh = false, anythingVoice = false, metamorphosis = false, worn = false;
+  int attack = attack::kFromPool;
+  std::array<int, 10> pool{};
+  int poolSize = 0;
+  double next = 0;
 };
 const TurnStep& turnStepOf(double jturn);
 
@@ -99,7 +121,8 @@ class obj_virer : public obj_bossparent {
  private:
   friend struct VirerTestAccess;  // the tests reach its steps one by one
   void talkPhase();
-  void sayLine(const virer::TurnStep& step);
+  // The turn's line, with the sounds and the pose it brings.
+  std::string sayLine(const virer::TurnStep& step);
   void chooseAttack(const virer::TurnStep& step);
   void launch();
   void panelLine();

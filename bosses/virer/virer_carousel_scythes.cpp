@@ -16,6 +16,7 @@
 #include "frame/audio/sound_effects.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/camera/obj_shake.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -26,7 +27,6 @@ ENGINE_REGISTER_OBJECT(obj_bigscythe);
 
 namespace {
 
-constexpr double kScale = 2;
 constexpr double kFarSideDepth = 21, kNearSideDepth = 0;
 constexpr uint32_t kFarGrey = 0x808080;
 constexpr double kCrossArm = 150;
@@ -60,7 +60,7 @@ void obj_carouselbullet::onCreate() {
   timepoints = 10;
   active = 0;
   image_alpha = 0;
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   sprite_index = game().sprites().find("spr_carouselhorse");
 }
@@ -114,7 +114,7 @@ void obj_centerscythe::onCreate() {
   timepoints = 2;
   active = 0;
   image_alpha = 0;
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   sprite_index = game().sprites().find("spr_virer_scythebody");
   boxCentre(centerx, centery, 320, 120);
@@ -221,7 +221,7 @@ void obj_centerscythe::swingBlade() {
     auto* made = world.create<obj_collidebullet>(centerx + 150 * scythesidex, centery + 60 * scythesidex);
     made->sprite_index = game().sprites().find("spr_virer_scythebody");
     made->mask_index = game().sprites().find("spr_virer_scythebody_mask");
-    made->image_xscale = made->image_yscale = kScale;
+    made->image_xscale = made->image_yscale = kDarkWorldScale;
     made->image_alpha = 0;
     made->image_blend = kRed;
     made->active = 1;
@@ -258,7 +258,7 @@ void obj_bigscythe::onCreate() {
   timepoints = 10;
   active = 1;
   image_alpha = 0;
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   sprite_index = game().sprites().find("spr_virerscythe_big");
   boxCentre(centrex, centrey, x, y);
@@ -301,8 +301,8 @@ void obj_bigscythe::onDraw() {
   engine::Graphics* gfx = game().graphics();
   if (!gfx) return;
   const double glow = 1.2 - image_alpha + std::sin(siner / 10) / 2.5;
-  gfx->drawSpriteExt(game().sprites().find("spr_virerscythe_big"), 0, x, y, kScale, kScale, image_angle, image_blend,
-                     glow);
+  gfx->drawSpriteExt(game().sprites().find("spr_virerscythe_big"), 0, x, y, kDarkWorldScale, kDarkWorldScale,
+                     image_angle, image_blend, glow);
   drawSelf();
   gfx->setColour(kRed);
   gfx->drawRectangle(x - 1, y - 1, x + 1, y + 1, false);
@@ -316,7 +316,7 @@ void obj_laserscythe::onCreate() {
   grazepoints = 15;
   timepoints = 0;
   active = 1;
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   image_angle = patterns::random(360);
   sprite_index = game().sprites().find("spr_virer_scythebody");
@@ -354,7 +354,7 @@ void obj_laserscythe::onStep() {
       sprite_index = mask_index = game().sprites().find("spr_tallpx");
       image_angle = 0;
       image_xscale = 0;
-      image_yscale = kScale;
+      image_yscale = kDarkWorldScale;
       grazed = 0;
       y = 0;
       depth += 1;

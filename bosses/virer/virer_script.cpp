@@ -12,61 +12,79 @@ namespace korvanith::virer {
 namespace {
 
 using B = Attack::Body;
+using namespace attack;
 
-// jattack: pattern, whole party, AT x, graze points, turn, body, voice.
-constexpr Attack kAttackTable[kAttacks] = {
-    {70, false, 5, 2, 240, B::kVanish, false}, {65, false, 5, 3, 240, B::kStays, false},
-    {49, true, 4, 3, 240, B::kVanish, false},  {75, false, 6, 3, 240, B::kMetamorphosis, false},
-    {62, false, 5, 2, 240, B::kStays, true},   {50, true, 4, 3, 300, B::kVanish, false},
-    {73, false, 5, 0, 240, B::kStays, false},  {68, false, 5, 2, 240, B::kStays, false},
-    {61, false, 5, 3, 240, B::kStays, true},   {48, true, 4, 4, 270, B::kVanish, false},
-    {72, false, 5, 0, 240, B::kStays, false},  {76, false, 6, 3, 240, B::kMetamorphosis, false},
-    {71, false, 5, 2, 240, B::kVanish, false}, {46, true, 4, 4, 330, B::kVanish, false},
-    {74, false, 4, 0, 240, B::kStays, false},  {77, true, 4, 0, 1500, B::kMetamorphosis, false},
-};
+constexpr std::array<Attack, kAttacks> kAttackTable = [] {
+  std::array<Attack, kAttacks> t{};
+  t[kSpadeFans] = {.pattern = 70, .grazepoints = 2, .body = B::kVanish};
+  t[kSpadeRings] = {.pattern = 65, .grazepoints = 3};
+  t[kHeartBombs] = {.pattern = 49, .wholeParty = true, .strength = 4, .grazepoints = 3, .body = B::kVanish};
+  t[kScytheCross] = {.pattern = 75, .strength = 6, .grazepoints = 3, .body = B::kMetamorphosis};
+  t[kCarouselRows] = {.pattern = 62, .grazepoints = 2, .anythingVoice = true};
+  t[kClubBombs] = {
+      .pattern = 50, .wholeParty = true, .strength = 4, .grazepoints = 3, .turnLength = 300, .body = B::kVanish};
+  t[kRisingDiamonds] = {.pattern = 73};
+  t[kMirroredRings] = {.pattern = 68, .grazepoints = 2};
+  t[kCarouselPairs] = {.pattern = 61, .grazepoints = 3, .anythingVoice = true};
+  t[kSpadeBombs] = {
+      .pattern = 48, .wholeParty = true, .strength = 4, .grazepoints = 4, .turnLength = 270, .body = B::kVanish};
+  t[kDarkClubVolleys] = {.pattern = 72};
+  t[kScytheCrossBlade] = {.pattern = 76, .strength = 6, .grazepoints = 3, .body = B::kMetamorphosis};
+  t[kDiamondPortals] = {.pattern = 71, .grazepoints = 2, .body = B::kVanish};
+  t[kMixedBombs] = {
+      .pattern = 46, .wholeParty = true, .strength = 4, .grazepoints = 4, .turnLength = 330, .body = B::kVanish};
+  t[kDiamondsFromBelow] = {.pattern = 74, .strength = 4};
+  t[kFinale] = {.pattern = 77, .wholeParty = true, .strength = 4, .turnLength = 1500, .body = B::kMetamorphosis};
+  return t;
+}();
+static_assert(std::ranges::none_of(kAttackTable, [](const Attack& a) { return a.pattern == 0; }),
+              "every attack has its pattern");
 
-constexpr std::array<int, 10> kNone{};
-// jturn: line, laugh, voice, metamorphosis, worn, attack, pool, pool size, next.
+// By `jturn`: four phases, each of set turns and then a turn drawn from the
+// phase's attacks until the Virer's HP or the party's Hypnosis moves it on.
 const TurnStep kTurnScript[] = {
-    {1, true, false, false, false, 0, kNone, 0, 1},
-    {2, false, false, false, false, 1, kNone, 0, 2},
-    {3, false, false, false, false, 2, kNone, 0, 3},
-    {4, false, false, true, false, 3, kNone, 0, 4},
-    {0, false, false, false, false, -1, {0, 1, 2, 3}, 4, 4},
-    {5, false, false, false, false, 4, kNone, 0, 6},
-    {6, false, false, false, false, 5, kNone, 0, 7},
-    {7, false, true, false, false, 6, kNone, 0, 8},
-    {8, false, false, false, false, 7, kNone, 0, 9},
-    {0, false, false, false, false, -1, {4, 5, 6, 7}, 4, 9},
-    {9, false, false, false, false, 8, kNone, 0, 11},
-    {10, false, false, false, false, 9, kNone, 0, 12},
-    {11, false, false, false, false, 10, kNone, 0, 13},
-    {12, false, false, true, false, 11, kNone, 0, 14},
-    {0, false, false, false, false, -1, {8, 9, 10, 11}, 4, 14},
-    {13, false, false, false, false, 12, kNone, 0, 16},
-    {14, false, false, false, false, 13, kNone, 0, 17},
-    {15, false, false, false, true, 14, kNone, 0, 18},
-    {16, false, false, true, false, 15, kNone, 0, 19},
-    // The last phase: the spade bombs' mix comes three times as often.
-    {0, false, false, false, false, -1, {0, 4, 7, 8, 10, 11, 12, 13, 13, 13}, 10, 19},
+    {.line = 1, .chaosLaugh = true, .attack = kSpadeFans, .next = 1},
+    {.line = 2, .attack = kSpadeRings, .next = 2},
+    {.line = 3, .attack = kHeartBombs, .next = 3},
+    {.line = 4, .metamorphosis = true, .attack = kScytheCross, .next = 4},
+    {.pool = {kSpadeFans, kSpadeRings, kHeartBombs, kScytheCross}, .poolSize = 4, .next = 4},
+    {.line = 5, .attack = kCarouselRows, .next = 6},
+    {.line = 6, .attack = kClubBombs, .next = 7},
+    {.line = 7, .anythingVoice = true, .attack = kRisingDiamonds, .next = 8},
+    {.line = 8, .attack = kMirroredRings, .next = 9},
+    {.pool = {kCarouselRows, kClubBombs, kRisingDiamonds, kMirroredRings}, .poolSize = 4, .next = 9},
+    {.line = 9, .attack = kCarouselPairs, .next = 11},
+    {.line = 10, .attack = kSpadeBombs, .next = 12},
+    {.line = 11, .attack = kDarkClubVolleys, .next = 13},
+    {.line = 12, .metamorphosis = true, .attack = kScytheCrossBlade, .next = 14},
+    {.pool = {kCarouselPairs, kSpadeBombs, kDarkClubVolleys, kScytheCrossBlade}, .poolSize = 4, .next = 14},
+    {.line = 13, .attack = kDiamondPortals, .next = 16},
+    {.line = 14, .attack = kMixedBombs, .next = 17},
+    {.line = 15, .worn = true, .attack = kDiamondsFromBelow, .next = 18},
+    {.line = 16, .metamorphosis = true, .attack = kFinale, .next = 19},
+    // The last phase: the mixed bombs come three times as often.
+    {.pool = {kSpadeFans, kCarouselRows, kMirroredRings, kCarouselPairs, kDarkClubVolleys, kScytheCrossBlade,
+              kDiamondPortals, kMixedBombs, kMixedBombs, kMixedBombs},
+     .poolSize = 10,
+     .next = 19},
 };
 constexpr int kTurnSteps = static_cast<int>(std::size(kTurnScript));
 
-template <typename T, int N>
-const T& rowOf(const T (&rows)[N], double at, const char* what) {
+template <typename T>
+const T& rowOf(const T* rows, int count, double at, const char* what) {
   int i = static_cast<int>(std::floor(at));
-  if (i < 0 || i >= N) {
+  if (i < 0 || i >= count) {
     engine::logOnce(std::string("virer-row-") + what,
                     std::string("virer: ") + what + " out of its table; the nearest row is used");
-    i = std::clamp(i, 0, N - 1);
+    i = std::clamp(i, 0, count - 1);
   }
   return rows[i];
 }
 
 }  // namespace
 
-const Attack& attackOf(double jattack) { return rowOf(kAttackTable, jattack, "jattack"); }
-const TurnStep& turnStepOf(double jturn) { return rowOf<TurnStep, kTurnSteps>(kTurnScript, jturn, "jturn"); }
+const Attack& attackOf(double jattack) { return rowOf(kAttackTable.data(), kAttacks, jattack, "jattack"); }
+const TurnStep& turnStepOf(double jturn) { return rowOf(kTurnScript, kTurnSteps, jturn, "jturn"); }
 
 void rotateHeroHp(double s1, double s2) {
   GameState& g = global();

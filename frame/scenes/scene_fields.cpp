@@ -39,6 +39,11 @@ bool sceneExists(std::string_view object) {
   return id != engine::kNoObject && engine::Game::current().world().exists(id);
 }
 
+engine::Instance* firstSceneInstance(std::string_view object) {
+  const engine::ObjectId id = engine::ObjectRegistry::get().find(std::string(object));
+  return id == engine::kNoObject ? nullptr : engine::Game::current().world().first(id);
+}
+
 void setSceneField(std::string_view object, std::string_view field, double value) {
   const std::string what = std::string(field) + " = " + numberText(value);
   const engine::ObjectId id = sceneObject(object, what);

@@ -13,6 +13,9 @@ namespace korvanith {
 // True when an instance of `object` is in the room; false also when this
 // build has no such object.
 bool sceneExists(std::string_view object);
+// The first instance of `object` in the room; null when there is none, or
+// when this build has no such object.
+engine::Instance* firstSceneInstance(std::string_view object);
 // The field `field` of every instance of `object`, found by name at run
 // time. An object that this build does not have, or that has no such field,
 // is logged once; the write is then lost, as it would be with no instance

@@ -9,13 +9,14 @@
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/object/instance_fields.hpp"
-#include "frame/state/game_state.hpp"
 #include "frame/input/input_queries.hpp"
 #include "frame/language/localization.hpp"
+#include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
 #include "overworld/doors/doors.hpp"
 #include "overworld/field_kinds.hpp"
 #include "overworld/field_menus.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/player_arrival.hpp"
 #include "overworld/player/player_camera.hpp"
 #include "overworld/player/player_motion.hpp"
@@ -82,7 +83,7 @@ void obj_mainchara::onCreate() {
   darkmode = g.darkzone;
   if (on(darkmode)) {
     stepping = 1;
-    image_xscale = image_yscale = 2;
+    image_xscale = image_yscale = kDarkWorldScale;
     bwspeed = 4;
   } else {
     bwspeed = 3;

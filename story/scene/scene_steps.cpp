@@ -67,7 +67,10 @@ Wait noBattle() {
 }
 Wait until(Test test) { return {std::move(test), {}, {}}; }
 
-engine::Instance* liveInstance(Context& c, engine::InstanceId id) { return c.self.game().world().find(id); }
+engine::Instance* liveInstance(Context& c, engine::InstanceId id) { return liveInstance(c.self, id); }
+engine::Instance* liveInstance(const engine::Instance& self, engine::InstanceId id) {
+  return self.game().world().find(id);
+}
 
 Actor self() {
   return [](Context& c) { return &c.self; };
@@ -209,12 +212,21 @@ Action tempSave() {
 Action stopSound(std::string name) {
   return [name](Context&) { snd_stop(name); };
 }
+void loopSongNow(const std::string& file) {
+  GameState& g = global();
+  g.currentsong[0] = snd_init(file);
+  g.currentsong[1] = mus_loop(g.currentsong[0]);
+}
+void loopSongNow(const std::string& file, double volume, double pitch) {
+  GameState& g = global();
+  g.currentsong[0] = snd_init(file);
+  g.currentsong[1] = mus_loop_ext(g.currentsong[0], volume, pitch);
+}
 Action song(std::string file, double volume, double pitch) {
-  return [file, volume, pitch](Context&) {
-    GameState& g = global();
-    g.currentsong[0] = snd_init(file);
-    g.currentsong[1] = mus_loop_ext(g.currentsong[0], volume, pitch);
-  };
+  return [file, volume, pitch](Context&) { loopSongNow(file, volume, pitch); };
+}
+Action loopSong(std::string file) {
+  return [file](Context&) { loopSongNow(file); };
 }
 Action freeSongs() {
   return [](Context&) { snd_free_all(); };
@@ -298,6 +310,9 @@ Action closeBoxNow() {
     w.with<obj_writer>([](obj_writer& t) { t.destroy(); });
   };
 }
+Action removeWriters() {
+  return [](Context& c) { c.self.game().world().with<obj_writer>([](obj_writer& t) { t.destroy(); }); };
+}
 
 namespace {
 
@@ -332,14 +347,24 @@ Action keepRoom(bool keep) {
   return [keep](Context& c) { c.self.game().setRoomPersistent(keep); };
 }
 
+namespace {
+
+// What every battle a scene starts shares: its kind, the battle song or the
+// area song going on, and the player held.
+void battleStart(const Battle& b) {
+  GameState& g = global();
+  g.specialbattle = b.special;
+  g.flag[flags::kBattleSong] = b.ownSong ? 1 : 0;
+  if (b.ownSong && !b.song.empty()) g.batmusic[0] = snd_init(b.song);
+  g.interact = 1;
+}
+
+}  // namespace
+
 Action battle(Battle b) {
   return [b](Context& c) {
-    GameState& g = global();
-    g.encounterno = b.encounter;
-    g.specialbattle = b.special;
-    g.flag[flags::kBattleSong] = b.ownSong ? 1 : 0;
-    if (b.ownSong && !b.song.empty()) g.batmusic[0] = snd_init(b.song);
-    g.interact = 1;
+    global().encounterno = b.encounter;
+    battleStart(b);
     engine::World& w = c.self.game().world();
     w.create<obj_battleback>(0, 0);
     w.create<obj_encounterbasic>(0, 0);
@@ -355,11 +380,7 @@ Action encounterSetup(double encounter) {
 
 Action battleHere(Battle b) {
   return [b](Context& c) {
-    GameState& g = global();
-    g.specialbattle = b.special;
-    g.flag[flags::kBattleSong] = b.ownSong ? 1 : 0;
-    if (b.ownSong && !b.song.empty()) g.batmusic[0] = snd_init(b.song);
-    g.interact = 1;
+    battleStart(b);
     c.self.game().world().create<obj_battlecontroller>(0, 0);
   };
 }

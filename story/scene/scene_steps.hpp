@@ -35,6 +35,8 @@ Actor player();
 Actor follower(int index);
 // The live instance of an id, or null when it is gone.
 engine::Instance* liveInstance(Context& c, engine::InstanceId id);
+// The same for scene code of its own, through the scene object.
+engine::Instance* liveInstance(const engine::Instance& self, engine::InstanceId id);
 // The instance whose id the scene keeps in a field (a marker it made).
 template <class T>
 Actor held(engine::InstanceId T::*field) {
@@ -127,6 +129,12 @@ Action sound(std::string name);
 Action tempSave();
 Action stopSound(std::string name);
 Action song(std::string file, double volume = 1, double pitch = 1);
+// A song opened into `currentsong[0]` and looped at its own level into
+// `currentsong[1]`.
+Action loopSong(std::string file);
+// What `loopSong` and `song` do, for scene code that starts a song itself.
+void loopSongNow(const std::string& file);
+void loopSongNow(const std::string& file, double volume, double pitch);
 // Every music stream freed (the area song and any other), effects go on.
 Action freeSongs();
 // A song opened into `currentsong[0]` and played once into `currentsong[1]`
@@ -175,6 +183,8 @@ Action balloonAt(Actor actor, double dx, double dy);
 // The box shown and its writer removed at once, whether or not the page
 // has finished (a fanfare page cut off by the scene).
 Action closeBoxNow();
+// Every writer removed (the scene's free-standing texts); a box stays.
+Action removeWriters();
 // The followers stood in by markers kept in the scene's `s` and `r`
 // (a scene that does this derives from CaterpillarMarkers), and given back
 // on them; every stored facing of the followers turned to `facing`.

@@ -4,19 +4,12 @@
 // folder. Files of entries that have left the manifest are removed; other
 // files are left alone.
 #include <filesystem>
-#include <string>
-#include <vector>
+
+#include "engine/assets/generate_result.hpp"
 
 namespace engine::sound {
 
-struct SoundGenerateResult {
-  int written = 0;    // files whose bytes changed (or were new)
-  int unchanged = 0;  // files already there with the same bytes
-  int removed = 0;
-  std::vector<std::string> warnings;  // manifest problems: a file is still made where it can be
-  std::vector<std::string> errors;    // what could not be read, made or written
-  bool ok() const { return errors.empty(); }
-};
+using SoundGenerateResult = assets::GenerateResult;
 
 SoundGenerateResult generateSounds(const std::filesystem::path& manifest, const std::filesystem::path& outDir);
 

@@ -6,6 +6,7 @@
 #include "battle/tables/encounter_table.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/music_streams.hpp"
 #include "frame/audio/sound_effects.hpp"
@@ -15,6 +16,7 @@
 #include "overworld/doors/obj_move_to_point.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "rooms/characters/room_characters.hpp"
 #include "story/castle/durer/obj_durer_appear.hpp"
@@ -35,7 +37,6 @@ constexpr double kDurerDx = 420, kDurerDy = 160, kCheckersDx = 380, kCheckersDy 
 constexpr double kDurerStrolls = 7, kDurerLeaves = 10, kDurerWalksBack = -12, kDurerDashes = 24;
 constexpr double kDurerReturnsFrom = 660;
 constexpr double kCheckersImpactFrame = 4, kToTheBattlePlace = 20;
-constexpr double kFacingDown = 0, kFacingRight = 1;
 const scene::Box kBottom{1};
 const scene::Voice kVoiceOnly{0, 42, nullptr, false};  // a voice from the dark, no box
 
@@ -213,7 +214,7 @@ void obj_durer_checker_event::checkersShown() {
     s.smspeed[i] = 10;
     s.smtype[i] = 3;
     s.smsprite[i] = g.sprites().get(sprites[i]);
-    s.smcolor[i] = 0xFFFFFF;
+    s.smcolor[i] = engine::kWhite;
   }
   s.smstring[0] = scr_zq_get_lang_string("obj_durer_checker_event_caption_0");
   s.smstring[1] = scr_zq_get_lang_string("obj_durer_checker_event_caption_1");

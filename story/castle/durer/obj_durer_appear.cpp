@@ -4,23 +4,23 @@
 
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/object/instance_fields.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 namespace {
 
-constexpr double kScale = 2;
 constexpr double kBeamTop = -200;
 constexpr double kGrowUntil = 15, kWidest = 50, kNarrowFrom = 36;
 constexpr double kFigureFrom = 15, kSink = 32, kFrames = 8, kFigureRate = 0.334;
-constexpr uint32_t kWhite = 0xFFFFFF;
 
 }  // namespace
 
 void obj_durer_appear::onCreate() {
   sprite_index = game().sprites().get("spr_durer_appear");
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
 }
 
@@ -30,7 +30,7 @@ void obj_durer_appear::onDraw() {
   timer += 1;
   xc = x + spriteWidth() / 2;
   if (engine::Graphics* gfx = g.graphics(); gfx && rect_width > 1) {
-    gfx->setColour(kWhite);
+    gfx->setColour(engine::kWhite);
     for (int i = 3; i >= 1; --i) {
       const double half = rect_width * (1 + i / 4.0);
       gfx->setAlpha(std::min(1.0, (1.25 - i / 4.0) * rect_width / kWidest));
@@ -42,10 +42,12 @@ void obj_durer_appear::onDraw() {
   if (timer >= kFigureFrom) {
     const double fy = y - kSink + 4 * r_index;
     if (engine::req(type, kDurer)) {
-      g.drawSpriteExt(sprite_index, r_index, x, fy, kScale, kScale, 0, kWhite, 1);
+      g.drawSpriteExt(sprite_index, r_index, x, fy, kDarkWorldScale, kDarkWorldScale, 0, engine::kWhite, 1);
     } else {
-      g.drawSpriteExt(g.sprites().get("spr_checkers_idle"), 0, x, fy, kScale, kScale, 0, kWhite, 1);
-      g.drawSpriteExt(sprite_index, 0, x, fy, kScale, kScale, 0, kWhite, 1 - r_index / kFrames);
+      g.drawSpriteExt(g.sprites().get("spr_checkers_idle"), 0, x, fy, kDarkWorldScale, kDarkWorldScale, 0,
+                      engine::kWhite, 1);
+      g.drawSpriteExt(sprite_index, 0, x, fy, kDarkWorldScale, kDarkWorldScale, 0, engine::kWhite,
+                      1 - r_index / kFrames);
     }
     r_index = std::min(r_index + kFigureRate, kFrames);
   }

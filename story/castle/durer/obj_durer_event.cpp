@@ -10,6 +10,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "engine/object/object_registry.hpp"
 #include "frame/audio/music_streams.hpp"
@@ -20,6 +21,7 @@
 #include "overworld/camera/obj_shake.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/puzzles/blocks/obj_pushableblock.hpp"
 #include "overworld/puzzles/glowtiles/floor_tiles.hpp"
@@ -47,7 +49,6 @@ constexpr double kOverlayAt = -10, kOverlayWidth = 700, kOverlayHeight = 400;
 constexpr double kDarkDepth = 800000, kFlashOverDepth = -200;
 constexpr double kDarkenRate = 0.01, kDarkest = 0.6, kLightenRate = 0.03, kFlashRate = 0.1;
 constexpr double kFlyUp = -8, kFlyRight = 12;
-constexpr double kFacingDown = 0, kFacingUp = 2;
 constexpr double kNarrationStyle = 42;
 const scene::Voice kVoiceOnly{0, kNarrationStyle, nullptr, false};
 const scene::Voice kDurerLoud{18, kNarrationStyle, &scr_durface, false};
@@ -152,11 +153,11 @@ const scene::Scene& obj_durer_event::first() {
          {sound("snd_chime"), does<Self>([](Self& e) {
             e.fade = 0;
             if (engine::Instance* o = e.game().world().find(e.darkfade)) {
-              o->image_blend = 0xFFFFFF;
+              o->image_blend = engine::kWhite;
               o->image_alpha = 0;
               o->depth = kFlashOverDepth;
             } else {
-              e.makeOverlay(0xFFFFFF, kFlashOverDepth);
+              e.makeOverlay(engine::kWhite, kFlashOverDepth);
             }
           })},
          to(19)},
@@ -196,7 +197,7 @@ const scene::Scene& obj_durer_event::second() {
         {18,
          {sound("snd_chime"), does<Self>([](Self& e) {
             e.fade = 0;
-            e.makeOverlay(0xFFFFFF, kFlashOverDepth);
+            e.makeOverlay(engine::kWhite, kFlashOverDepth);
           })},
          to(19)},
         {20, {}, until(flashGone).each(fadeFlashThenSay(lines(voices::kept, 0, {"obj_durer_event_b20_0"}))), to(21)},

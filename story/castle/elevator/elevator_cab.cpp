@@ -16,6 +16,7 @@
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "story/castle/elevator/obj_elevatorcontroller.hpp"
 
@@ -23,7 +24,6 @@ namespace korvanith {
 namespace {
 
 constexpr const char* kLandingThud = "snd_impact";
-constexpr double kScale = 2;
 // The ride.
 constexpr double kBlendFrom = 10, kArrival = 30, kRideEnd = 40, kRideBlendSpeed = 0.05;
 constexpr double kRideBars = 14, kRideSpacing = 120, kEndlessBars = 10, kEndlessSpacing = 240;
@@ -237,7 +237,7 @@ void obj_elevatorcontroller::onDraw() {
   if (!gfx) return;
   const auto tint = static_cast<uint32_t>(cur_bg_c);
   engine::Sprites& sprites = game().sprites();
-  gfx->drawSpriteExt(sprites.get("spr_elevator_inside"), 0, 0, 0, kScale, kScale, 0, tint, 1);
+  gfx->drawSpriteExt(sprites.get("spr_elevator_inside"), 0, 0, 0, kDarkWorldScale, kDarkWorldScale, 0, tint, 1);
   const double oldAlpha = gfx->alpha();
   gfx->setAlpha(1);
   if (rectcon >= 1) {
@@ -250,8 +250,8 @@ void obj_elevatorcontroller::onDraw() {
   }
   if (doorx > 0) {
     const engine::SpriteIndex door = sprites.get("spr_elevator_frontdoor");
-    gfx->drawSpriteExt(door, 0, kDoorLeft - doorx, kDoorY, kScale, kScale, 0, tint, 1);
-    gfx->drawSpriteExt(door, 1, kDoorRight + doorx, kDoorY, kScale, kScale, 0, tint, 1);
+    gfx->drawSpriteExt(door, 0, kDoorLeft - doorx, kDoorY, kDarkWorldScale, kDarkWorldScale, 0, tint, 1);
+    gfx->drawSpriteExt(door, 1, kDoorRight + doorx, kDoorY, kDarkWorldScale, kDarkWorldScale, 0, tint, 1);
     gfx->setColour(engine::kBlack);
     gfx->drawRectangle(kDoorRight - doorx, kDoorY, kDoorRight + doorx, kGapBottom, false);
   }

@@ -1,6 +1,7 @@
 // The elevator's scene: the first ride up from the prison (steps 1 to 63)
 // and the panel's rides (100 to 102).
 #include "story/castle/elevator/obj_elevatorcontroller.hpp"
+#include "overworld/player/facing.hpp"
 
 #include <algorithm>
 
@@ -38,7 +39,6 @@ constexpr const char* kNoiseFile = "elevator.ogg";
 // The cab is drawn behind every figure, so the door's black gap never hides
 // the party walking in.
 constexpr double kBehindEveryone = 500000;
-constexpr double kFacingDown = 0, kFacingLeft = 3;
 constexpr double kStartX = 300;
 constexpr double kWalk = 4, kWalkAnim = 0.25;
 constexpr double kDavaStopsAt = 200, kZaredTurnsAt = 200, kZaredStopsAt = 240;
@@ -171,10 +171,7 @@ const Scene& obj_elevatorcontroller::scene() {
            timer(31, 60)},
           {32, {does(&Self::getUp)}, timer(33, 7)},
           {34,
-           {does<Self>([](Self& self) {
-              if (engine::Instance* m = self.game().world().find(self.r)) m->image_index = 0;
-            }),
-            show(ziriru(), "spr_zirirud"), animate(ziriru(), 0.2), motion(ziriru(), 0, kWalk)},
+           {frame(ziriru(), 0), show(ziriru(), "spr_zirirud"), animate(ziriru(), 0.2), motion(ziriru(), 0, kWalk)},
            until([](Context& c) {
              const engine::Instance* m = liveInstance(c, c.as<Self>().r);
              return !m || m->y >= 270;

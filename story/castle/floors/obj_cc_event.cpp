@@ -13,6 +13,7 @@
 #include "overworld/chests/obj_treasure_room.hpp"
 #include "overworld/effects/effects_props.hpp"
 #include "overworld/walls.hpp"
+#include "story/scene/scene_steps.hpp"
 
 namespace korvanith {
 namespace {
@@ -78,8 +79,7 @@ void obj_cc_event::startSong() {
   const int firstFloor = g.roomOrder().find("room_cc_1f");
   std::string file = "basement.ogg";
   if (g.roomIndex() >= firstFloor) file = g.roomName() == "room_cc_vadudu" ? "may_2009.ogg" : "card_castle.ogg";
-  s.currentsong[0] = snd_init(file);
-  s.currentsong[1] = mus_loop_ext(s.currentsong[0], 1, 1);
+  scene::loopSongNow(file, 1, 1);
 }
 
 void obj_cc_event::onStep() {

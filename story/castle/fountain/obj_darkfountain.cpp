@@ -8,6 +8,7 @@
 #include "engine/gfx/colour.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/object/instance_fields.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "story/castle/fountain/fountain_colours.hpp"
 
 namespace korvanith {
@@ -17,7 +18,6 @@ ENGINE_REGISTER_OBJECT(obj_darkfountain);
 namespace {
 
 constexpr const char* kFountainRoom = "room_cc_fountain";
-constexpr double kScale = 2;
 constexpr double kHueRate = 4, kHueTop = 255;
 constexpr double kBgsinerTop = 7, kBgsinerStep = 0.0625, kHscrollTop = 240;
 constexpr double kWhitenStep = 0.06, kSlowStep = 0.02, kBrightenStep = 0.03;
@@ -26,7 +26,7 @@ constexpr double kFloorTop = 280, kStreamRise = 40, kSway = 12;
 }  // namespace
 
 void obj_darkfountain::onCreate() {
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   sprite_index = game().sprites().get("spr_darkfountain");
 }
@@ -74,23 +74,24 @@ void obj_darkfountain::draw() const {
   const double x0 = roomW / 2 - half;
   const double sway = kSway * std::sin(siner / 16);
   const engine::SpriteIndex pattern = g.sprites().get("spr_cc_fountainbg");
-  gfx->drawSpriteTiled(pattern, 0, -siner, -siner, true, true, kScale, kScale, tint, 0.7 * eyebody);
-  gfx->drawSpriteTiled(pattern, 0, -kHscrollTop + hscroll, siner, true, true, kScale, kScale, tint, 0.3 * eyebody);
+  gfx->drawSpriteTiled(pattern, 0, -siner, -siner, true, true, kDarkWorldScale, kDarkWorldScale, tint, 0.7 * eyebody);
+  gfx->drawSpriteTiled(pattern, 0, -kHscrollTop + hscroll, siner, true, true, kDarkWorldScale, kDarkWorldScale, tint,
+                       0.3 * eyebody);
   const double oldAlpha = gfx->alpha();
   gfx->setAlpha(1);
   gfx->setColour(engine::kBlack);
   gfx->drawRectangle(0, 0, x0, kFloorTop, false);
   gfx->drawRectangle(roomW / 2 + half, 0, roomW, kFloorTop, false);
   for (const double top : {-bgsiner * kStreamRise, kFloorTop - bgsiner * kStreamRise}) {
-    gfx->drawSpriteExt(sprite_index, 0, x0, top, kScale, kScale, 0, tint, 1);
-    gfx->drawSpriteExt(sprite_index, 0, x0 + sway, top, kScale, kScale, 0, tint, 0.5);
-    gfx->drawSpriteExt(sprite_index, 0, x0 - sway, top, kScale, kScale, 0, tint, 0.5);
+    gfx->drawSpriteExt(sprite_index, 0, x0, top, kDarkWorldScale, kDarkWorldScale, 0, tint, 1);
+    gfx->drawSpriteExt(sprite_index, 0, x0 + sway, top, kDarkWorldScale, kDarkWorldScale, 0, tint, 0.5);
+    gfx->drawSpriteExt(sprite_index, 0, x0 - sway, top, kDarkWorldScale, kDarkWorldScale, 0, tint, 0.5);
   }
   const engine::SpriteIndex basin = g.sprites().get("spr_fountainbottom");
   const double bob = std::sin(siner / 16);
-  gfx->drawSpriteExt(basin, 0, x0, -8 + 8 * bob, kScale, kScale, 0, tint, 0.3);
-  gfx->drawSpriteExt(basin, 0, x0, -4 + 4 * bob, kScale, kScale, 0, tint, 0.5);
-  gfx->drawSpriteExt(basin, 0, x0, 0, kScale, kScale, 0, tint, 1);
+  gfx->drawSpriteExt(basin, 0, x0, -8 + 8 * bob, kDarkWorldScale, kDarkWorldScale, 0, tint, 0.3);
+  gfx->drawSpriteExt(basin, 0, x0, -4 + 4 * bob, kDarkWorldScale, kDarkWorldScale, 0, tint, 0.5);
+  gfx->drawSpriteExt(basin, 0, x0, 0, kDarkWorldScale, kDarkWorldScale, 0, tint, 1);
   gfx->setColour(g.room().colour);
   gfx->drawRectangle(0, kFloorTop, roomW, roomH, false);
   gfx->setColour(engine::kWhite);

@@ -1,6 +1,7 @@
 // Dava and Zared before the fountain: the walk up, Zared's words, the voice
 // of the fountain, and the sealing begun (steps 0 to 13).
 #include "story/castle/fountain/obj_fountaindava.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 #include "engine/game.hpp"
 #include "engine/gfx/colour.hpp"
@@ -25,7 +26,6 @@ namespace {
 using namespace scene;
 using Self = obj_fountaindava;
 
-constexpr double kScale = 2;
 constexpr double kWalkIn = 260;  // Dava's walk in all: he ends where the room placed him
 constexpr double kZaredLeft = 80, kZaredLower = 20;
 constexpr double kRoomFadeIn = -0.01;
@@ -56,7 +56,7 @@ void obj_fountaindava::onCreate() {
   engine::Game& g = game();
   global().interact = 1;
   sprite_index = g.sprites().get("spr_davau_dark");
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   y += kWalkIn;
   zarx = x - kZaredLeft;
@@ -153,13 +153,13 @@ void obj_fountaindava::onDraw() {
   const obj_darkfountain* fountain = g.world().first<obj_darkfountain>();
   const auto light = static_cast<uint32_t>(fountain ? fountain->colcol : engine::kWhite);
   const engine::SpriteIndex zared = g.sprites().get(zarsprite);
-  gfx->drawSpriteExt(sprite_index, image_index, x, y - kRim, kScale, kScale, 0, light, 1);
-  gfx->drawSpriteExt(zared, zarindex, zarx, zary - kRim, kScale, kScale, 0, light, 1);
-  gfx->drawSpriteExt(sprite_index, image_index, x, y + 4 * spriteHeight() - kShadowLift, kScale, kShadowScale, 0,
-                     engine::kBlack, 1);
-  gfx->drawSpriteExt(zared, zarindex, zarx, zary + kZaredShadow, kScale, kShadowScale, 0, engine::kBlack, 1);
-  gfx->drawSpriteExt(sprite_index, image_index, x, y, kScale, kScale, 0, engine::kBlack, 1);
-  gfx->drawSpriteExt(zared, zarindex, zarx, zary, kScale, kScale, 0, engine::kBlack, 1);
+  gfx->drawSpriteExt(sprite_index, image_index, x, y - kRim, kDarkWorldScale, kDarkWorldScale, 0, light, 1);
+  gfx->drawSpriteExt(zared, zarindex, zarx, zary - kRim, kDarkWorldScale, kDarkWorldScale, 0, light, 1);
+  gfx->drawSpriteExt(sprite_index, image_index, x, y + 4 * spriteHeight() - kShadowLift, kDarkWorldScale, kShadowScale,
+                     0, engine::kBlack, 1);
+  gfx->drawSpriteExt(zared, zarindex, zarx, zary + kZaredShadow, kDarkWorldScale, kShadowScale, 0, engine::kBlack, 1);
+  gfx->drawSpriteExt(sprite_index, image_index, x, y, kDarkWorldScale, kDarkWorldScale, 0, engine::kBlack, 1);
+  gfx->drawSpriteExt(zared, zarindex, zarx, zary, kDarkWorldScale, kDarkWorldScale, 0, engine::kBlack, 1);
 }
 
 void obj_fountaindava::walkFields(engine::GlobalsVisitor& v) {

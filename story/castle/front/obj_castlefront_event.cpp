@@ -14,6 +14,7 @@
 #include "overworld/camera/obj_shake.hpp"
 #include "overworld/doors/doors.hpp"
 #include "overworld/effects/obj_excblcon.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "story/field/story_road.hpp"
 #include "story/scene/beat.hpp"
@@ -34,7 +35,6 @@ constexpr double kBalloonDx = 20, kBalloonDy = -20;
 constexpr double kRingRadius = 140, kRingDx = 20, kRingSpeed = 2, kRingFriction = 0.1, kRingDepth = 10000;
 constexpr double kRingFadeIn = 0.1, kRingHold = 20, kRingPull = 1;
 constexpr double kRingHitsDava = 90;  // the first guard this far right of Dava: the cut to black
-constexpr double kFacingDown = 0, kFacingUp = 2;
 constexpr double kBlackDepth = -1000;  // in front of every actor, behind no box (none is open then)
 
 }  // namespace

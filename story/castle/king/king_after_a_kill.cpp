@@ -54,7 +54,7 @@ scene::Wait hatUntil(double rtimer) {
 }  // namespace
 
 void obj_kingcutscene::sendKingBack() {
-  if (engine::Instance* m = find(king)) {
+  if (engine::Instance* m = scene::liveInstance(*this, king)) {
     m->setVspeed(-8);
     m->friction = 0.8;
     m->depth = kBehindEveryone;
@@ -65,7 +65,7 @@ void obj_kingcutscene::sendKingBack() {
 // The King darkens as he goes, from white towards black.
 void obj_kingcutscene::darkenKing() {
   blend += 0.02;
-  engine::Instance* m = find(king);
+  engine::Instance* m = scene::liveInstance(*this, king);
   if (!m) return;
   const auto level = static_cast<uint32_t>(std::clamp(std::lround(255 * (1 - blend)), 0L, 255L));
   m->image_blend = level | (level << 8) | (level << 16);
@@ -107,24 +107,22 @@ void obj_kingcutscene::revisitCast() {
 
 std::vector<scene::Step> obj_kingcutscene::afterAKill() {
   using namespace scene;
-  const Actor dava = scene::held(&Self::k), zared = scene::held(&Self::s), ziriru = scene::held(&Self::r);
-  const Actor dadodi = scene::held(&Self::l), theKing = scene::held(&Self::king);
+  using namespace king_scene::cast;
   const Voice& z = voices::zared;
   const Voice& zi = voices::ziriru;
   const Voice& d = voices::dadodi;
   const Voice& kg = voices::king;
   const Voice& kept = voices::kept;
-  const auto kingFrame = [theKing](double f) { return with(theKing, [f](engine::Instance& m) { m.image_index = f; }); };
   return {
       {192,
        {},
        noBox(),
-       {freeSongs(), show(theKing, "spr_kingr_fallasleep"), kingFrame(0), does<Self>([](Self& e) {
-          if (engine::Instance* m = e.find(e.king))
+       {freeSongs(), show(theKing, "spr_kingr_fallasleep"), frame(theKing, 0), does<Self>([](Self& e) {
+          if (engine::Instance* m = scene::liveInstance(e, e.king))
             if (obj_oflash* f = scr_oflash(*m)) f->flashcolor = kBlue;
           e.spadetimer = 0;
           for (engine::InstanceId mid : e.spadechunkf)
-            if (engine::Instance* sp = e.find(mid)) sp->image_alpha = 1;
+            if (engine::Instance* sp = scene::liveInstance(e, mid)) sp->image_alpha = 1;
         }),
         sound("snd_sting")},
        to(193)},
@@ -134,11 +132,11 @@ std::vector<scene::Step> obj_kingcutscene::afterAKill() {
          Self& e = c.as<Self>();
          e.spadetimer += 1;
          for (engine::InstanceId mid : e.spadechunkf)
-           if (engine::Instance* sp = e.find(mid)) sp->image_alpha -= 0.1;
+           if (engine::Instance* sp = scene::liveInstance(e, mid)) sp->image_alpha -= 0.1;
        }),
        {does<Self>([](Self& e) {
          for (engine::InstanceId mid : e.spadechunkf)
-           if (engine::Instance* sp = e.find(mid)) sp->destroy();
+           if (engine::Instance* sp = scene::liveInstance(e, mid)) sp->destroy();
        })},
        to(194)},
       {194,
@@ -146,7 +144,7 @@ std::vector<scene::Step> obj_kingcutscene::afterAKill() {
        noBox(),
        to(195)},
       {195,
-       {kingFrame(1), shakeActor(theKing),
+       {frame(theKing, 1), shakeActor(theKing),
         with(theKing,
              [](engine::Instance& m) {
                m.setHspeed(-4);
@@ -155,7 +153,7 @@ std::vector<scene::Step> obj_kingcutscene::afterAKill() {
         beat({lines(kg, 1, {"obj_kingcutscene_195_0", "obj_kingcutscene_195_1"})})},
        noBox(),
        to(196)},
-      {196, {kingFrame(2), beat({lines(kSleepyKing, 8, {"obj_kingcutscene_196_0"})})}, noBox(), to(197)},
+      {196, {frame(theKing, 2), beat({lines(kSleepyKing, 8, {"obj_kingcutscene_196_0"})})}, noBox(), to(197)},
       {197,
        {show(theKing, "spr_kingr_asleep"), animate(theKing, 0.1),
         with(zared,
@@ -173,7 +171,7 @@ std::vector<scene::Step> obj_kingcutscene::afterAKill() {
       {205, {show(dava, "spr_davar_kneel"), beat({lines(z, 3, {"obj_kingcutscene_205_0"})})}, noBox(), to(206)},
       {206,
        {does<Self>([](Self& e) {
-         engine::Instance* zr = e.find(e.s);
+         engine::Instance* zr = scene::liveInstance(e, e.s);
          obj_marker* m = scr_dark_marker(e.game().room().view.x + 640, (zr ? zr->y : 0) + 10,
                                          e.game().sprites().get("spr_zirirul"));
          m->setHspeed(-6);
@@ -204,7 +202,7 @@ std::vector<scene::Step> obj_kingcutscene::afterAKill() {
       {215, {show(zared, "spr_zaredl_eye_dark")}, noBox(), to(216)},
       {216,
        {show(dava, "spr_daval_dark"), scene::destroy(dadodi), does<Self>([](Self& e) {
-          engine::Instance* dv = e.find(e.k);
+          engine::Instance* dv = scene::liveInstance(e, e.k);
           obj_marker* m =
               scr_dark_marker(e.game().room().view.x - 80, dv ? dv->y : 0, e.game().sprites().get("spr_dadodi_rt"));
           m->setHspeed(8);
@@ -330,8 +328,7 @@ std::vector<scene::Step> obj_kingcutscene::afterAKill() {
       {296, {beat({lines(kept, 0, {"obj_kingcutscene_296_0", "obj_kingcutscene_296_1"})})}, noBox(), to(297)},
       {297, {beat({lines(z, 6, {"obj_kingcutscene_297_0", "obj_kingcutscene_297_1"})})}, noBox(), to(298)},
       {298,
-       {show(dava, "spr_davar_dark"), show(zared, "spr_zaredr_eye_dark"),
-        with(zared, [](engine::Instance& m) { m.image_index = 1; }),
+       {show(dava, "spr_davar_dark"), show(zared, "spr_zaredr_eye_dark"), frame(zared, 1),
         choose(firstTime, motion(zared, 6, 0), motion(zared, 0, 0))},
        timer(299, 4)},
       {300, {halt(zared)}, timer(301, 30)},
@@ -352,7 +349,7 @@ std::vector<scene::Step> obj_kingcutscene::afterAKill() {
 
 std::vector<scene::Step> obj_kingcutscene::revisit() {
   using namespace scene;
-  const Actor ziriru = scene::held(&Self::r);
+  using namespace king_scene::cast;
   return {
       {700,
        {},

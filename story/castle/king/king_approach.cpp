@@ -17,6 +17,7 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "rooms/characters/room_characters.hpp"
 #include "story/castle/king/king_cast.hpp"
@@ -32,7 +33,6 @@ constexpr double kKingEncounter = 40;
 constexpr double kKeepsTheScene = 3;
 constexpr double kWalkIn = 4, kWalkAnim = 0.25;
 constexpr double kBattleMarkerDepth = 1000;
-constexpr double kFacingRight = 1;
 
 void removeStandingCharacters(scene::Context& c) {
   c.self.game().world().with<obj_npc_facing>([](obj_npc_facing& n) { n.destroy(); });
@@ -42,7 +42,7 @@ void removeStandingCharacters(scene::Context& c) {
 // The frame of a marker held once it passes `past` (an animation stopped on its last picture).
 scene::Action holdFrameOnce(engine::InstanceId Self::*field, double past, double frame, bool stop) {
   return [=](scene::Context& c) {
-    if (engine::Instance* m = held(c.as<Self>(), c.as<Self>().*field))
+    if (engine::Instance* m = scene::liveInstance(c.as<Self>(), c.as<Self>().*field))
       if (m->image_index > past) {
         m->image_index = frame;
         if (stop) m->image_speed = 0;
@@ -71,7 +71,7 @@ void obj_kingcutscene::walkIn() {
   s = scr_dark_marker(-75, 180, g.sprites().get("spr_zaredr_dark"))->id;
   r = scr_dark_marker(-130, 190, g.sprites().get("spr_zirirur"))->id;
   for (engine::InstanceId mid : {k, s, r}) {
-    engine::Instance* m = find(mid);
+    engine::Instance* m = scene::liveInstance(*this, mid);
     m->setHspeed(speed);
     m->image_speed = kWalkAnim;
   }
@@ -90,7 +90,7 @@ void obj_kingcutscene::startBattle() {
   auto* zared = gm.world().find<obj_caterpillarchara>(cin[0]);
   auto* ziriru = gm.world().find<obj_caterpillarchara>(cin[1]);
   auto place = [&](engine::Instance* who, engine::InstanceId marker, const char* sprite) {
-    engine::Instance* m = find(marker);
+    engine::Instance* m = scene::liveInstance(*this, marker);
     if (!who) return;
     if (m) {
       who->x = m->x;
@@ -112,13 +112,13 @@ void obj_kingcutscene::startBattle() {
   scr_caterpillar_facing(kFacingRight);
   g.encounterno = kKingEncounter;
   scr_encountersetup(kKingEncounter);
-  if (engine::Instance* m = find(king)) {
+  if (engine::Instance* m = scene::liveInstance(*this, king)) {
     remkingx = m->x;
     remkingy = m->y;
   }
   scene::Context c{*this, con};
   scene::battle({kKingEncounter, kKeepsTheScene, true, "kingboss.ogg"})(c);
-  if (engine::Instance* m = find(king)) {
+  if (engine::Instance* m = scene::liveInstance(*this, king)) {
     m->sprite_index = gm.sprites().get("spr_chainking_idle");
     m->image_index = 0;
     m->image_speed = 0;
@@ -128,7 +128,7 @@ void obj_kingcutscene::startBattle() {
 }
 
 void obj_kingcutscene::kingBackInPlace() {
-  if (engine::Instance* m = find(king)) {
+  if (engine::Instance* m = scene::liveInstance(*this, king)) {
     m->visible = true;
     scr_move_to_point_over_time(*m, remkingx, remkingy, 10);
   }
@@ -136,8 +136,7 @@ void obj_kingcutscene::kingBackInPlace() {
 
 std::vector<scene::Step> obj_kingcutscene::approach() {
   using namespace scene;
-  const Actor dava = scene::held(&Self::k), zared = scene::held(&Self::s), ziriru = scene::held(&Self::r);
-  const Actor dadodi = scene::held(&Self::l), theKing = scene::held(&Self::king);
+  using namespace king_scene::cast;
   const Voice& z = voices::zared;
   const Voice& zi = voices::ziriru;
   const Voice& d = voices::dadodi;
@@ -155,7 +154,7 @@ std::vector<scene::Step> obj_kingcutscene::approach() {
        {makeMarker(&Self::king, 820 + kXoff, 120, "spr_kingl_shadow"),
         [](Context& c) {
           const bool brief = Self::shortForm();
-          if (engine::Instance* m = held(c.as<Self>(), c.as<Self>().l)) m->setHspeed(brief ? 10 : 5);
+          if (engine::Instance* m = scene::liveInstance(c.as<Self>(), c.as<Self>().l)) m->setHspeed(brief ? 10 : 5);
           scr_pan(brief ? 16 : 8, 0, brief ? 45 : 90);
         }},
        timerOr(5.1, 90, 45)},
@@ -178,7 +177,7 @@ std::vector<scene::Step> obj_kingcutscene::approach() {
           const double ys[] = {50, 130, 210};
           const engine::InstanceId ids[] = {e.k, e.s, e.r};
           for (int i = 0; i < 3; ++i)
-            if (engine::Instance* m = e.find(ids[i])) {
+            if (engine::Instance* m = scene::liveInstance(e, ids[i])) {
               m->x = 440 + kXoff;
               m->y = ys[i];
               scr_depth(*m);
@@ -250,10 +249,10 @@ std::vector<scene::Step> obj_kingcutscene::approach() {
        {sound("snd_spade_summon"), does<Self>([](Self& e) {
           const engine::InstanceId heroes[] = {e.k, e.s, e.r};
           for (int i = 0; i < 3; ++i) {
-            engine::Instance* h = e.find(heroes[i]);
+            engine::Instance* h = scene::liveInstance(e, heroes[i]);
             const double hx = h ? h->x : 0, hy = h ? h->y : 0;
             e.spadechunk[static_cast<std::size_t>(i)] = e.spade(hx + 100, hy + 50, 180, 0);
-            if (engine::Instance* m = e.find(e.spadechunk[static_cast<std::size_t>(i)])) {
+            if (engine::Instance* m = scene::liveInstance(e, e.spadechunk[static_cast<std::size_t>(i)])) {
               m->setHspeed(2);
               m->friction = 0.1;
             }
@@ -263,35 +262,35 @@ std::vector<scene::Step> obj_kingcutscene::approach() {
       {49,
        {},
        until([](Context& c) {
-         engine::Instance* m = held(c.as<Self>(), c.as<Self>().spadechunk[0]);
+         engine::Instance* m = scene::liveInstance(c.as<Self>(), c.as<Self>().spadechunk[0]);
          return !m || engine::rge(m->image_alpha, 3);
        }).each([](Context& c) {
          for (engine::InstanceId mid : c.as<Self>().spadechunk)
-           if (engine::Instance* m = held(c.as<Self>(), mid)) m->image_alpha += 0.1;
+           if (engine::Instance* m = scene::liveInstance(c.as<Self>(), mid)) m->image_alpha += 0.1;
        }),
        to(50)},
       {50, {talk({lines(voices::kept, 0, {"obj_kingcutscene_50_0"})})}, noBox(), to(51)},
       {51, {sound("snd_launch"), frameAt(theKing, 10, 0.25)}, timer(52, 16)},
       {53,
        {frameAt(theKing, 13, 0), does<Self>([](Self& e) {
-          engine::Instance* k = e.find(e.king);
+          engine::Instance* k = scene::liveInstance(e, e.king);
           e.lspade = e.spade(e.game().room().view.x + 660, (k ? k->y : 0) + 60, 180, 1);
-          if (engine::Instance* m = e.find(e.lspade)) {
+          if (engine::Instance* m = scene::liveInstance(e, e.lspade)) {
             m->image_xscale = m->image_yscale = 4;
             m->setHspeed(-16);
           }
         })},
        until([](Context& c) {
          Self& e = c.as<Self>();
-         engine::Instance* big = e.find(e.lspade);
-         engine::Instance* k = e.find(e.king);
+         engine::Instance* big = scene::liveInstance(e, e.lspade);
+         engine::Instance* k = scene::liveInstance(e, e.king);
          return !big || !k || engine::rle(big->x, k->x + 70);
        }),
        to(54)},
       {54,
        {sound("snd_damage"), sound("snd_impact"), scene::destroy(scene::held(&Self::lspade)),
         show(theKing, "spr_king_dropdadodi"), frameAt(theKing, 0, 0), shakeActor(theKing), does<Self>([](Self& e) {
-          if (engine::Instance* m = e.find(e.l)) {
+          if (engine::Instance* m = scene::liveInstance(e, e.l)) {
             m->x += 24;
             m->y -= 60;
             m->visible = true;
@@ -300,13 +299,13 @@ std::vector<scene::Step> obj_kingcutscene::approach() {
             m->setHspeed(-4);
           }
           for (engine::InstanceId mid : e.spadechunk)
-            if (engine::Instance* m = e.find(mid)) m->image_alpha = 1;
+            if (engine::Instance* m = scene::liveInstance(e, mid)) m->image_alpha = 1;
         })},
        timer(55, 6)},
       {56,
        {does<Self>([](Self& e) {
           for (engine::InstanceId& mid : e.spadechunk)
-            if (engine::Instance* m = e.find(mid)) m->destroy();
+            if (engine::Instance* m = scene::liveInstance(e, mid)) m->destroy();
         }),
         motion(dadodi, 0, 0), talk({lines(voices::kept, 0, {"obj_kingcutscene_56_0"})})},
        noBox(),
@@ -323,9 +322,12 @@ std::vector<scene::Step> obj_kingcutscene::approach() {
         [](Context& c) {
           Self& e = c.as<Self>();
           engine::Game& g = e.game();
-          if (engine::Instance* m = e.find(e.k)) scr_anim(*m, g.sprites().get("spr_davab_attackready"), 0.25);
-          if (engine::Instance* m = e.find(e.r)) scr_anim(*m, g.sprites().get("spr_zirirub_attackready"), 0.25);
-          if (engine::Instance* m = e.find(e.s)) scr_anim(*m, g.sprites().get("spr_zaredb_attack"), 0.25);
+          if (engine::Instance* m = scene::liveInstance(e, e.k))
+            scr_anim(*m, g.sprites().get("spr_davab_attackready"), 0.25);
+          if (engine::Instance* m = scene::liveInstance(e, e.r))
+            scr_anim(*m, g.sprites().get("spr_zirirub_attackready"), 0.25);
+          if (engine::Instance* m = scene::liveInstance(e, e.s))
+            scr_anim(*m, g.sprites().get("spr_zaredb_attack"), 0.25);
         }},
        timer(61, 30)},
       {62, {talk({lines(z, 3, {"obj_kingcutscene_62_0"})})}, noBox(), to(64)},
@@ -340,7 +342,7 @@ std::vector<scene::Step> obj_kingcutscene::approach() {
       {67, {show(theKing, "spr_king_pullweapon"), frameAt(theKing, 0, 0.5)}, timer(66.1, 10)},
       {67.1,
        {frameAt(theKing, 6, 0), does<Self>([](Self& e) {
-          engine::Instance* k = e.find(e.king);
+          engine::Instance* k = scene::liveInstance(e, e.king);
           if (!k) return;
           obj_marker* copy = scr_dark_marker(k->x, k->y, k->sprite_index);
           copy->image_index = 5;
@@ -380,10 +382,10 @@ std::vector<scene::During> obj_kingcutscene::approachDuring() {
       {22, {holdFrameOnce(&Self::king, 6, 7, true)}},
       {55, {[](Context& c) {
          for (engine::InstanceId mid : c.as<Self>().spadechunk)
-           if (engine::Instance* m = held(c.as<Self>(), mid)) m->image_alpha -= 0.18;
+           if (engine::Instance* m = scene::liveInstance(c.as<Self>(), mid)) m->image_alpha -= 0.18;
        }}},
       {68.2, {[](Context& c) {
-         if (engine::Instance* m = held(c.as<Self>(), c.as<Self>().shadowking)) m->image_alpha -= 0.03;
+         if (engine::Instance* m = scene::liveInstance(c.as<Self>(), c.as<Self>().shadowking)) m->image_alpha -= 0.03;
        }}},
   };
 }

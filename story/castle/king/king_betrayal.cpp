@@ -40,7 +40,7 @@ void knock(engine::Game& g, engine::Instance* who, const char* sprite, double hs
 }  // namespace
 
 void obj_kingcutscene::throwCape() {
-  engine::Instance* km = find(king);
+  engine::Instance* km = scene::liveInstance(*this, king);
   if (!km) return;
   obj_marker* m = scr_dark_marker(km->x, km->y, game().sprites().get("spr_king_cape"));
   m->image_speed = 0.25;
@@ -53,14 +53,14 @@ void obj_kingcutscene::throwCape() {
 }
 
 void obj_kingcutscene::firstWalls() {
-  engine::Instance* dava = find(k);
-  engine::Instance* ziriru = find(r);
+  engine::Instance* dava = scene::liveInstance(*this, k);
+  engine::Instance* ziriru = scene::liveInstance(*this, r);
   const double columns[] = {dava ? dava->x + 20 : 0, ziriru ? ziriru->x + 20 : 0};
   for (int j = 0; j < 2; ++j)
     for (int i = 0; i < kWaveLength; ++i) {
       engine::InstanceId& mid = deathwave[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
       mid = spade(columns[j], kWallFloor + kWallGap * i, 90, 1);
-      if (engine::Instance* m = find(mid)) m->setVspeed(-kWallSpeed);
+      if (engine::Instance* m = scene::liveInstance(*this, mid)) m->setVspeed(-kWallSpeed);
     }
   deathhit0 = deathhit1 = deathhit2 = 0;
 }
@@ -68,11 +68,11 @@ void obj_kingcutscene::firstWalls() {
 // Each hero is struck once, when the head of the column passes him.
 void obj_kingcutscene::wallsStrike() {
   engine::Game& g = game();
-  engine::Instance* head0 = find(deathwave[0][0]);
-  engine::Instance* head1 = find(deathwave[0][1]);
-  engine::Instance* dava = find(k);
-  engine::Instance* zared = find(s);
-  engine::Instance* ziriru = find(r);
+  engine::Instance* head0 = scene::liveInstance(*this, deathwave[0][0]);
+  engine::Instance* head1 = scene::liveInstance(*this, deathwave[0][1]);
+  engine::Instance* dava = scene::liveInstance(*this, k);
+  engine::Instance* zared = scene::liveInstance(*this, s);
+  engine::Instance* ziriru = scene::liveInstance(*this, r);
   if (head0 && zared && engine::req(deathhit0, 0) && engine::rle(head0->y, zared->y + 20)) {
     deathhit0 = 1;
     knock(g, zared, "spr_zared_fell", -1, 4);
@@ -95,9 +95,9 @@ void obj_kingcutscene::wallsStrike() {
 // and takes it. The wait is the dash's speed in frames, as the timer counts.
 void obj_kingcutscene::throwAtZared() {
   snd_play("snd_launch");
-  engine::Instance* zared = find(s);
-  engine::Instance* thrown = find(spadechunk2);
-  engine::Instance* dava = find(k);
+  engine::Instance* zared = scene::liveInstance(*this, s);
+  engine::Instance* thrown = scene::liveInstance(*this, spadechunk2);
+  engine::Instance* dava = scene::liveInstance(*this, k);
   if (!zared) return;
   if (thrown) {
     hdisto = (zared->x + 90 - thrown->x) / 10 + 7;
@@ -114,21 +114,21 @@ void obj_kingcutscene::throwAtZared() {
 }
 
 void obj_kingcutscene::fallingWall() {
-  engine::Instance* dava = find(k);
+  engine::Instance* dava = scene::liveInstance(*this, k);
   const double column = dava ? dava->x : 0;
   for (int i = 0; i < kWaveLength; ++i) {
     engine::InstanceId& mid = deathwave[static_cast<std::size_t>(i)][0];
     mid = spade(column, -kWallGap - kWallGap * i, 270, 1);
-    if (engine::Instance* m = find(mid)) m->setVspeed(kWallSpeed);
+    if (engine::Instance* m = scene::liveInstance(*this, mid)) m->setVspeed(kWallSpeed);
   }
   deathhit0 = deathhit1 = 0;
 }
 
 void obj_kingcutscene::fallingWallStrikes() {
   engine::Game& g = game();
-  engine::Instance* head = find(deathwave[0][0]);
-  engine::Instance* dava = find(k);
-  engine::Instance* zared = find(s);
+  engine::Instance* head = scene::liveInstance(*this, deathwave[0][0]);
+  engine::Instance* dava = scene::liveInstance(*this, k);
+  engine::Instance* zared = scene::liveInstance(*this, s);
   if (head && zared && engine::req(deathhit0, 0) && engine::rge(head->y, zared->y + 20)) {
     deathhit0 = 1;
     snd_play("snd_damage");
@@ -145,21 +145,21 @@ void obj_kingcutscene::fallingWallStrikes() {
 
 void obj_kingcutscene::lastSpadeStrikes() {
   snd_play("snd_hurt");
-  knock(game(), find(k), "spr_dava_fell", -16, 0);
+  knock(game(), scene::liveInstance(*this, k), "spr_dava_fell", -16, 0);
 }
 
 // The view goes left at twice Dava's speed, never past the room's edge.
 void obj_kingcutscene::followDava() {
   engine::ViewSpec& view = game().room().view;
-  engine::Instance* dava = find(k);
+  engine::Instance* dava = scene::liveInstance(*this, k);
   if (!dava || !engine::rgt(view.x, 0)) return;
   view.x = std::max(0.0, view.x + 2 * dava->hspeed());
 }
 
 std::vector<scene::Step> obj_kingcutscene::betrayal() {
   using namespace scene;
-  const Actor dava = scene::held(&Self::k), zared = scene::held(&Self::s), ziriru = scene::held(&Self::r);
-  const Actor theKing = scene::held(&Self::king), thrown = scene::held(&Self::spadechunk2);
+  using namespace king_scene::cast;
+  const Actor thrown = scene::held(&Self::spadechunk2);
   const Voice& z = voices::zared;
   const Voice& zi = voices::ziriru;
   const Voice& kg = voices::king;
@@ -190,7 +190,8 @@ std::vector<scene::Step> obj_kingcutscene::betrayal() {
        to(81)},
       {81,
        {sound("snd_clunk"), does<Self>([](Self& e) {
-          if (engine::Instance* m = e.find(e.king)) scr_anim(*m, e.game().sprites().get("spr_king_kneeldown"), 0.1);
+          if (engine::Instance* m = scene::liveInstance(e, e.king))
+            scr_anim(*m, e.game().sprites().get("spr_king_kneeldown"), 0.1);
         })},
        timer(82, 50)},
       {83, {sound("snd_swing"), show(theKing, "spr_king_kneel"), halt(theKing), does(&Self::throwCape)}, timer(84, 50)},
@@ -235,8 +236,8 @@ std::vector<scene::Step> obj_kingcutscene::betrayal() {
       // Ziriru walks to the King's side; the walk's length is the wait.
       {106,
        {does<Self>([](Self& e) {
-         engine::Instance* zm = e.find(e.r);
-         engine::Instance* k = e.find(e.king);
+         engine::Instance* zm = scene::liveInstance(e, e.r);
+         engine::Instance* k = scene::liveInstance(e, e.king);
          e.disto = 0;
          if (!zm || !k) return;
          const double tx = k->x - 90, ty = k->y + 50;
@@ -253,7 +254,7 @@ std::vector<scene::Step> obj_kingcutscene::betrayal() {
       {108, {halt(ziriru)}, timer(109, 10)},
       {110,
        {does<Self>([](Self& e) {
-          if (engine::Instance* zm = e.find(e.r)) {
+          if (engine::Instance* zm = scene::liveInstance(e, e.r)) {
             scr_anim(*zm, e.game().sprites().get("spr_zirirub_spell"), 0.25);
             zm->x -= 10;
             zm->y -= 10;
@@ -263,7 +264,7 @@ std::vector<scene::Step> obj_kingcutscene::betrayal() {
        timer(111, 15)},
       {112,
        {sound("snd_power"), does<Self>([](Self& e) {
-          if (engine::Instance* k = e.find(e.king))
+          if (engine::Instance* k = scene::liveInstance(e, e.king))
             if (obj_healanim* h = healAnimation(*k)) e.healanim = h->id;
         })},
        timer(115, 60)},
@@ -278,10 +279,7 @@ std::vector<scene::Step> obj_kingcutscene::betrayal() {
               lines(kg, 1, {"obj_kingcutscene_116_3"})})},
        noBox(),
        to(125)},
-      {125,
-       {sound("snd_wave"), sound("snd_launch"), with(theKing, [](engine::Instance& m) { m.image_index = 4; }),
-        does(&Self::firstWalls)},
-       timer(126, 80)},
+      {125, {sound("snd_wave"), sound("snd_launch"), frame(theKing, 4), does(&Self::firstWalls)}, timer(126, 80)},
       {127, {sound("snd_turn_cue"), show(theKing, "spr_kingl")}, timer(128, 30)},
       {129, {beat({lines(kg, 0, {"obj_kingcutscene_129_0"})})}, noBox(), to(130)},
       {130,
@@ -291,21 +289,21 @@ std::vector<scene::Step> obj_kingcutscene::betrayal() {
       {132, {beat({lines(z, 9, {"obj_kingcutscene_132_0"})})}, noBox(), to(133)},
       {133,
        {sound("snd_spade_summon"), does<Self>([](Self& e) {
-          engine::Instance* zr = e.find(e.s);
+          engine::Instance* zr = scene::liveInstance(e, e.s);
           e.spadechunk2 = e.spade((zr ? zr->x : 0) + 200, (zr ? zr->y : 0) + 50, 180, 0);
-          if (engine::Instance* m = e.find(e.spadechunk2)) {
+          if (engine::Instance* m = scene::liveInstance(e, e.spadechunk2)) {
             m->setHspeed(2);
             m->friction = 0.1;
           }
           for (auto& row : e.deathwave)
             for (engine::InstanceId& mid : row)
-              if (engine::Instance* m = e.find(mid)) m->destroy();
+              if (engine::Instance* m = scene::liveInstance(e, mid)) m->destroy();
         })},
        to(134)},
       {134,
        {},
        until([](Context& c) {
-         engine::Instance* m = held(c.as<Self>(), c.as<Self>().spadechunk2);
+         engine::Instance* m = scene::liveInstance(c.as<Self>(), c.as<Self>().spadechunk2);
          return !m || engine::rge(m->image_alpha, 2);
        }).each(with(thrown, [](engine::Instance& m) { m.image_alpha += 0.1; })),
        to(135)},
@@ -317,17 +315,17 @@ std::vector<scene::Step> obj_kingcutscene::betrayal() {
       {143, {beat({lines(kg, 0, {"obj_kingcutscene_143_0"})})}, noBox(), to(143.1)},
       {143.1,
        {sound("snd_launch"), does<Self>([](Self& e) {
-          engine::Instance* dv = e.find(e.k);
+          engine::Instance* dv = scene::liveInstance(e, e.k);
           e.spadechunk3 = e.spade((dv ? dv->x : 0) + 30, -30, 270, 1);
-          if (engine::Instance* m = e.find(e.spadechunk3)) m->setVspeed(30);
+          if (engine::Instance* m = scene::liveInstance(e, e.spadechunk3)) m->setVspeed(30);
         })},
        to(144)},
       {144,
        {},
        until([](Context& c) {
          Self& e = c.as<Self>();
-         engine::Instance* last = e.find(e.spadechunk3);
-         engine::Instance* dv = e.find(e.k);
+         engine::Instance* last = scene::liveInstance(e, e.spadechunk3);
+         engine::Instance* dv = scene::liveInstance(e, e.k);
          return !last || !dv || engine::rge(last->y, dv->y + 20);
        }),
        {does(&Self::lastSpadeStrikes)},
@@ -335,7 +333,7 @@ std::vector<scene::Step> obj_kingcutscene::betrayal() {
       {145,
        {},
        until([](Context& c) {
-         engine::Instance* dv = held(c.as<Self>(), c.as<Self>().k);
+         engine::Instance* dv = scene::liveInstance(c.as<Self>(), c.as<Self>().k);
          return !dv || std::abs(dv->hspeed()) < kStillSpeed;
        }).each(does(&Self::followDava)),
        to(150)},

@@ -32,6 +32,4 @@ scene::Wait afterBox(scene::Action action) {
       });
 }
 
-engine::Instance* held(Self& s, engine::InstanceId mid) { return s.game().world().find(mid); }
-
 }  // namespace korvanith::king_scene

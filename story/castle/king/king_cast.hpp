@@ -12,6 +12,12 @@ namespace korvanith::king_scene {
 
 using Self = obj_kingcutscene;
 
+// The roof's cast, each through the marker the sequence keeps of them.
+namespace cast {
+inline const scene::Actor dava = scene::held(&Self::k), zared = scene::held(&Self::s), ziriru = scene::held(&Self::r),
+                          dadodi = scene::held(&Self::l), theKing = scene::held(&Self::king);
+}  // namespace cast
+
 // The King before the shadow falls from him: no portrait, his own style.
 inline const scene::Voice kShadowKing{0, 36, nullptr, false};
 
@@ -26,7 +32,5 @@ scene::Action startWait();
 // Once the box that may still be open has closed, `action` (a talk), then
 // the end of its own box; the row starts with `startWait()` too.
 scene::Wait afterBox(scene::Action action);
-// The instance a handle names, or null when it is gone.
-engine::Instance* held(Self& s, engine::InstanceId id);
 
 }  // namespace korvanith::king_scene

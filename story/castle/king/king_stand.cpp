@@ -38,7 +38,7 @@ scene::Action kingSays(std::vector<scene::Lines> killed, std::vector<scene::Line
 // `siner`, and he lifts his foot while it is long. Gives whether `goal`
 // (his x reached it) holds now.
 bool obj_kingcutscene::bob(double amplitude, double threshold, double direction) {
-  engine::Instance* m = find(king);
+  engine::Instance* m = scene::liveInstance(*this, king);
   if (!m) return true;
   siner += 1;
   sinup = std::abs(std::sin(siner / 8) * amplitude);
@@ -58,7 +58,7 @@ void obj_kingcutscene::strike() {
   snd_play("snd_battle_intro_clash");
   snd_play("snd_damage");
   g.world().create<obj_shake>(0, 0);
-  engine::Instance* m = find(king);
+  engine::Instance* m = scene::liveInstance(*this, king);
   const double kx0 = m ? m->x : 0, ky0 = m ? m->y : 0;
   auto* hit = g.world().create<obj_animation>(kx0 + 52, ky0 + 80);
   hit->sprite_index = g.sprites().get("spr_attack_mash2");
@@ -66,7 +66,7 @@ void obj_kingcutscene::strike() {
   hit->image_speed = 0.5;
   hit->depth = kStrikeDepth;
   hitanim = hit->id;
-  if (engine::Instance* sp = find(spadechunk4)) sp->image_alpha = 1;
+  if (engine::Instance* sp = scene::liveInstance(*this, spadechunk4)) sp->image_alpha = 1;
   obj_marker* falling = scr_dark_marker(kx0 - 30, ky0 + 34, g.sprites().get("spr_dava_fall"));
   falling->gravity = 1;
   falling->setHspeed(-2);
@@ -78,8 +78,8 @@ void obj_kingcutscene::strike() {
 }
 
 void obj_kingcutscene::davaLands() {
-  engine::Instance* falling = find(k2);
-  if (engine::Instance* dava = find(k)) {
+  engine::Instance* falling = scene::liveInstance(*this, k2);
+  if (engine::Instance* dava = scene::liveInstance(*this, k)) {
     if (falling) dava->x = falling->x;
     dava->visible = true;
   }
@@ -88,13 +88,13 @@ void obj_kingcutscene::davaLands() {
 
 void obj_kingcutscene::twoSpades() {
   snd_play("snd_spade_summon");
-  engine::Instance* dava = find(k);
-  engine::Instance* zared = find(s);
+  engine::Instance* dava = scene::liveInstance(*this, k);
+  engine::Instance* zared = scene::liveInstance(*this, s);
   const double at[2][2] = {{dava ? dava->x + 30 : 0, dava ? dava->y - 100 : 0},
                            {zared ? zared->x + 70 : 0, zared ? zared->y - 100 : 0}};
   for (int i = 0; i < 2; ++i) {
     spadechunkf[static_cast<std::size_t>(i)] = spade(at[i][0], at[i][1], 270, 0);
-    if (engine::Instance* m = find(spadechunkf[static_cast<std::size_t>(i)])) {
+    if (engine::Instance* m = scene::liveInstance(*this, spadechunkf[static_cast<std::size_t>(i)])) {
       m->setVspeed(-4);
       m->friction = 0.5;
     }
@@ -103,14 +103,14 @@ void obj_kingcutscene::twoSpades() {
 
 std::vector<scene::Step> obj_kingcutscene::stand() {
   using namespace scene;
-  const Actor dava = scene::held(&Self::k), zared = scene::held(&Self::s), theKing = scene::held(&Self::king);
+  using namespace king_scene::cast;
   const Voice& z = voices::zared;
   const Voice& kg = voices::king;
   return {
       {150, {does(&Self::restage)}, timer(151, 1)},
       {152,
        {does<Self>([](Self& e) {
-         engine::Instance* dv = e.find(e.k);
+         engine::Instance* dv = scene::liveInstance(e, e.k);
          e.king = scr_dark_marker(640, (dv ? dv->y : 0) - 80, e.game().sprites().get("spr_kingl"))->id;
          e.siner = 0;
        })},
@@ -119,8 +119,8 @@ std::vector<scene::Step> obj_kingcutscene::stand() {
        {},
        until([](Context& c) {
          Self& e = c.as<Self>();
-         engine::Instance* dv = e.find(e.k);
-         engine::Instance* m = e.find(e.king);
+         engine::Instance* dv = scene::liveInstance(e, e.k);
+         engine::Instance* m = scene::liveInstance(e, e.king);
          if (e.bob(3, 1, kLeft) || !dv) return true;
          if (engine::rgt(m->x, dv->x + 47)) return false;
          m->x = dv->x + 46;
@@ -149,7 +149,7 @@ std::vector<scene::Step> obj_kingcutscene::stand() {
       {159,
        {},
        until([](Context& c) {
-         engine::Instance* m = held(c.as<Self>(), c.as<Self>().king);
+         engine::Instance* m = scene::liveInstance(c.as<Self>(), c.as<Self>().king);
          return !d_ex() && (!m || engine::rge(m->image_index, 4));
        }).each([](Context& c) {
          Self& e = c.as<Self>();
@@ -158,12 +158,12 @@ std::vector<scene::Step> obj_kingcutscene::stand() {
            snd_play("snd_grab");
            e.grabsounded = 1;
          }
-         if (engine::Instance* m = e.find(e.king)) m->image_index += 0.25;
+         if (engine::Instance* m = scene::liveInstance(e, e.king)) m->image_index += 0.25;
        }),
        {sound("snd_spade_summon"), does<Self>([](Self& e) {
-          engine::Instance* dv = e.find(e.k);
+          engine::Instance* dv = scene::liveInstance(e, e.k);
           e.spadechunk4 = e.spade((dv ? dv->x : 0) + 20, 100, 270, 0);
-          if (engine::Instance* m = e.find(e.spadechunk4)) {
+          if (engine::Instance* m = scene::liveInstance(e, e.spadechunk4)) {
             m->setVspeed(-2);
             m->friction = 0.1;
           }
@@ -175,17 +175,17 @@ std::vector<scene::Step> obj_kingcutscene::stand() {
        {},
        until([](Context& c) {
          Self& e = c.as<Self>();
-         engine::Instance* falling = e.find(e.k2);
-         engine::Instance* m = e.find(e.king);
+         engine::Instance* falling = scene::liveInstance(e, e.k2);
+         engine::Instance* m = scene::liveInstance(e, e.king);
          return !falling || !m || engine::rge(falling->y, m->y + 80);
        }).each([](Context& c) {
-         if (engine::Instance* sp = held(c.as<Self>(), c.as<Self>().spadechunk4)) sp->image_alpha -= 0.2;
+         if (engine::Instance* sp = scene::liveInstance(c.as<Self>(), c.as<Self>().spadechunk4)) sp->image_alpha -= 0.2;
        }),
        {does(&Self::davaLands)},
        timer(164, 30)},
       {165,
        {does<Self>([](Self& e) {
-          engine::Instance* m = e.find(e.king);
+          engine::Instance* m = scene::liveInstance(e, e.king);
           e.s = scr_dark_marker(640, (m ? m->y : 0) + 76, e.game().sprites().get("spr_zaredl_dark"))->id;
         }),
         pan(4, 0, 50)},
@@ -222,8 +222,8 @@ std::vector<scene::Step> obj_kingcutscene::stand() {
        {},
        until([](Context& c) {
          Self& e = c.as<Self>();
-         engine::Instance* zr = e.find(e.s);
-         engine::Instance* m = e.find(e.king);
+         engine::Instance* zr = scene::liveInstance(e, e.s);
+         engine::Instance* m = scene::liveInstance(e, e.king);
          if (e.bob(3, 1.5, kRight) || !zr) return true;
          if (engine::rlt(m->x, zr->x - 240)) return false;
          m->x = zr->x - 240;
@@ -231,13 +231,13 @@ std::vector<scene::Step> obj_kingcutscene::stand() {
          return true;
        }),
        timer(179, 30)},
-      {180, {with(theKing, [](engine::Instance& m) { m.image_index = 0; })}, timer(181, 20)},
+      {180, {frame(theKing, 0)}, timer(181, 20)},
       {182,
        {kingSays({lines(kg, 5, {"obj_kingcutscene_182_0", "obj_kingcutscene_182_1"})},
                  {lines(kg, 5, {"obj_kingcutscene_182m_0", "obj_kingcutscene_182m_1"})}),
         does<Self>([](Self& e) {
           e.siner = 0;
-          if (engine::Instance* m = e.find(e.king)) e.kx = m->x;
+          if (engine::Instance* m = scene::liveInstance(e, e.king)) e.kx = m->x;
         })},
        noBox(),
        to(183)},
@@ -246,7 +246,7 @@ std::vector<scene::Step> obj_kingcutscene::stand() {
        until([](Context& c) {
          Self& e = c.as<Self>();
          if (e.bob(2, 1, kRight)) return true;
-         return engine::rge(e.find(e.king)->x, e.kx + 80);
+         return engine::rge(scene::liveInstance(e, e.king)->x, e.kx + 80);
        }),
        to(187)},
       {187, {halt(zared), halt(theKing)}, timer(188, 30)},
@@ -265,11 +265,11 @@ std::vector<scene::Step> obj_kingcutscene::stand() {
       {191,
        {},
        until([](Context& c) {
-         engine::Instance* m = held(c.as<Self>(), c.as<Self>().spadechunkf[0]);
+         engine::Instance* m = scene::liveInstance(c.as<Self>(), c.as<Self>().spadechunkf[0]);
          return !m || engine::rge(m->image_alpha, 3);
        }).each([](Context& c) {
          for (engine::InstanceId mid : c.as<Self>().spadechunkf)
-           if (engine::Instance* m = held(c.as<Self>(), mid)) m->image_alpha += 0.1;
+           if (engine::Instance* m = scene::liveInstance(c.as<Self>(), mid)) m->image_alpha += 0.1;
        }),
        pick([](Context& c) { return noKill(c) ? to(240) : to(192); })},
   };

@@ -27,7 +27,7 @@ constexpr double kCrowdFrom = 250, kCrowdTo = 265;  // the steps while the crowd
 void obj_kingcutscene::crowdIn() {
   engine::Game& g = game();
   const double vx = g.room().view.x;
-  if (engine::Instance* dv = find(k)) dv->depth = kBehindEveryone;
+  if (engine::Instance* dv = scene::liveInstance(*this, k)) dv->depth = kBehindEveryone;
   for (int i = 0; i < kCrowdColumns; ++i)
     for (int j = 0; j < kCrowdRows; ++j) {
       obj_marker* m = scr_dark_marker(vx - 180 - 90 * i, 230 + 30 * j, g.sprites().get("spr_cardsoldier"));
@@ -50,12 +50,12 @@ void obj_kingcutscene::lift() {
   lifttimer += 1;
   if (engine::req(lifttimer, 18) || engine::req(lifttimer, 35)) snd_play("snd_jump");
   if (engine::rge(lifttimer, 18))
-    if (engine::Instance* dv = find(k)) {
+    if (engine::Instance* dv = scene::liveInstance(*this, k)) {
       dv->sprite_index = game().sprites().get("spr_davar_kneel");
       dv->x += kCrowdSpeed;
     }
   if (engine::rge(lifttimer, 35))
-    if (engine::Instance* m = find(king)) {
+    if (engine::Instance* m = scene::liveInstance(*this, king)) {
       m->sprite_index = game().sprites().get("spr_king_fall");
       m->image_speed = 0.2;
       m->setVspeed(-8);
@@ -70,23 +70,23 @@ void obj_kingcutscene::crowdBobs() {
     for (int j = 0; j < kCrowdRows; ++j) {
       double& sn = cwpSiner[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
       sn += 1;
-      if (engine::Instance* m = find(cwp[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])) {
+      if (engine::Instance* m =
+              scene::liveInstance(*this, cwp[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])) {
         m->image_xscale = 2 + 0.05 * std::sin(sn / 12);
         m->image_yscale = 2 + 0.1 * std::sin(sn / 6);
       }
     }
   lSiner += 1;
-  if (engine::Instance* dad = find(l)) dad->y += std::sin(lSiner / 6);
+  if (engine::Instance* dad = scene::liveInstance(*this, l)) dad->y += std::sin(lSiner / 6);
   if (engine::req(liftking, 1)) {
     kingSiner += 1;
-    if (engine::Instance* m = find(king)) m->y += std::sin(kingSiner / 6);
+    if (engine::Instance* m = scene::liveInstance(*this, king)) m->y += std::sin(kingSiner / 6);
   }
 }
 
 std::vector<scene::Step> obj_kingcutscene::withoutAKill() {
   using namespace scene;
-  const Actor dava = scene::held(&Self::k), zared = scene::held(&Self::s), ziriru = scene::held(&Self::r);
-  const Actor dadodi = scene::held(&Self::l), theKing = scene::held(&Self::king);
+  using namespace king_scene::cast;
   const Voice& z = voices::zared;
   const Voice& zi = voices::ziriru;
   const Voice& d = voices::dadodi;
@@ -97,7 +97,7 @@ std::vector<scene::Step> obj_kingcutscene::withoutAKill() {
       Self& e = c.as<Self>();
       for (auto& column : e.cwp)
         for (engine::InstanceId mid : column)
-          if (engine::Instance* m = e.find(mid)) {
+          if (engine::Instance* m = scene::liveInstance(e, mid)) {
             if (hspeed == 0)
               scr_halt(*m);
             else
@@ -117,8 +117,7 @@ std::vector<scene::Step> obj_kingcutscene::withoutAKill() {
                m.x += 60;
                m.y -= 10;
              }),
-        show(zared, "spr_zaredl_eye_dark"), show(theKing, "spr_king_shock"),
-        with(theKing, [](engine::Instance& m) { m.image_index = 0; }), does<Self>([](Self& e) {
+        show(zared, "spr_zaredl_eye_dark"), show(theKing, "spr_king_shock"), frame(theKing, 0), does<Self>([](Self& e) {
           e.kingSiner = 0;
           auto* sh = e.game().world().create<obj_shake>(0, 0);
           sh->permashake = 1;
@@ -162,7 +161,7 @@ std::vector<scene::Step> obj_kingcutscene::withoutAKill() {
       {352, {halt(zared), beat({lines(z, 3, {"obj_kingcutscene_352_0"})})}, noBox(), to(353)},
       {353,
        {show(dava, "spr_davar_dark"), show(zared, "spr_zaredr_eye_dark"), pan(3, 0, 60), does<Self>([](Self& e) {
-          engine::Instance* zr = e.find(e.s);
+          engine::Instance* zr = scene::liveInstance(e, e.s);
           obj_marker* m = scr_dark_marker(e.game().room().view.x + 800, (zr ? zr->y : 0) + 10,
                                           e.game().sprites().get("spr_zirirul"));
           m->setHspeed(-4);
@@ -229,13 +228,13 @@ std::vector<scene::During> obj_kingcutscene::endingsDuring() {
   const auto fadeSpades = [](double by) {
     return [by](Context& c) {
       for (engine::InstanceId mid : c.as<Self>().spadechunkf)
-        if (engine::Instance* m = held(c.as<Self>(), mid)) m->image_alpha += by;
+        if (engine::Instance* m = scene::liveInstance(c.as<Self>(), mid)) m->image_alpha += by;
     };
   };
   return {
       // The spade gathering over Dava while the King holds him.
       {160, {[](Context& c) {
-         if (engine::Instance* m = held(c.as<Self>(), c.as<Self>().spadechunk4)) m->image_alpha += 0.1;
+         if (engine::Instance* m = scene::liveInstance(c.as<Self>(), c.as<Self>().spadechunk4)) m->image_alpha += 0.1;
        }}},
       {202, {does(&Self::darkenKing)}},
       {242, {fadeSpades(-0.1)}},

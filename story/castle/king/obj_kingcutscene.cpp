@@ -2,6 +2,7 @@
 
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/music_streams.hpp"
 #include "frame/audio/sound_effects.hpp"
@@ -12,6 +13,7 @@
 #include "party/party_members.hpp"
 #include "rooms/characters/room_characters.hpp"
 #include "story/field/story_road.hpp"
+#include "story/scene/scene_steps.hpp"
 
 namespace korvanith {
 namespace {
@@ -23,7 +25,6 @@ constexpr double kRevisitStep = 700;  // where later visits wait
 constexpr double kFountainX = 745, kBackdropX = 600;
 constexpr double kFountainSpeed = 0.1;
 constexpr double kBackdropDepth = 950000;  // behind every actor, over the floor
-constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr const char* kBackdrop = "bg_cc_kingroof";
 constexpr const char* kLaterSong = "friendship.ogg";
 constexpr double kLaterSongVolume = 0.8, kLaterSongPitch = 0.95;
@@ -42,8 +43,7 @@ void obj_kingcutscene::onCreate() {
   g.msg[1] = "%";
   if (engine::rge(g.plot, story::kKingSequenceOver)) {
     if (!snd_is_playing(g.currentsong[1])) {
-      g.currentsong[0] = snd_init(kLaterSong);
-      g.currentsong[1] = mus_loop_ext(g.currentsong[0], kLaterSongVolume, kLaterSongPitch);
+      scene::loopSongNow(kLaterSong, kLaterSongVolume, kLaterSongPitch);
     }
     con = kRevisitStep;
     return;
@@ -75,11 +75,10 @@ void obj_kingcutscene::onStep() {
 void obj_kingcutscene::onDraw() {
   engine::Game& g = game();
   fountain_index += kFountainSpeed;
-  g.drawSpriteExt(g.sprites().find("spr_cc_fountainbg"), fountain_index, kFountainX, 0, 2, 2, 0, kWhite, image_alpha);
-  g.drawSpriteExt(g.sprites().find(kBackdrop), 0, kBackdropX, 0, 2, 2, 0, kWhite, image_alpha);
+  g.drawSpriteExt(g.sprites().find("spr_cc_fountainbg"), fountain_index, kFountainX, 0, 2, 2, 0, engine::kWhite,
+                  image_alpha);
+  g.drawSpriteExt(g.sprites().find(kBackdrop), 0, kBackdropX, 0, 2, 2, 0, engine::kWhite, image_alpha);
 }
-
-engine::Instance* obj_kingcutscene::find(engine::InstanceId which) { return game().world().find(which); }
 
 // A spade of the King's, drawn at its own size and turned.
 engine::InstanceId obj_kingcutscene::spade(double px, double py, double angle, double alpha) {

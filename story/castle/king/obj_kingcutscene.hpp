@@ -77,7 +77,6 @@ class obj_kingcutscene : public scene::SceneObject {
   static std::vector<scene::Step> revisit();
   static std::vector<scene::Step> withoutAKill();
 
-  engine::Instance* find(engine::InstanceId which);
   engine::InstanceId spade(double px, double py, double angle, double alpha);
   void leave(bool raiseToEnd);
   // the approach

@@ -79,9 +79,7 @@ void obj_dadodibattle2_event::onStep() {
 // The basement's song, on the third frame, after every other song is freed.
 void obj_dadodibattle2_event::music() {
   if (engine::req(mcon, kMusicOpen)) {
-    GameState& g = global();
-    g.currentsong[0] = snd_init("basement.ogg");
-    g.currentsong[1] = mus_loop(g.currentsong[0]);
+    scene::loopSongNow("basement.ogg");
     mcon = kMusicPlaying;
   }
   if (engine::req(mcon, kMusicFree)) {

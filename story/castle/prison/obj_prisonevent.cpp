@@ -10,6 +10,7 @@
 #include "overworld/actor_scripts.hpp"
 #include "overworld/camera/obj_shake.hpp"
 #include "overworld/effects/obj_excblcon.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/puzzles/puzzle_common.hpp"
 #include "overworld/puzzles/suits/obj_suitspuzz.hpp"
@@ -39,7 +40,6 @@ constexpr std::array<double, 3> kForestAnswer{suits::kClub, suits::kHeart, suits
 constexpr double kLockSlots = 3;
 constexpr double kGuardDepth = 100;
 constexpr double kShakeFrom = 0.5, kShakeGrowth = 0.1, kShakeTo = 3;
-constexpr double kFacingLeft = 3, kFacingDown = 0;
 constexpr double kPlainStyle = 6;
 constexpr double kNextRoomEntrance = 1;
 constexpr double kSceneHolds = 3;  // `interact` through a room change that the next scene takes over

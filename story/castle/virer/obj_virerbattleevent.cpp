@@ -20,6 +20,7 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "party/inventory/dark_lists.hpp"
 #include "story/scene/beat.hpp"
@@ -38,7 +39,6 @@ constexpr double kWalkFrom = 100, kWalk = 2, kWalkQuick = 5, kWalkAnim = 0.2, kW
 constexpr double kJumpBack = -10, kJumpFriction = 1;
 constexpr double kFallDx = 70, kFallTop = -40, kFallGap = 100, kFallSpeed = 24, kFallTurn = 24, kFallPast = 580;
 constexpr double kFlyUp = -16, kFlyRight = 5, kFlyRate = 2, kFlyEnd = 10;
-constexpr double kFacingLeft = 3;
 const scene::Voice kVirer{0, 35, nullptr, false};
 
 engine::Instance* live(engine::Game& g, engine::InstanceId which) { return g.world().find(which); }

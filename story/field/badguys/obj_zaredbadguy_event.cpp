@@ -10,6 +10,8 @@
 #include "overworld/actor_scripts.hpp"
 #include "overworld/effects/obj_excblcon.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/dark_world_scale.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "story/field/story_road.hpp"
 #include "story/scene/beat.hpp"
@@ -27,7 +29,6 @@ using voices::dadodi;
 using voices::zared;
 using voices::ziriru;
 
-constexpr double kScale = 2;
 constexpr double kStumpX = 1120, kStumpY = 752, kStumpDepth = 950000;
 constexpr double kZaredRight = 80, kZaredUp = 16;
 constexpr double kTriggerLead = 200;
@@ -38,7 +39,6 @@ constexpr double kFlashIn = 0.04, kFlashOut = 0.04, kFlashAt = 26, kFlashHoldTo 
 constexpr double kFlashDepth = -100, kFlashScale = 1000, kFlashCorner = -10;
 constexpr double kPoseShift = 60, kPoseAnim = 0.2;
 constexpr double kRunDown = 16, kRunAnim = 0.5;
-constexpr double kFacingDown = 0, kFacingRight = 1;
 
 Actor zaredMarker() { return held(&Self::s); }
 
@@ -76,7 +76,7 @@ Action boast() {
 
 void obj_zaredbadguy_event::onCreate() {
   engine::Game& g = game();
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   image_index = 0;
   sprite_index = g.sprites().get("spr_dadodi_lt");
@@ -119,7 +119,7 @@ void obj_zaredbadguy_event::strikeThePose() {
   sprite_index = g.sprites().get("spr_dadodi_pose");
   if (engine::Instance* z = g.world().find(s)) {
     z->sprite_index = g.sprites().get("spr_zaredb_spellready");
-    z->image_xscale = -kScale;
+    z->image_xscale = -kDarkWorldScale;
     z->image_speed = kPoseAnim;
     z->x += kPoseShift;
   }
@@ -131,7 +131,7 @@ void obj_zaredbadguy_event::dropThePose() {
     z->image_speed = 0;
     z->image_index = 0;
     z->sprite_index = g.sprites().get("spr_zaredl_annoyed");
-    z->image_xscale = kScale;
+    z->image_xscale = kDarkWorldScale;
     z->x -= kPoseShift;
   }
   sprite_index = g.sprites().get("spr_dadodi_lt_annoyed");

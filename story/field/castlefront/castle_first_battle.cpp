@@ -21,6 +21,7 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "party/party_members.hpp"
 #include "save/save_file/save_file.hpp"
@@ -40,7 +41,6 @@ constexpr double kZaredHero = 2, kZiriruHero = 3;
 constexpr double kMarkerDepth = 6000;
 constexpr double kBikeSpeed = 32;
 constexpr double kBikeStops = 360;  // from the view's left edge
-constexpr double kFacingRight = 1;
 // Zared's line after the unmasking keeps the voice the last text left.
 const scene::Voice kZaredInZiriruStyle{1, 31, &scr_zarface, false};
 

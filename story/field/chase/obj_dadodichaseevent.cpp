@@ -146,8 +146,7 @@ void obj_dadodichaseevent::setOff() {
     p->cutscene = 0;
     p->autorun = 1;
   }
-  gs.currentsong[0] = snd_init("creepychase.ogg");
-  gs.currentsong[1] = mus_loop(gs.currentsong[0]);
+  scene::loopSongNow("creepychase.ogg");
   g.world().create<obj_overworld_spademaker>(0, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/music_streams.hpp"
 #include "frame/audio/sound_effects.hpp"
@@ -33,7 +34,6 @@ constexpr double kDescentEnd = 880;
 constexpr double kBandTop = 40, kBandBottom = 440, kWallWidth = 40;
 constexpr double kPlants[4][2] = {{70, 2280}, {550, 1560}, {70, 1800}, {550, 2040}};
 constexpr double kSongFade = 120;
-constexpr uint32_t kWhite = 0xFFFFFF;
 
 }  // namespace
 
@@ -149,7 +149,7 @@ void obj_dadodislideevent::scroll() {
     });
     auto* fade = g.world().create<obj_fadeout>(0, 0);
     fade->fadespeed = 0.01;
-    fade->image_blend = kWhite;
+    fade->image_blend = engine::kWhite;
   }
   if (engine::req(slidetimer, kEndAt)) {
     snd_stop(slidesfx);

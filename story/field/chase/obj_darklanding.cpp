@@ -2,6 +2,7 @@
 
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
@@ -77,7 +78,7 @@ void obj_darklanding::onStep() { playScene(landing()); }
 
 void obj_darklanding::onDraw() {
   engine::Game& g = game();
-  g.drawSpriteExt(g.sprites().get("spr_landing_backdrop"), 0, kBackdropX, 0, 2, 2, 0, 0xFFFFFF, 1);
+  g.drawSpriteExt(g.sprites().get("spr_landing_backdrop"), 0, kBackdropX, 0, 2, 2, 0, engine::kWhite, 1);
 }
 
 void obj_darklanding::walkFields(engine::GlobalsVisitor& v) {

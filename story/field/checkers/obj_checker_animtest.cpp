@@ -14,6 +14,8 @@
 #include "overworld/doors/obj_move_to_point.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/dark_world_scale.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "party/party_members.hpp"
 #include "rooms/readables/readables.hpp"
@@ -30,7 +32,6 @@ using namespace scene;
 using Self = obj_checker_animtest;
 
 constexpr const char* kCastleRoom = "room_cc_6f";
-constexpr double kScale = 2;
 constexpr double kCrownX = 24, kCrownY = 10;
 constexpr double kCrownTilt = -45, kCrownLift = 10;
 constexpr double kCrownFling = 5, kCrownGravity = 0.5, kCrownFriction = 0.2, kCrownSlide = 1;
@@ -48,7 +49,6 @@ constexpr double kFirstFightPlot = 60;  // the plot once the field's fight is ov
 constexpr double kFieldEncounter = 12;
 constexpr double kBattleDepth = 4000, kBehindEverything = 100000, kTileDepth = 700000;
 constexpr double kZiriruSlot = 3;  // the hero number of Ziriru
-constexpr double kFacingRight = 1, kFacingUp = 2;
 constexpr double kOffScreen = 800;
 constexpr double kMarkerX[3] = {-100, -50, 0};  // Zared, Ziriru, Dava
 constexpr double kDadodiX = 500;
@@ -91,7 +91,7 @@ void obj_checker_animtest::onCreate() {
   if (game().roomName() == kCastleRoom) {
     secondtime = 1;
     con = 1;
-    image_xscale = image_yscale = kScale;
+    image_xscale = image_yscale = kDarkWorldScale;
   } else if (game().roomName() == kFieldRoom) {
     // Once the field's fight is won the checker is gone from here.
     if (!engine::rlt(global().plot, kFirstFightPlot)) {
@@ -99,7 +99,7 @@ void obj_checker_animtest::onCreate() {
       return;
     }
     con = 1;
-    image_xscale = image_yscale = kScale;
+    image_xscale = image_yscale = kDarkWorldScale;
   }
 }
 
@@ -212,7 +212,7 @@ const Scene& obj_checker_animtest::fieldScene() {
              s.setHspeed(0);
              s.x = s.game().room().view.x + kStandAt;
              s.sprite_index = s.game().sprites().get("spr_smallchecker_front");
-             s.image_xscale = kScale;
+             s.image_xscale = kDarkWorldScale;
            })},
            timer(17, 30)},
           {18, {sound("snd_bell"), does(&Self::flashTiles)}, timer(19, kTileInFrames * 3)},
@@ -445,7 +445,7 @@ void obj_checker_animtest::setUp() {
 
 void obj_checker_animtest::stepForward() {
   sprite_index = game().sprites().get("spr_smallchecker_idle");
-  image_xscale = -kScale;
+  image_xscale = -kDarkWorldScale;
   x += kStepIn;
   setHspeed(kStroll);
 }
@@ -543,7 +543,7 @@ const Scene& obj_checker_animtest::crownFall() {
              s.image_index = 0;
              obj_marker* m =
                  scr_dark_marker(s.x + kCrownX, s.y + kCrownY, s.game().sprites().find("spr_smallchecker_crown"));
-             m->image_xscale = m->image_yscale = kScale;
+             m->image_xscale = m->image_yscale = kDarkWorldScale;
              m->depth = s.depth - 1;
              s.crown = m->id;
            })},

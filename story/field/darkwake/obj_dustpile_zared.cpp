@@ -5,6 +5,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/music_streams.hpp"
 #include "frame/audio/sound_effects.hpp"
@@ -238,7 +239,7 @@ void obj_dustpile_zared::onUser(int index) {
 void obj_dustpile_zared::onDraw() {
   engine::Game& g = game();
   const auto layer = [&](double frame, double px, double py) {
-    g.drawSpriteExt(sprite_index, frame, px, py, 2, 2, 0, 0xFFFFFF, image_alpha);
+    g.drawSpriteExt(sprite_index, frame, px, py, 2, 2, 0, engine::kWhite, image_alpha);
   };
   if (engine::truthy(bust)) {
     layer(4, x, y);

@@ -19,6 +19,7 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "party/party_members.hpp"
 #include "rooms/characters/room_characters.hpp"
@@ -34,7 +35,6 @@ namespace {
 using namespace scene;
 using Self = obj_zaredanddadodi_event;
 
-constexpr double kFacingRight = 1, kFacingDown = 0;
 constexpr double kRideTurn = 700;  // from the view's left edge
 constexpr double kRideSpeed = 15, kBikeHeight = 50;
 constexpr double kWalkOffSpeed = 15, kWalkOffDrop = 0.5, kWalkOffBeside = 120;
@@ -300,12 +300,7 @@ std::vector<Step> obj_zaredanddadodi_event::outcome() {
            {"obj_zaredanddadodi_event_53_0", "obj_zaredanddadodi_event_53_1", "obj_zaredanddadodi_event_53_2"})})},
        noBox(),
        to(54)},
-      {54,
-       {[](Context& c) {
-          if (engine::Instance* z = liveInstance(c, c.as<Self>().s)) z->image_index = 1;
-        },
-        motion(zared(), -6, 0)},
-       timer(55, 4)},
+      {54, {frame(zared(), 1), motion(zared(), -6, 0)}, timer(55, 4)},
       {56, {motion(zared(), 0, 0)}, timer(57, 15)},
       {58, {beat({lines(voices::zared, 6, {"obj_zaredanddadodi_event_58_0"})})}, noBox(), to(59)},
       {59, {show(zared(), "spr_zaredr_dark"), animate(zared(), 0.2), motion(zared(), 6, 0)}, timer(60, 8)},

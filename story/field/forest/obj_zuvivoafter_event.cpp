@@ -8,6 +8,8 @@
 #include "frame/audio/music_streams.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "rooms/characters/room_characters.hpp"
 #include "story/field/forest/pair_name.hpp"
@@ -21,11 +23,9 @@ namespace {
 using namespace scene;
 using Self = obj_zuvivoafter_event;
 
-constexpr double kScale = 2;
 constexpr double kNoticeDistance = 140;  // how far left of him the party is seen
 constexpr double kStandAbove = 80;       // where he stands on later visits
 constexpr double kMet = 1;
-constexpr double kFacingRight = 1;
 constexpr double kDone = 999;
 constexpr double kFanfareStyle = 51;
 const Box kFanfareBox{std::nullopt, 0, 0};
@@ -35,7 +35,7 @@ const Voice kFanfare{0, kFanfareStyle, nullptr, false};
 
 void obj_zuvivoafter_event::onCreate() {
   const GameState& g = global();
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   sprite_index = game().sprites().get("spr_dadodi_dt");
   visible = true;
   // Once the castle has taken the party apart the meeting is long past; it
@@ -61,12 +61,12 @@ bool obj_zuvivoafter_event::partyNear(Context& c) {
 
 void obj_zuvivoafter_event::displeasedRight() {
   sprite_index = game().sprites().get("spr_dadodi_lt_displeased");
-  image_xscale = -kScale;
+  image_xscale = -kDarkWorldScale;
 }
 
 void obj_zuvivoafter_event::facingLeft() {
   sprite_index = game().sprites().get("spr_dadodi_lt");
-  image_xscale = kScale;
+  image_xscale = kDarkWorldScale;
 }
 
 void obj_zuvivoafter_event::standHere(double dy) {

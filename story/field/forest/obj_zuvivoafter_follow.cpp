@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/music_streams.hpp"
 #include "frame/audio/sound_effects.hpp"
@@ -18,6 +19,8 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/dark_world_scale.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/walls.hpp"
 #include "party/party_members.hpp"
@@ -31,9 +34,7 @@ namespace {
 using namespace scene;
 using Self = obj_zuvivoafter_follow;
 
-constexpr double kScale = 2;
 constexpr double kGap = 100, kStep = 4, kIdleFrames = 10;
-constexpr double kFacingRight = 1, kFacingUp = 2, kFacingDown = 0;
 constexpr double kTreeX = 440, kTreeY = 72, kTreeDepth = 400000, kPicked = 1, kTreePicked = 6;
 constexpr double kCastleX = 180, kCastleSpeed = 0.1, kCastleParallax = 0.5;
 constexpr double kLaughGain = 0.8;
@@ -153,7 +154,7 @@ void obj_zuvivoafter_follow::onCreate() {
   followbuffer = 0;
   treecon = 0;
   speclaugh = 0;
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   sprite_index = g.sprites().get("spr_dadodi_dt");
   visible = true;
   line = y;
@@ -168,7 +169,7 @@ void obj_zuvivoafter_follow::onCreate() {
     auto* castle = g.world().create<obj_backgrounder_sprite>(kCastleX, 0);
     castle->sprite_index = g.sprites().get("spr_darkcastle_bg");
     castle->image_speed = kCastleSpeed;
-    castle->image_xscale = castle->image_yscale = kScale;
+    castle->image_xscale = castle->image_yscale = kDarkWorldScale;
     castle->ss = kCastleParallax;
     bg = castle->id;
     if (obj_mainchara* p = playerOf(g)) p->bg = 1;
@@ -248,7 +249,7 @@ void obj_zuvivoafter_follow::fireStop() {
       followersTurn(g, kFacingUp, 1);
       followcon = 0;
       sprite_index = g.sprites().get("spr_dadodi_lt_displeased");
-      image_xscale = -kScale;
+      image_xscale = -kDarkWorldScale;
       break;
     case SetUp::CastleStop:
     case SetUp::None:
@@ -268,7 +269,7 @@ void obj_zuvivoafter_follow::laugh() {
   }
   followcon = 0;
   sprite_index = g.sprites().get("spr_dadodi_lt_laugh");
-  image_xscale = kScale;
+  image_xscale = kDarkWorldScale;
   image_speed = 0.25;
   ll = snd_play("snd_laugh_dadodi");
   sl = snd_play("snd_laugh_zared");
@@ -303,7 +304,7 @@ void obj_zuvivoafter_follow::departureSetUp() {
   if (engine::Instance* z = g.world().find(s)) z->sprite_index = g.sprites().get("spr_zaredr_dark");
   if (engine::Instance* zi = g.world().find(r)) zi->sprite_index = g.sprites().get("spr_zirirur");
   sprite_index = g.sprites().get("spr_dadodi_lt_displeased");
-  image_xscale = -kScale;
+  image_xscale = -kDarkWorldScale;
   setHspeed(6);
 }
 
@@ -373,7 +374,7 @@ std::vector<Step> obj_zuvivoafter_follow::walk() {
        {does<Self>([](Self& e) {
          e.followcon = 0;
          e.sprite_index = e.game().sprites().get("spr_dadodi_ut");
-         e.image_xscale = kScale;
+         e.image_xscale = kDarkWorldScale;
        })},
        until([](Context& c) {
          const obj_mainchara* p = playerOf(c.self.game());
@@ -466,7 +467,7 @@ std::vector<Step> obj_zuvivoafter_follow::candyTree() {
        {sound("snd_bomb_burst"),
         [](Context& c) {
           auto* fade = c.self.game().world().create<obj_fadeout>(0, 0);
-          fade->image_blend = 0xFFFFFF;
+          fade->image_blend = engine::kWhite;
           c.as<Self>().wh = fade->id;
         }},
        timer(31, 30)},
@@ -477,7 +478,7 @@ std::vector<Step> obj_zuvivoafter_follow::candyTree() {
           engine::World& w = c.self.game().world();
           if (engine::Instance* out = w.find(e.wh)) out->destroy();
           auto* in = w.create<obj_fadein>(0, 0);
-          in->image_blend = 0xFFFFFF;
+          in->image_blend = engine::kWhite;
           in->fadespeed = -0.03;
           e.wh = in->id;
           if (engine::Instance* f = w.find(e.flash)) f->destroy();
@@ -617,7 +618,7 @@ void obj_zuvivoafter_follow::treeSetUp() {
   zarx = z->x;
   zary = z->y;
   sprite_index = g.sprites().get("spr_dadodi_rt");
-  image_xscale = kScale;
+  image_xscale = kDarkWorldScale;
   setHspeed(10);
   treecon = 1;
   z->sprite_index = g.sprites().get("spr_zaredr_dark");
@@ -716,14 +717,7 @@ std::vector<Step> obj_zuvivoafter_follow::departure() {
         beat({lines(voices::dadodi, 5, {"obj_zuvivoafter_follow_111_0", "obj_zuvivoafter_follow_111_1"})})},
        noBox(),
        to(112)},
-      {112,
-       {[](Context&) {
-          GameState& g = global();
-          g.currentsong[0] = snd_init("creepychase.ogg");
-          g.currentsong[1] = mus_loop(g.currentsong[0]);
-        },
-        motion(self(), 18, 0), balloonAt(zared(), 20, -20)},
-       timer(113, 30)},
+      {112, {loopSong("creepychase.ogg"), motion(self(), 18, 0), balloonAt(zared(), 20, -20)}, timer(113, 30)},
       {114,
        {beat({lines(voices::zared, 9, {"obj_zuvivoafter_follow_114_0", "obj_zuvivoafter_follow_114_1"})})},
        noBox(),

@@ -20,6 +20,7 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "story/field/forest/obj_zaredanddadodi_event.hpp"
 #include "story/scene/beat.hpp"
@@ -33,7 +34,6 @@ using Self = obj_zaredanddadodi_event;
 
 constexpr double kPairsEncounter = 31;
 constexpr double kKeepsTheScene = 3;
-constexpr double kFacingRight = 1;
 constexpr double kRobotX = 740, kRobotY = 160;  // from the view's corner before the pan
 constexpr double kRobotBrightening = 0.04;
 constexpr double kRobotGone = 5, kBlastGone = 16;

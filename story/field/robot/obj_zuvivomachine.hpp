@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/gfx/colour.hpp"
 #include "engine/object/instance.hpp"
 #include "story/field/robot/robot_record.hpp"
 
@@ -21,7 +22,7 @@ class obj_zuvivomachine : public engine::Instance {
 
   std::array<double, robot::kRows> part{robot::kNone, robot::kNone, robot::kNone};  // body, weapon, feet
   std::array<uint32_t, robot::kRows> dcolor{};
-  uint32_t basecolor = 0xFFFFFF;
+  uint32_t basecolor = engine::kWhite;
   double value = 1;  // 0 a black silhouette .. 1 full colour
   double a = 1;
   double s = 4;  // the scale, and the unit of every offset

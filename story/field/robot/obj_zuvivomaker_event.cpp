@@ -10,6 +10,8 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/dark_world_scale.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "story/field/robot/obj_zuvivocontroller.hpp"
 #include "story/scene/beat.hpp"
@@ -27,7 +29,6 @@ using voices::dadodi;
 using voices::zared;
 using voices::ziriru;
 
-constexpr double kScale = 2;
 constexpr double kBushX = 305, kBushY = 20, kBushDepth = 850000, kBushOpen = 1;
 constexpr double kStandY = 200;
 constexpr double kDavaX = 0, kZiriruX = -50;
@@ -41,7 +42,6 @@ constexpr double kZaredStops = 185, kDadodiRun = 8, kDadodiStops = 460;
 constexpr double kDebrisInFront = 20;
 constexpr double kStepBack = 8, kStepBackAnim = 0.334;
 constexpr double kLeave = 12, kLeaveAnim = 0.334, kSongFade = 30;
-constexpr double kFacingRight = 1, kFacingDown = 0;
 
 // The first line has no portrait but Dadodi's voice.
 const Voice kUnseenDadodi{0, 32, nullptr, false};
@@ -144,7 +144,7 @@ Action closingLines() {
 }  // namespace
 
 void obj_zuvivomaker_event::onCreate() {
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   sprite_index = game().sprites().get("spr_dadodi_lt");
   obj_marker* b = scr_dark_marker(kBushX, kBushY, game().sprites().get("spr_zuvivo_bush"));
   b->depth = kBushDepth;

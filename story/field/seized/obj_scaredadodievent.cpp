@@ -319,8 +319,7 @@ void obj_scaredadodievent::backToTheParty() {
 void obj_scaredadodievent::startBattle() {
   engine::Game& g = game();
   GameState& gs = global();
-  gs.currentsong[0] = snd_init("meadow_of_wishes.ogg");
-  gs.currentsong[1] = mus_loop_ext(gs.currentsong[0], kFieldSongGain, 1);
+  scene::loopSongNow("meadow_of_wishes.ogg", kFieldSongGain, 1);
   snd_pause(gs.currentsong[1]);
   scene::Context c{*this, con};
   scene::encounterSetup(kPuzzletsEncounter)(c);

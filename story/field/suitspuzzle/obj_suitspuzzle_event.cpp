@@ -8,6 +8,8 @@
 #include "overworld/actor_scripts.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/dark_world_scale.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/puzzles/puzzle_common.hpp"
 #include "overworld/puzzles/suits/obj_suitspuzz.hpp"
 #include "overworld/walls.hpp"
@@ -27,7 +29,6 @@ using Self = obj_suitspuzzle_event;
 using voices::dadodi;
 using voices::zared;
 
-constexpr double kScale = 2;
 constexpr double kLockX = 180, kLockY = 60, kLockSlots = 3;
 constexpr double kAnswer[3] = {suits::kClub, suits::kHeart, suits::kClub};
 constexpr double kEaselX = 400, kEaselY = 160, kEaselDepth = 900000;
@@ -35,7 +36,6 @@ constexpr double kSpikeX = 520, kSpikeY[3] = {240, 280, 320}, kSpikeDepth = 8000
 constexpr double kWallWidth = 2, kWallHeight = 6;  // over the three spikes, 40 x 120
 constexpr double kZaredX = 372, kZaredY = 170;
 constexpr double kDoublesDown = 100;
-constexpr double kFacingDown = 0, kFacingRight = 1, kFacingUp = 2;
 constexpr double kRunOff = 14, kRunAnim = 0.5, kRunBack = 12, kBackPast = 50, kStopAt = 380, kLeave = 12;
 
 Actor zaredMarker() { return held(&Self::s); }
@@ -73,7 +73,7 @@ Action followerFun(double fun) {
 void obj_suitspuzzle_event::onCreate() {
   engine::Game& g = game();
   GameState& st = global();
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   auto* lock = g.world().create<obj_suitspuzz>(kLockX, kLockY);
   lock->max_suit = kLockSlots;
   lock->sol = {kAnswer[0], kAnswer[1], kAnswer[2], suits::kNeverMatches};

@@ -2,6 +2,7 @@
 
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/sound_effects.hpp"
 #include "frame/state/flags.hpp"
@@ -192,7 +193,7 @@ void obj_trefoilpuzzle_event::onDraw() {
   engine::Game& g = game();
   const engine::SpriteIndex clue = g.sprites().get("spr_suitsicon_vandal");
   for (int i = 0; i < 3; ++i)
-    g.drawSpriteExt(clue, kClueFrames[i], kClueX + kClueSpacing * i, kClueY, 2, 2, 0, 0xFFFFFF, 1);
+    g.drawSpriteExt(clue, kClueFrames[i], kClueX + kClueSpacing * i, kClueY, 2, 2, 0, engine::kWhite, 1);
 }
 
 void obj_trefoilpuzzle_event::walkFields(engine::GlobalsVisitor& v) {

@@ -105,7 +105,7 @@ const scene::Scene& obj_davaroom::bedroom() {
        noBox(),
        {show(dorodo, "spr_dorodo_d"), halt(dorodo), animate(dorodo, 0.25), motion(dorodo, 0, 3)},
        timer(21, 90)},
-      {22, {sound("snd_noise"), does<Self>([](Self& s) { s.image_index = kOpen; })}, timer(23, 40)},
+      {22, {sound("snd_noise"), frame(self(), kOpen)}, timer(23, 40)},
       {24, {does(&Self::getUp)}, timer(25, [](Context&) { return button2_h() ? kHurriedFrames : kGetUpFrames; })},
       {26,
        {does(&Self::standUp)},

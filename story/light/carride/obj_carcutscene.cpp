@@ -6,6 +6,7 @@
 #include "dialogue/writer/obj_writer.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/music_streams.hpp"
@@ -26,7 +27,6 @@ constexpr double kLastRidePlot = 1;
 constexpr double kNarrationAlarm = 5;
 constexpr double kNarrationDelay = 20;
 constexpr double kNarrationLeft = 40, kNarrationTop = 40, kNarrationHeldTop = 20;
-constexpr double kWhite = 0xFFFFFF;
 constexpr double kBackdropAlpha = 0.15;
 constexpr double kFadeHeight = 400;
 constexpr double kWaveDown = 100, kMewladadWaves = 550;
@@ -136,15 +136,12 @@ const scene::Scene& obj_carcutscene::ride() {
              fade->fadespeed = 0.025;
              fade->depth = -200;
              fade->height = kFadeHeight;
-             fade->image_blend = kWhite;
+             fade->image_blend = engine::kWhite;
            })},
            timer(22, 45)},
           {23,
-           {does<Self>([](Self& s) {
-              s.game().world().with<obj_writer>([](obj_writer& w) { w.destroy(); });
-              s.dhaver = 0;
-            }),
-            fadeIntoNextRoom(kWhite), gotoRoom("room_town_north")},
+           {removeWriters(), does<Self>([](Self& s) { s.dhaver = 0; }), fadeIntoNextRoom(engine::kWhite),
+            gotoRoom("room_town_north")},
            to(30)},
 
           // the north street

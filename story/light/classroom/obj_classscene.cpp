@@ -8,6 +8,7 @@
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
 #include "overworld/doors/doors.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/walls.hpp"
 #include "rooms/characters/room_characters.hpp"
@@ -23,7 +24,6 @@ constexpr double kFreePlayPlot = 2, kAfterClassPlot = 3;
 constexpr double kDoorX = 236, kDoorY = 26;
 constexpr double kDoorShut = 0, kDoorOpen = 1;
 constexpr double kDoorBehind = 500000, kDoorFarBehind = 900000, kDoorSlamming = 5000;
-constexpr double kFacingDown = 0, kFacingUp = 2;
 
 // The teacher, Rezore, in her own style; the classmate who speaks up.
 const scene::Voice kRezore{11, 20, nullptr, false};

@@ -5,6 +5,7 @@
 
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/music_streams.hpp"
 #include "frame/state/flags.hpp"
@@ -23,7 +24,6 @@ namespace {
 constexpr double kApproachBelowPlot = 5, kReturnPlot = 250, kPartedPlot = 251;
 constexpr double kApproachFirst = 1, kApproachLast = 29, kReturnFirst = 40, kReturnLast = 76;
 constexpr double kShut = 0, kOpen = 1, kGlowElement = 2;
-constexpr double kWhite = 0xFFFFFF;
 
 obj_mainchara* thePlayer(engine::Game& g) { return g.world().first<obj_mainchara>(); }
 
@@ -73,15 +73,8 @@ const scene::Scene& obj_darkdoor::scenes() {
       // the approach
       {2, {halt(her), halt(him)}, timer(3, 30)},
       {4, {beat({lines(voices::zared, 0, {"obj_darkdoor_4_0", "obj_darkdoor_4_1"})})}, noBox(), to(5)},
-      {5, {sound("snd_clunk"), does<Self>([](Self& s) { s.image_index = kOpen; })}, timer(6, 60)},
-      {7,
-       {does<Self>([](Self& s) {
-         GameState& g = global();
-         g.currentsong[0] = snd_init("creepydoor.ogg");
-         g.currentsong[1] = mus_loop(g.currentsong[0]);
-         s.open = 1;
-       })},
-       timer(8, 60)},
+      {5, {sound("snd_clunk"), frame(self(), kOpen)}, timer(6, 60)},
+      {7, {loopSong("creepydoor.ogg"), does<Self>([](Self& s) { s.open = 1; })}, timer(8, 60)},
       {9, {motion(her, 0, 0.5), animate(her, 0.1), motion(him, 0, 0.5), animate(him, 0.1)}, timer(10, 30)},
       {11, {halt(her), halt(him)}, timer(12, 30)},
       {13,
@@ -195,7 +188,7 @@ void obj_darkdoor::returnOver() {
 
 void obj_darkdoor::onDraw() {
   if (engine::truthy(open)) drawGlow();
-  game().drawSpriteExt(sprite_index, image_index, x, y, 1, 1, 0, kWhite, 1);
+  game().drawSpriteExt(sprite_index, image_index, x, y, 1, 1, 0, engine::kWhite, 1);
 }
 
 // The glow: the backdrop brightening over 100 frames, with a slow pulse, and
@@ -206,13 +199,15 @@ void obj_darkdoor::drawGlow() {
   siner += 1;
   image_index = kOpen;
   const double amt = std::sin(siner / 16) * 0.1;
-  g.drawSpriteExt(g.sprites().get("spr_darkdoor_backdrop"), 0, 0, 0, 1, 1, 0, kWhite, xsin + amt);
+  g.drawSpriteExt(g.sprites().get("spr_darkdoor_backdrop"), 0, 0, 0, 1, 1, 0, engine::kWhite, xsin + amt);
   const double glow = xsin * (amt + 0.2);
   const double h = spriteHeight(), w = spriteWidth();
-  for (int i = 1; i <= 5; ++i) g.drawSpriteExt(sprite_index, kGlowElement, x, y + h, 1, 3.0 / i + amt, 0, kWhite, glow);
+  for (int i = 1; i <= 5; ++i)
+    g.drawSpriteExt(sprite_index, kGlowElement, x, y + h, 1, 3.0 / i + amt, 0, engine::kWhite, glow);
   for (double k : {3.0, 2.0}) {
     const double grownH = amt * h * k, grownW = amt * w * k;
-    g.drawSpriteExt(sprite_index, kGlowElement, x - grownW / 2, y - grownH, 1 + k * amt, 1 + k * amt, 0, kWhite, glow);
+    g.drawSpriteExt(sprite_index, kGlowElement, x - grownW / 2, y - grownH, 1 + k * amt, 1 + k * amt, 0, engine::kWhite,
+                    glow);
   }
 }
 

@@ -7,12 +7,14 @@
 #include "dialogue/dialogue_scripts.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/music_streams.hpp"
 #include "frame/audio/sound_effects.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "party/world_switch.hpp"
 #include "story/scene/beat.hpp"
@@ -22,7 +24,6 @@ namespace korvanith {
 namespace {
 
 constexpr double kSceneBelowPlot = 6, kFallenPlot = 10;
-constexpr double kFacingRight = 1;
 constexpr double kPace = 3;  // Zared never walks slower, and keeps up with a running player
 constexpr double kStop1 = 310, kStop2 = 490, kStop3 = 670;
 constexpr double kTalk1 = 270, kTalk2 = 450, kTalk3 = 630;
@@ -286,7 +287,7 @@ void obj_insideclosetcutscene::onDraw() {
     rate_alpha -= 0.02;
     const engine::ViewSpec& view = g.room().view;
     g.drawSpriteExt(g.sprites().get("spr_davaandzared_fall"), 0, view.x + 160, view.y + 200 - rate * 84, rate, rate, 0,
-                    0xFFFFFF, rate_alpha);
+                    engine::kWhite, rate_alpha);
   }
   g.drawSpriteExt(sprite_index, image_index, x, y, image_xscale, image_yscale, 0, image_blend, image_alpha);
 }

@@ -9,6 +9,7 @@
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "party/light/light_items.hpp"
 #include "rooms/characters/room_characters.hpp"
@@ -28,7 +29,6 @@ constexpr double kLeavingY = 180;                         // Dava is making for 
 constexpr double kBackOfTheShopY = 27;
 constexpr double kMiddleX = 160, kFarRightX = 255, kFarLeftX = 15;
 constexpr double kIdle = -1, kWaiting = 50, kDone = 70;
-constexpr double kUp = 2;
 
 // Zozuza's own voice, and the shop's plain style with no portrait.
 const scene::Voice kZozuza{10, 18, &scr_zozface, false};
@@ -123,7 +123,7 @@ void obj_flowershop_event::standIn() {
 
 void obj_flowershop_event::stepIn() {
   GameState& s = global();
-  s.facing = kUp;
+  s.facing = kFacingUp;
   auto* p = thePlayer(game());
   if (!p) return;
   p->visible = false;
@@ -217,7 +217,7 @@ const scene::Scene& obj_flowershop_event::shop() {
         holdPlayer(), balloonAt(self(), 25, -2), sound("snd_enemy_alert")},
        timer(50.1, 30)},
       {51.1,
-       {set(&GameState::facing, kUp), beat({lines(kZozuza, 2, {"obj_flowershop_event_51_0"})})},
+       {set(&GameState::facing, kFacingUp), beat({lines(kZozuza, 2, {"obj_flowershop_event_51_0"})})},
        noBox(),
        {},
        timer(53, 10)},

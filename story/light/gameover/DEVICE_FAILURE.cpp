@@ -53,12 +53,9 @@ bool onRetry() { return global().tempflag[tempflags::kGameOverRetries] >= 1; }
 
 const Voice kGlowing{0, kTextStyle};
 
-void destroyWriters(engine::Game& game) {
-  game.world().with<obj_writer>([](obj_writer& w) { w.destroy(); });
-}
 Action destroyWritersOnRetry() {
-  return [](Context& c) {
-    if (onRetry()) destroyWriters(c.self.game());
+  return [remove = removeWriters()](Context& c) {
+    if (onRetry()) remove(c);
   };
 }
 
@@ -96,11 +93,9 @@ const Scene& DEVICE_FAILURE::screen() {
                }))},
        timer(3, [](Context&) { return onRetry() ? 15.0 : 30.0; })},
       {4, {askTheQuestion}, to(5)},
-      {5,
-       {},
-       until([](Context&) { return global().choice >= 0; }),
-       {[](Context& c) { destroyWriters(c.self.game()); }},
-       pick([](Context&) { return to(engine::req(global().choice, 0) ? 6.0 : kRefusal); })},
+      {5, {}, until([](Context&) { return global().choice >= 0; }), {removeWriters()}, pick([](Context&) {
+         return to(engine::req(global().choice, 0) ? 6.0 : kRefusal);
+       })},
       {6,
        {freeSongs(), setFlag(flags::kTextUnskippable, 1),
         narrate({lines(kGlowing, 0, {"DEVICE_FAILURE_accept"})}, 50, 80), destroyWritersOnRetry()},

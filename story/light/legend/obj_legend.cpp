@@ -37,7 +37,7 @@ constexpr const char* kSong = "legend.ogg";
 constexpr double kSongPitch = 0.95;
 constexpr double kSecondPartAt = 19.656;  // seconds into the song
 constexpr double kWriterDepth = -10;
-constexpr uint32_t kWhite = engine::kWhite, kBlack = 0x000000;
+constexpr uint32_t kBlack = 0x000000;
 constexpr double kLaterFrameRise = 0.05;
 constexpr double kSkipFade = 0.08, kSkipSongFade = 15;
 constexpr double kSkipFreeSong = 19, kSkipLeave = 20;
@@ -66,11 +66,8 @@ Action add(Lines text, double x, double y) {
     w->depth = kWriterDepth;
   };
 }
-Action removeTexts() {
-  return [](Context& c) { c.self.game().world().with<obj_writer>([](obj_writer& w) { w.destroy(); }); };
-}
 Action replace(Lines text, double x, double y) {
-  Action clear = removeTexts(), write = add(std::move(text), x, y);
+  Action clear = removeWriters(), write = add(std::move(text), x, y);
   return [clear, write](Context& c) {
     clear(c);
     write(c);
@@ -119,11 +116,11 @@ const Schedule& stepCues(int step) {
   static const std::array<Schedule, obj_legend::kSteps + 1> kCues{{
       {},
       {},
-      {at(40, {removeTexts()})},
+      {at(40, {removeWriters()})},
       {},
       {at(270, {replace(lines(kLater, 0, {"obj_legend_8"}), 70, 160)}), at(276, {nextPicture(5, 2)})},
       {at(120, {fadeToBlack(0.02)}), at(130, {replace(lines(kLater, 0, {"obj_legend_9"}), 40, 80)}),
-       at(210, {clearFade(), does<Self>([](Self& s) { s.fadespeed = 0.2; })}), at(230, {fadeTo(kWhite, 0.03)}),
+       at(210, {clearFade(), does<Self>([](Self& s) { s.fadespeed = 0.2; })}), at(230, {fadeTo(engine::kWhite, 0.03)}),
        at(275, {replace(lines(kLater, 0, {"obj_legend_10"}), 80, 185), does<Self>([](Self& s) {
                   s.fadespeed = 0.05;
                   s.chunkfade = 0;
@@ -135,7 +132,7 @@ const Schedule& stepCues(int step) {
        at(414, {replace(lines(kLater, 0, {"obj_legend_13"}), 80, 185)}), at(520, {fadeToBlack(0.04)}),
        at(551, {replace(lines(kLater, 0, {"obj_legend_14"}), 40, 185), clearFade(), nextPicture(7, 4)})},
       {at(138, {replace(lines(kLater, 0, {"obj_legend_15"}), 80, 185)}), at(246, {fadeToBlack(0.04)}),
-       at(277, {removeTexts(), clearFade(), nextPicture(8, 5)})},
+       at(277, {removeWriters(), clearFade(), nextPicture(8, 5)})},
       {at(4, {replace(lines(kLater, 0, {"obj_legend_16"}), 20, 185)}),
        at(69, {add(lines(kLater, 0, {"obj_legend_17"}), 110, 185)}),
        at(138, {add(lines(kLater, 0, {"obj_legend_18"}), 200, 185)}), at(246, {fadeToBlack(0.04)}),

@@ -6,6 +6,7 @@
 #include "battle/mercy/effect_scripts.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/sound_effects.hpp"
 #include "frame/input/input_queries.hpp"
@@ -30,7 +31,7 @@ constexpr double kGrabLurch = 13, kGrabTear = 14;
 constexpr double kScreamCycle = 8;
 constexpr double kBurstFrame = 2, kThrowFrame = 5;
 constexpr double kCoverScale = 700;
-constexpr uint32_t kRed = 0x0000FF, kBlack = 0x000000, kWhite = 0xFFFFFF;
+constexpr uint32_t kRed = 0x0000FF, kBlack = 0x000000;
 
 using Self = obj_ddava_event;
 
@@ -317,15 +318,15 @@ bool obj_ddava_event::walkStep(double toward) {
 
 void obj_ddava_event::onDraw() {
   engine::Game& g = game();
-  g.drawSpriteExt(sprite_index, image_index, x, y, 1, 1, 0, kWhite, 1);
+  g.drawSpriteExt(sprite_index, image_index, x, y, 1, 1, 0, engine::kWhite, 1);
   if (!engine::truthy(heartwagon)) return;
   const engine::Instance* w = g.world().find(wagon);
   const double wx = (w ? w->x : kWagonX) + 5, wy = (w ? w->y : kWagonY) + 1;
   const engine::SpriteIndex parts = g.sprites().get("spr_wheelbarrow_parts");
-  g.drawSpriteExt(parts, 4, wx, wy, 1, 1, 0, kWhite, 1);
-  g.drawSpriteExt(parts, 3, wx + heartx, wy + hearty, 1, 1, 0, kWhite, 1);
-  g.drawSpriteExt(parts, 2, wx, wy, 1, 1, 0, kWhite, 1);
-  g.drawSpriteExt(parts, 1, wx, wy, 1, 1, 0, kWhite, 1);
+  g.drawSpriteExt(parts, 4, wx, wy, 1, 1, 0, engine::kWhite, 1);
+  g.drawSpriteExt(parts, 3, wx + heartx, wy + hearty, 1, 1, 0, engine::kWhite, 1);
+  g.drawSpriteExt(parts, 2, wx, wy, 1, 1, 0, engine::kWhite, 1);
+  g.drawSpriteExt(parts, 1, wx, wy, 1, 1, 0, engine::kWhite, 1);
 }
 
 void obj_ddava_event::walkFields(engine::GlobalsVisitor& v) {

@@ -17,6 +17,7 @@
 #include "overworld/doors/fades.hpp"
 #include "overworld/doors/markers.hpp"
 #include "overworld/effects/obj_excblcon.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/walls.hpp"
 #include "rooms/readables/readables.hpp"
@@ -43,7 +44,6 @@ constexpr double kLeadStopX = 448, kLeadTurnX = 450, kLeadWaitX = 404, kLeadTopY
 constexpr double kLeadPace = 3, kRunningPlayer = 3, kRanEnough = 15;
 constexpr double kEastEdge = 560, kEastBack = 558, kSouthEdge = 300, kSouthBack = 298;
 constexpr double kExitX = 450, kExitY = 20;
-constexpr double kFacingRight = 1, kFacingUp = 2, kFacingLeft = 3;
 constexpr double kPhoneFromY = 320;
 
 // Zared in the plain style of the school's screens, for her one line that
@@ -62,8 +62,7 @@ void obj_schoollobbycutscene::onCreate() {
   if (engine::rge(s.plot, kEveningPlot)) {
     sunset = eveningLight(0, "spr_schoollobby_sunset")->id;
     if (!snd_is_playing(s.currentsong[1])) {
-      s.currentsong[0] = snd_init("mus_birdnoise.ogg");
-      s.currentsong[1] = mus_loop_ext(s.currentsong[0], 0.6, 0.7);
+      scene::loopSongNow("mus_birdnoise.ogg", 0.6, 0.7);
     }
   }
   if (engine::req(s.plot, kAfterClassPlot)) {
@@ -89,23 +88,13 @@ const scene::Scene& obj_schoollobbycutscene::arrival() {
   using Self = obj_schoollobbycutscene;
   const Actor her = held(&Self::dorodo);
   const Actor him = held(&Self::dava);
-  const Action noWriters =
-      does<Self>([](Self& s) { s.game().world().with<obj_writer>([](obj_writer& w) { w.destroy(); }); });
   static const Scene kArrivalScene{{
       {2, {does(&Self::cameraUp)}, timer(3, 83)},
       {4, {halt(her)}, timer(5, 40)},
       {6, {show(her, "spr_dorodo_hug"), halt(her)}, timer(7, 20)},
-      {8,
-       {noWriters, does<Self>([](Self& s) {
-          if (engine::Instance* d = s.game().world().find(s.dorodo)) d->image_index = 1;
-        })},
-       timer(9, 5)},
-      {10,
-       {does<Self>([](Self& s) {
-         if (engine::Instance* d = s.game().world().find(s.dorodo)) d->image_index = 2;
-       })},
-       timer(11, 55)},
-      {12, {noWriters, animate(her, -0.2)}, timer(13, 10)},
+      {8, {removeWriters(), frame(her, 1)}, timer(9, 5)},
+      {10, {frame(her, 2)}, timer(11, 55)},
+      {12, {removeWriters(), animate(her, -0.2)}, timer(13, 10)},
       {14, {show(her, "spr_dorodo_d"), halt(her), does(&Self::davaStepsOut)}, timer(15, 20)},
       {16,
        {show(her, "spr_dorodo_l"), pan(-3, 0, 118), show(him, "spr_daval"), animate(him, 0.25), motion(him, -3, 0)},
@@ -126,9 +115,7 @@ const scene::Scene& obj_schoollobbycutscene::afterClass() {
   using Self = obj_schoollobbycutscene;
   const Actor her = held(&Self::zar);
   const Actor him = held(&Self::dava);
-  const Action fromFrame0 = does<Self>([](Self& s) {
-    if (engine::Instance* z = s.game().world().find(s.zar)) z->image_index = 0;
-  });
+  const Action fromFrame0 = frame(held(&Self::zar), 0);
   static const Scene kAfterClass{
       {
           {29,
@@ -183,13 +170,7 @@ const scene::Scene& obj_schoollobbycutscene::afterClass() {
           {64, {sound("snd_clunk")}, timer(65, 6)},
           {66, {animate(her, 0)}, timer(67, 60)},
           {68, {beat({lines(voices::zared, 2, {"obj_schoollobbycutscene_68_0"})})}, noBox(), to(69)},
-          {69,
-           {does<Self>([](Self&) {
-             GameState& g = global();
-             g.currentsong[0] = snd_init("s_nova.ogg");
-             g.currentsong[1] = mus_loop(g.currentsong[0]);
-           })},
-           timer(70, 60)},
+          {69, {loopSong("s_nova.ogg")}, timer(70, 60)},
           {71,
            {beat(
                {lines(voices::zared, 2,

@@ -11,6 +11,7 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "story/scene/beat.hpp"
 #include "story/scene/scene_steps.hpp"
@@ -27,7 +28,6 @@ constexpr double kFaceFrames = 6;  // frames the bulb holds each picture of its 
 // One face for each mood of its talk, 0 to 5.
 constexpr const char* kFaces[] = {"spr_bulb_mood0", "spr_bulb_mood1", "spr_bulb_mood2",
                                   "spr_bulb_mood3", "spr_bulb_mood4", "spr_bulb_mood5"};
-constexpr double kFacingRight = 1;
 constexpr double kPlainStyle = 5;
 constexpr double kTalk = 195;
 

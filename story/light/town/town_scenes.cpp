@@ -43,8 +43,7 @@ ShelterMix shelterMix(double y) {
 void obj_town_shelter_event::onCreate() {
   GameState& g = global();
   if (!snd_is_playing(g.currentsong[1])) {
-    g.currentsong[0] = snd_init("mus_birdnoise.ogg");
-    g.currentsong[1] = mus_loop_ext(g.currentsong[0], 1, 1);
+    scene::loopSongNow("mus_birdnoise.ogg", 1, 1);
   }
   dk = snd_loop("snd_shelter_hum");
   snd_volume(dk, 0, 0);

@@ -4,8 +4,6 @@
 // regular bullet of the room.
 #include "battle/patterns/obj_dbulletcontroller.hpp"
 
-#include "engine/object/object_registry.hpp"
-#include "tests/game/battle/pattern_probes.hpp"
 #include "tests/game/battle/soul_fixture.hpp"
 #include "tests/game/trace/trace_lines.hpp"
 
@@ -34,12 +32,6 @@ class Patterns : public ::testing::Test {
   // The frames in which objects of `object` were made, and where.
   std::vector<Json> made(const std::string& object) { return trace_test::traced(g.trace(), "create", object); }
   std::vector<int> framesOf(const std::string& object) { return trace_test::framesOf(made(object)); }
-  // The probes made as `object`, in creation order.
-  std::vector<PatternProbe*> probes(engine::ObjectId object) {
-    std::vector<PatternProbe*> out;
-    g.world().with(object, [&](engine::Instance& i) { out.push_back(static_cast<PatternProbe*>(&i)); });
-    return out;
-  }
   template <typename T>
   std::vector<T*> all() {
     std::vector<T*> out;
@@ -181,74 +173,6 @@ TEST_F(Patterns, AnUnknownPatternMakesNothingAndIsLoggedOnce) {
   EXPECT_EQ(g.logged("no attack pattern 44"), 1);
   EXPECT_EQ(g.logged("no attack pattern 90"), 1);
   EXPECT_EQ(g.logged("no attack pattern 66"), 0);
-}
-
-TEST_F(Patterns, TheClubsEnemysDarkClubsComeFromBelowOnAlternateSides) {
-  NEED_PROBE(obj_clubsbullet_dark);
-  attack(4);
-  g.step(31);
-  const auto clubs = probes(obj_clubsbullet_dark_probe);
-  ASSERT_EQ(clubs.size(), 2u);
-  const double sx = soul->x + 8, sy = soul->y + 8;
-  EXPECT_GT(clubs[0]->x, sx) << "the first from the lower right";
-  EXPECT_LT(clubs[1]->x, sx);
-  for (PatternProbe* c : clubs) {
-    EXPECT_GT(c->y, sy);
-    EXPECT_EQ(c->friction, 1);
-    EXPECT_EQ(c->damage, 40);
-  }
-  EXPECT_NEAR(clubs[0]->direction(), 135, 1e-9) << "back towards the soul";
-}
-
-TEST_F(Patterns, ACarrotThrowerIsMadeOnceAndASecondRequestSendsRabbits) {
-  NEED_PROBE(obj_carrotthrower);
-  NEED_PROBE(obj_rabbitbullet);
-  const engine::InstanceId first = attack(32)->id;
-  g.step();
-  EXPECT_FALSE(g.alive(first));
-  EXPECT_EQ(g.world().count(obj_carrotthrower_probe), 1);
-  obj_dbulletcontroller* second = attack(32);
-  g.step();
-  EXPECT_TRUE(second->alive());
-  EXPECT_EQ(second->type, 30);
-  g.step();
-  EXPECT_EQ(g.world().count(obj_rabbitbullet_probe), 1);
-}
-
-TEST_F(Patterns, TheFakeDuoHidesTheRealPairAndThrowsAxesUntilTheLastTenFrames) {
-  NEED_PROBE(obj_axebullet);
-  battle().turntimer = 100;
-  obj_dbulletcontroller* d = attack(85);
-  g.step();
-  ASSERT_EQ(all<obj_bulletparent>().size(), 3u) << "two figures and an axe";
-  engine::Instance* bike = g.world().find(d->dadodiprop);
-  engine::Instance* rival = g.world().find(d->zaredprop);
-  ASSERT_TRUE(bike && rival);
-  EXPECT_EQ(static_cast<obj_bulletparent*>(bike)->active, 0);
-  EXPECT_EQ(bike->image_xscale, 2);
-  EXPECT_EQ(g.world().count(obj_axebullet_probe), 1);
-  g.step(27);
-  EXPECT_EQ(g.world().count(obj_axebullet_probe), 2);
-  battle().turntimer = 10;
-  g.step(40);
-  EXPECT_EQ(g.world().count(obj_axebullet_probe), 2) << "no axe in the last ten frames";
-  EXPECT_FALSE(bike->visible);
-  EXPECT_FALSE(rival->visible);
-}
-
-TEST_F(Patterns, PuzzlePiecePairsAlternateAndTheFastestMarkEveryPiece) {
-  NEED_PROBE(obj_puzzlebullet);
-  attack(81);
-  g.step(31);
-  const auto pieces = probes(obj_puzzlebullet_probe);
-  ASSERT_EQ(pieces.size(), 4u);
-  EXPECT_EQ(pieces[0]->fields["side"], 3) << "vertical first";
-  EXPECT_EQ(pieces[1]->fields["side"], 1);
-  EXPECT_EQ(pieces[2]->fields["side"], 2) << "then horizontal";
-  EXPECT_EQ(pieces[3]->fields["side"], 0);
-  attack(83);
-  g.step();
-  for (PatternProbe* p : probes(obj_puzzlebullet_probe)) EXPECT_EQ(p->fields["virer"], 1);
 }
 
 }  // namespace

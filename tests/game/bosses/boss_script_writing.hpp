@@ -4,7 +4,9 @@
 // the script file with its command line, and the soul steered into the
 // bullets for the losing runs.
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,6 +54,14 @@ inline void write(const std::string& name, double encounter, const std::string& 
   }
 }
 
+// Starts the battle with its keys kept in `keys`; the party takes its hits,
+// as the executable's would.
+inline void startRecording(BossGame& b, std::vector<BattleGame::KeyEvent>& keys) {
+  b.record = &keys;
+  b.unhurt = false;
+  b.start();
+}
+
 // Steers the soul into the nearest harmful thing (the losing run).
 inline void seekTheBullets(BossGame& b) {
   const obj_heart* soul = b.game().world().first<obj_heart>();
@@ -80,6 +90,48 @@ inline void seekTheBullets(BossGame& b) {
   b.setKey(kRight, right);
   b.setKey(kUp, up);
   b.setKey(kDown, down);
+}
+
+// A boss's losing script: the party, `heroes` of them in armour of -10
+// defence, plays `turn` in the menus of every turn (at most `turns`) while
+// the soul runs into the bullets; the first seed that loses is kept.
+struct LosingRun {
+  const char* name;
+  double encounter;
+  const char* what;
+  std::function<void(BossGame&)> turn;
+  std::function<void(BossGame&)> opening = [](BossGame&) {};  // after the start, before the first turn
+  std::size_t heroes = 3;
+  uint64_t seeds = 40;
+  int turns = 40;
+  int waitFrames = 4000;
+};
+
+inline void writeTheFirstLoss(const LosingRun& run) {
+  std::string sets;
+  for (std::size_t hero = 1; hero <= run.heroes; ++hero) sets += " --set itemdf[" + std::to_string(hero) + "][0]=-10";
+  bool lost = false;
+  for (uint64_t seed = 1; seed <= run.seeds && !lost; ++seed) {
+    BossGame b(run.encounter, seed);
+    for (std::size_t hero = 1; hero <= run.heroes; ++hero) global().itemdf[hero][0] = kCursedArmour;
+    std::vector<BattleGame::KeyEvent> keys;
+    b.dodge = false;
+    b.onFrame = [&b] { seekTheBullets(b); };
+    startRecording(b, keys);
+    run.opening(b);
+    auto fallen = [&] { return b.game().roomName() == "room_gameover"; };
+    for (int turn = 0; turn < run.turns && !fallen() && !b.battleOver(); ++turn) {
+      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || fallen() || b.battleOver(); }, run.waitFrames));
+      if (fallen() || b.battleOver()) break;
+      run.turn(b);
+    }
+    if (!fallen()) continue;
+    lost = true;
+    endHere(b, keys);
+    write(run.name, run.encounter, run.what, keys,
+          "Nothing more is pressed; this last line keeps a headless run going until the party has fallen.", seed, sets);
+  }
+  ASSERT_TRUE(lost) << run.name << ": the party outlived the boss with every seed tried";
 }
 
 }  // namespace korvanith::boss_test

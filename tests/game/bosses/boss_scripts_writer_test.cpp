@@ -26,9 +26,7 @@ TEST(BossScripts, DISABLED_WriteTheBossScripts) {
   {
     BossGame b(kFirstBoss);
     std::vector<BattleGame::KeyEvent> keys;
-    b.record = &keys;
-    b.unhurt = false;  // the executable holds nothing up
-    b.start();
+    startRecording(b, keys);
     while (b.game().world().exists<obj_monsterparent>() && engine::req(global().monster[0], 1)) {
       b.fightAt(0);
       ASSERT_TRUE(b.strikeOnTheSpot());
@@ -45,9 +43,7 @@ TEST(BossScripts, DISABLED_WriteTheBossScripts) {
   {
     BossGame b(kFirstBoss);
     std::vector<BattleGame::KeyEvent> keys;
-    b.record = &keys;
-    b.unhurt = false;
-    b.start();
+    startRecording(b, keys);
     b.bossAct(kDadodi, 0, kHoldBack);
     for (int turn = 1; turn < 4; ++turn) {
       ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus(); }, 4000)) << "the party fell";
@@ -64,43 +60,19 @@ TEST(BossScripts, DISABLED_WriteTheBossScripts) {
           "bullets.",
           keys, "The battle is over here.");
   }
-  // At full strength the party outlives the four rides: this run gives
-  // both heroes armour of -10 defence (`--set itemdf[1][0]=-10` and
-  // `itemdf[2][0]`), and the first seed that loses is kept in the script.
-  bool lost = false;
-  for (uint64_t seed = 1; seed <= 40 && !lost; ++seed) {
-    BossGame b(kFirstBoss, seed);
-    global().itemdf[1][0] = kCursedArmour;
-    global().itemdf[2][0] = kCursedArmour;
-    std::vector<BattleGame::KeyEvent> keys;
-    b.record = &keys;
-    b.unhurt = false;
-    b.dodge = false;
-    b.onFrame = [&b] { seekTheBullets(b); };
-    b.start();
-    auto fallen = [&] { return b.game().roomName() == "room_gameover"; };
-    b.bossAct(kDadodi, 0, kHoldBack);
-    while (!fallen() && !b.battleOver()) {
-      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || fallen() || b.battleOver(); }, 4000));
-      if (fallen() || b.battleOver()) break;
-      b.bossAct(kDadodi, 0, kCheck);
-    }
-    if (!fallen()) continue;
-    lost = true;
-    endHere(b, keys);
-    write("first_boss_lose", kFirstBoss,
-          "Loses the first boss: Dava asks Zared to hold back (act 2), then checks him every turn, and the soul "
-          "runs into the bike and its spades; both heroes wear armour of -10 defence.",
-          keys, "Nothing more is pressed; this last line keeps a headless run going until the party has fallen.", seed,
-          " --set itemdf[1][0]=-10 --set itemdf[2][0]=-10");
-  }
-  ASSERT_TRUE(lost) << "the party outlived the four rides with every seed tried";
+  // At full strength the party outlives the four rides: in this run both
+  // heroes wear the armour of -10 defence.
+  writeTheFirstLoss({.name = "first_boss_lose",
+                     .encounter = kFirstBoss,
+                     .what = "Loses the first boss: Dava asks Zared to hold back (act 2), then checks him every turn, "
+                             "and the soul runs into the bike and its spades; both heroes wear armour of -10 defence.",
+                     .turn = [](BossGame& b) { b.bossAct(kDadodi, 0, kCheck); },
+                     .opening = [](BossGame& b) { b.bossAct(kDadodi, 0, kHoldBack); },
+                     .heroes = 2});
   {
     BossGame b(kPrisonFight);
     std::vector<BattleGame::KeyEvent> keys;
-    b.record = &keys;
-    b.unhurt = false;
-    b.start();
+    startRecording(b, keys);
     ASSERT_TRUE(b.confirmTextsUntil(
         [&] {
           const obj_monsterparent* d = b.game().world().first<obj_monsterparent>();
@@ -117,9 +89,7 @@ TEST(BossScripts, DISABLED_WriteTheBossScripts) {
   {
     BossGame b(kCastleCheckers);
     std::vector<BattleGame::KeyEvent> keys;
-    b.record = &keys;
-    b.unhurt = false;
-    b.start();
+    startRecording(b, keys);
     for (int turn = 0; turn < 12 && !b.battleOver(); ++turn) {
       ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || b.battleOver(); }, 4000)) << "the party fell";
       if (b.battleOver()) break;
@@ -132,32 +102,11 @@ TEST(BossScripts, DISABLED_WriteTheBossScripts) {
           "crown falls; the soul steers away from the leaps and their shrapnel.",
           keys, "The battle is over here.");
   }
-  lost = false;
-  for (uint64_t seed = 1; seed <= 40 && !lost; ++seed) {
-    BossGame b(kCastleCheckers, seed);
-    for (std::size_t hero = 1; hero <= 3; ++hero) global().itemdf[hero][0] = kCursedArmour;
-    std::vector<BattleGame::KeyEvent> keys;
-    b.record = &keys;
-    b.unhurt = false;
-    b.dodge = false;
-    b.onFrame = [&b] { seekTheBullets(b); };
-    b.start();
-    auto fallen = [&] { return b.game().roomName() == "room_gameover"; };
-    for (int turn = 0; turn < 40 && !fallen() && !b.battleOver(); ++turn) {
-      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || fallen() || b.battleOver(); }, 4000));
-      if (fallen() || b.battleOver()) break;
-      actThenDefend(b, kCheckers, kCheckersCheck);
-    }
-    if (!fallen()) continue;
-    lost = true;
-    endHere(b, keys);
-    write("checkers_lose", kCastleCheckers,
-          "Loses to the castle's checkers: Dava checks it every turn while Zared and Ziriru defend, and the soul "
-          "runs into the leaps; all three wear armour of -10 defence.",
-          keys, "Nothing more is pressed; this last line keeps a headless run going until the party has fallen.", seed,
-          " --set itemdf[1][0]=-10 --set itemdf[2][0]=-10 --set itemdf[3][0]=-10");
-  }
-  ASSERT_TRUE(lost) << "the party outlived the checkers with every seed tried";
+  writeTheFirstLoss({.name = "checkers_lose",
+                     .encounter = kCastleCheckers,
+                     .what = "Loses to the castle's checkers: Dava checks it every turn while Zared and Ziriru "
+                             "defend, and the soul runs into the leaps; all three wear armour of -10 defence.",
+                     .turn = [](BossGame& b) { actThenDefend(b, kCheckers, kCheckersCheck); }});
 }
 
 TEST(BossScripts, DISABLED_WriteTheForestDuoScripts) {
@@ -167,9 +116,7 @@ TEST(BossScripts, DISABLED_WriteTheForestDuoScripts) {
     BossGame b(kForestDuo);
     global().itemat[1][0] = kMightyWeapon;
     std::vector<BattleGame::KeyEvent> keys;
-    b.record = &keys;
-    b.unhurt = false;
-    b.start();
+    startRecording(b, keys);
     b.toMenus();
     b.fightAt(kForestDadodiSlot);
     for (int tries = 0; tries < 40 && engine::req(global().myfight, myfight::kMenus); ++tries) {
@@ -187,9 +134,7 @@ TEST(BossScripts, DISABLED_WriteTheForestDuoScripts) {
   {
     BossGame b(kForestDuo);
     std::vector<BattleGame::KeyEvent> keys;
-    b.record = &keys;
-    b.unhurt = false;
-    b.start();
+    startRecording(b, keys);
     for (int turn = 0; turn < 8 && !b.battleOver(); ++turn) {
       ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || b.battleOver(); }, 6000)) << "the party fell";
       if (b.battleOver()) break;
@@ -245,9 +190,7 @@ TEST(BossScripts, DISABLED_WriteTheKingScripts) {
     BossGame b(kKingFight, seed);
     for (std::size_t hero = 1; hero <= 3; ++hero) global().itemdf[hero][0] = kHallArmour;
     std::vector<BattleGame::KeyEvent> keys;
-    b.record = &keys;
-    b.unhurt = false;
-    b.start();
+    startRecording(b, keys);
     b.dodge = false;
     b.onFrame = [&b] { steerAgainstTheKing(b); };
     auto fallen = [&] { return b.game().roomName() == "room_gameover"; };
@@ -273,32 +216,13 @@ TEST(BossScripts, DISABLED_WriteTheKingScripts) {
           keys, "The battle is over here.", seed, " --set itemdf[1][0]=4 --set itemdf[2][0]=4 --set itemdf[3][0]=4");
   }
   ASSERT_TRUE(kept) << "the party fell before the King left with every seed tried";
-  bool lost = false;
-  for (uint64_t seed = 1; seed <= 40 && !lost; ++seed) {
-    BossGame b(kKingFight, seed);
-    for (std::size_t hero = 1; hero <= 3; ++hero) global().itemdf[hero][0] = kCursedArmour;
-    std::vector<BattleGame::KeyEvent> keys;
-    b.record = &keys;
-    b.unhurt = false;
-    b.dodge = false;
-    b.onFrame = [&b] { seekTheBullets(b); };
-    b.start();
-    auto fallen = [&] { return b.game().roomName() == "room_gameover"; };
-    for (int turn = 0; turn < 16 && !fallen() && !b.battleOver(); ++turn) {
-      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || fallen() || b.battleOver(); }, 8000));
-      if (fallen() || b.battleOver()) break;
-      actThenDefend(b, kKing, kKingCheck);
-    }
-    if (!fallen()) continue;
-    lost = true;
-    endHere(b, keys);
-    write("king_lose", kKingFight,
-          "Loses to the King: Dava checks him every turn while Zared and Ziriru defend, and the soul runs into his "
-          "attacks; all three wear armour of -10 defence.",
-          keys, "Nothing more is pressed; this last line keeps a headless run going until the party has fallen.", seed,
-          " --set itemdf[1][0]=-10 --set itemdf[2][0]=-10 --set itemdf[3][0]=-10");
-  }
-  ASSERT_TRUE(lost) << "the party outlived the King with every seed tried";
+  writeTheFirstLoss({.name = "king_lose",
+                     .encounter = kKingFight,
+                     .what = "Loses to the King: Dava checks him every turn while Zared and Ziriru defend, and the "
+                             "soul runs into his attacks; all three wear armour of -10 defence.",
+                     .turn = [](BossGame& b) { actThenDefend(b, kKing, kKingCheck); },
+                     .turns = 16,
+                     .waitFrames = 8000});
 }
 
 }  // namespace

@@ -60,6 +60,19 @@ void openingLine(BossGame& b) {
   b.step(60);
 }
 
+// The strong party's fight, recorded, past the opening line.
+void startStrong(BossGame& b, std::vector<BattleGame::KeyEvent>& keys) {
+  strongParty();
+  startRecording(b, keys);
+  openingLine(b);
+}
+
+// The texts confirmed until the party's menus, or the Virer gone.
+void untilItsTurnIsOver(BossGame& b) {
+  ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || !virerIn() || b.battleOver(); }, 4000))
+      << "the party fell";
+}
+
 std::vector<BattleGame::KeyEvent> keysOf(BossGame& b, std::vector<BattleGame::KeyEvent>& keys) {
   endHere(b, keys);
   return keys;
@@ -68,15 +81,10 @@ std::vector<BattleGame::KeyEvent> keysOf(BossGame& b, std::vector<BattleGame::Ke
 TEST(VirerScripts, DISABLED_WriteTheVirerScripts) {
   {
     BossGame b(virer::kEncounter);
-    strongParty();
     std::vector<BattleGame::KeyEvent> keys;
-    b.record = &keys;
-    b.unhurt = false;
-    b.start();
-    openingLine(b);
+    startStrong(b, keys);
     for (int turn = 0; turn < 40 && virerIn(); ++turn) {
-      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || !virerIn() || b.battleOver(); }, 4000))
-          << "the party fell";
+      ASSERT_NO_FATAL_FAILURE(untilItsTurnIsOver(b));
       if (!virerIn()) break;
       b.fightAt(0);
       restOfTheParty(b, false);
@@ -90,15 +98,10 @@ TEST(VirerScripts, DISABLED_WriteTheVirerScripts) {
   }
   {
     BossGame b(virer::kEncounter);
-    strongParty();
     std::vector<BattleGame::KeyEvent> keys;
-    b.record = &keys;
-    b.unhurt = false;
-    b.start();
-    openingLine(b);
+    startStrong(b, keys);
     for (int turn = 0; turn < 80 && virerIn(); ++turn) {
-      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || !virerIn() || b.battleOver(); }, 4000))
-          << "the party fell";
+      ASSERT_NO_FATAL_FAILURE(untilItsTurnIsOver(b));
       if (!virerIn()) break;
       const bool pacify = virerTired();
       if (!engine::req(battle().charturn, 0)) {
@@ -122,33 +125,13 @@ TEST(VirerScripts, DISABLED_WriteTheVirerScripts) {
           "pacifies it. The soul steers away from the bullets.",
           keysOf(b, keys), "The battle is over here.", 1, kStrong);
   }
-  bool lost = false;
-  for (uint64_t seed = 1; seed <= 20 && !lost; ++seed) {
-    BossGame b(virer::kEncounter, seed);
-    for (std::size_t hero = 1; hero <= 3; ++hero) global().itemdf[hero][0] = kCursedArmour;
-    std::vector<BattleGame::KeyEvent> keys;
-    b.record = &keys;
-    b.unhurt = false;
-    b.dodge = false;
-    b.onFrame = [&b] { seekTheBullets(b); };
-    b.start();
-    openingLine(b);
-    auto fallen = [&] { return b.game().roomName() == "room_gameover"; };
-    for (int turn = 0; turn < 40 && !fallen() && !b.battleOver(); ++turn) {
-      ASSERT_TRUE(b.confirmTextsUntil([&] { return b.inMenus() || fallen() || b.battleOver(); }, 4000));
-      if (fallen() || b.battleOver()) break;
-      actThenDefend(b, kVirerBoss, kCheckAct);
-    }
-    if (!fallen()) continue;
-    lost = true;
-    write("virer_lose", virer::kEncounter,
-          "Loses to the Virer: Dava checks it every turn while Zared and Ziriru defend, and the soul runs into the "
-          "bullets; all three wear armour of -10 defence.",
-          keysOf(b, keys),
-          "Nothing more is pressed; this last line keeps a headless run going until the party has fallen.", seed,
-          " --set itemdf[1][0]=-10 --set itemdf[2][0]=-10 --set itemdf[3][0]=-10");
-  }
-  ASSERT_TRUE(lost) << "the party outlived the Virer with every seed tried";
+  writeTheFirstLoss({.name = "virer_lose",
+                     .encounter = virer::kEncounter,
+                     .what = "Loses to the Virer: Dava checks it every turn while Zared and Ziriru defend, and the "
+                             "soul runs into the bullets; all three wear armour of -10 defence.",
+                     .turn = [](BossGame& b) { actThenDefend(b, kVirerBoss, kCheckAct); },
+                     .opening = openingLine,
+                     .seeds = 20});
 }
 
 }  // namespace
