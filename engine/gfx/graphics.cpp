@@ -129,7 +129,7 @@ void Graphics::endFrame() {
 
 SDL_Surface* Graphics::copyPicture() const {
   if (!canvas_) return nullptr;
-  return canvas_->read(canvas_->finished(), 0, 0, kPictureWidth, kPictureHeight);
+  return canvas_->readPicture(true, 0, 0, kPictureWidth, kPictureHeight);
 }
 
 bool Graphics::screenshot(const std::string& pngPath) {

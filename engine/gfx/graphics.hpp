@@ -293,7 +293,6 @@ class Graphics {
   raster::Bounds clipBounds() const;
   // The software renderer's slow blends done by hand (graphics_by_hand.cpp):
   // false where SDL draws it instead.
-  SDL_Texture* currentTarget() const;
   bool blendsByHand(const raster::Bounds& box) const;
   template <typename Paint>
   bool byHand(const raster::Bounds& box, Paint&& paint);

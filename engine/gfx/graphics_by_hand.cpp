@@ -1,8 +1,9 @@
 // The software renderer's slow cases blended by hand: SDL blends a tinted or
 // faded copy and a translucent fill pixel by pixel through its general path,
 // which made a battle's two faded background layers and its darkening most of
-// a drawn frame. Here the target's pixels of the area are read once, blended
-// by soft_blend (SDL's arithmetic, bit for bit) and written back.
+// a drawn frame. Here they are blended by soft_blend (SDL's arithmetic, bit
+// for bit): on the picture in place, on a surface after reading its pixels
+// of the area, which are written back after.
 #include <SDL.h>
 
 #include <cmath>
@@ -21,24 +22,26 @@ constexpr long kByHandMinPixels = 64 * 64;
 long area(const raster::Bounds& b) { return b.empty() ? 0 : static_cast<long>(b.r - b.l) * (b.b - b.t); }
 }  // namespace
 
-SDL_Texture* Graphics::currentTarget() const {
-  if (!canvas_) return nullptr;
-  if (!targets_.empty()) {
-    auto it = surfaces_.find(targets_.back());
-    return it != surfaces_.end() ? it->second.texture : nullptr;
-  }
-  return canvas_->picture();
-}
-
 bool Graphics::blendsByHand(const raster::Bounds& box) const {
-  return backend_ == RenderBackend::Software && !additive_ && area(box) >= kByHandMinPixels;
+  if (backend_ != RenderBackend::Software || additive_ || box.empty()) return false;
+  // The picture's pixels are at hand; a surface's must be read and written back.
+  return targets_.empty() || area(box) >= kByHandMinPixels;
 }
 
 template <typename Paint>
 bool Graphics::byHand(const raster::Bounds& box, Paint&& paint) {
   SDL_Renderer* r = renderer();
-  SDL_Texture* target = currentTarget();
-  if (!r || !target || box.empty()) return false;
+  if (!r || box.empty()) return false;
+  if (targets_.empty()) {
+    int pitch = 0;
+    uint32_t* px = canvas_->pixels(pitch);
+    if (!px) return false;
+    paint(px + static_cast<long>(box.t) * pitch + box.l, pitch);
+    return true;
+  }
+  auto it = surfaces_.find(targets_.back());
+  SDL_Texture* target = it != surfaces_.end() ? it->second.texture : nullptr;
+  if (!target) return false;
   const int w = box.r - box.l, h = box.b - box.t;
   byHandPixels_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
   const SDL_Rect rect{box.l, box.t, w, h};
