@@ -114,6 +114,10 @@ class Graphics {
                        double yscale, uint32_t colour, double alpha);
   // Textures are made when first drawn: this only checks the sprites.
   void prefetch(const std::vector<SpriteIndex>& sprites);
+  // Test support: the software renderer's blends done by hand (on unless a
+  // test turns them off, when SDL draws them itself), so that a frame can be
+  // drawn both ways and compared.
+  void setHandBlending(bool on) { handBlending_ = on; }
   // Sprites whose textures (or pixels) are made now, and their textures.
   int madeSprites() const { return textures_.madeSprites(); }
   int madeTextures() const { return textures_.madeTextures(); }
@@ -255,6 +259,7 @@ class Graphics {
     int frame = 0;
     SDL_Surface* pixels = nullptr;
     bool flat = false;
+    const TexelRuns* runs = nullptr;  // of `pixels`, where they are a glyph's
   };
   // A textured rectangle: the point (ox, oy) of `src` lands on (x, y) in the
   // current coordinates, scaled and turned around that point.
@@ -299,6 +304,9 @@ class Graphics {
   bool fillByHand(const raster::Bounds& box, Rgb c, uint8_t a);
   bool tilesByHand(SpriteIndex s, int frame, double x0, double y0, long nx, long ny, double tw, double th,
                    uint32_t colour, uint8_t a);
+  // An unturned copy onto the picture, where SDL's would land (`dst`, whole
+  // pixels), mirrored by SDL's flip flags; false where SDL must draw it.
+  bool copyByHand(const Source& source, const SDL_Rect& src, const SDL_Rect& dst, int flip, Rgb c, uint8_t a);
   // Copies the painted block 1:1 onto the target, blended as set.
   void drawBlock();
   void drawTextStyled(double x, double y, const std::string& utf8, const TextStyle& style);
@@ -335,6 +343,9 @@ class Graphics {
   int blockTextureW_ = 0, blockTextureH_ = 0;
   SDL_Surface* readBack_ = nullptr;
   std::vector<uint32_t> byHandPixels_;
+  std::vector<uint32_t> gathered_;  // a row of texels of a stretched or mirrored copy
+  std::vector<int> tileColumns_, tileRows_;  // where the tiles of a tiled draw go
+  bool handBlending_ = true;
 
   std::map<int, Surface> surfaces_;
   std::vector<int> targets_;

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/graphics.hpp"
@@ -20,10 +21,28 @@ namespace {
 constexpr long kByHandMinPixels = 64 * 64;
 
 long area(const raster::Bounds& b) { return b.empty() ? 0 : static_cast<long>(b.r - b.l) * (b.b - b.t); }
+
+// Calls f(l, r) for the parts of row y's texels in [from, to) that are not
+// clear, or for the whole of it where the runs are not known.
+template <typename F>
+void eachRun(const TexelRuns* runs, int y, int from, int to, F&& f) {
+  if (runs && runs->rows() > 0)
+    runs->within(y, from, to, f);
+  else if (from < to)
+    f(from, to);
+}
+
+// One row of n texels over n pixels, blended as SDL would.
+void blendRow(uint32_t* to, const uint8_t* texels, int n, bool plain, const soft_blend::Modulation& mod) {
+  if (plain)
+    soft_blend::copyPlain(to, n, texels, n * 4, n, 1);
+  else
+    soft_blend::copyBlended(to, n, texels, n * 4, n, 1, mod);
+}
 }  // namespace
 
 bool Graphics::blendsByHand(const raster::Bounds& box) const {
-  if (backend_ != RenderBackend::Software || additive_ || box.empty()) return false;
+  if (!handBlending_ || backend_ != RenderBackend::Software || additive_ || box.empty()) return false;
   // The picture's pixels are at hand; a surface's must be read and written back.
   return targets_.empty() || area(box) >= kByHandMinPixels;
 }
@@ -67,28 +86,106 @@ bool Graphics::tilesByHand(SpriteIndex s, int frame, double x0, double y0, long 
   if (fog_ || t.sx != 1.0 || t.sy != 1.0) return false;
   const Rgb c = rgbOf(colour);
   const soft_blend::Modulation mod{c.r, c.g, c.b, a};
-  // SDL's plain blend of an untouched texture is quick already.
-  if (!mod.colour() && !mod.alpha()) return false;
-  // Each tile where SDL's copy would put it: its corner rounded to a pixel.
-  const raster::Bounds first{static_cast<int>(std::round(t.x(x0))), static_cast<int>(std::round(t.y(y0))), 0, 0};
+  const bool plain = !mod.colour() && !mod.alpha();
+  // SDL's plain blend of an untouched texture costs less than reading a
+  // surface back.
+  if (plain && !targets_.empty()) return false;
+  // Each tile where SDL's copy would put it: its corners rounded to pixels,
+  // as blit() rounds them. Where that stretches a tile by a pixel (a corner
+  // half a pixel left of 0), SDL draws them all.
   const int w = static_cast<int>(tw), h = static_cast<int>(th);
-  const raster::Bounds tiles{first.l, first.t, static_cast<int>(first.l + nx * w), static_cast<int>(first.t + ny * h)};
+  auto corners = [](long n, double from, double step, int size, double scale, double shift, std::vector<int>& out) {
+    out.resize(static_cast<size_t>(n));
+    for (long i = 0; i < n; ++i) {
+      const double at = shift + (from + static_cast<double>(i) * step) * scale;
+      out[static_cast<size_t>(i)] = static_cast<int>(std::round(at));
+      if (std::round(at + size) - std::round(at) != size) return false;
+    }
+    return true;
+  };
+  if (!corners(nx, x0, tw, w, t.sx, t.tx, tileColumns_) || !corners(ny, y0, th, h, t.sy, t.ty, tileRows_))
+    return false;
+  const raster::Bounds tiles{tileColumns_.front(), tileRows_.front(), tileColumns_.back() + w, tileRows_.back() + h};
   const raster::Bounds area = tiles.meet(clipBounds());
   if (!blendsByHand(area)) return false;
   SDL_Surface* px = textures_.pixels(s, frame);
   if (!px || px->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(px) || px->w < w || px->h < h) return false;
+  const TexelRuns* runs = textures_.runs(s, frame);
   const auto* texels = static_cast<const uint8_t*>(px->pixels);
   return byHand(area, [&](uint32_t* out, int pitch) {
     for (long j = 0; j < ny; ++j)
       for (long i = 0; i < nx; ++i) {
-        const raster::Bounds tile{static_cast<int>(first.l + i * w), static_cast<int>(first.t + j * h),
-                                  static_cast<int>(first.l + (i + 1) * w), static_cast<int>(first.t + (j + 1) * h)};
+        const int left = tileColumns_[static_cast<size_t>(i)], top = tileRows_[static_cast<size_t>(j)];
+        const raster::Bounds tile{left, top, left + w, top + h};
         const raster::Bounds shown = tile.meet(area);
         if (shown.empty()) continue;
-        soft_blend::copyBlended(out + static_cast<long>(shown.t - area.t) * pitch + (shown.l - area.l), pitch,
-                                texels + (shown.t - tile.t) * px->pitch + (shown.l - tile.l) * 4, px->pitch,
-                                shown.r - shown.l, shown.b - shown.t, mod);
+        for (int y = shown.t; y < shown.b; ++y) {
+          uint32_t* to = out + static_cast<long>(y - area.t) * pitch;
+          const uint8_t* row = texels + (y - tile.t) * px->pitch;
+          eachRun(runs, y - tile.t, shown.l - tile.l, shown.r - tile.l,
+                  [&](int l, int r) { blendRow(to + (tile.l + l - area.l), row + l * 4, r - l, plain, mod); });
+        }
       }
+  });
+}
+
+bool Graphics::copyByHand(const Source& source, const SDL_Rect& src, const SDL_Rect& dst, int flip, Rgb c,
+                          uint8_t a) {
+  // Only onto the picture, whose pixels are at hand, and by whole factors.
+  if (!targets_.empty() || source.flat || dst.w <= 0 || dst.h <= 0 || dst.w % src.w != 0 || dst.h % src.h != 0)
+    return false;
+  const raster::Bounds whole{dst.x, dst.y, dst.x + dst.w, dst.y + dst.h};
+  const raster::Bounds shown = whole.meet(clipBounds());
+  if (!blendsByHand(shown)) return false;
+  const bool scaled = dst.w != src.w || dst.h != src.h;
+  // SDL cuts a scaled copy that is not mirrored to the clip rectangle by
+  // moving its source rectangle, which samples otherwise: it keeps those.
+  if (scaled && flip == 0 &&
+      (shown.l != whole.l || shown.t != whole.t || shown.r != whole.r || shown.b != whole.b))
+    return false;
+  SDL_Surface* px = source.pixels;
+  if (!px && source.sprite != kNoSprite) px = textures_.pixels(source.sprite, source.frame);
+  if (!px || px->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(px) || src.x < 0 || src.y < 0 ||
+      src.x + src.w > px->w || src.y + src.h > px->h)
+    return false;
+  const soft_blend::Modulation mod{c.r, c.g, c.b, a};
+  // SDL blends an untouched texture with its quicker blender where it copies
+  // it at its own size, or mirrors it; its scaled copies take the general one.
+  const bool plain = !mod.colour() && !mod.alpha() && (!scaled || flip != 0);
+  // Each pixel takes the texel nearest to it: a run's texels are gathered
+  // where the copy stretches or mirrors it.
+  const int kx = dst.w / src.w, ky = dst.h / src.h;
+  const TexelRuns* runs = source.runs;
+  if (!runs && source.sprite != kNoSprite && !source.pixels) runs = textures_.runs(source.sprite, source.frame);
+  const auto* texels = static_cast<const uint8_t*>(px->pixels);
+  const bool mirrored = (flip & SDL_FLIP_HORIZONTAL) != 0;
+  return byHand(shown, [&](uint32_t* out, int pitch) {
+    for (int y = shown.t; y < shown.b; ++y) {
+      int v = (y - dst.y) / ky;
+      if (flip & SDL_FLIP_VERTICAL) v = src.h - 1 - v;
+      const uint8_t* row = texels + static_cast<long>(src.y + v) * px->pitch;
+      uint32_t* to = out + static_cast<long>(y - shown.t) * pitch;
+      // The source columns the shown part of the row takes.
+      const int u0 = mirrored ? src.w - (shown.r - dst.x + kx - 1) / kx : (shown.l - dst.x) / kx;
+      const int u1 = mirrored ? src.w - (shown.l - dst.x) / kx : (shown.r - dst.x + kx - 1) / kx;
+      eachRun(runs, src.y + v, src.x + u0, src.x + u1, [&](int l, int r) {
+        // The run's texels, from l to r in the frame, as target columns.
+        const int at = mirrored ? dst.x + (src.w - (r - src.x)) * kx : dst.x + (l - src.x) * kx;
+        const int from = std::max(at, shown.l), end = std::min(at + (r - l) * kx, shown.r);
+        if (from >= end) return;
+        if (kx == 1 && !mirrored) {
+          blendRow(to + (from - shown.l), row + (l + from - at) * 4, end - from, plain, mod);
+          return;
+        }
+        gathered_.resize(static_cast<size_t>(end - from));
+        for (int x = from; x < end; ++x) {
+          int u = (x - dst.x) / kx;
+          if (mirrored) u = src.w - 1 - u;
+          std::memcpy(&gathered_[static_cast<size_t>(x - from)], row + (src.x + u) * 4, 4);
+        }
+        blendRow(to + (from - shown.l), reinterpret_cast<const uint8_t*>(gathered_.data()), end - from, plain, mod);
+      });
+    }
   });
 }
 
