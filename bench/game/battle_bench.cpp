@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/boot.hpp"
+#include "bench/game/drawn_setup.hpp"
 #include "battle/battle_codes.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/obj_battlecontroller.hpp"
@@ -55,7 +56,7 @@ std::unique_ptr<engine::Game> makeBattle() {
   o.dataDir = KORVANITH_DATA_DIR;
   o.saveDir = (std::filesystem::temp_directory_path() / "korvanith-battle-bench").string();
   o.room = "room_battletest";
-  auto game = engine::makeGame(o, gameSetup(), true);
+  auto game = engine::makeGame(o, bench::drawnGameSetup(), true);
   // Encounter 1 with a third placeholder, in the trio's places.
   EncounterTable table = encounterTable();
   EncounterRow& row = table.rows[1];
@@ -134,7 +135,7 @@ std::unique_ptr<engine::Game> makeBikeBattle(bool software) {
   o.dataDir = KORVANITH_DATA_DIR;
   o.saveDir = (std::filesystem::temp_directory_path() / "korvanith-bike-bench").string();
   o.room = "room_battletest";
-  auto game = engine::makeGame(o, gameSetup(), software);
+  auto game = engine::makeGame(o, bench::drawnGameSetup(), software);
   setEncounterTable(encounterTable());
   global().encounterno = kFirstBoss;
   game->start(game->roomOrder().find("room_battletest"));

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "app/boot.hpp"
+#include "bench/game/drawn_setup.hpp"
 #include "battle/battle_codes.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/soul/soul_objects.hpp"
@@ -76,7 +77,7 @@ EnemyBattle makeEnemyBattle(bool software) {
   o.dataDir = KORVANITH_DATA_DIR;
   o.saveDir = (std::filesystem::temp_directory_path() / "korvanith-enemy-bench").string();
   o.room = "room_battletest";
-  EnemyBattle b{engine::makeGame(o, gameSetup(), software)};
+  EnemyBattle b{engine::makeGame(o, bench::drawnGameSetup(), software)};
   EncounterTable table = encounterTable();
   EncounterRow row;
   row.number = kBattle;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/boot.hpp"
+#include "bench/game/drawn_setup.hpp"
 #include "bench/frame_copy.hpp"
 #include "engine/core/log.hpp"
 #include "engine/game.hpp"
@@ -39,7 +40,7 @@ double walk(const std::string& room, bool software) {
   o.dataDir = KORVANITH_DATA_DIR;
   o.saveDir = (std::filesystem::temp_directory_path() / "korvanith-field-bench").string();
   o.room = room;
-  auto game = engine::makeGame(o, gameSetup(), software);
+  auto game = engine::makeGame(o, bench::drawnGameSetup(), software);
   game->start(game->roomOrder().find(room));
   game->world().with<obj_chaseenemy>([](obj_chaseenemy& e) { e.destroy(); });
   for (int f = 0; f < 10; ++f) game->step();

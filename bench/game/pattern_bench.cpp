@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/boot.hpp"
+#include "bench/game/drawn_setup.hpp"
 #include "battle/battle_codes.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/patterns/obj_dbulletcontroller.hpp"
@@ -51,7 +52,7 @@ PatternBattle makePatternBattle(bool software) {
   o.dataDir = KORVANITH_DATA_DIR;
   o.saveDir = (std::filesystem::temp_directory_path() / "korvanith-pattern-bench").string();
   o.room = "room_battletest";
-  PatternBattle b{engine::makeGame(o, gameSetup(), software)};
+  PatternBattle b{engine::makeGame(o, bench::drawnGameSetup(), software)};
   EncounterTable table = encounterTable();
   table.rows[1].slots = {EncounterSlot{"obj_placeholderenemy", 1, {500, 120}}};
   setEncounterTable(table);

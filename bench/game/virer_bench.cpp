@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/boot.hpp"
+#include "bench/game/drawn_setup.hpp"
 #include "battle/battle_codes.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/patterns/obj_dbulletcontroller.hpp"
@@ -48,7 +49,7 @@ VirerBattle makeVirerBattle(bool software, bool reducedFlashing) {
   o.dataDir = KORVANITH_DATA_DIR;
   o.saveDir = (std::filesystem::temp_directory_path() / "korvanith-virer-bench").string();
   o.room = "room_battletest";
-  VirerBattle b{engine::makeGame(o, gameSetup(), software)};
+  VirerBattle b{engine::makeGame(o, bench::drawnGameSetup(), software)};
   global().encounterno = virer::kEncounter;
   global().flag[virer::kReducedFlashing] = reducedFlashing ? 1 : 0;
   b.game->start(b.game->roomOrder().find("room_battletest"));
