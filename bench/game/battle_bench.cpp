@@ -1,8 +1,9 @@
 // One battle frame with three enemies and the whole display (the scrolling
 // background, the panel and its text, the heroes, the enemies), headless
 // with the software renderer, against the frame budget of 1/30 s: in the
-// command menus, and averaged over whole turns (bars, bubbles, bullets),
-// the party defending and kept unhurt, so that the turns go on.
+// command menus (at most 60 copies of the picture, else an error), and
+// averaged over whole turns (bars, bubbles, bullets), the party defending
+// and kept unhurt, so that the turns go on.
 //
 // And the heaviest frame of the first boss's bike: its loop along the
 // screen's edges, turned at every corner (its mask turns with it), firing a
@@ -17,19 +18,18 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <vector>
 
 #include "app/boot.hpp"
-#include "bench/game/drawn_setup.hpp"
 #include "battle/battle_codes.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/obj_battlecontroller.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "battle/tables/encounter_table.hpp"
 #include "bench/frame_copy.hpp"
+#include "bench/game/drawn_setup.hpp"
 #include "bosses/dadodi/dadodi_bosses.hpp"
 #include "dialogue/writer/obj_writer.hpp"
 #include "engine/core/log.hpp"
@@ -46,6 +46,7 @@ using namespace korvanith;
 
 constexpr double kFrameBudget = 1.0 / 30;
 constexpr int kConfirm = 'Z';
+using bench::threadSeconds;
 
 bool anyTextUp(engine::Game& game) { return game.world().exists<obj_writer>(); }
 
@@ -69,22 +70,34 @@ std::unique_ptr<engine::Game> makeBattle() {
   return game;
 }
 
-void reportBudget(benchmark::State& state, double seconds) {
+// A frame in the menus may cost at most this many copies of the picture.
+constexpr double kMenusFrameCopies = 60;
+
+// Frames are timed in this thread's processor time, as the copy is, so that
+// what others take from a loaded machine counts in neither.
+double reportBudget(benchmark::State& state, double seconds) {
   const double perFrame = seconds / static_cast<double>(state.iterations());
   state.counters["ms_per_frame"] = perFrame * 1000;
   state.counters["budget_used"] = perFrame / kFrameBudget;
-  bench::reportFrameCopies(state, "frame", perFrame, bench::frameCopySeconds());
+  const double copies = perFrame / bench::frameCopySeconds();
+  state.counters["frame_frame_copies"] = copies;
+  return copies;
 }
 
 void BM_BattleFrameInTheMenus(benchmark::State& state) {
   auto game = makeBattle();
   double seconds = 0;
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = threadSeconds();
     game->step();
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    seconds += threadSeconds() - t0;
   }
-  reportBudget(state, seconds);
+  const double copies = reportBudget(state, seconds);
+  state.counters["frame_copies_goal"] = kMenusFrameCopies;
+  if (copies > kMenusFrameCopies)
+    state.SkipWithError(("over its goal: " + std::to_string(copies) + " copies of the picture a frame in the menus, " +
+                         std::to_string(kMenusFrameCopies) + " at most")
+                            .c_str());
 }
 BENCHMARK(BM_BattleFrameInTheMenus)->Unit(benchmark::kMillisecond);
 
@@ -105,9 +118,9 @@ void BM_BattleFrameOverWholeTurns(benchmark::State& state) {
     // The party is kept unhurt, so that it lasts.
     g.inv = std::max(g.inv, 2.0);
     pressed = menus && !pressed;
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = threadSeconds();
     game->step();
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    seconds += threadSeconds() - t0;
   }
   reportBudget(state, seconds);
   state.counters["turns"] = turns;
@@ -119,12 +132,6 @@ BENCHMARK(BM_BattleFrameOverWholeTurns)->Unit(benchmark::kMillisecond)->Iteratio
 constexpr double kLogicShare = 0.03, kDrawnShare = 0.12;
 constexpr double kFirstBoss = 2;
 constexpr int kRideRuns = 10;
-
-double threadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // The first boss from the battle-test room, the party defending and kept
 // unhurt, until his first ride is made; that ride is turned into the loop.

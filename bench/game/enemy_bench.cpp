@@ -19,12 +19,12 @@
 #include <string>
 
 #include "app/boot.hpp"
-#include "bench/game/drawn_setup.hpp"
 #include "battle/battle_codes.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "battle/tables/encounter_table.hpp"
 #include "bench/frame_copy.hpp"
+#include "bench/game/drawn_setup.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"

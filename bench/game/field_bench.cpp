@@ -1,9 +1,9 @@
 // The field rooms with the most tiles, each walked for a while (east, then
 // south, then west), one frame's logic (the null renderer) and one frame drawn
 // by the software renderer against the frame budget of 1/30 s; the heaviest
-// room counts. The quickest of a few runs counts, in this thread's processor
-// time; the drawn frame is also given as a multiple of one memcpy of a
-// 640 x 480 picture measured in the same run.
+// room counts, and a drawn frame over 12 % of the budget is an error. The quickest of a few runs counts, in this
+// thread's processor time; the drawn frame is also given as a multiple of one memcpy of a 640 x 480 picture measured in
+// the same run.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/boot.hpp"
-#include "bench/game/drawn_setup.hpp"
 #include "bench/frame_copy.hpp"
+#include "bench/game/drawn_setup.hpp"
 #include "engine/core/log.hpp"
 #include "engine/game.hpp"
 #include "engine/input/input.hpp"
@@ -25,12 +25,16 @@ namespace {
 using namespace korvanith;
 
 constexpr double kFrameBudget = 1.0 / 30;
+constexpr double kDrawnShare = 0.12;
 constexpr int kLeft = 37, kRight = 39, kDown = 40;
 constexpr int kLeg = 60;  // frames the walker holds each direction
 constexpr int kRuns = 5, kRunFrames = 180;
+// Each area's most dressed room, and the two small rooms under a doubling
+// view with the most characters.
 const std::vector<std::string> kRooms = {
-    "room_field1",      "room_field_maze", "room_field3",        "room_town_south",  "room_schoollobby",
-    "room_castle_town", "room_town_north", "room_cc_throneroom", "room_dark_chase1", "room_forest_castlefront"};
+    "room_field1",      "room_field_maze",         "room_field3",      "room_town_south",
+    "room_schoollobby", "room_castle_town",        "room_town_north",  "room_cc_throneroom",
+    "room_dark_chase1", "room_forest_castlefront", "room_rezoreclass", "room_flowershop_1f"};
 
 // Seconds a frame in the quickest run of walking the room.
 double walk(const std::string& room, bool software) {
@@ -81,6 +85,10 @@ void BM_HeaviestFieldRoom(benchmark::State& state) {
     state.counters["logic_budget_used"] = logic / kFrameBudget;
     state.counters["drawn_budget_used"] = drawn / kFrameBudget;
     bench::reportFrameCopies(state, "drawn", drawn, bench::frameCopySeconds());
+    if (drawn / kFrameBudget > kDrawnShare)
+      state.SkipWithError(
+          ("over the frame budget (12 % drawn): " + std::to_string(drawn * 1000) + " ms a frame in " + heaviest)
+              .c_str());
   }
 }
 BENCHMARK(BM_HeaviestFieldRoom)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

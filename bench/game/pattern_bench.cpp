@@ -17,13 +17,13 @@
 #include <string>
 
 #include "app/boot.hpp"
-#include "bench/game/drawn_setup.hpp"
 #include "battle/battle_codes.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/patterns/obj_dbulletcontroller.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "battle/tables/encounter_table.hpp"
 #include "bench/game/bullet_frame_timing.hpp"
+#include "bench/game/drawn_setup.hpp"
 #include "bench/game/weaving_battle.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"

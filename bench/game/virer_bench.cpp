@@ -13,12 +13,12 @@
 #include <memory>
 
 #include "app/boot.hpp"
-#include "bench/game/drawn_setup.hpp"
 #include "battle/battle_codes.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/patterns/obj_dbulletcontroller.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "bench/game/bullet_frame_timing.hpp"
+#include "bench/game/drawn_setup.hpp"
 #include "bench/game/weaving_battle.hpp"
 #include "bosses/virer/virer_boss.hpp"
 #include "engine/core/log.hpp"

@@ -343,7 +343,7 @@ class Graphics {
   int blockTextureW_ = 0, blockTextureH_ = 0;
   SDL_Surface* readBack_ = nullptr;
   std::vector<uint32_t> byHandPixels_;
-  std::vector<uint32_t> gathered_;  // a row of texels of a stretched or mirrored copy
+  std::vector<uint32_t> gathered_;           // a row of texels of a stretched or mirrored copy
   std::vector<int> tileColumns_, tileRows_;  // where the tiles of a tiled draw go
   bool handBlending_ = true;
 

@@ -34,6 +34,12 @@ void eachRun(const TexelRuns* runs, int y, int from, int to, F&& f) {
 
 // One row of n texels over n pixels, blended as SDL would.
 void blendRow(uint32_t* to, const uint8_t* texels, int n, bool plain, const soft_blend::Modulation& mod) {
+  // A box's side or a letter's stem is a run of a few texels.
+  if (n < 4) {
+    for (int i = 0; i < n; ++i)
+      to[i] = plain ? soft_blend::plainTexel(to[i], texels + i * 4) : soft_blend::blendTexel(to[i], texels + i * 4, mod);
+    return;
+  }
   if (plain)
     soft_blend::copyPlain(to, n, texels, n * 4, n, 1);
   else
@@ -103,8 +109,7 @@ bool Graphics::tilesByHand(SpriteIndex s, int frame, double x0, double y0, long 
     }
     return true;
   };
-  if (!corners(nx, x0, tw, w, t.sx, t.tx, tileColumns_) || !corners(ny, y0, th, h, t.sy, t.ty, tileRows_))
-    return false;
+  if (!corners(nx, x0, tw, w, t.sx, t.tx, tileColumns_) || !corners(ny, y0, th, h, t.sy, t.ty, tileRows_)) return false;
   const raster::Bounds tiles{tileColumns_.front(), tileRows_.front(), tileColumns_.back() + w, tileRows_.back() + h};
   const raster::Bounds area = tiles.meet(clipBounds());
   if (!blendsByHand(area)) return false;
@@ -129,8 +134,7 @@ bool Graphics::tilesByHand(SpriteIndex s, int frame, double x0, double y0, long 
   });
 }
 
-bool Graphics::copyByHand(const Source& source, const SDL_Rect& src, const SDL_Rect& dst, int flip, Rgb c,
-                          uint8_t a) {
+bool Graphics::copyByHand(const Source& source, const SDL_Rect& src, const SDL_Rect& dst, int flip, Rgb c, uint8_t a) {
   // Only onto the picture, whose pixels are at hand, and by whole factors.
   if (!targets_.empty() || source.flat || dst.w <= 0 || dst.h <= 0 || dst.w % src.w != 0 || dst.h % src.h != 0)
     return false;
@@ -140,8 +144,7 @@ bool Graphics::copyByHand(const Source& source, const SDL_Rect& src, const SDL_R
   const bool scaled = dst.w != src.w || dst.h != src.h;
   // SDL cuts a scaled copy that is not mirrored to the clip rectangle by
   // moving its source rectangle, which samples otherwise: it keeps those.
-  if (scaled && flip == 0 &&
-      (shown.l != whole.l || shown.t != whole.t || shown.r != whole.r || shown.b != whole.b))
+  if (scaled && flip == 0 && (shown.l != whole.l || shown.t != whole.t || shown.r != whole.r || shown.b != whole.b))
     return false;
   SDL_Surface* px = source.pixels;
   if (!px && source.sprite != kNoSprite) px = textures_.pixels(source.sprite, source.frame);

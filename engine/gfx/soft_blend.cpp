@@ -9,36 +9,6 @@
 namespace engine::soft_blend {
 namespace {
 
-// x / 255 rounded down, exact for every x up to 255 * 255.
-inline uint32_t div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
-
-// One texel over one pixel, as SDL's blend of a modulated texture does it.
-inline uint32_t blendTexel(uint32_t p, const uint8_t* s, const Modulation& mod) {
-  uint32_t sr = div255(s[0] * uint32_t{mod.r}), sg = div255(s[1] * uint32_t{mod.g});
-  uint32_t sb = div255(s[2] * uint32_t{mod.b}), sa = div255(s[3] * uint32_t{mod.a});
-  // Multiplying by 255 and dividing by it again leaves a value as it was, so
-  // the unmodulated and opaque cases need no test of their own.
-  sr = div255(sr * sa);
-  sg = div255(sg * sa);
-  sb = div255(sb * sa);
-  const uint32_t inv = 255 - sa;
-  const uint32_t da = p >> 24, dr = (p >> 16) & 0xFF, dg = (p >> 8) & 0xFF, db = p & 0xFF;
-  return ((sa + div255(inv * da)) << 24) | ((sr + div255(inv * dr)) << 16) | ((sg + div255(inv * dg)) << 8) |
-         (sb + div255(inv * db));
-}
-
-// One texel over one pixel, as SDL's blender of an untouched texture does it:
-// each share rounded down on its own, the alpha channel mixed as if the
-// texel's were 255.
-inline uint32_t plainTexel(uint32_t p, const uint8_t* s) {
-  const uint32_t a = s[3];
-  if (a == 0) return p;
-  if (a == 255) return 0xFF000000u | (uint32_t{s[0]} << 16) | (uint32_t{s[1]} << 8) | s[2];
-  const uint32_t inv = 255 - a;
-  auto mix = [&](uint32_t texel, int shift) { return ((texel * a) >> 8) + ((((p >> shift) & 0xFF) * inv) >> 8); };
-  return (mix(255, 24) << 24) | (mix(s[0], 16) << 16) | (mix(s[1], 8) << 8) | mix(s[2], 0);
-}
-
 inline uint32_t fillPixel(uint32_t p, uint32_t pr, uint32_t pg, uint32_t pb, uint32_t a) {
   const uint32_t inv = 255 - a;
   const uint32_t da = p >> 24, dr = (p >> 16) & 0xFF, dg = (p >> 8) & 0xFF, db = p & 0xFF;
@@ -80,7 +50,8 @@ inline __m128i plainLanes(__m128i s, __m128i d, __m128i alphaLane) {
   // The alpha lane mixes 255 by the texel's alpha.
   s = _mm_or_si128(_mm_andnot_si128(alphaLane, s), _mm_and_si128(alphaLane, _mm_set1_epi16(255)));
   const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), a);
-  const __m128i mixed = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, a), 8), _mm_srli_epi16(_mm_mullo_epi16(d, inv), 8));
+  const __m128i mixed =
+      _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, a), 8), _mm_srli_epi16(_mm_mullo_epi16(d, inv), 8));
   const __m128i clear = _mm_cmpeq_epi16(a, _mm_setzero_si128());
   const __m128i opaque = _mm_cmpeq_epi16(a, _mm_set1_epi16(255));
   const __m128i kept = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, mixed));
@@ -105,8 +76,10 @@ void copyPlain(uint32_t* dst, int dstPitchWords, const uint8_t* src, int srcPitc
       const __m128i alpha = _mm_and_si128(texels, texelAlpha);
       if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
       std::memcpy(&pixels, d + x, 16);
-      const __m128i lo = plainLanes(texelLanes(_mm_unpacklo_epi8(texels, zero)), _mm_unpacklo_epi8(pixels, zero), alphaLane);
-      const __m128i hi = plainLanes(texelLanes(_mm_unpackhi_epi8(texels, zero)), _mm_unpackhi_epi8(pixels, zero), alphaLane);
+      const __m128i lo =
+          plainLanes(texelLanes(_mm_unpacklo_epi8(texels, zero)), _mm_unpacklo_epi8(pixels, zero), alphaLane);
+      const __m128i hi =
+          plainLanes(texelLanes(_mm_unpackhi_epi8(texels, zero)), _mm_unpackhi_epi8(pixels, zero), alphaLane);
       const __m128i out = _mm_packus_epi16(lo, hi);
       std::memcpy(d + x, &out, 16);
     }

@@ -30,7 +30,7 @@ void PrintTo(const Scene& s, std::ostream* os) { *os << s.name; }
 // several widths inside the rows (the runs the hand path walks).
 Pixel texel(int frame, int x, int y) {
   const uint32_t h = static_cast<uint32_t>((frame * 131 + x * 31 + y * 17) * 2654435761u);
-  const int kind = (x / 3 + y + frame) % 5;
+  const int kind = ((y % 2 == 0 ? x / 3 : x / 6) + y + frame) % 5;
   const int a = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<int>(h >> 24);
   return {static_cast<int>(h & 0xFF), static_cast<int>((h >> 8) & 0xFF), static_cast<int>((h >> 16) & 0xFF), a};
 }
