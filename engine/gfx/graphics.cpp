@@ -268,6 +268,7 @@ void Graphics::blit(const Source& source, const SDL_Rect& src, double x, double 
                            static_cast<int>(dst.h)};
       if (copyByHand(source, src, whole, flip, c, a)) return;
     }
+    if (turned && turnedByHand(source, src, dst, -angle, centre, flip, c, a)) return;
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, a);
     // A plain copy where nothing turns or mirrors: SDL's software renderer

@@ -28,6 +28,7 @@
 #include "engine/gfx/sprite_textures.hpp"
 #include "engine/gfx/text_layout.hpp"
 #include "engine/gfx/text_record.hpp"
+#include "engine/gfx/tiled_rows.hpp"
 #include "engine/gfx/view_transform.hpp"
 
 struct SDL_Renderer;
@@ -307,6 +308,9 @@ class Graphics {
   // An unturned copy onto the picture, where SDL's would land (`dst`, whole
   // pixels), mirrored by SDL's flip flags; false where SDL must draw it.
   bool copyByHand(const Source& source, const SDL_Rect& src, const SDL_Rect& dst, int flip, Rgb c, uint8_t a);
+  // A turned copy of a sprite's frame onto the picture, as SDL would turn it.
+  bool turnedByHand(const Source& source, const SDL_Rect& src, const SDL_FRect& dst, double degrees,
+                    const SDL_FPoint& centre, int flip, Rgb c, uint8_t a);
   // Copies the painted block 1:1 onto the target, blended as set.
   void drawBlock();
   void drawTextStyled(double x, double y, const std::string& utf8, const TextStyle& style);
@@ -345,6 +349,7 @@ class Graphics {
   std::vector<uint32_t> byHandPixels_;
   std::vector<uint32_t> gathered_;           // a row of texels of a stretched or mirrored copy
   std::vector<int> tileColumns_, tileRows_;  // where the tiles of a tiled draw go
+  TiledRows tiledRows_;                      // their rows laid across the picture
   bool handBlending_ = true;
 
   std::map<int, Surface> surfaces_;

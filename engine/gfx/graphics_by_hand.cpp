@@ -13,6 +13,8 @@
 #include "engine/gfx/graphics.hpp"
 #include "engine/gfx/soft_blend.hpp"
 #include "engine/gfx/texture_format.hpp"
+#include "engine/gfx/tiled_rows.hpp"
+#include "engine/gfx/turned_copy.hpp"
 
 namespace engine {
 
@@ -37,7 +39,8 @@ void blendRow(uint32_t* to, const uint8_t* texels, int n, bool plain, const soft
   // A box's side or a letter's stem is a run of a few texels.
   if (n < 4) {
     for (int i = 0; i < n; ++i)
-      to[i] = plain ? soft_blend::plainTexel(to[i], texels + i * 4) : soft_blend::blendTexel(to[i], texels + i * 4, mod);
+      to[i] =
+          plain ? soft_blend::plainTexel(to[i], texels + i * 4) : soft_blend::blendTexel(to[i], texels + i * 4, mod);
     return;
   }
   if (plain)
@@ -117,6 +120,25 @@ bool Graphics::tilesByHand(SpriteIndex s, int frame, double x0, double y0, long 
   if (!px || px->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(px) || px->w < w || px->h < h) return false;
   const TexelRuns* runs = textures_.runs(s, frame);
   const auto* texels = static_cast<const uint8_t*>(px->pixels);
+  // Tiles side by side (as the rounding above leaves them) make one pattern
+  // across the area, whose rows are laid out once.
+  auto evenly = [](const std::vector<int>& at, int size) {
+    for (size_t i = 1; i < at.size(); ++i)
+      if (at[i] != at[0] + static_cast<int>(i) * size) return false;
+    return true;
+  };
+  if ((nx > 1 || ny > 1) && evenly(tileColumns_, w) && evenly(tileRows_, h)) {
+    tiledRows_.start(texels, px->pitch, runs, w, h, tileColumns_.front(), area.l, area.r);
+    const int top = tileRows_.front();
+    return byHand(area, [&](uint32_t* out, int pitch) {
+      for (int y = area.t; y < area.b; ++y) {
+        uint32_t* to = out + static_cast<long>(y - area.t) * pitch - area.l;
+        tiledRows_.each((y - top) % h, [&](const TiledRows::Span& span, const uint8_t* row) {
+          blendRow(to + span.x, row, span.n, plain, mod);
+        });
+      }
+    });
+  }
   return byHand(area, [&](uint32_t* out, int pitch) {
     for (long j = 0; j < ny; ++j)
       for (long i = 0; i < nx; ++i) {
@@ -188,6 +210,53 @@ bool Graphics::copyByHand(const Source& source, const SDL_Rect& src, const SDL_R
         }
         blendRow(to + (from - shown.l), reinterpret_cast<const uint8_t*>(gathered_.data()), end - from, plain, mod);
       });
+    }
+  });
+}
+
+bool Graphics::turnedByHand(const Source& source, const SDL_Rect& src, const SDL_FRect& dst, double degrees,
+                            const SDL_FPoint& centre, int flip, Rgb c, uint8_t a) {
+  // SDL places the copy by its corner and size cut to whole pixels.
+  const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+  const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+  if (!targets_.empty() || source.flat || source.sprite == kNoSprite || source.pixels || w <= 0 || h <= 0) return false;
+  SDL_Surface* px = textures_.pixels(source.sprite, source.frame);
+  if (!px || px->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(px) || src.w <= 0 || src.h <= 0 ||
+      src.x < 0 || src.y < 0 || src.x + src.w > px->w || src.y + src.h > px->h)
+    return false;
+  const TurnedCopy turned(src, w, h, degrees, centre.x, centre.y, flip);
+  const SDL_Rect& box = turned.box();
+  const raster::Bounds whole{x + box.x, y + box.y, x + box.x + box.w, y + box.y + box.h};
+  const raster::Bounds shown = whole.meet(clipBounds());
+  if (!blendsByHand(shown)) return false;
+  // The turned picture is blended with the blender SDL gives an untouched
+  // texture, or its general one where the copy is tinted or faded.
+  const soft_blend::Modulation mod{c.r, c.g, c.b, a};
+  const bool plain = !mod.colour() && !mod.alpha();
+  const auto* texels = static_cast<const uint8_t*>(px->pixels);
+  return byHand(shown, [&](uint32_t* out, int pitch) {
+    gathered_.resize(static_cast<size_t>(shown.r - shown.l));
+    for (int row = shown.t; row < shown.b; ++row) {
+      uint32_t* to = out + static_cast<long>(row - shown.t) * pitch - shown.l;
+      // The row's texels, gathered in runs of neighbouring pixels.
+      int runFrom = 0, runTo = 0;
+      auto flush = [&]() {
+        if (runTo > runFrom)
+          blendRow(to + runFrom, reinterpret_cast<const uint8_t*>(gathered_.data() + (runFrom - shown.l)),
+                   runTo - runFrom, plain, mod);
+        runFrom = runTo = 0;
+      };
+      turned.row(row - whole.t, shown.l - whole.l, shown.r - whole.l, [&](int bx, int u, int v) {
+        const int at = whole.l + bx;
+        std::memcpy(&gathered_[static_cast<size_t>(at - shown.l)], texels + static_cast<long>(v) * px->pitch + u * 4,
+                    4);
+        if (runTo != at) {
+          flush();
+          runFrom = at;
+        }
+        runTo = at + 1;
+      });
+      flush();
     }
   });
 }

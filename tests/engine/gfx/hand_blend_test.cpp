@@ -2,8 +2,8 @@
 // drawn once with them and once by SDL alone, and the two pictures must be
 // the same to the byte. The scenes cover what the hand path takes (copies at
 // their own size or stretched by whole factors, mirrored, tinted, faded,
-// partly off the picture or the port, parts of frames, tiles, letters and
-// translucent fills) and what it leaves to SDL beside it (turns, odd scales,
+// partly off the picture or the port, parts of frames, tiles, turns, letters
+// and translucent fills) and what it leaves to SDL beside it (odd scales,
 // additive blending), on pictures of every kind of texel.
 #include <SDL.h>
 
@@ -87,6 +87,12 @@ const std::vector<Scene>& scenes() {
            g.drawSpriteTiled(s, i % 3, place(r, 100), place(r, 100), i % 2 == 0, i % 3 != 2, pick(r, {1, 1, 2}), 1,
                              tint(r), fade(r));
        }},
+      {"TiledLayersInAPort",
+       [](Graphics& g, SpriteIndex s, std::mt19937& r) {
+         g.setView(13, 7, 560, 420, 37, 29, 560, 420);
+         for (int i = 0; i < 6; ++i)
+           g.drawSpriteTiled(s, i % 3, place(r, 100), place(r, 100), i % 3 != 1, i % 2 == 0, 1, 1, tint(r), fade(r));
+       }},
       {"LettersAndFills",
        [](Graphics& g, SpriteIndex, std::mt19937& r) {
          for (int i = 0; i < 40; ++i) {
@@ -96,6 +102,21 @@ const std::vector<Scene>& scenes() {
            g.setAlpha(1);
            g.drawText(place(r, 600), place(r, 460), "Dava, Zared & Ziriru #1");
          }
+       }},
+      {"TurnedCopies",
+       [](Graphics& g, SpriteIndex s, std::mt19937& r) {
+         for (int i = 0; i < 300; ++i) {
+           const double turn = i % 5 == 0 ? pick(r, {90, 180, 270, -90, 450}) : static_cast<double>(r() % 7200) / 10;
+           g.drawSpriteExt(s, r() % 3, place(r, 640), place(r, 480), pick(r, {1, 2, -1, 3.5, 0.75, 12}),
+                           pick(r, {1, -1, 2, 1.25, 9}), turn, tint(r), fade(r));
+         }
+       }},
+      {"TurnedInAPort",
+       [](Graphics& g, SpriteIndex s, std::mt19937& r) {
+         g.setView(13, 7, 560, 420, 37, 29, 560, 420);
+         for (int i = 0; i < 200; ++i)
+           g.drawSpriteExt(s, r() % 3, place(r, 580), place(r, 440), pick(r, {1, -2, 6}), pick(r, {1, 3, -1}),
+                           static_cast<double>(r() % 3600) / 10 + 0.5, tint(r), fade(r));
        }},
       {"BesideWhatSdlDraws",
        [](Graphics& g, SpriteIndex s, std::mt19937& r) {
