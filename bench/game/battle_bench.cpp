@@ -217,12 +217,14 @@ void BM_BikeLoopHeaviestFrame(benchmark::State& state) {
     state.counters["ride_frames"] = static_cast<double>(logic.rideFrames);
     state.counters["logic_budget_used"] = logic.seconds / kFrameBudget;
     state.counters["drawn_budget_used"] = drawn.seconds / kFrameBudget;
-    bench::reportFrameCopies(state, "drawn", drawn.seconds, bench::frameCopySeconds());
+    const double copy = bench::frameCopySeconds();
+    bench::reportFrameCopies(state, "drawn", drawn.seconds, copy);
     if (logic.rideFrames != drawn.rideFrames) state.SkipWithError("the two rides went apart");
     if (logic.seconds / kFrameBudget > kLogicShare || drawn.seconds / kFrameBudget > kDrawnShare)
-      state.SkipWithError(("over the frame budget (3 % for the logic, 12 % drawn): " +
-                           std::to_string(logic.seconds * 1000) + " ms and " + std::to_string(drawn.seconds * 1000) +
-                           " ms in its heaviest frame (" + std::to_string(logic.frame) + ", " +
+      state.SkipWithError(("over the frame budget (3 % for the logic, 12 % drawn, " +
+                           bench::msAndCopies(kFrameBudget * kDrawnShare, copy) + "): " +
+                           std::to_string(logic.seconds * 1000) + " ms and " + bench::msAndCopies(drawn.seconds, copy) +
+                           " in its heaviest frame (" + std::to_string(logic.frame) + ", " +
                            std::to_string(drawn.frame) + " of " + std::to_string(drawn.rideFrames) + ")")
                               .c_str());
   }

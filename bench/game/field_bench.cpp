@@ -70,8 +70,11 @@ void BM_HeaviestFieldRoom(benchmark::State& state) {
   for (auto _ : state) {
     double logic = 0, drawn = 0;
     std::string heaviest;
+    const double copy = bench::frameCopySeconds();
     for (const std::string& room : kRooms) {
       const double l = walk(room, false), d = walk(room, true);
+      // Each room's drawn frame, so that a room under the goal shows how far.
+      bench::reportFrameCopies(state, room.c_str(), d, copy);
       logic = std::max(logic, l);
       if (d > drawn) {
         drawn = d;
@@ -84,11 +87,12 @@ void BM_HeaviestFieldRoom(benchmark::State& state) {
     state.counters["drawn_ms"] = drawn * 1000;
     state.counters["logic_budget_used"] = logic / kFrameBudget;
     state.counters["drawn_budget_used"] = drawn / kFrameBudget;
-    bench::reportFrameCopies(state, "drawn", drawn, bench::frameCopySeconds());
+    bench::reportFrameCopies(state, "drawn", drawn, copy);
     if (drawn / kFrameBudget > kDrawnShare)
-      state.SkipWithError(
-          ("over the frame budget (12 % drawn): " + std::to_string(drawn * 1000) + " ms a frame in " + heaviest)
-              .c_str());
+      state.SkipWithError(("over the frame budget (12 % drawn, " +
+                           bench::msAndCopies(kFrameBudget * kDrawnShare, copy) +
+                           "): " + bench::msAndCopies(drawn, copy) + " a frame in " + heaviest)
+                              .c_str());
   }
 }
 BENCHMARK(BM_HeaviestFieldRoom)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
