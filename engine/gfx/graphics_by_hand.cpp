@@ -164,9 +164,16 @@ bool Graphics::copyByHand(const Source& source, const SDL_Rect& src, const SDL_R
   const raster::Bounds shown = whole.meet(clipBounds());
   if (!blendsByHand(shown)) return false;
   const bool scaled = dst.w != src.w || dst.h != src.h;
-  // SDL cuts a scaled copy that is not mirrored to the clip rectangle by
-  // moving its source rectangle, which samples otherwise: it keeps those.
-  if (scaled && flip == 0 && (shown.l != whole.l || shown.t != whole.t || shown.r != whole.r || shown.b != whole.b))
+  // SDL stretches a copy that reaches past the picture's edges into a
+  // scratch picture of its own first and blends that at its own size, cut
+  // where it must be; it cuts any other stretched copy that is not mirrored
+  // to the clip rectangle by moving its source rectangle, which samples
+  // otherwise: it keeps those.
+  int pictureW = 0, pictureH = 0;
+  targetSize(pictureW, pictureH);
+  const bool pastEdges = whole.l < 0 || whole.t < 0 || whole.r > pictureW || whole.b > pictureH;
+  if (scaled && flip == 0 && !pastEdges &&
+      (shown.l != whole.l || shown.t != whole.t || shown.r != whole.r || shown.b != whole.b))
     return false;
   SDL_Surface* px = source.pixels;
   if (!px && source.sprite != kNoSprite) px = textures_.pixels(source.sprite, source.frame);
@@ -175,8 +182,9 @@ bool Graphics::copyByHand(const Source& source, const SDL_Rect& src, const SDL_R
     return false;
   const soft_blend::Modulation mod{c.r, c.g, c.b, a};
   // SDL blends an untouched texture with its quicker blender where it copies
-  // it at its own size, or mirrors it; its scaled copies take the general one.
-  const bool plain = !mod.colour() && !mod.alpha() && (!scaled || flip != 0);
+  // it at its own size (its scratch picture too), or mirrors it; its scaled
+  // copies take the general one.
+  const bool plain = !mod.colour() && !mod.alpha() && (!scaled || flip != 0 || pastEdges);
   // Each pixel takes the texel nearest to it: a run's texels are gathered
   // where the copy stretches or mirrors it.
   const int kx = dst.w / src.w, ky = dst.h / src.h;

@@ -61,6 +61,15 @@ const std::vector<Scene>& scenes() {
            g.drawSpriteExt(s, r() % 3, place(r, 640), place(r, 480), pick(r, {1, 2, 3, -1, -2, 1.5, 0.5}),
                            pick(r, {1, 2, 4, -1, -3, 0.75}), 0, tint(r), fade(r));
        }},
+      {"StretchedPastTheEdges",
+       [](Graphics& g, SpriteIndex s, std::mt19937& r) {
+         if (r() % 2 == 0) g.setView(0, 0, 600, 440, 20, 20, 600, 440);
+         for (int i = 0; i < 200; ++i) {
+           const double x = i % 2 == 0 ? pick(r, {-30, -7, 600, 633}) : place(r, 640);
+           const double y = i % 2 == 1 ? pick(r, {-25, -3, 460, 470}) : place(r, 480);
+           g.drawSpriteExt(s, r() % 3, x, y, pick(r, {2, 3, 6}), pick(r, {1, 2, 5}), 0, tint(r), fade(r));
+         }
+       }},
       {"UnderAScalingViewAndAPort",
        [](Graphics& g, SpriteIndex s, std::mt19937& r) {
          g.setView(13, 7, 320, 240, 40, 30, 560, 420);
