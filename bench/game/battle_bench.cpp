@@ -30,6 +30,7 @@
 #include "battle/tables/encounter_table.hpp"
 #include "bench/frame_copy.hpp"
 #include "bench/game/drawn_setup.hpp"
+#include "bench/game/heaviest_frame.hpp"
 #include "bosses/dadodi/dadodi_bosses.hpp"
 #include "dialogue/writer/obj_writer.hpp"
 #include "engine/core/log.hpp"
@@ -129,7 +130,6 @@ BENCHMARK(BM_BattleFrameOverWholeTurns)->Unit(benchmark::kMillisecond)->Iteratio
 
 // ---- the bike's heaviest frame
 
-constexpr double kLogicShare = 0.03, kDrawnShare = 0.12;
 constexpr double kFirstBoss = 2;
 constexpr int kRideRuns = 10;
 
@@ -177,56 +177,12 @@ std::vector<double> timeTheRide(bool software) {
   return frames;
 }
 
-struct Heaviest {
-  double seconds = -1;
-  std::size_t frame = 0;
-  std::size_t rideFrames = 0;
-};
-
-// Over the runs, each frame's quickest time; the heaviest of them.
-Heaviest heaviestFrame(bool software) {
-  std::vector<double> best;
-  for (int run = 0; run < kRideRuns; ++run) {
-    const std::vector<double> ride = timeTheRide(software);
-    if (ride.empty()) return {};
-    if (best.empty()) best = ride;
-    for (std::size_t f = 0; f < best.size() && f < ride.size(); ++f) best[f] = std::min(best[f], ride[f]);
-  }
-  Heaviest h;
-  h.rideFrames = best.size();
-  for (std::size_t f = 0; f < best.size(); ++f)
-    if (best[f] > h.seconds) {
-      h.seconds = best[f];
-      h.frame = f;
-    }
-  return h;
-}
-
 void BM_BikeLoopHeaviestFrame(benchmark::State& state) {
   for (auto _ : state) {
-    const Heaviest logic = heaviestFrame(false), drawn = heaviestFrame(true);
-    if (logic.seconds < 0 || drawn.seconds < 0) {
-      state.SkipWithError("the first boss never rode");
-      return;
-    }
-    state.SetIterationTime(logic.seconds + drawn.seconds);
-    state.counters["logic_ms"] = logic.seconds * 1000;
-    state.counters["drawn_ms"] = drawn.seconds * 1000;
-    state.counters["logic_frame"] = static_cast<double>(logic.frame);
-    state.counters["drawn_frame"] = static_cast<double>(drawn.frame);
-    state.counters["ride_frames"] = static_cast<double>(logic.rideFrames);
-    state.counters["logic_budget_used"] = logic.seconds / kFrameBudget;
-    state.counters["drawn_budget_used"] = drawn.seconds / kFrameBudget;
-    const double copy = bench::frameCopySeconds();
-    bench::reportFrameCopies(state, "drawn", drawn.seconds, copy);
-    if (logic.rideFrames != drawn.rideFrames) state.SkipWithError("the two rides went apart");
-    if (logic.seconds / kFrameBudget > kLogicShare || drawn.seconds / kFrameBudget > kDrawnShare)
-      state.SkipWithError(("over the frame budget (3 % for the logic, 12 % drawn, " +
-                           bench::msAndCopies(kFrameBudget * kDrawnShare, copy) + "): " +
-                           std::to_string(logic.seconds * 1000) + " ms and " + bench::msAndCopies(drawn.seconds, copy) +
-                           " in its heaviest frame (" + std::to_string(logic.frame) + ", " +
-                           std::to_string(drawn.frame) + " of " + std::to_string(drawn.rideFrames) + ")")
-                              .c_str());
+    auto ride = [](bool software) {
+      return heaviest_frame::heaviestOf(kRideRuns, [software] { return timeTheRide(software); });
+    };
+    heaviest_frame::report(state, ride(false), ride(true), "the first boss never rode");
   }
 }
 BENCHMARK(BM_BikeLoopHeaviestFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
