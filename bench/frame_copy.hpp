@@ -44,4 +44,11 @@ inline void reportFrameCopies(benchmark::State& state, const char* name, double 
   state.counters[std::string(name) + "_frame_copies"] = seconds / copySeconds;
 }
 
+// The same figure for a message, since a run reported as an error shows no
+// counters: "2.1 ms (48 copies of the picture)".
+inline std::string msAndCopies(double seconds, double copySeconds) {
+  const int copies = static_cast<int>(seconds / copySeconds + 0.5);
+  return std::to_string(seconds * 1000) + " ms (" + std::to_string(copies) + " copies of the picture)";
+}
+
 }  // namespace bench

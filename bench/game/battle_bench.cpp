@@ -1,8 +1,9 @@
 // One battle frame with three enemies and the whole display (the scrolling
 // background, the panel and its text, the heroes, the enemies), headless
 // with the software renderer, against the frame budget of 1/30 s: in the
-// command menus, and averaged over whole turns (bars, bubbles, bullets),
-// the party defending and kept unhurt, so that the turns go on.
+// command menus (at most 60 copies of the picture, else an error), and
+// averaged over whole turns (bars, bubbles, bullets), the party defending
+// and kept unhurt, so that the turns go on.
 //
 // And the heaviest frame of the first boss's bike: its loop along the
 // screen's edges, turned at every corner (its mask turns with it), firing a
@@ -17,7 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <vector>
@@ -29,6 +29,8 @@
 #include "battle/soul/soul_objects.hpp"
 #include "battle/tables/encounter_table.hpp"
 #include "bench/frame_copy.hpp"
+#include "bench/game/drawn_setup.hpp"
+#include "bench/game/heaviest_frame.hpp"
 #include "bosses/dadodi/dadodi_bosses.hpp"
 #include "dialogue/writer/obj_writer.hpp"
 #include "engine/core/log.hpp"
@@ -45,6 +47,7 @@ using namespace korvanith;
 
 constexpr double kFrameBudget = 1.0 / 30;
 constexpr int kConfirm = 'Z';
+using bench::threadSeconds;
 
 bool anyTextUp(engine::Game& game) { return game.world().exists<obj_writer>(); }
 
@@ -55,7 +58,7 @@ std::unique_ptr<engine::Game> makeBattle() {
   o.dataDir = KORVANITH_DATA_DIR;
   o.saveDir = (std::filesystem::temp_directory_path() / "korvanith-battle-bench").string();
   o.room = "room_battletest";
-  auto game = engine::makeGame(o, gameSetup(), true);
+  auto game = engine::makeGame(o, bench::drawnGameSetup(), true);
   // Encounter 1 with a third placeholder, in the trio's places.
   EncounterTable table = encounterTable();
   EncounterRow& row = table.rows[1];
@@ -68,22 +71,34 @@ std::unique_ptr<engine::Game> makeBattle() {
   return game;
 }
 
-void reportBudget(benchmark::State& state, double seconds) {
+// A frame in the menus may cost at most this many copies of the picture.
+constexpr double kMenusFrameCopies = 60;
+
+// Frames are timed in this thread's processor time, as the copy is, so that
+// what others take from a loaded machine counts in neither.
+double reportBudget(benchmark::State& state, double seconds) {
   const double perFrame = seconds / static_cast<double>(state.iterations());
   state.counters["ms_per_frame"] = perFrame * 1000;
   state.counters["budget_used"] = perFrame / kFrameBudget;
-  bench::reportFrameCopies(state, "frame", perFrame, bench::frameCopySeconds());
+  const double copies = perFrame / bench::frameCopySeconds();
+  state.counters["frame_frame_copies"] = copies;
+  return copies;
 }
 
 void BM_BattleFrameInTheMenus(benchmark::State& state) {
   auto game = makeBattle();
   double seconds = 0;
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = threadSeconds();
     game->step();
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    seconds += threadSeconds() - t0;
   }
-  reportBudget(state, seconds);
+  const double copies = reportBudget(state, seconds);
+  state.counters["frame_copies_goal"] = kMenusFrameCopies;
+  if (copies > kMenusFrameCopies)
+    state.SkipWithError(("over its goal: " + std::to_string(copies) + " copies of the picture a frame in the menus, " +
+                         std::to_string(kMenusFrameCopies) + " at most")
+                            .c_str());
 }
 BENCHMARK(BM_BattleFrameInTheMenus)->Unit(benchmark::kMillisecond);
 
@@ -104,9 +119,9 @@ void BM_BattleFrameOverWholeTurns(benchmark::State& state) {
     // The party is kept unhurt, so that it lasts.
     g.inv = std::max(g.inv, 2.0);
     pressed = menus && !pressed;
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = threadSeconds();
     game->step();
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    seconds += threadSeconds() - t0;
   }
   reportBudget(state, seconds);
   state.counters["turns"] = turns;
@@ -115,15 +130,8 @@ BENCHMARK(BM_BattleFrameOverWholeTurns)->Unit(benchmark::kMillisecond)->Iteratio
 
 // ---- the bike's heaviest frame
 
-constexpr double kLogicShare = 0.03, kDrawnShare = 0.12;
 constexpr double kFirstBoss = 2;
 constexpr int kRideRuns = 10;
-
-double threadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // The first boss from the battle-test room, the party defending and kept
 // unhurt, until his first ride is made; that ride is turned into the loop.
@@ -134,7 +142,7 @@ std::unique_ptr<engine::Game> makeBikeBattle(bool software) {
   o.dataDir = KORVANITH_DATA_DIR;
   o.saveDir = (std::filesystem::temp_directory_path() / "korvanith-bike-bench").string();
   o.room = "room_battletest";
-  auto game = engine::makeGame(o, gameSetup(), software);
+  auto game = engine::makeGame(o, bench::drawnGameSetup(), software);
   setEncounterTable(encounterTable());
   global().encounterno = kFirstBoss;
   game->start(game->roomOrder().find("room_battletest"));
@@ -169,54 +177,12 @@ std::vector<double> timeTheRide(bool software) {
   return frames;
 }
 
-struct Heaviest {
-  double seconds = -1;
-  std::size_t frame = 0;
-  std::size_t rideFrames = 0;
-};
-
-// Over the runs, each frame's quickest time; the heaviest of them.
-Heaviest heaviestFrame(bool software) {
-  std::vector<double> best;
-  for (int run = 0; run < kRideRuns; ++run) {
-    const std::vector<double> ride = timeTheRide(software);
-    if (ride.empty()) return {};
-    if (best.empty()) best = ride;
-    for (std::size_t f = 0; f < best.size() && f < ride.size(); ++f) best[f] = std::min(best[f], ride[f]);
-  }
-  Heaviest h;
-  h.rideFrames = best.size();
-  for (std::size_t f = 0; f < best.size(); ++f)
-    if (best[f] > h.seconds) {
-      h.seconds = best[f];
-      h.frame = f;
-    }
-  return h;
-}
-
 void BM_BikeLoopHeaviestFrame(benchmark::State& state) {
   for (auto _ : state) {
-    const Heaviest logic = heaviestFrame(false), drawn = heaviestFrame(true);
-    if (logic.seconds < 0 || drawn.seconds < 0) {
-      state.SkipWithError("the first boss never rode");
-      return;
-    }
-    state.SetIterationTime(logic.seconds + drawn.seconds);
-    state.counters["logic_ms"] = logic.seconds * 1000;
-    state.counters["drawn_ms"] = drawn.seconds * 1000;
-    state.counters["logic_frame"] = static_cast<double>(logic.frame);
-    state.counters["drawn_frame"] = static_cast<double>(drawn.frame);
-    state.counters["ride_frames"] = static_cast<double>(logic.rideFrames);
-    state.counters["logic_budget_used"] = logic.seconds / kFrameBudget;
-    state.counters["drawn_budget_used"] = drawn.seconds / kFrameBudget;
-    bench::reportFrameCopies(state, "drawn", drawn.seconds, bench::frameCopySeconds());
-    if (logic.rideFrames != drawn.rideFrames) state.SkipWithError("the two rides went apart");
-    if (logic.seconds / kFrameBudget > kLogicShare || drawn.seconds / kFrameBudget > kDrawnShare)
-      state.SkipWithError(("over the frame budget (3 % for the logic, 12 % drawn): " +
-                           std::to_string(logic.seconds * 1000) + " ms and " + std::to_string(drawn.seconds * 1000) +
-                           " ms in its heaviest frame (" + std::to_string(logic.frame) + ", " +
-                           std::to_string(drawn.frame) + " of " + std::to_string(drawn.rideFrames) + ")")
-                              .c_str());
+    auto ride = [](bool software) {
+      return heaviest_frame::heaviestOf(kRideRuns, [software] { return timeTheRide(software); });
+    };
+    heaviest_frame::report(state, ride(false), ride(true), "the first boss never rode");
   }
 }
 BENCHMARK(BM_BikeLoopHeaviestFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

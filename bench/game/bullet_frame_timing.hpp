@@ -67,8 +67,10 @@ inline void report(benchmark::State& state, const Measured& logic, const Measure
   bench::reportFrameCopies(state, "drawn", drawn.best, copy);
   if (logic.bullets != drawn.bullets) state.SkipWithError("the two runs of the battle went apart");
   if (logic.best / kFrameBudget > kLogicShare || drawn.best / kFrameBudget > kDrawnShare)
-    state.SkipWithError(("over the frame budget (3 % for the logic, 12 % drawn): " + std::to_string(logic.best * 1000) +
-                         " ms and " + std::to_string(drawn.best * 1000) + " ms a frame")
+    state.SkipWithError(("over the frame budget (3 % for the logic, 12 % drawn, " +
+                         bench::msAndCopies(kFrameBudget * kDrawnShare, copy) +
+                         "): " + std::to_string(logic.best * 1000) + " ms and " + bench::msAndCopies(drawn.best, copy) +
+                         " a frame")
                             .c_str());
 }
 

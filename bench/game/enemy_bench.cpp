@@ -24,6 +24,7 @@
 #include "battle/soul/soul_objects.hpp"
 #include "battle/tables/encounter_table.hpp"
 #include "bench/frame_copy.hpp"
+#include "bench/game/drawn_setup.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
@@ -76,7 +77,7 @@ EnemyBattle makeEnemyBattle(bool software) {
   o.dataDir = KORVANITH_DATA_DIR;
   o.saveDir = (std::filesystem::temp_directory_path() / "korvanith-enemy-bench").string();
   o.room = "room_battletest";
-  EnemyBattle b{engine::makeGame(o, gameSetup(), software)};
+  EnemyBattle b{engine::makeGame(o, bench::drawnGameSetup(), software)};
   EncounterTable table = encounterTable();
   EncounterRow row;
   row.number = kBattle;

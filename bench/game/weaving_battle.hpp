@@ -10,6 +10,7 @@
 #include "battle/battle_state.hpp"
 #include "battle/patterns/obj_dbulletcontroller.hpp"
 #include "battle/soul/soul_objects.hpp"
+#include "bench/game/drawn_setup.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
@@ -53,7 +54,7 @@ inline WeavingBattle battleRoomGame(const char* saveFolder, bool software) {
   o.dataDir = KORVANITH_DATA_DIR;
   o.saveDir = (std::filesystem::temp_directory_path() / saveFolder).string();
   o.room = kBattleRoom;
-  return WeavingBattle{engine::makeGame(o, korvanith::gameSetup(), software)};
+  return WeavingBattle{engine::makeGame(o, bench::drawnGameSetup(), software)};
 }
 
 // Starts the room's battle and has the party defend until the first bullet

@@ -1,8 +1,12 @@
 #pragma once
 // The SDL side of the picture: a renderer (software on a surface for headless
-// screenshots, or on a window) and two 640 x 480 target textures. One is drawn
-// while the other holds the last finished picture, which a screenshot saves
-// and the window shows, scaled by a whole factor and centred.
+// screenshots, or on a window) and two 640 x 480 pictures. One is drawn while
+// the other holds the last finished picture, which a screenshot saves and the
+// window shows, scaled by a whole factor and centred.
+// The window's pictures are target textures. The software renderer draws
+// straight onto the canvas's own surface, whose pixels are then at hand for
+// the blends done by hand (a texture's would have to be read back and written
+// again); the finished picture is a copy of it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,8 +29,12 @@ class Canvas {
   Canvas& operator=(const Canvas&) = delete;
 
   SDL_Renderer* renderer() const { return renderer_; }
+  // The picture being drawn as the renderer's target: null for the software
+  // renderer, whose own surface it is.
   SDL_Texture* picture() const { return pictures_[current_]; }
-  SDL_Texture* finished() const { return pictures_[1 - current_]; }
+  // The pixels of the picture being drawn (ARGB8888, `pitch` in pixels), with
+  // every draw SDL still holds done first; null where the picture is a texture.
+  uint32_t* pixels(int& pitch);
   int width() const { return width_; }
   int height() const { return height_; }
   bool windowed() const { return window_ != nullptr; }
@@ -40,6 +48,8 @@ class Canvas {
   // A copy of part of a target texture as a new RGBA32 surface (caller frees),
   // leaving the renderer's target as it was.
   SDL_Surface* read(SDL_Texture* texture, int x, int y, int w, int h) const;
+  // The same of the picture being drawn, or of the last finished one.
+  SDL_Surface* readPicture(bool finished, int x, int y, int w, int h) const;
 
   // Drawn into the window beneath the picture at each present (a console's
   // screen border).
@@ -56,8 +66,9 @@ class Canvas {
   bool makePictures(int width, int height);
   void present();
 
-  SDL_Surface* surface_ = nullptr;  // the software renderer's own target
-  SDL_Window* window_ = nullptr;    // not owned
+  SDL_Surface* surface_ = nullptr;   // the software renderer's own target
+  SDL_Surface* finished_ = nullptr;  // and the last picture it finished
+  SDL_Window* window_ = nullptr;     // not owned
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* pictures_[2] = {nullptr, nullptr};
   int current_ = 0;

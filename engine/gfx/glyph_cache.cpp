@@ -53,6 +53,7 @@ const GlyphTexture& GlyphCache::glyph(int face, char32_t cp) {
   if (s) {
     g.texture = textureOfPixels(renderer_, s);
     g.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    g.runs = TexelRuns::of(g.pixels);
     g.w = s->w;
     g.h = s->h;
     SDL_FreeSurface(s);

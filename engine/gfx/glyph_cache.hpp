@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/gfx/texel_runs.hpp"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -18,6 +20,7 @@ class Fonts;
 struct GlyphTexture {
   SDL_Texture* texture = nullptr;
   SDL_Surface* pixels = nullptr;
+  TexelRuns runs;  // of the pixels
   int w = 0, h = 0;
 };
 

@@ -14,6 +14,10 @@
 namespace engine {
 namespace {
 
+// Coordinates beyond this are far off the picture, and not whole pixels a
+// float can hold exactly.
+constexpr float kWholePixelLimit = 1 << 23;
+
 // A write-only stream that appends to a string, for encoding in memory.
 SDL_RWops* stringStream(std::string& out) {
   SDL_RWops* rw = SDL_AllocRW();
@@ -129,7 +133,7 @@ void Graphics::endFrame() {
 
 SDL_Surface* Graphics::copyPicture() const {
   if (!canvas_) return nullptr;
-  return canvas_->read(canvas_->finished(), 0, 0, kPictureWidth, kPictureHeight);
+  return canvas_->readPicture(true, 0, 0, kPictureWidth, kPictureHeight);
 }
 
 bool Graphics::screenshot(const std::string& pngPath) {
@@ -258,6 +262,13 @@ void Graphics::blit(const Source& source, const SDL_Rect& src, double x, double 
     const SDL_FPoint centre{static_cast<float>(t.x(x) - dst.x), static_cast<float>(t.y(y) - dst.y)};
     const int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
     const Rgb c = rgbOf(colour);
+    if (!turned && std::fabs(dst.x) < kWholePixelLimit && std::fabs(dst.y) < kWholePixelLimit &&
+        std::fabs(dst.w) < kWholePixelLimit && std::fabs(dst.h) < kWholePixelLimit) {
+      const SDL_Rect whole{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                           static_cast<int>(dst.h)};
+      if (copyByHand(source, src, whole, flip, c, a)) return;
+    }
+    if (turned && turnedByHand(source, src, dst, -angle, centre, flip, c, a)) return;
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, a);
     // A plain copy where nothing turns or mirrors: SDL's software renderer

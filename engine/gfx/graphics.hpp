@@ -28,6 +28,7 @@
 #include "engine/gfx/sprite_textures.hpp"
 #include "engine/gfx/text_layout.hpp"
 #include "engine/gfx/text_record.hpp"
+#include "engine/gfx/tiled_rows.hpp"
 #include "engine/gfx/view_transform.hpp"
 
 struct SDL_Renderer;
@@ -114,6 +115,10 @@ class Graphics {
                        double yscale, uint32_t colour, double alpha);
   // Textures are made when first drawn: this only checks the sprites.
   void prefetch(const std::vector<SpriteIndex>& sprites);
+  // Test support: the software renderer's blends done by hand (on unless a
+  // test turns them off, when SDL draws them itself), so that a frame can be
+  // drawn both ways and compared.
+  void setHandBlending(bool on) { handBlending_ = on; }
   // Sprites whose textures (or pixels) are made now, and their textures.
   int madeSprites() const { return textures_.madeSprites(); }
   int madeTextures() const { return textures_.madeTextures(); }
@@ -255,6 +260,7 @@ class Graphics {
     int frame = 0;
     SDL_Surface* pixels = nullptr;
     bool flat = false;
+    const TexelRuns* runs = nullptr;  // of `pixels`, where they are a glyph's
   };
   // A textured rectangle: the point (ox, oy) of `src` lands on (x, y) in the
   // current coordinates, scaled and turned around that point.
@@ -293,13 +299,18 @@ class Graphics {
   raster::Bounds clipBounds() const;
   // The software renderer's slow blends done by hand (graphics_by_hand.cpp):
   // false where SDL draws it instead.
-  SDL_Texture* currentTarget() const;
   bool blendsByHand(const raster::Bounds& box) const;
   template <typename Paint>
   bool byHand(const raster::Bounds& box, Paint&& paint);
   bool fillByHand(const raster::Bounds& box, Rgb c, uint8_t a);
   bool tilesByHand(SpriteIndex s, int frame, double x0, double y0, long nx, long ny, double tw, double th,
                    uint32_t colour, uint8_t a);
+  // An unturned copy onto the picture, where SDL's would land (`dst`, whole
+  // pixels), mirrored by SDL's flip flags; false where SDL must draw it.
+  bool copyByHand(const Source& source, const SDL_Rect& src, const SDL_Rect& dst, int flip, Rgb c, uint8_t a);
+  // A turned copy of a sprite's frame onto the picture, as SDL would turn it.
+  bool turnedByHand(const Source& source, const SDL_Rect& src, const SDL_FRect& dst, double degrees,
+                    const SDL_FPoint& centre, int flip, Rgb c, uint8_t a);
   // Copies the painted block 1:1 onto the target, blended as set.
   void drawBlock();
   void drawTextStyled(double x, double y, const std::string& utf8, const TextStyle& style);
@@ -336,6 +347,10 @@ class Graphics {
   int blockTextureW_ = 0, blockTextureH_ = 0;
   SDL_Surface* readBack_ = nullptr;
   std::vector<uint32_t> byHandPixels_;
+  std::vector<uint32_t> gathered_;           // a row of texels of a stretched or mirrored copy
+  std::vector<int> tileColumns_, tileRows_;  // where the tiles of a tiled draw go
+  TiledRows tiledRows_;                      // their rows laid across the picture
+  bool handBlending_ = true;
 
   std::map<int, Surface> surfaces_;
   std::vector<int> targets_;

@@ -1,16 +1,20 @@
 // The software renderer's slow cases blended by hand: SDL blends a tinted or
 // faded copy and a translucent fill pixel by pixel through its general path,
 // which made a battle's two faded background layers and its darkening most of
-// a drawn frame. Here the target's pixels of the area are read once, blended
-// by soft_blend (SDL's arithmetic, bit for bit) and written back.
+// a drawn frame. Here they are blended by soft_blend (SDL's arithmetic, bit
+// for bit): on the picture in place, on a surface after reading its pixels
+// of the area, which are written back after.
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/gfx/soft_blend.hpp"
 #include "engine/gfx/texture_format.hpp"
+#include "engine/gfx/tiled_rows.hpp"
+#include "engine/gfx/turned_copy.hpp"
 
 namespace engine {
 
@@ -19,26 +23,53 @@ namespace {
 constexpr long kByHandMinPixels = 64 * 64;
 
 long area(const raster::Bounds& b) { return b.empty() ? 0 : static_cast<long>(b.r - b.l) * (b.b - b.t); }
-}  // namespace
 
-SDL_Texture* Graphics::currentTarget() const {
-  if (!canvas_) return nullptr;
-  if (!targets_.empty()) {
-    auto it = surfaces_.find(targets_.back());
-    return it != surfaces_.end() ? it->second.texture : nullptr;
-  }
-  return canvas_->picture();
+// Calls f(l, r) for the parts of row y's texels in [from, to) that are not
+// clear, or for the whole of it where the runs are not known.
+template <typename F>
+void eachRun(const TexelRuns* runs, int y, int from, int to, F&& f) {
+  if (runs && runs->rows() > 0)
+    runs->within(y, from, to, f);
+  else if (from < to)
+    f(from, to);
 }
 
+// One row of n texels over n pixels, blended as SDL would.
+void blendRow(uint32_t* to, const uint8_t* texels, int n, bool plain, const soft_blend::Modulation& mod) {
+  // A box's side or a letter's stem is a run of a few texels.
+  if (n < 4) {
+    for (int i = 0; i < n; ++i)
+      to[i] =
+          plain ? soft_blend::plainTexel(to[i], texels + i * 4) : soft_blend::blendTexel(to[i], texels + i * 4, mod);
+    return;
+  }
+  if (plain)
+    soft_blend::copyPlain(to, n, texels, n * 4, n, 1);
+  else
+    soft_blend::copyBlended(to, n, texels, n * 4, n, 1, mod);
+}
+}  // namespace
+
 bool Graphics::blendsByHand(const raster::Bounds& box) const {
-  return backend_ == RenderBackend::Software && !additive_ && area(box) >= kByHandMinPixels;
+  if (!handBlending_ || backend_ != RenderBackend::Software || additive_ || box.empty()) return false;
+  // The picture's pixels are at hand; a surface's must be read and written back.
+  return targets_.empty() || area(box) >= kByHandMinPixels;
 }
 
 template <typename Paint>
 bool Graphics::byHand(const raster::Bounds& box, Paint&& paint) {
   SDL_Renderer* r = renderer();
-  SDL_Texture* target = currentTarget();
-  if (!r || !target || box.empty()) return false;
+  if (!r || box.empty()) return false;
+  if (targets_.empty()) {
+    int pitch = 0;
+    uint32_t* px = canvas_->pixels(pitch);
+    if (!px) return false;
+    paint(px + static_cast<long>(box.t) * pitch + box.l, pitch);
+    return true;
+  }
+  auto it = surfaces_.find(targets_.back());
+  SDL_Texture* target = it != surfaces_.end() ? it->second.texture : nullptr;
+  if (!target) return false;
   const int w = box.r - box.l, h = box.b - box.t;
   byHandPixels_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
   const SDL_Rect rect{box.l, box.t, w, h};
@@ -64,28 +95,177 @@ bool Graphics::tilesByHand(SpriteIndex s, int frame, double x0, double y0, long 
   if (fog_ || t.sx != 1.0 || t.sy != 1.0) return false;
   const Rgb c = rgbOf(colour);
   const soft_blend::Modulation mod{c.r, c.g, c.b, a};
-  // SDL's plain blend of an untouched texture is quick already.
-  if (!mod.colour() && !mod.alpha()) return false;
-  // Each tile where SDL's copy would put it: its corner rounded to a pixel.
-  const raster::Bounds first{static_cast<int>(std::round(t.x(x0))), static_cast<int>(std::round(t.y(y0))), 0, 0};
+  const bool plain = !mod.colour() && !mod.alpha();
+  // SDL's plain blend of an untouched texture costs less than reading a
+  // surface back.
+  if (plain && !targets_.empty()) return false;
+  // Each tile where SDL's copy would put it: its corners rounded to pixels,
+  // as blit() rounds them. Where that stretches a tile by a pixel (a corner
+  // half a pixel left of 0), SDL draws them all.
   const int w = static_cast<int>(tw), h = static_cast<int>(th);
-  const raster::Bounds tiles{first.l, first.t, static_cast<int>(first.l + nx * w), static_cast<int>(first.t + ny * h)};
+  auto corners = [](long n, double from, double step, int size, double scale, double shift, std::vector<int>& out) {
+    out.resize(static_cast<size_t>(n));
+    for (long i = 0; i < n; ++i) {
+      const double at = shift + (from + static_cast<double>(i) * step) * scale;
+      out[static_cast<size_t>(i)] = static_cast<int>(std::round(at));
+      if (std::round(at + size) - std::round(at) != size) return false;
+    }
+    return true;
+  };
+  if (!corners(nx, x0, tw, w, t.sx, t.tx, tileColumns_) || !corners(ny, y0, th, h, t.sy, t.ty, tileRows_)) return false;
+  const raster::Bounds tiles{tileColumns_.front(), tileRows_.front(), tileColumns_.back() + w, tileRows_.back() + h};
   const raster::Bounds area = tiles.meet(clipBounds());
   if (!blendsByHand(area)) return false;
   SDL_Surface* px = textures_.pixels(s, frame);
   if (!px || px->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(px) || px->w < w || px->h < h) return false;
+  const TexelRuns* runs = textures_.runs(s, frame);
   const auto* texels = static_cast<const uint8_t*>(px->pixels);
+  // Tiles side by side (as the rounding above leaves them) make one pattern
+  // across the area, whose rows are laid out once.
+  auto evenly = [](const std::vector<int>& at, int size) {
+    for (size_t i = 1; i < at.size(); ++i)
+      if (at[i] != at[0] + static_cast<int>(i) * size) return false;
+    return true;
+  };
+  if ((nx > 1 || ny > 1) && evenly(tileColumns_, w) && evenly(tileRows_, h)) {
+    tiledRows_.start(texels, px->pitch, runs, w, h, tileColumns_.front(), area.l, area.r);
+    const int top = tileRows_.front();
+    return byHand(area, [&](uint32_t* out, int pitch) {
+      for (int y = area.t; y < area.b; ++y) {
+        uint32_t* to = out + static_cast<long>(y - area.t) * pitch - area.l;
+        tiledRows_.each((y - top) % h, [&](const TiledRows::Span& span, const uint8_t* row) {
+          blendRow(to + span.x, row, span.n, plain, mod);
+        });
+      }
+    });
+  }
   return byHand(area, [&](uint32_t* out, int pitch) {
     for (long j = 0; j < ny; ++j)
       for (long i = 0; i < nx; ++i) {
-        const raster::Bounds tile{static_cast<int>(first.l + i * w), static_cast<int>(first.t + j * h),
-                                  static_cast<int>(first.l + (i + 1) * w), static_cast<int>(first.t + (j + 1) * h)};
+        const int left = tileColumns_[static_cast<size_t>(i)], top = tileRows_[static_cast<size_t>(j)];
+        const raster::Bounds tile{left, top, left + w, top + h};
         const raster::Bounds shown = tile.meet(area);
         if (shown.empty()) continue;
-        soft_blend::copyBlended(out + static_cast<long>(shown.t - area.t) * pitch + (shown.l - area.l), pitch,
-                                texels + (shown.t - tile.t) * px->pitch + (shown.l - tile.l) * 4, px->pitch,
-                                shown.r - shown.l, shown.b - shown.t, mod);
+        for (int y = shown.t; y < shown.b; ++y) {
+          uint32_t* to = out + static_cast<long>(y - area.t) * pitch;
+          const uint8_t* row = texels + (y - tile.t) * px->pitch;
+          eachRun(runs, y - tile.t, shown.l - tile.l, shown.r - tile.l,
+                  [&](int l, int r) { blendRow(to + (tile.l + l - area.l), row + l * 4, r - l, plain, mod); });
+        }
       }
+  });
+}
+
+bool Graphics::copyByHand(const Source& source, const SDL_Rect& src, const SDL_Rect& dst, int flip, Rgb c, uint8_t a) {
+  // Only onto the picture, whose pixels are at hand, and by whole factors.
+  if (!targets_.empty() || source.flat || dst.w <= 0 || dst.h <= 0 || dst.w % src.w != 0 || dst.h % src.h != 0)
+    return false;
+  const raster::Bounds whole{dst.x, dst.y, dst.x + dst.w, dst.y + dst.h};
+  const raster::Bounds shown = whole.meet(clipBounds());
+  if (!blendsByHand(shown)) return false;
+  const bool scaled = dst.w != src.w || dst.h != src.h;
+  // SDL stretches a copy that reaches past the picture's edges into a
+  // scratch picture of its own first and blends that at its own size, cut
+  // where it must be; it cuts any other stretched copy that is not mirrored
+  // to the clip rectangle by moving its source rectangle, which samples
+  // otherwise: it keeps those.
+  int pictureW = 0, pictureH = 0;
+  targetSize(pictureW, pictureH);
+  const bool pastEdges = whole.l < 0 || whole.t < 0 || whole.r > pictureW || whole.b > pictureH;
+  if (scaled && flip == 0 && !pastEdges &&
+      (shown.l != whole.l || shown.t != whole.t || shown.r != whole.r || shown.b != whole.b))
+    return false;
+  SDL_Surface* px = source.pixels;
+  if (!px && source.sprite != kNoSprite) px = textures_.pixels(source.sprite, source.frame);
+  if (!px || px->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(px) || src.x < 0 || src.y < 0 ||
+      src.x + src.w > px->w || src.y + src.h > px->h)
+    return false;
+  const soft_blend::Modulation mod{c.r, c.g, c.b, a};
+  // SDL blends an untouched texture with its quicker blender where it copies
+  // it at its own size (its scratch picture too), or mirrors it; its scaled
+  // copies take the general one.
+  const bool plain = !mod.colour() && !mod.alpha() && (!scaled || flip != 0 || pastEdges);
+  // Each pixel takes the texel nearest to it: a run's texels are gathered
+  // where the copy stretches or mirrors it.
+  const int kx = dst.w / src.w, ky = dst.h / src.h;
+  const TexelRuns* runs = source.runs;
+  if (!runs && source.sprite != kNoSprite && !source.pixels) runs = textures_.runs(source.sprite, source.frame);
+  const auto* texels = static_cast<const uint8_t*>(px->pixels);
+  const bool mirrored = (flip & SDL_FLIP_HORIZONTAL) != 0;
+  return byHand(shown, [&](uint32_t* out, int pitch) {
+    for (int y = shown.t; y < shown.b; ++y) {
+      int v = (y - dst.y) / ky;
+      if (flip & SDL_FLIP_VERTICAL) v = src.h - 1 - v;
+      const uint8_t* row = texels + static_cast<long>(src.y + v) * px->pitch;
+      uint32_t* to = out + static_cast<long>(y - shown.t) * pitch;
+      // The source columns the shown part of the row takes.
+      const int u0 = mirrored ? src.w - (shown.r - dst.x + kx - 1) / kx : (shown.l - dst.x) / kx;
+      const int u1 = mirrored ? src.w - (shown.l - dst.x) / kx : (shown.r - dst.x + kx - 1) / kx;
+      eachRun(runs, src.y + v, src.x + u0, src.x + u1, [&](int l, int r) {
+        // The run's texels, from l to r in the frame, as target columns.
+        const int at = mirrored ? dst.x + (src.w - (r - src.x)) * kx : dst.x + (l - src.x) * kx;
+        const int from = std::max(at, shown.l), end = std::min(at + (r - l) * kx, shown.r);
+        if (from >= end) return;
+        if (kx == 1 && !mirrored) {
+          blendRow(to + (from - shown.l), row + (l + from - at) * 4, end - from, plain, mod);
+          return;
+        }
+        gathered_.resize(static_cast<size_t>(end - from));
+        for (int x = from; x < end; ++x) {
+          int u = (x - dst.x) / kx;
+          if (mirrored) u = src.w - 1 - u;
+          std::memcpy(&gathered_[static_cast<size_t>(x - from)], row + (src.x + u) * 4, 4);
+        }
+        blendRow(to + (from - shown.l), reinterpret_cast<const uint8_t*>(gathered_.data()), end - from, plain, mod);
+      });
+    }
+  });
+}
+
+bool Graphics::turnedByHand(const Source& source, const SDL_Rect& src, const SDL_FRect& dst, double degrees,
+                            const SDL_FPoint& centre, int flip, Rgb c, uint8_t a) {
+  // SDL places the copy by its corner and size cut to whole pixels.
+  const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+  const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+  if (!targets_.empty() || source.flat || source.sprite == kNoSprite || source.pixels || w <= 0 || h <= 0) return false;
+  SDL_Surface* px = textures_.pixels(source.sprite, source.frame);
+  if (!px || px->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(px) || src.w <= 0 || src.h <= 0 ||
+      src.x < 0 || src.y < 0 || src.x + src.w > px->w || src.y + src.h > px->h)
+    return false;
+  const TurnedCopy turned(src, w, h, degrees, centre.x, centre.y, flip);
+  const SDL_Rect& box = turned.box();
+  const raster::Bounds whole{x + box.x, y + box.y, x + box.x + box.w, y + box.y + box.h};
+  const raster::Bounds shown = whole.meet(clipBounds());
+  if (!blendsByHand(shown)) return false;
+  // The turned picture is blended with the blender SDL gives an untouched
+  // texture, or its general one where the copy is tinted or faded.
+  const soft_blend::Modulation mod{c.r, c.g, c.b, a};
+  const bool plain = !mod.colour() && !mod.alpha();
+  const auto* texels = static_cast<const uint8_t*>(px->pixels);
+  return byHand(shown, [&](uint32_t* out, int pitch) {
+    gathered_.resize(static_cast<size_t>(shown.r - shown.l));
+    for (int row = shown.t; row < shown.b; ++row) {
+      uint32_t* to = out + static_cast<long>(row - shown.t) * pitch - shown.l;
+      // The row's texels, gathered in runs of neighbouring pixels.
+      int runFrom = 0, runTo = 0;
+      auto flush = [&]() {
+        if (runTo > runFrom)
+          blendRow(to + runFrom, reinterpret_cast<const uint8_t*>(gathered_.data() + (runFrom - shown.l)),
+                   runTo - runFrom, plain, mod);
+        runFrom = runTo = 0;
+      };
+      turned.row(row - whole.t, shown.l - whole.l, shown.r - whole.l, [&](int bx, int u, int v) {
+        const int at = whole.l + bx;
+        std::memcpy(&gathered_[static_cast<size_t>(at - shown.l)], texels + static_cast<long>(v) * px->pitch + u * 4,
+                    4);
+        if (runTo != at) {
+          flush();
+          runFrom = at;
+        }
+        runTo = at + 1;
+      });
+      flush();
+    }
   });
 }
 

@@ -112,7 +112,7 @@ SpriteIndex Graphics::spriteFromPicture(double x, double y, double w, double h, 
     const int r = std::min(ix + info.width, kPictureWidth), b = std::min(iy + info.height, kPictureHeight);
     if (pixels && r > l && b > t) {
       // Mid-frame the copy sees what is drawn so far; between frames, the last picture.
-      SDL_Surface* part = canvas_->read(inFrame_ ? canvas_->picture() : canvas_->finished(), l, t, r - l, b - t);
+      SDL_Surface* part = canvas_->readPicture(!inFrame_, l, t, r - l, b - t);
       applyTargetState();
       if (part) {
         SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);

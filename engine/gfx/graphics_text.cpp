@@ -113,7 +113,7 @@ void Graphics::drawTextLines(double x, double y, const std::string& utf8, const 
         }
       } else {
         const GlyphTexture& g = glyphs_.glyph(faceId, cp);
-        source = Source{g.texture, kNoSprite, 0, g.pixels, false};
+        source = Source{g.texture, kNoSprite, 0, g.pixels, false, &g.runs};
         src = SDL_Rect{0, 0, g.w, g.h};
       }
       if (source.texture) {

@@ -9,24 +9,6 @@
 namespace engine::soft_blend {
 namespace {
 
-// x / 255 rounded down, exact for every x up to 255 * 255.
-inline uint32_t div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
-
-// One texel over one pixel, as SDL's blend of a modulated texture does it.
-inline uint32_t blendTexel(uint32_t p, const uint8_t* s, const Modulation& mod) {
-  uint32_t sr = div255(s[0] * uint32_t{mod.r}), sg = div255(s[1] * uint32_t{mod.g});
-  uint32_t sb = div255(s[2] * uint32_t{mod.b}), sa = div255(s[3] * uint32_t{mod.a});
-  // Multiplying by 255 and dividing by it again leaves a value as it was, so
-  // the unmodulated and opaque cases need no test of their own.
-  sr = div255(sr * sa);
-  sg = div255(sg * sa);
-  sb = div255(sb * sa);
-  const uint32_t inv = 255 - sa;
-  const uint32_t da = p >> 24, dr = (p >> 16) & 0xFF, dg = (p >> 8) & 0xFF, db = p & 0xFF;
-  return ((sa + div255(inv * da)) << 24) | ((sr + div255(inv * dr)) << 16) | ((sg + div255(inv * dg)) << 8) |
-         (sb + div255(inv * db));
-}
-
 inline uint32_t fillPixel(uint32_t p, uint32_t pr, uint32_t pg, uint32_t pb, uint32_t a) {
   const uint32_t inv = 255 - a;
   const uint32_t da = p >> 24, dr = (p >> 16) & 0xFF, dg = (p >> 8) & 0xFF, db = p & 0xFF;
@@ -61,9 +43,50 @@ inline __m128i blendLanes(__m128i s, __m128i d, __m128i mod, __m128i alphaLane) 
   const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), a);
   return _mm_add_epi16(s, div255x8(_mm_mullo_epi16(inv, d)));
 }
+
+// Two pixels of texels over two of the picture, as plainTexel.
+inline __m128i plainLanes(__m128i s, __m128i d, __m128i alphaLane) {
+  const __m128i a = alphaEverywhere(s);
+  // The alpha lane mixes 255 by the texel's alpha.
+  s = _mm_or_si128(_mm_andnot_si128(alphaLane, s), _mm_and_si128(alphaLane, _mm_set1_epi16(255)));
+  const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), a);
+  const __m128i mixed =
+      _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, a), 8), _mm_srli_epi16(_mm_mullo_epi16(d, inv), 8));
+  const __m128i clear = _mm_cmpeq_epi16(a, _mm_setzero_si128());
+  const __m128i opaque = _mm_cmpeq_epi16(a, _mm_set1_epi16(255));
+  const __m128i kept = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, mixed));
+  return _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, kept));
+}
 #endif
 
 }  // namespace
+
+void copyPlain(uint32_t* dst, int dstPitchWords, const uint8_t* src, int srcPitchBytes, int w, int h) {
+  for (int y = 0; y < h; ++y) {
+    uint32_t* d = dst + static_cast<long>(y) * dstPitchWords;
+    const uint8_t* s = src + static_cast<long>(y) * srcPitchBytes;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    const __m128i texelAlpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; x + 4 <= w; x += 4) {
+      __m128i texels, pixels;
+      std::memcpy(&texels, s + x * 4, 16);
+      const __m128i alpha = _mm_and_si128(texels, texelAlpha);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+      std::memcpy(&pixels, d + x, 16);
+      const __m128i lo =
+          plainLanes(texelLanes(_mm_unpacklo_epi8(texels, zero)), _mm_unpacklo_epi8(pixels, zero), alphaLane);
+      const __m128i hi =
+          plainLanes(texelLanes(_mm_unpackhi_epi8(texels, zero)), _mm_unpackhi_epi8(pixels, zero), alphaLane);
+      const __m128i out = _mm_packus_epi16(lo, hi);
+      std::memcpy(d + x, &out, 16);
+    }
+#endif
+    for (; x < w; ++x) d[x] = plainTexel(d[x], s + x * 4);
+  }
+}
 
 void copyBlended(uint32_t* dst, int dstPitchWords, const uint8_t* src, int srcPitchBytes, int w, int h,
                  Modulation mod) {

@@ -51,6 +51,8 @@ void SpriteTextures::release(SpriteIndex s, Entry& e) {
   destroyAll(e.frames);
   destroyAll(e.silhouettes);
   freeAll(e.pixels);
+  e.runs.clear();
+  e.runsMade.clear();
   if (!e.made) return;
   e.made = false;
   // The frames' pixels may be views of the sheet: they go first.
@@ -103,6 +105,8 @@ SpriteTextures::Entry* SpriteTextures::use(SpriteIndex s, int frame) {
     e.frames.assign(static_cast<size_t>(frames), nullptr);
     e.silhouettes.assign(static_cast<size_t>(frames), nullptr);
     e.pixels.assign(static_cast<size_t>(frames), nullptr);
+    e.runs.assign(static_cast<size_t>(frames), TexelRuns{});
+    e.runsMade.assign(static_cast<size_t>(frames), false);
   }
   e.lastUsed = now_;
   return &e;
@@ -163,6 +167,18 @@ SDL_Surface* SpriteTextures::pixels(SpriteIndex s, int frame) {
   SDL_Surface*& px = e->pixels[static_cast<size_t>(frame)];
   if (!px) px = frameSurface(sprites_.sheet(s), sprites_.info(s), frame);
   return px;
+}
+
+const TexelRuns* SpriteTextures::runs(SpriteIndex s, int frame) {
+  SDL_Surface* px = pixels(s, frame);
+  if (!px) return nullptr;
+  Entry& e = entries_[static_cast<size_t>(s)];
+  const auto f = static_cast<size_t>(frame);
+  if (!e.runsMade[f]) {
+    e.runs[f] = TexelRuns::of(px);
+    e.runsMade[f] = true;
+  }
+  return &e.runs[f];
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/assets/sprites.hpp"
+#include "engine/gfx/texel_runs.hpp"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -34,6 +35,8 @@ class SpriteTextures {
   SDL_Texture* silhouette(SpriteIndex s, int frame);
   // The frame's pixels (RGBA32, owned here); null without a renderer.
   SDL_Surface* pixels(SpriteIndex s, int frame);
+  // The runs of those pixels that are not clear; null where there are none.
+  const TexelRuns* runs(SpriteIndex s, int frame);
   // Drops the textures of a sprite whose pixels changed.
   void forget(SpriteIndex s);
   void clear();
@@ -50,6 +53,8 @@ class SpriteTextures {
     std::vector<SDL_Texture*> frames;
     std::vector<SDL_Texture*> silhouettes;
     std::vector<SDL_Surface*> pixels;
+    std::vector<TexelRuns> runs;
+    std::vector<bool> runsMade;
   };
   // The sprite's entry, its frame lists sized and it marked as used now;
   // null without a renderer or for a frame out of range.

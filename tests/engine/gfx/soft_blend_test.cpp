@@ -101,6 +101,37 @@ TEST_P(SoftBlend, ATranslucentFillGivesSdlsPixels) {
   EXPECT_EQ(differ, 0);
 }
 
+// An untouched copy takes SDL's quicker blender, which rounds each share on
+// its own: every texel alpha over every picture byte, row widths that leave
+// the plain loop a tail, clear and opaque texels among them.
+class SoftBlendUntouched : public SoftBlend {};
+
+TEST_F(SoftBlendUntouched, AnUntouchedCopyGivesSdlsPixels) {
+  for (int i = 0; i < kW * kH; ++i) texels_[static_cast<size_t>(i * 4 + 3)] = static_cast<uint8_t>(i % 256);
+  for (int i = 0; i < kW * 4; i += 4) texels_[static_cast<size_t>(i + 3)] = i % 8 == 0 ? 0 : 255;
+  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(texels_.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Texture* tex = textureOfPixels(renderer_, src);
+  SDL_FreeSurface(src);
+  ASSERT_NE(tex, nullptr);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_RenderCopy(renderer_, tex, nullptr, nullptr);
+  const std::vector<uint32_t> sdl = sdlPicture();
+  SDL_DestroyTexture(tex);
+  std::vector<uint32_t> ours = picture_;
+  soft_blend::copyPlain(ours.data(), kW, texels_.data(), kW * 4, kW, kH);
+  int differ = 0;
+  for (size_t i = 0; i < ours.size(); ++i) differ += ours[i] != sdl[i] ? 1 : 0;
+  EXPECT_EQ(differ, 0);
+  // And texel by texel, as short runs are blended.
+  std::vector<uint32_t> one = picture_;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      uint32_t& p = one[static_cast<size_t>(y * kW + x)];
+      p = soft_blend::plainTexel(p, &texels_[static_cast<size_t>((y * kW + x) * 4)]);
+    }
+  EXPECT_EQ(one, sdl);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modulations, SoftBlend,
                          ::testing::Values(BlendCase{"HalfFaded", {255, 255, 255, 128}},
                                            BlendCase{"AlmostGone", {255, 255, 255, 3}},
