@@ -60,7 +60,7 @@ void walkSaveContainer(engine::GlobalsVisitor& v) {
 }
 
 const bool registered =
-    engine::registerGlobals({kDumpOrder, "file layer", [] { saveContainer().reset(); }, walkSaveContainer});
+    engine::registerGlobals({kDumpOrder, "file layer", [] { saveContainer().reset(); }, walkSaveContainer, nullptr, true});
 
 }  // namespace
 

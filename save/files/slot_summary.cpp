@@ -111,7 +111,7 @@ void walkSlotSummaries(engine::GlobalsVisitor& v) {
 }
 
 const bool registered =
-    engine::registerGlobals({kDumpOrder, "slot summaries", [] { slotSummaries() = SlotSummaries{}; }, walkSlotSummaries});
+    engine::registerGlobals({kDumpOrder, "slot summaries", [] { slotSummaries() = SlotSummaries{}; }, walkSlotSummaries, nullptr, true});
 
 }  // namespace
 
