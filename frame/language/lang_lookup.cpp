@@ -18,16 +18,18 @@ std::string lookUp(const std::string& key) {
   ensureLocalization();
   const auto& map = localization().lang_map;
   engine::Trace* trace = engine::activeTrace();
-  if (const auto it = map.find(key); it != map.end()) {
+  if (const auto found = map.find(key)) {
+    std::string text(*found);
     // The trace names the key of each page a writer shows.
-    if (trace) trace->noteTextKey(it->second, key);
-    return it->second;
+    if (trace) trace->noteTextKey(text, key);
+    return text;
   }
-  // The absent text is the empty text; the content tests find every key
-  // the game names, so a gap shows there and here, once.
-  engine::logOnce("lang-missing-" + key,
-                  "language: \"" + key + "\" is missing from lang_" + localization().lang + ".json; its text is empty");
-  return {};
+  // A gap shows as its key, and the box it stands in still closes; the
+  // content tests find every key the game names, so a gap shows there and
+  // in the log, once.
+  engine::logOnce("lang-missing-" + key, "language: \"" + key + "\" is missing from lang_" + localization().lang +
+                                             ".json; it shows as [" + key + "]");
+  return "[" + key + "]/%%";
 }
 
 }  // namespace
