@@ -3,7 +3,10 @@
 // kill (ChapterRunKilling), run from the game's test program in a process of
 // its own, as CI runs it. Its processor time (user and system, the program's
 // start and the test's own reading of the trace included) against the
-// frames it played at 30 a second; the least of a few runs counts.
+// frames it played at 30 a second; the least of a few runs counts. Beside
+// it, the same run with the trace comparing every global at every frame's
+// end (the figure before the marks), and a check that both traces are the
+// same bytes.
 //
 // A figure under its goal is an error. The machine may be shared: compare
 // figures of one run.
@@ -50,12 +53,21 @@ double framesIn(const std::filesystem::path& report) {
   return at == std::string::npos ? 0 : std::atof(text.c_str() + at + key.size());
 }
 
-Run runOnce(const std::filesystem::path& program, const std::filesystem::path& report) {
+// One run of the test program; `watchAll` has its trace compare every
+// global at every frame's end, as it did before the marks; the trace is
+// kept in `trace`.
+Run runOnce(const std::filesystem::path& program, const std::filesystem::path& report,
+            const std::filesystem::path& trace, bool watchAll) {
   std::vector<std::string> words = {program.string(), std::string("--gtest_filter=") + kTest,
                                     "--gtest_output=xml:" + report.string()};
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
+  setenv("KORVANITH_KILL_RUN_TRACE", trace.c_str(), 1);
+  if (watchAll)
+    setenv("KORVANITH_TRACE_WATCH_ALL", "1", 1);
+  else
+    unsetenv("KORVANITH_TRACE_WATCH_ALL");
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
   posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
@@ -63,6 +75,8 @@ Run runOnce(const std::filesystem::path& program, const std::filesystem::path& r
   pid_t child = 0;
   const int spawned = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&quiet);
+  unsetenv("KORVANITH_TRACE_WATCH_ALL");
+  unsetenv("KORVANITH_KILL_RUN_TRACE");
   if (spawned != 0) return {};
   int status = 0;
   rusage usage{};
@@ -71,6 +85,15 @@ Run runOnce(const std::filesystem::path& program, const std::filesystem::path& r
   return {seconds(usage.ru_utime) + seconds(usage.ru_stime), framesIn(report)};
 }
 
+std::string contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The chapter's figures with the marks (the game as it runs) and with every
+// global compared at every frame (as the trace did before), in one run, the
+// two ways taking turns; the least of each counts. The two traces must be
+// the same bytes.
 void BM_WholeChapterWithTheTrace(benchmark::State& state) {
   const std::filesystem::path program = testProgram();
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "korvanith-chapter-bench";
@@ -80,25 +103,35 @@ void BM_WholeChapterWithTheTrace(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setenv("ALSOFT_DRIVERS", "null", 1);
   for (auto _ : state) {
-    Run best;
-    for (int run = 0; run < kRuns; ++run) {
-      const Run r = runOnce(program, folder / "report.xml");
-      if (r.seconds < 0 || r.frames <= 0) {
-        state.SkipWithError(("could not run " + program.string() + " --gtest_filter=" + kTest).c_str());
-        return;
+    Run best[2];
+    for (int run = 0; run < kRuns; ++run)
+      for (int all = 0; all < 2; ++all) {
+        const Run r = runOnce(program, folder / "report.xml", folder / ("trace" + std::to_string(all)), all == 1);
+        if (r.seconds < 0 || r.frames <= 0) {
+          std::filesystem::remove_all(folder);
+          state.SkipWithError(("could not run " + program.string() + " --gtest_filter=" + kTest).c_str());
+          return;
+        }
+        if (best[all].seconds < 0 || r.seconds < best[all].seconds) best[all] = r;
       }
-      if (best.seconds < 0 || r.seconds < best.seconds) best = r;
-    }
-    state.SetIterationTime(best.seconds);
-    const double timesRealTime = best.frames / kRoomSpeed / best.seconds;
-    state.counters["frames"] = best.frames;
-    state.counters["processor_s"] = best.seconds;
-    state.counters["frames_per_processor_s"] = best.frames / best.seconds;
-    state.counters["us_per_frame"] = best.seconds / best.frames * 1e6;
+    const bool sameTrace = contents(folder / "trace0") == contents(folder / "trace1");
+    std::filesystem::remove_all(folder);
+    const Run& now = best[0];
+    const Run& before = best[1];
+    state.SetIterationTime(now.seconds);
+    const double timesRealTime = now.frames / kRoomSpeed / now.seconds;
+    state.counters["frames"] = now.frames;
+    state.counters["processor_s"] = now.seconds;
+    state.counters["frames_per_processor_s"] = now.frames / now.seconds;
     state.counters["times_real_time"] = timesRealTime;
+    state.counters["every_global_processor_s"] = before.seconds;
+    state.counters["every_global_frames_per_processor_s"] = before.frames / before.seconds;
+    state.counters["every_global_times_real_time"] = before.frames / kRoomSpeed / before.seconds;
     state.counters["goal_times_real_time"] = kGoalTimesRealTime;
     state.counters["goal_used"] = kGoalTimesRealTime / timesRealTime;
-    if (timesRealTime < kGoalTimesRealTime)
+    if (!sameTrace)
+      state.SkipWithError("the trace with the marks differs from the trace comparing every global");
+    else if (timesRealTime < kGoalTimesRealTime)
       state.SkipWithError(("the chapter ran at " + std::to_string(timesRealTime) + " times real time, under its goal of " +
                            std::to_string(kGoalTimesRealTime))
                               .c_str());

@@ -1,6 +1,7 @@
 #include "engine/trace/globals_watch.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <variant>
@@ -24,6 +25,14 @@ Json realJson(int kind, double v) { return (kind == Truth || kind == OptionalTru
 std::string cellName(const Entry& e, std::size_t cell) {
   if (e.columns == 0) return e.name + "[" + std::to_string(cell) + "]";
   return e.name + "[" + std::to_string(cell / e.columns) + "][" + std::to_string(cell % e.columns) + "]";
+}
+
+// KORVANITH_TRACE_WATCH_ALL=1 walks every layer and compares every global
+// whole at every look, as if nothing were marked or fixed: the cost without
+// the marks, and a check that both ways write the same trace.
+bool watchAll() {
+  static const bool all = std::getenv("KORVANITH_TRACE_WATCH_ALL") != nullptr;
+  return all;
 }
 
 void report(const Changed* changed, const std::string& name, const Json& before, const Json& now) {
@@ -159,7 +168,7 @@ class WatchVisitor : public GlobalsVisitor {
     const std::size_t kept = textual ? e.texts.size() : e.reals.size();
     const bool sameShape = e.at && e.kind == kind && e.columns == columns && (!list || kept == size) && e.name == name;
     e.at = at;
-    e.stamps = stamps;
+    e.stamps = watchAll() ? CellStamps{} : stamps;
     if (sameShape) {
       compare(e, since_, changed_);
       return;
@@ -215,7 +224,7 @@ void GlobalsWatch::lookAt(const Changed* changed) {
     WatchVisitor v(kept.entries, since, changed);
     layers[i].walk(v);
     v.finish();
-    kept.placed = layers[i].fixed;
+    kept.placed = layers[i].fixed && !watchAll();
   }
 }
 
