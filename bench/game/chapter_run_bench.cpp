@@ -132,8 +132,8 @@ void BM_WholeChapterWithTheTrace(benchmark::State& state) {
     if (!sameTrace)
       state.SkipWithError("the trace with the marks differs from the trace comparing every global");
     else if (timesRealTime < kGoalTimesRealTime)
-      state.SkipWithError(("the chapter ran at " + std::to_string(timesRealTime) + " times real time, under its goal of " +
-                           std::to_string(kGoalTimesRealTime))
+      state.SkipWithError(("the chapter ran at " + std::to_string(timesRealTime) +
+                           " times real time, under its goal of " + std::to_string(kGoalTimesRealTime))
                               .c_str());
   }
 }

@@ -65,9 +65,7 @@ class MarkedCells {
 
   MarkedCells() = default;
   // The first cells from `init`, the rest value-initialised.
-  MarkedCells(std::initializer_list<T> init) {
-    std::copy_n(init.begin(), std::min(init.size(), N), cells_);
-  }
+  MarkedCells(std::initializer_list<T> init) { std::copy_n(init.begin(), std::min(init.size(), N), cells_); }
   MarkedCells(const std::array<T, N>& from) { std::copy(from.begin(), from.end(), cells_); }
   // A list copied or moved in may differ from the one it replaces in any cell.
   MarkedCells(const MarkedCells& o) { std::copy(o.cells_, o.cells_ + N, cells_); }

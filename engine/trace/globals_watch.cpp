@@ -180,8 +180,7 @@ class WatchVisitor : public GlobalsVisitor {
     e.texts.assign(textual && !list ? 1 : 0, std::string());
     e.present = true;
     if (kind == Reals) e.reals.assign(static_cast<const double*>(at), static_cast<const double*>(at) + size);
-    if (kind == Texts)
-      e.texts.assign(static_cast<const std::string*>(at), static_cast<const std::string*>(at) + size);
+    if (kind == Texts) e.texts.assign(static_cast<const std::string*>(at), static_cast<const std::string*>(at) + size);
     // The first comparison with an empty copy takes the value in without a report.
     if (!list) {
       e.present = false;

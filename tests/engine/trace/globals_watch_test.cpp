@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {"m_list[3]:0.0>1.0", "m_list[199]:0.0>2.0"}},
         WriteCase{"through_a_span", [](Marked& m) { std::span<double>(m.list)[130] = 5; }, {"m_list[130]:0.0>5.0"}},
-        WriteCase{"a_fill", [](Marked& m) { m.names.fill("Dava"); },
+        WriteCase{"a_fill",
+                  [](Marked& m) { m.names.fill("Dava"); },
                   {"m_names[0]:\"\">\"Dava\"", "m_names[1]:\"\">\"Dava\"", "m_names[2]:\"\">\"Dava\""}},
         WriteCase{"a_row_of_a_grid", [](Marked& m) { m.grid[69][1] = 3; }, {"m_grid[69][1]:0.0>3.0"}},
         WriteCase{"the_layer_replaced_in_place",
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {"m_plain:0.0>4.0", "m_list[70]:0.0>6.0", "m_names[1]:\"\">\"Zared\""}},
         WriteCase{"a_list_assigned_braces", [](Marked& m) { m.names = {"Ziriru"}; }, {"m_names[0]:\"\">\"Ziriru\""}},
-        WriteCase{"written_and_put_back", [](Marked& m) {
+        WriteCase{"written_and_put_back",
+                  [](Marked& m) {
                     m.list[10] = 9;
                     m.list[10] = 0;
                   },
