@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                     m.list[10] = 0;
                   },
                   {}}),
-    [](const ::testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.label); });
+    [](const ::testing::TestParamInfo<WriteCase>& c) { return std::string(c.param.label); });
 
 TEST(GlobalsWatchMarks, TwoWatchesEachSeeEveryChangeWhoeverLooksFirst) {
   resetAllGlobals();
