@@ -12,18 +12,14 @@
 // figures of one run.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
-extern char** environ;
+#include "bench/game/quiet_run.hpp"
 
 namespace {
 
@@ -60,29 +56,16 @@ Run runOnce(const std::filesystem::path& program, const std::filesystem::path& r
             const std::filesystem::path& trace, bool watchAll) {
   std::vector<std::string> words = {program.string(), std::string("--gtest_filter=") + kTest,
                                     "--gtest_output=xml:" + report.string()};
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
   setenv("KORVANITH_KILL_RUN_TRACE", trace.c_str(), 1);
   if (watchAll)
     setenv("KORVANITH_TRACE_WATCH_ALL", "1", 1);
   else
     unsetenv("KORVANITH_TRACE_WATCH_ALL");
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&quiet);
+  const double seconds = bench::processorSecondsOfQuietRun(std::move(words));
   unsetenv("KORVANITH_TRACE_WATCH_ALL");
   unsetenv("KORVANITH_KILL_RUN_TRACE");
-  if (spawned != 0) return {};
-  int status = 0;
-  rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-  return {seconds(usage.ru_utime) + seconds(usage.ru_stime), framesIn(report)};
+  if (seconds < 0) return {};
+  return {seconds, framesIn(report)};
 }
 
 std::string contents(const std::filesystem::path& file) {
