@@ -115,9 +115,14 @@ void BM_WholeChapterWithTheTrace(benchmark::State& state) {
     if (!sameTrace)
       state.SkipWithError("the trace with the marks differs from the trace comparing every global");
     else if (timesRealTime < kGoalTimesRealTime)
-      state.SkipWithError(("the chapter ran at " + std::to_string(timesRealTime) +
-                           " times real time, under its goal of " + std::to_string(kGoalTimesRealTime))
-                              .c_str());
+      // A skipped benchmark shows no counters: the message carries the figures.
+      state.SkipWithError(
+          ("the chapter ran at " + std::to_string(timesRealTime) + " times real time (" +
+           std::to_string(now.frames / now.seconds) + " frames a processor-second, " + std::to_string(now.seconds) +
+           " s for " + std::to_string(now.frames) +
+           " frames; comparing every global: " + std::to_string(before.frames / kRoomSpeed / before.seconds) +
+           " times, " + std::to_string(before.seconds) + " s), under its goal of " + std::to_string(kGoalTimesRealTime))
+              .c_str());
   }
 }
 BENCHMARK(BM_WholeChapterWithTheTrace)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
