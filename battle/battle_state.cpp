@@ -13,13 +13,6 @@ namespace {
 
 constexpr int kDumpOrder = 900;  // after the dialogue
 
-// A grid of texts is walked as one text list, rows end to end.
-template <std::size_t R, std::size_t C>
-engine::GlobalRef textGridRef(TextGrid<R, C>& grid) {
-  static_assert(sizeof(grid) == R * C * sizeof(std::string), "a grid's rows lie end to end");
-  return engine::TextCells{std::span<std::string>(grid[0].data(), R * C)};
-}
-
 #define BATTLE_GLOBAL(name) v.visit(#name, engine::globalRef(b.name))
 
 void walkBattleState(engine::GlobalsVisitor& v) {
@@ -53,14 +46,14 @@ void walkBattleState(engine::GlobalsVisitor& v) {
   BATTLE_GLOBAL(canact);
   BATTLE_GLOBAL(actactor);
   BATTLE_GLOBAL(actcost);
-  v.visit("actname", textGridRef(b.actname));
-  v.visit("actdesc", textGridRef(b.actdesc));
+  BATTLE_GLOBAL(actname);  // a grid of texts, walked as one list, rows end to end
+  BATTLE_GLOBAL(actdesc);
 }
 
 #undef BATTLE_GLOBAL
 
 const bool registered =
-    engine::registerGlobals({kDumpOrder, "battle", [] { battle() = BattleState{}; }, walkBattleState});
+    engine::registerGlobals({kDumpOrder, "battle", [] { battle() = BattleState{}; }, walkBattleState, nullptr, true});
 
 }  // namespace
 }  // namespace korvanith

@@ -90,7 +90,7 @@ void walkPartyState(engine::GlobalsVisitor& v) {
 }
 
 const bool registered =
-    engine::registerGlobals({kDumpOrder, "party", [] { partyState() = PartyState{}; }, walkPartyState});
+    engine::registerGlobals({kDumpOrder, "party", [] { partyState() = PartyState{}; }, walkPartyState, nullptr, true});
 
 // A new game fills the derived tables once its spell ids and lists are set.
 const bool gamestartFills = registerGamestartTables([] {

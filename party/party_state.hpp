@@ -14,7 +14,7 @@ namespace korvanith {
 inline constexpr std::size_t kListCells = 12;  // the cells of a dark list, without its stop cell
 
 template <std::size_t Rows, std::size_t Cols>
-using TextGrid = std::array<std::array<std::string, Cols>, Rows>;
+using TextGrid = engine::MarkedCells<std::array<std::string, Cols>, Rows>;
 
 struct PartyState {
   // By cell of `item`.

@@ -17,10 +17,9 @@ bool& plimt_god_mode() {
   return on;
 }
 
-const bool registered = engine::registerGlobals({kDumpOrder, "debug switches", [] { plimt_god_mode() = false; },
-                                                 [](engine::GlobalsVisitor& v) {
-                                                   v.visit("plimt_god_mode", engine::globalRef(plimt_god_mode()));
-                                                 }});
+const bool registered = engine::registerGlobals(
+    {kDumpOrder, "debug switches", [] { plimt_god_mode() = false; },
+     [](engine::GlobalsVisitor& v) { v.visit("plimt_god_mode", engine::globalRef(plimt_god_mode())); }, nullptr, true});
 
 }  // namespace
 

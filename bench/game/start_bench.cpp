@@ -15,24 +15,19 @@
 // figures of one run.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/boot.hpp"
+#include "bench/game/quiet_run.hpp"
 #include "engine/core/log.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/runner/runner.hpp"
 #include "tests/support/source_dir.hpp"
-
-extern char** environ;
 
 namespace {
 
@@ -99,22 +94,7 @@ std::filesystem::path executable() {
 // it could not run or failed.
 double processorTimeOfOneRun(const std::filesystem::path& program, const std::filesystem::path& saveDir) {
   std::vector<std::string> words = {program.string(), "--headless", "--frames", "1", "--save-dir", saveDir.string()};
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&quiet);
-  if (spawned != 0) return -1;
-  int status = 0;
-  rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  return bench::processorSecondsOfQuietRun(std::move(words));
 }
 
 void BM_HeadlessOneFrameProcessorTime(benchmark::State& state) {

@@ -134,6 +134,8 @@ void resetAllGlobals() {
     if (layer.reset) layer.reset();
 }
 
+const std::vector<GlobalsLayer>& globalsLayers() { return layers(); }
+
 void walkAllGlobals(GlobalsVisitor& visitor) {
   for (const GlobalsLayer& layer : layers())
     if (layer.walk) layer.walk(visitor);

@@ -18,17 +18,23 @@
 // include the whole library themselves.
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/state/marked_cells.hpp"
+
 namespace engine {
 
 // A list of numbers (columns 0), or a grid of `columns` per row. A sparse
-// list is dumped as an object of its non-zero cells (a flag array).
+// list is dumped as an object of its non-zero cells (a flag array). A
+// marked list (engine/state/marked_cells.hpp) carries its stamps, so the
+// trace compares only the cells reached since its last look.
 struct RealCells {
   std::span<double> cells;
   std::size_t columns = 0;
   bool sparse = false;
+  CellStamps stamps{};
 };
 struct TextCells {
   std::span<std::string> cells;
+  CellStamps stamps{};
 };
 // A value that the dump shows but that cannot be set by name (tables,
 // records, maps). Made only when a visitor asks for it. A number that is
@@ -64,6 +70,31 @@ GlobalRef globalRef(std::array<std::array<double, C>, R>& v) {
   static_assert(sizeof(v) == R * C * sizeof(double), "a grid's rows lie end to end");
   return RealCells{std::span<double>(v[0].data(), R * C), C, false};
 }
+// A marked list hands out its cells (stamping them all, as whoever is given
+// them may write them) with its stamps.
+template <std::size_t N>
+GlobalRef globalRef(MarkedCells<double, N>& v) {
+  return RealCells{std::span<double>(v.data(), N), 0, false, v.stamps()};
+}
+template <std::size_t N>
+GlobalRef sparseRef(MarkedCells<double, N>& v) {
+  return RealCells{std::span<double>(v.data(), N), 0, true, v.stamps()};
+}
+template <std::size_t N>
+GlobalRef globalRef(MarkedCells<std::string, N>& v) {
+  return TextCells{std::span<std::string>(v.data(), N), v.stamps()};
+}
+template <std::size_t R, std::size_t C>
+GlobalRef globalRef(MarkedCells<std::array<double, C>, R>& v) {
+  static_assert(sizeof(std::array<double, C>) == C * sizeof(double), "a grid's rows lie end to end");
+  return RealCells{std::span<double>(v.data()->data(), R * C), C, false, v.stamps(C)};
+}
+// A grid of texts is walked as one text list, rows end to end.
+template <std::size_t R, std::size_t C>
+GlobalRef globalRef(MarkedCells<std::array<std::string, C>, R>& v) {
+  static_assert(sizeof(std::array<std::string, C>) == C * sizeof(std::string), "a grid's rows lie end to end");
+  return TextCells{std::span<std::string>(v.data()->data(), R * C), v.stamps(C)};
+}
 // Anything else JSON can hold (ids, whole numbers, lists of ids) is shown as
 // it is, read when the dump asks for it.
 template <typename T>
@@ -87,6 +118,12 @@ struct GlobalsLayer {
   // builds from it (the language's maps from `lang`); false, with a message,
   // refuses a value the layer cannot take.
   std::function<bool(std::string_view name, std::string& error)> settle = nullptr;
+  // True when every walk of the layer visits the same globals, of the same
+  // kinds and lengths, at the same places for the whole run (its state lives
+  // in one place and a reset assigns it in place; no list of it grows). The
+  // trace's watch then walks it once and compares the places it found at
+  // every frame's end, without walking it again.
+  bool fixed = false;
 };
 
 // Registers a layer (from a static initialiser of the layer's own file).
@@ -97,6 +134,9 @@ bool registerGlobals(GlobalsLayer layer);
 void resetAllGlobals();
 // Every global of every layer, in order.
 void walkAllGlobals(GlobalsVisitor& visitor);
+// The layers in the order they are walked (the trace's watch walks them one
+// by one, to keep the places of the fixed ones).
+const std::vector<GlobalsLayer>& globalsLayers();
 // The dump: an object of every global by name.
 nlohmann::ordered_json dumpAllGlobals();
 // An object of what one walk visits, by name, as the dump shows it (the

@@ -24,7 +24,7 @@ void walkPadGlobals(engine::GlobalsVisitor& v) {
   v.visit("asc_def", engine::globalRef(pads.asc_def));
 }
 
-const bool registered = engine::registerGlobals({kDumpOrder, "pads", resetPadGlobals, walkPadGlobals});
+const bool registered = engine::registerGlobals({kDumpOrder, "pads", resetPadGlobals, walkPadGlobals, nullptr, true});
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/input/key_codes.hpp"
+#include "engine/state/marked_cells.hpp"
 
 namespace korvanith {
 
@@ -15,7 +16,7 @@ struct PadGlobals {
   // gamepad manager first sets it, so a restart keeps the pad type.
   std::optional<std::string> gamepad_type;
   // The shown name of each virtual key code; "" for a key without a name.
-  std::array<std::string, engine::vk::kCount> asc_def;
+  engine::MarkedCells<std::string, engine::vk::kCount> asc_def;
 };
 
 PadGlobals& padGlobals();

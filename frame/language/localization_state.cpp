@@ -58,7 +58,7 @@ bool settleLocalization(std::string_view name, std::string& error) {
 }
 
 const bool registered = engine::registerGlobals(
-    {kDumpOrder, "localization", resetLocalization, walkLocalization, settleLocalization});
+    {kDumpOrder, "localization", resetLocalization, walkLocalization, settleLocalization, true});
 
 }  // namespace
 

@@ -4,16 +4,17 @@
 
 namespace korvanith {
 namespace {
-// A reset makes a whole new state, so nothing of the previous run (or the
-// previous test) can linger in a field someone forgot to clear.
-std::unique_ptr<GameState>& slot() {
-  static std::unique_ptr<GameState> state = std::make_unique<GameState>();
-  return state;
+// A reset assigns every field from a fresh state, so nothing of the
+// previous run (or the previous test) can linger in a field someone forgot
+// to clear. The state stays in one place, where the trace found its globals.
+GameState& slot() {
+  static const std::unique_ptr<GameState> state = std::make_unique<GameState>();
+  return *state;
 }
 }  // namespace
 
-GameState& global() { return *slot(); }
+GameState& global() { return slot(); }
 
-void resetGameState() { slot() = std::make_unique<GameState>(); }
+void resetGameState() { slot() = GameState{}; }
 
 }  // namespace korvanith

@@ -12,14 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/state/marked_cells.hpp"
+
 namespace korvanith {
 
+// Lists read and written as std::arrays are; they mark the cells reached
+// for writing, so the trace compares only those (engine/state/marked_cells.hpp).
 template <std::size_t N>
-using Reals = std::array<double, N>;
+using Reals = engine::MarkedCells<double, N>;
 template <std::size_t N>
-using Texts = std::array<std::string, N>;
+using Texts = engine::MarkedCells<std::string, N>;
 template <std::size_t Rows, std::size_t Cols>
-using RealGrid = std::array<std::array<double, Cols>, Rows>;
+using RealGrid = engine::MarkedCells<std::array<double, Cols>, Rows>;
 
 inline constexpr std::size_t kFlagCount = 9999;
 inline constexpr std::size_t kTempflagCount = 100;
@@ -72,7 +76,7 @@ struct GameState {
   double interact = 0;
   double facing = 0;
   double fighting = 0;
-  std::vector<double> flag = std::vector<double>(kFlagCount, 0.0);
+  Reals<kFlagCount> flag{};
 
   // ---- names
   std::string truename;

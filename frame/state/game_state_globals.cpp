@@ -49,7 +49,7 @@ void walkGameState(engine::GlobalsVisitor& v) {
   KV_GLOBAL(interact);
   KV_GLOBAL(facing);
   KV_GLOBAL(fighting);
-  v.visit("flag", engine::RealCells{g.flag, 0, true});
+  v.visit("flag", engine::sparseRef(g.flag));
 
   KV_GLOBAL(truename);
   KV_GLOBAL(othername);
@@ -184,7 +184,7 @@ bool settleGameState(std::string_view /*name*/, std::string& /*error*/) {
 }
 
 const bool registered =
-    engine::registerGlobals({kDumpOrder, "game state", resetGameState, walkGameState, settleGameState});
+    engine::registerGlobals({kDumpOrder, "game state", resetGameState, walkGameState, settleGameState, true});
 
 }  // namespace
 }  // namespace korvanith

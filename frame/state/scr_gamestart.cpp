@@ -42,7 +42,7 @@ void runStoryAndPlace(GameState& g) {
   g.fighting = 0;
   g.disable_border = false;
   // Every flag is zeroed before the volumes are set.
-  g.flag.assign(kFlagCount, 0.0);
+  g.flag.fill(0.0);
   g.flag[flags::kSoundVolume] = 1;     // sound effects
   g.flag[flags::kMusicVolume] = 0.85;  // music
   g.flag[flags::kMasterVolume] = 0.6;   // master

@@ -35,7 +35,8 @@ void walkTrophyGlobals(engine::GlobalsVisitor& v) {
   v.visit("damage_cache", engine::ShownValue{[&t] { return t.damage_cache ? Json(*t.damage_cache) : Json(nullptr); }});
 }
 
-const bool registered = engine::registerGlobals({kDumpOrder, "trophies", resetTrophyGlobals, walkTrophyGlobals});
+const bool registered =
+    engine::registerGlobals({kDumpOrder, "trophies", resetTrophyGlobals, walkTrophyGlobals, nullptr, true});
 
 }  // namespace
 

@@ -24,7 +24,7 @@ void walkCaterpillarGlobals(engine::GlobalsVisitor& v) {
 }
 
 const bool registered =
-    engine::registerGlobals({kDumpOrder, "followers", resetCaterpillarGlobals, walkCaterpillarGlobals});
+    engine::registerGlobals({kDumpOrder, "followers", resetCaterpillarGlobals, walkCaterpillarGlobals, nullptr, true});
 
 }  // namespace
 

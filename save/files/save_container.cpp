@@ -59,8 +59,8 @@ void walkSaveContainer(engine::GlobalsVisitor& v) {
           }});
 }
 
-const bool registered =
-    engine::registerGlobals({kDumpOrder, "file layer", [] { saveContainer().reset(); }, walkSaveContainer});
+const bool registered = engine::registerGlobals(
+    {kDumpOrder, "file layer", [] { saveContainer().reset(); }, walkSaveContainer, nullptr, true});
 
 }  // namespace
 

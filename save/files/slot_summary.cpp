@@ -110,8 +110,8 @@ void walkSlotSummaries(engine::GlobalsVisitor& v) {
   v.visit("TIME_STRING", engine::globalRef(s.TIME_STRING));
 }
 
-const bool registered =
-    engine::registerGlobals({kDumpOrder, "slot summaries", [] { slotSummaries() = SlotSummaries{}; }, walkSlotSummaries});
+const bool registered = engine::registerGlobals(
+    {kDumpOrder, "slot summaries", [] { slotSummaries() = SlotSummaries{}; }, walkSlotSummaries, nullptr, true});
 
 }  // namespace
 

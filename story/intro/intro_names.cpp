@@ -23,8 +23,8 @@ constexpr double kMinor = 1, kMajor = 2;
 
 void walkIntroGlobals(engine::GlobalsVisitor& v) { v.visit("name", engine::globalRef(introGlobals().name)); }
 
-const bool registered =
-    engine::registerGlobals({kDumpOrder, "intro", [] { introGlobals() = IntroGlobals{}; }, walkIntroGlobals});
+const bool registered = engine::registerGlobals(
+    {kDumpOrder, "intro", [] { introGlobals() = IntroGlobals{}; }, walkIntroGlobals, nullptr, true});
 
 std::array<std::string, kSpecialNames> specialNames() {
   return {

@@ -106,7 +106,7 @@ Action set(double GameState::*field, double value) {
 }
 Action setFlag(int index, double value) {
   return [index, value](Context&) {
-    std::vector<double>& flag = global().flag;
+    auto& flag = global().flag;
     if (index >= 0 && static_cast<std::size_t>(index) < flag.size()) flag[static_cast<std::size_t>(index)] = value;
   };
 }

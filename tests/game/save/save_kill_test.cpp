@@ -30,7 +30,7 @@ namespace {
     g.filechoice = 0;
     g.truename = "Gen" + std::to_string(static_cast<long long>(generation));
     g.gold = generation;
-    g.flag.assign(g.flag.size(), generation);
+    g.flag.fill(generation);
     g.time = generation;
     g.input_k.fill(generation);
     scr_save();

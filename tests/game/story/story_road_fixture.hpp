@@ -4,7 +4,9 @@
 // give, and a small player that walks to places, reads every text to its end,
 // answers questions and fights through the menus; the trace kept, so that a
 // test reads the scenes' steps at their frames.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -159,8 +161,14 @@ class StoryGame : public battle_test::BattleGame {
     for (const trace_test::Json* j : trace_.of("destroy", object)) at = (*j)["frame"].get<int>();
     return at;
   }
-  // Whether a page of this text key was shown.
-  bool shown(const std::string& key) const { return trace_.view().find("\"" + key + "\"") != std::string::npos; }
+  // Whether a page of this text key was shown. The trace is tens of
+  // megabytes of quotes, so the search skips by the whole key.
+  bool shown(const std::string& key) const {
+    const std::string quoted = "\"" + key + "\"";
+    const std::string_view all = trace_.view();
+    return std::search(all.begin(), all.end(), std::boyer_moore_horspool_searcher(quoted.begin(), quoted.end())) !=
+           all.end();
+  }
   // The values `plot` took, in order.
   std::vector<double> plots() {
     std::vector<double> out;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -124,9 +125,12 @@ INSTANTIATE_TEST_SUITE_P(Story, ChapterRun, languages(), languageName);
 
 // Every battle that fighting can win is won by fighting (the bosses still
 // go their own story's way), to the ending after a kill and the credits.
-// KORVANITH_KILL_RUN_TWICE=1 plays it a second time and compares the traces.
+// KORVANITH_KILL_RUN_TWICE=1 plays it a second time and compares the traces;
+// KORVANITH_KILL_RUN_TRACE=<file in a temporary folder> keeps the trace, to
+// hold a change of the trace's own code to the same bytes.
 TEST(ChapterRunKilling, ReachesTheEndingAfterAKillAndTheChaptersEnd) {
   const std::string trace = playTheChapter("en", Way::Kill);
+  if (const char* keep = std::getenv("KORVANITH_KILL_RUN_TRACE")) std::ofstream(keep, std::ios::binary) << trace;
   if (HasFatalFailure()) return;
   if (std::getenv("KORVANITH_KILL_RUN_TWICE")) {
     EXPECT_TRUE(playTheChapter("en", Way::Kill) == trace) << "the second run went another way";
