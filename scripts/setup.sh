@@ -10,6 +10,8 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libopenal-dev libvorbis-dev
   nlohmann-json3-dev zlib1g-dev
+  # the fast reader of the large JSON files (the language files, the manifests)
+  libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
   xvfb libgl1-mesa-dri

@@ -3,7 +3,10 @@
 #include "battle/obj_battlecontroller.hpp"
 #include "dialogue/box/obj_face.hpp"
 #include "dialogue/box/obj_smallface.hpp"
+#include "dialogue/dialogue_common.hpp"
 #include "dialogue/writer/obj_writer.hpp"
+#include "engine/assets/art/art_draw.hpp"
+#include "engine/assets/sprites.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
@@ -18,6 +21,18 @@ namespace {
 
 constexpr double kPanelStyle = 4;
 constexpr double kBoxCells = 33, kCellsBesideFace = 26;
+// The panel's lines start 30 px in from the view's left edge and may run
+// as far in from its right.
+constexpr double kPanelX = 30, kPanelY = 376;
+// A bubble's writer starts this far in from its top left corner.
+constexpr double kBubbleInset = 5;
+
+// The shape of each bubble sprite's art: where its tail leaves room.
+const char* bubbleShape(const std::string& sprite) {
+  if (sprite == "spr_battleblcon_long_r") return "bubble_r";
+  if (sprite == "spr_battleblcon_v") return "bubble_v";
+  return "bubble";
+}
 
 bool endsTheText(const std::string& page) {
   return page.find("/%") != std::string::npos || page.find("%%") != std::string::npos;
@@ -43,8 +58,9 @@ obj_writer* scr_battletext() {
   closeAnEmptyPage();
   engine::Game& game = engine::Game::current();
   const double vx = game.room().view.x, vy = game.room().view.y;
-  obj_writer* writer = game.world().create<obj_writer>(vx + 30, vy + 376);
+  obj_writer* writer = game.world().create<obj_writer>(vx + kPanelX, vy + kPanelY);
   writer->dialoguer = 1;
+  writer->textright = vx + game.room().view.w - kPanelX;
   writer->facer = 1;
   if (!engine::req(global().fc, 0) && engine::req(writer->originalcharline, kBoxCells))
     writer->charline = kCellsBesideFace;
@@ -63,13 +79,50 @@ obj_writer* scr_battletext_default() {
 }
 
 void obj_battleblcon::onCreate() {
-  obj_writer* writer = game().world().create<obj_writer>(x + 5, y + 5, depth - 5);
+  obj_writer* writer = game().world().create<obj_writer>(x + kBubbleInset, y + kBubbleInset, depth - 5);
   mywriter = writer->id;
 }
 
 void obj_battleblcon::onStep() {
   if (!game().world().find(mywriter)) destroy();
 }
+
+BubbleTextArea bubbleTextArea(const obj_battleblcon& bubble) {
+  engine::Game& game = engine::Game::current();
+  const engine::SpriteInfo& sprite = game.sprites().info(bubble.sprite_index);
+  const engine::art::BubbleBody body = engine::art::bubbleBody(sprite.width, sprite.height, bubbleShape(sprite.name));
+  const double sx = bubble.image_xscale, sy = bubble.image_yscale;
+  BubbleTextArea area;
+  area.left = bubble.x + kBubbleInset;
+  area.top = bubble.y + kBubbleInset;
+  area.right = bubble.x + (body.x + body.w) * sx - (kBubbleInset - body.x * sx);
+  area.bottom = bubble.y + (body.y + body.h) * sy;
+  return area;
+}
+
+namespace {
+
+// A bubble stands wholly in the view, its writer moved with it: one placed
+// beside an enemy near the edge would say its words off the screen.
+void keepInTheView(obj_battleblcon& bubble) {
+  engine::Game& game = engine::Game::current();
+  const engine::SpriteInfo& sprite = game.sprites().info(bubble.sprite_index);
+  const double width = sprite.width * bubble.image_xscale;
+  const double left = game.room().view.x, right = left + game.room().view.w;
+  double shift = 0;
+  if (bubble.x + width > right) shift = right - (bubble.x + width);
+  if (bubble.x + shift < left) shift = left - bubble.x;
+  bubble.x += shift;
+  if (obj_writer* writer = game.world().find<obj_writer>(bubble.mywriter)) {
+    writer->x += shift;
+    writer->writingx += shift;
+    // The English bubble texts are broken by hand for their bubbles; the
+    // Japanese ones are broken where the bubble's edge falls.
+    if (japanese()) writer->textright = bubbleTextArea(bubble).right;
+  }
+}
+
+}  // namespace
 
 engine::Instance* scr_enemyblcon(double x, double y, double kind) {
   engine::Game& game = engine::Game::current();
@@ -91,6 +144,7 @@ engine::Instance* scr_enemyblcon(double x, double y, double kind) {
     bubble->image_index = look.frame;
     bubble->image_speed = 0;
     bubble->image_xscale = bubble->image_yscale = 2;
+    keepInTheView(*bubble);
     return bubble;
   }
   return nullptr;

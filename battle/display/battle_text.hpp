@@ -25,6 +25,13 @@ class obj_battleblcon : public engine::Instance {
   engine::InstanceId mywriter = engine::kNoone;
 };
 
+// Where a bubble's text may go, in room pixels: inside its body, as far in
+// from the right as its writer starts from the left.
+struct BubbleTextArea {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+BubbleTextArea bubbleTextArea(const obj_battleblcon& bubble);
+
 // An enemy's speech at (x, y), typing the message buffer: kind 0 a bare
 // writer, kinds 1 to 8 a bubble (1 its own look, 2 vertical, 3 long, 4 to 6
 // the clubs bubble's three frames, 7 the reversed long one, 8 the tall long

@@ -1,9 +1,13 @@
 #include "battle/patterns/obj_dbulletcontroller.hpp"
 
+#include <string>
+
 #include "battle/display/monster_departure.hpp"
 #include "battle/patterns/patterns.hpp"
 #include "battle/soul/bullet_box.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
+#include "engine/core/value.hpp"
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/sound_effects.hpp"
@@ -43,8 +47,17 @@ void obj_dbulletcontroller::onCreate() {
 
 void obj_dbulletcontroller::onStep() {
   btimer += 1;
-  if (PatternStep step = regularPattern(type)) step(*this);
-  if (!alive() || !engine::req(virer, 1)) return;
+  const PatternStep regular = regularPattern(type);
+  const PatternStep optional = virerPattern(type);
+  if (!regular && !optional) {
+    // An enemy asked for a pattern there is none of: say so once, not every frame.
+    const std::string number = engine::asString(engine::Value(type));
+    engine::logOnce("pattern " + number, "battle: there is no attack pattern " + number + "; nothing is made");
+    return;
+  }
+  if (regular) regular(*this);
+  if (!alive() || !engine::req(virer, 1) || !optional) return;
+  // The step above may have turned the dispatcher into another pattern.
   if (PatternStep step = virerPattern(type)) step(*this);
 }
 

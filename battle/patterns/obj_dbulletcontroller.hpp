@@ -4,7 +4,7 @@
 // bullets, and where it wants graze values and pacing; for the rest of the
 // bullet phase the dispatcher runs its pattern every step. `btimer` rises by
 // 1 at the start of every step and a spawn resets it, so from its start at
-// 99 most patterns spawn on the first step. Patterns 46 to 77 are the
+// 99 most patterns spawn on the first step. Patterns 45 to 77 are the
 // optional boss's and run only while `virer` is 1. The end of the bullet
 // phase destroys it with every bullet.
 //
@@ -32,7 +32,7 @@ class obj_dbulletcontroller : public obj_bulletgenparent, public BulletValues {
   double difficulty = 1;  // pattern 24's interval is difficulty + 5
   double made = 0;        // a pattern's own counter or once-only mark
   double special = 0;     // a pattern's own stage
-  double virer = 0;       // 1 enables patterns 46 to 77
+  double virer = 0;       // 1 enables patterns 45 to 77
   double miny = 150, maxy = 280;  // the box's span when the dispatcher was made
 
   // ---- the patterns' own state

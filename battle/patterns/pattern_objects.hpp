@@ -27,6 +27,7 @@ inline constexpr const char* kCarouselHorse = "obj_carouselbullet";   // siner, 
 inline constexpr const char* kSpadeRing = "obj_spadering";            // maxspade, grav, side
 inline constexpr const char* kTeleport = "obj_virer_teleport";        // type
 inline constexpr const char* kCentreScythe = "obj_centerscythe";
+inline constexpr const char* kBigScythe = "obj_bigscythe";            // type, anglespeed
 inline constexpr const char* kLaserScythe = "obj_laserscythe";        // spin (0: the giant one does not spin)
 inline constexpr const char* kZared = "obj_zaredenemy";
 inline constexpr const char* kDadodiOnBike = "obj_dadodiboss3";        // idlesprite, as a sprite number

@@ -21,12 +21,12 @@ constexpr PatternEntry kRegular[] = {
     {85, fakeDuo},
 };
 
-// No pattern 45 is defined: a dispatcher of that type does nothing.
 constexpr PatternEntry kVirer[] = {
-    {46, suitBombs},      {48, suitBombs},      {49, suitBombs},       {50, suitBombs},
-    {61, carousel},       {62, carousel},       {65, spadeRings},      {68, spadeRings},
-    {70, virerTeleports}, {71, virerTeleports}, {72, darkClubVolleys}, {73, risingDiamonds},
-    {74, diamondsBelow},  {75, centreScythes},  {76, centreScythes},   {77, finale},
+    {45, suitBombs},     {46, suitBombs},      {47, suitBombs},      {48, suitBombs},       {49, suitBombs},
+    {50, suitBombs},     {55, bigScythes},     {56, bigScythes},     {57, bigScythes},      {58, bigScythes},
+    {61, carousel},      {62, carousel},       {65, spadeRings},     {66, spadeRings},      {67, spadeRings},
+    {68, spadeRings},    {70, virerTeleports}, {71, virerTeleports}, {72, darkClubVolleys}, {73, risingDiamonds},
+    {74, diamondsBelow}, {75, centreScythes},  {76, centreScythes},  {77, finale},
 };
 
 template <std::size_t N>

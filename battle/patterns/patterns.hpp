@@ -1,6 +1,6 @@
 #pragma once
 // The attack patterns by number, each a step of the dispatcher. The regular
-// enemies', Dadodi's, Zared's and the king's run in any dispatcher; 46 to 77
+// enemies', Dadodi's, Zared's and the king's run in any dispatcher; 45 to 77
 // are the optional boss's and run only in one whose `virer` is 1.
 #include "battle/patterns/obj_dbulletcontroller.hpp"
 
@@ -35,9 +35,10 @@ void carrotThrower(obj_dbulletcontroller& self);   // 32
 void heartShapers(obj_dbulletcontroller& self);    // 33
 void puzzlePiecePairs(obj_dbulletcontroller& self);  // 81, 82, 83
 // ---- the optional boss (virer_patterns.cpp, virer_finale.cpp)
-void suitBombs(obj_dbulletcontroller& self);       // 46, 48, 49, 50
+void suitBombs(obj_dbulletcontroller& self);       // 45 to 50
+void bigScythes(obj_dbulletcontroller& self);      // 55 to 58
 void carousel(obj_dbulletcontroller& self);        // 61, 62
-void spadeRings(obj_dbulletcontroller& self);      // 65, 68
+void spadeRings(obj_dbulletcontroller& self);      // 65 to 68
 void virerTeleports(obj_dbulletcontroller& self);  // 70, 71
 void darkClubVolleys(obj_dbulletcontroller& self);  // 72
 void risingDiamonds(obj_dbulletcontroller& self);  // 73

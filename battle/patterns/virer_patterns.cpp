@@ -14,9 +14,10 @@
 namespace korvanith::patterns {
 namespace {
 
-constexpr double kSpade = 0, kHeart = 2, kClub = 3;  // the suit bombs' `type`
+constexpr double kSpade = 0, kDiamond = 1, kHeart = 2, kClub = 3;  // the suit bombs' `type`
 constexpr double kBombStart = -80;                   // the bombs start above the room
 constexpr double kFanOfSpades = 1, kOneDiamond = 0;  // the teleports' `type`
+constexpr double kStraightOn = 3;                    // a big scythe's `type` that does not swing
 
 engine::Game& game() { return engine::Game::current(); }
 
@@ -47,15 +48,17 @@ void horse(obj_dbulletcontroller& self, double x, double y, double siner, double
 
 void suitBombs(obj_dbulletcontroller& self) {
   const int type = static_cast<int>(self.type);
-  if (!spawnDue(self, type == 49 ? 20 : 12)) return;
+  if (!spawnDue(self, type == 45 ? 18 : type == 49 ? 20 : 12)) return;
   const obj_growtangle* g = bulletBox();
   const double gx = g ? g->x : viewX() + 320;
   const double x = pick(2) == 0 ? gx - 180 - random(100) : gx + 180 + random(100);
   double suit = kSpade;
-  if (type == 46) {
+  if (type == 45 || type == 46) {
     // A heart is drawn once more, so hearts are rarer.
     suit = pick(4);
     if (engine::req(suit, kHeart)) suit = pick(4);
+  } else if (type == 47) {
+    suit = kDiamond;
   } else if (type == 49) {
     suit = kHeart;
   } else if (type == 50) {
@@ -64,6 +67,35 @@ void suitBombs(obj_dbulletcontroller& self) {
   engine::Instance* bomb = make(objects::kSuitBomb, x, kBombStart);
   setField(bomb, "type", suit);
   passAll(self, bomb);
+}
+
+void bigScythes(obj_dbulletcontroller& self) {
+  const int type = static_cast<int>(self.type);
+  if (type == 56) {
+    if (!spawnDue(self, 29)) return;
+  } else if (!engine::req(self.made, 0)) {
+    return;
+  }
+  self.made = 1;
+  double bx = 0, by = 0;
+  boxCentre(bx, by);
+  // From the box's left: how far, and how fast each one turns.
+  const double from = type == 56 ? 250 : type == 57 ? 140 : type == 58 ? 150 : 200;
+  engine::Instance* scythe = make(objects::kBigScythe, bx - from, by);
+  if (!scythe) return;
+  if (type == 56) {
+    // A line of scythes that run off to the right ever faster, without swinging.
+    scythe->image_angle = random(90);
+    setField(scythe, "type", kStraightOn);
+    scythe->friction = -0.25;
+    scythe->setHspeed(1);
+  } else {
+    scythe->image_angle = 270 + random(120);
+    if (type == 57) setField(scythe, "anglespeed", -12);
+    if (type == 58) setField(scythe, "anglespeed", -17);
+  }
+  // The fastest keeps its own values.
+  if (type != 58) passAll(self, scythe);
 }
 
 void carousel(obj_dbulletcontroller& self) {
@@ -85,21 +117,35 @@ void carousel(obj_dbulletcontroller& self) {
     for (int j = 0; j < 7; ++j) horse(self, bx + 150, by - 80 + 80 * i, 18 * j, 0, 3, 9 * j, 1.15);
 }
 
+// Each ring type: how often a ring comes, its spades and their pull, how
+// big they are and how fast the ring lets them go.
+struct RingKind {
+  int type;
+  double every, maxspade, grav, size, special;
+  bool mirrored;  // `side` drawn at random, and the soul keeps its speed at 5
+};
+constexpr RingKind kRings[] = {
+    {65, 60, 10, 0.4, 1, 0, false},
+    {66, 30, 6, 3, 1.5, 0, false},
+    {67, 20, 4, 0.2, 1, 1, false},
+    {68, 54, 10, 0.45, 1, 0, true},
+};
+
 void spadeRings(obj_dbulletcontroller& self) {
-  const bool fast = engine::req(self.type, 68);
-  if (fast)
+  const RingKind* kind = &kRings[0];
+  for (const RingKind& k : kRings)
+    if (engine::req(self.type, k.type)) kind = &k;
+  if (kind->mirrored)
     if (obj_heart* s = soul()) s->wspeed = 5;
-  if (!spawnDue(self, fast ? 54 : 60)) return;
+  if (!spawnDue(self, kind->every)) return;
   double bx = 0, by = 0;
   boxCentre(bx, by);
   engine::Instance* ring = make(objects::kSpadeRing, bx, by);
-  setField(ring, "maxspade", 10);
-  if (fast) {
-    setField(ring, "side", pick(2));
-    setField(ring, "grav", 0.45);
-  } else {
-    setField(ring, "grav", 0.4);
-  }
+  setField(ring, "maxspade", kind->maxspade);
+  setField(ring, "grav", kind->grav);
+  if (kind->size > 1) setField(ring, "size", kind->size);
+  if (kind->special > 0) setField(ring, "special", kind->special);
+  if (kind->mirrored) setField(ring, "side", pick(2));
   passAll(self, ring);
 }
 

@@ -29,7 +29,7 @@ using tables::word;
 constexpr const char* kTypesFile = "data/battle/enemy_types.txt";
 constexpr const char* kActsFile = "data/battle/enemy_acts.txt";
 constexpr const char* kEncountersFile = "data/battle/encounters.txt";
-constexpr std::size_t kLastType = 25;
+constexpr std::size_t kLastType = 27;
 constexpr std::size_t kLastActRow = 999;
 constexpr std::size_t kLastEncounter = 999;
 constexpr double kActorLast = 4;  // 1 hero 1 alone ... 4 hero 1 with both

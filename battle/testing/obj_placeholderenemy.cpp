@@ -1,11 +1,12 @@
 #include "battle/battle_codes.hpp"
 #include "battle/battle_state.hpp"
+#include "battle/damage/targeting.hpp"
 #include "battle/display/battle_text.hpp"
 #include "battle/display/monster_departure.hpp"
 #include "battle/patterns/obj_dbulletcontroller.hpp"
 #include "battle/soul/soul_objects.hpp"
-#include "battle/damage/targeting.hpp"
 #include "battle/testing/test_enemies.hpp"
+#include "battle/testing/trial_attack.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
@@ -27,6 +28,8 @@ constexpr double kMercyAct = 200;
 constexpr double kAnimationFrames = 5;
 constexpr double kVictorySpeed = 15, kRunOffX = 12, kRunOffY = -4;
 constexpr int kActs = 6;
+constexpr double kTrialTurn = 300;
+constexpr double kFinale = 77, kFinaleTurn = 1500;  // the finale ends its turn itself
 
 std::size_t slotOf(const obj_monsterparent& m) { return static_cast<std::size_t>(engine::clamp(m.myself, 0, 2)); }
 
@@ -136,6 +139,12 @@ void obj_placeholderenemy::onStep() {
         bullets->damage = kAttackPerStrength * g.monsterat[slotOf(*this)];
         bullets->target = mytarget;
         b.turntimer = kBulletPhase;
+        if (trialattack() >= 0) {
+          // The attack on trial, the optional boss's patterns too.
+          bullets->type = trialattack();
+          bullets->virer = 1;
+          b.turntimer = engine::req(bullets->type, kFinale) ? kFinaleTurn : kTrialTurn;
+        }
         attacked = 1;
         g.typer = kTurnLineStyle;
         g.fc = 0;

@@ -34,6 +34,21 @@ constexpr KingAttack kAttacks[] = {
   {10, B::kNonSolid, 200, 175, kWaveBox,   false, true,  M::kChainThrower, 1,   2,  1,   99,    6,    4,   true,  999,  false},
   {11, B::kNonSolid, 205, 170, kDragBox,   false, true,  M::kChainThrower, 2,   1,  1,   99,    0,    3,   true,  999,  true},
 };
+
+// The variants that no turn of his makes, tried in the battle-test room
+// (`trialattack` 12 to 18) as the attacks they vary: the wave chain that
+// calms at its end, the drag chains of the spade field alone and of the short
+// pauses, and the bouncing boxes that keep to the diagonals, that dart, and
+// that run fastest.
+constexpr KingAttack kVariants[] = {
+  {12, B::kNonSolid, 200, 175, kWaveBox,   false, true,  M::kChainThrower, 1,   3,  1,   99,    6,    4,   true,  999,  false},
+  {13, B::kNonSolid, 205, 170, kDragBox,   false, true,  M::kChainThrower, 2,   0,  1,   99,    0,    3,   true,  999,  true},
+  {14, B::kNonSolid, 205, 170, kDragBox,   false, true,  M::kChainThrower, 2,   3,  1,   99,    0,    5,   false, 999,  true},
+  {15, B::kNonSolid, 205, 170, kDragBox,   false, true,  M::kChainThrower, 2,   4,  1,   99,    0,    5,   false, 999,  true},
+  {16, B::kSolid,    310, 165, kBounceBox, true,  true,  M::kBouncer,      1,   0,  1,   99,    0,    5,   false, 999,  true},
+  {17, B::kSolid,    310, 165, kBounceBox, true,  true,  M::kBouncer,      2,   0,  1,   99,    0,    5,   false, 999,  true},
+  {18, B::kSolid,    310, 165, kBounceBox, true,  true,  M::kBouncer,      4,   0,  1,   99,    0,    5,   false, 999,  true},
+};
 // clang-format on
 
 // The preview's own departures: its spawner boxes stand further right, the
@@ -75,6 +90,8 @@ std::span<const KingAttack> kingAttacks() { return kAttacks; }
 
 const KingAttack& kingAttack(int number) {
   for (const KingAttack& a : kAttacks)
+    if (a.number == number) return a;
+  for (const KingAttack& a : kVariants)
     if (a.number == number) return a;
   engine::logLine("bosses: the King has no attack " + std::to_string(number) + "; his first is made instead");
   return kAttacks[0];

@@ -33,7 +33,8 @@ struct KingAttack {
 };
 
 std::span<const KingAttack> kingAttacks();
-// The attack of `number` (1..11); the first for a number out of range, logged.
+// The attack of `number` (1..11, or 12..18 for the variants only a trial
+// makes); the first for a number out of range, logged.
 const KingAttack& kingAttack(int number);
 // The attack of enemy turn `turn` (1..15): turns 12 to 15 repeat 7, 8, 10 and 9.
 int kingAttackOfTurn(int turn);

@@ -101,13 +101,15 @@ class obj_wavechain : public obj_bulletparent {
   double type = 0;
   double stage = 0;  // 0 flight, 1 shake, 2 wave
   double timer = 0, shake = 0, s = 0, spadecounter = 20;
+  double swing = 1;  // the share of the full swing
   double restx = 0, resty = 0, boxx = 0, boxy = 0, soulx = 0, souly = 0, heldx = 0, heldy = 0;
   std::vector<double> history = std::vector<double>(41, 0.0);
   std::vector<engine::InstanceId> links;
 };
 
 // Hooks the box and drags it from point to point behind spiked walls; its
-// type 1 also lays a field of spades that arm themselves away from the soul.
+// type 1 also lays a field of spades that arm themselves away from the soul,
+// and its type 0 lays the field without the walls.
 class obj_finalchain : public obj_bulletparent {
   ENGINE_OBJECT(obj_finalchain, obj_bulletparent)
  public:
@@ -152,6 +154,7 @@ class obj_growtangle_bouncer : public obj_collidebullet {
   double wallleft = 0, wallright = 0, walltop = 0, wallbottom = 0;
 
  private:
+  void keepNearTheDiagonals();
   void bounceOffTheWalls();
 };
 

@@ -45,11 +45,15 @@ constexpr double kSoulHalf = 8;
 
 struct Drag {
   double reach, movetime, pause;
+  bool spikes, spades;  // the spiked border round the box, the field of spades
 };
 Drag dragOf(double type) {
-  if (engine::req(type, 2)) return {140, 25, 16};
-  if (engine::req(type, 5)) return {130, 30, 22};
-  return {140, 25, 22};
+  if (engine::req(type, 0)) return {110, 30, 20, false, true};
+  if (engine::req(type, 2)) return {140, 25, 16, true, false};
+  if (engine::req(type, 3)) return {120, 25, 7, true, false};
+  if (engine::req(type, 4)) return {120, 25, 3, true, false};
+  if (engine::req(type, 5)) return {130, 30, 22, true, false};
+  return {140, 25, 22, true, true};
 }
 
 obj_regularbullet_permanent* makePermanent(obj_finalchain& chain, double px, double py, const char* sprite) {
@@ -148,13 +152,16 @@ void obj_finalchain::flight() {
 
 void obj_finalchain::setUp() {
   engine::Instance* box = chainBox();
-  auto* b = makePermanent(*this, x, y, "spr_battlebg_spikes");
-  b->mask_index = box ? box->sprite_index : game().sprites().find("spr_battlebg_1");
-  const double scale = kBorderScale * (box ? box->image_xscale : 2);
-  b->image_xscale = b->image_yscale = scale;
-  border = b->id;
+  const Drag d = dragOf(type);
+  if (d.spikes) {
+    auto* b = makePermanent(*this, x, y, "spr_battlebg_spikes");
+    b->mask_index = box ? box->sprite_index : game().sprites().find("spr_battlebg_1");
+    const double scale = kBorderScale * (box ? box->image_xscale : 2);
+    b->image_xscale = b->image_yscale = scale;
+    border = b->id;
+  }
   borderbase = 0;
-  if (engine::req(type, kGridType)) {
+  if (d.spades) {
     const engine::ViewSpec& view = game().room().view;
     for (int i = 0; i < kGrid; ++i)
       for (int j = 0; j < kGrid; ++j) {

@@ -29,12 +29,23 @@ constexpr double kSpikeStep = 11, kFadeInDrawings = 10;
 struct Bounce {
   double turn;  // the random turn of its first frame, either way
   double wallsIn, wait, top, hold, slowDown;
+  bool diagonal;       // kept near the diagonals
+  bool harmlessAtEnd;  // harmless once it finishes
 };
 Bounce bounceOf(double type) {
-  if (engine::req(type, 3)) return {20, 50, 14, 4.4, 170, 0.5};
-  if (engine::req(type, 5)) return {0, 30, 14, 4, 170, 0.2};
-  return {0, 30, 14, 4.6, 170, 0.2};
+  if (engine::req(type, 1)) return {20, 0, 0, 5.2, 90, 0.4, true, false};
+  if (engine::req(type, 2)) return {20, 50, 0, 5.2, 70, 0.5, false, false};
+  if (engine::req(type, 3)) return {20, 50, 14, 4.4, 170, 0.5, false, false};
+  if (engine::req(type, 4)) return {10, 50, 0, 7, 90, 0.5, false, true};
+  if (engine::req(type, 5)) return {0, 30, 14, 4, 170, 0.2, false, false};
+  return {0, 30, 14, 4.6, 170, 0.2, false, false};
 }
+
+// A component this fast gives 0.1 to the other, which keeps the box near
+// the diagonals; a still component counts as one going up or left.
+constexpr double kOffTheDiagonal = 4.2, kTowardsTheDiagonal = 0.1;
+double awayFromZero(double v) { return v > 0 ? v + kTowardsTheDiagonal : v - kTowardsTheDiagonal; }
+double towardsZero(double v) { return v > 0 ? v - kTowardsTheDiagonal : v + kTowardsTheDiagonal; }
 
 }  // namespace
 
@@ -63,6 +74,7 @@ void obj_growtangle_bouncer::onUser(int index) {
   if (index == kTouchedTheSoul) {
     hurtTheParty();
   } else if (index == kFinish) {
+    if (bounceOf(type).harmlessAtEnd) active = 0;
     game().world().with<obj_king_body>([](obj_king_body& body) { body.active = 1; });
     game().world().with<obj_growtangle>([](obj_growtangle& box) { box.growcon = growcon::kShrinking; });
     battle().turntimer = kPhaseEnd;
@@ -79,7 +91,7 @@ void obj_growtangle_bouncer::onEndStep() {
     wallright -= b.wallsIn;
     walltop += b.wallsIn;
     wallbottom -= b.wallsIn;
-    stage = 1;
+    stage = b.wait > 0 ? 1 : 2;
     timer = 0;
   } else if (engine::req(stage, 1)) {
     timer += 1;
@@ -112,7 +124,22 @@ void obj_growtangle_bouncer::onEndStep() {
   } else if (engine::req(grazed, 1) && !engine::req(stage, 3)) {
     grazedat = 0;  // a graze outside the hold only re-arms
   }
+  if (b.diagonal) keepNearTheDiagonals();
   bounceOffTheWalls();
+}
+
+void obj_growtangle_bouncer::keepNearTheDiagonals() {
+  double h = hspeed(), v = vspeed();
+  if (std::abs(h) >= kOffTheDiagonal) {
+    h = towardsZero(h);
+    v = awayFromZero(v);
+  }
+  if (std::abs(v) >= kOffTheDiagonal) {
+    v = towardsZero(v);
+    h = awayFromZero(h);
+  }
+  setHspeed(h);
+  setVspeed(v);
 }
 
 void obj_growtangle_bouncer::bounceOffTheWalls() {

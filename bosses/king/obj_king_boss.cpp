@@ -13,6 +13,7 @@
 #include "battle/obj_battlecontroller.hpp"
 #include "battle/soul/darkener.hpp"
 #include "battle/tables/enemy_table.hpp"
+#include "battle/testing/trial_attack.hpp"
 #include "bosses/king/king_attacks.hpp"
 #include "bosses/king/king_bosses.hpp"
 #include "bosses/king/king_handback.hpp"
@@ -225,6 +226,7 @@ void obj_king_boss::talk() {
   for (const std::string& said : talkOf(turn)) g.msg[page++] = said;
   kturn += 1;
   attack = kingAttackOfTurn(turn);
+  if (trialattack() >= 0) attack = trialattack();  // the battle-test room's attack on trial
   if (kturn >= kWeakerFrom && g.monsterdf[slot()] > kDefenceFloor) g.monsterdf[slot()] -= kDefenceStep;
   if (kingAttack(static_cast<int>(attack)).wholeParty)
     scr_targetall(*this);

@@ -29,12 +29,15 @@ constexpr const char* kHum = "snd_chain_hum";
 
 struct Wave {
   double period, spadeEvery, pitch;
+  bool calms;  // its swing dies down over the last frames
 };
 Wave waveOf(double type) {
-  if (engine::req(type, 1)) return {10, 18, 0.9};
-  if (engine::req(type, 2)) return {9, 16, 1};
-  return {12, 20, 0.8};
+  if (engine::req(type, 1)) return {10, 18, 0.9, false};
+  if (engine::req(type, 2)) return {9, 16, 1, false};
+  if (engine::req(type, 3)) return {7, 14, 1, true};
+  return {12, 20, 0.8, false};
 }
+constexpr double kCalming = 0.8;  // the swing's share kept each of the last frames
 
 obj_chainking* thrower() { return engine::Game::current().world().first<obj_chainking>(); }
 
@@ -99,7 +102,8 @@ void obj_wavechain::onStep() {
     if (engine::req(stage, 2)) {
       s += 1;
       if (engine::req(s, 1)) snd_loop(kHum);
-      if (t) t->y = resty + kSwing * std::sin(s / wave.period);
+      if (wave.calms && timer >= kFadeFrom && timer < kEndAt) swing *= kCalming;
+      if (t) t->y = resty + kSwing * swing * std::sin(s / wave.period);
       spadecounter += 1;
       if (spadecounter >= wave.spadeEvery) {
         spadecounter = 0;
@@ -156,6 +160,7 @@ void obj_wavechain::walkFields(engine::GlobalsVisitor& v) {
   ENGINE_FIELD(v, type);
   ENGINE_FIELD(v, stage);
   ENGINE_FIELD(v, timer);
+  ENGINE_FIELD(v, swing);
 }
 
 }  // namespace korvanith

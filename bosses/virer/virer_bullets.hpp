@@ -1,8 +1,8 @@
 #pragma once
 // The Virer's attack objects, made by the dispatcher's Virer range of
 // patterns by name: the suit bombs and the heart bomb's burst, the spade
-// rings, the portals, the carousel's horses, the scythe cross and the
-// finale's falling scythes. Each belongs to the bullet family, so the end
+// rings, the portals, the carousel's horses, the scythe cross, the big
+// scythes and the finale's falling scythes. Each belongs to the bullet family, so the end
 // of the bullet phase removes whatever is left of it.
 #include <vector>
 #include "battle/soul/bullets.hpp"
@@ -107,6 +107,22 @@ class obj_centerscythe : public obj_collidebullet {
  private:
   void buildCross();
   void swingBlade();
+};
+
+// A big scythe that turns as it swings across the box (`type` 0 across, 1
+// up and down, any other straight on), with a pulsing glow of itself
+// behind it. Its hit leaves it swinging.
+class obj_bigscythe : public obj_collidebullet {
+  ENGINE_OBJECT(obj_bigscythe, obj_collidebullet)
+ public:
+  void onCreate() override;
+  void onStep() override;
+  void onDraw() override;
+  void onUser(int index) override;
+  void walkFields(engine::GlobalsVisitor& v) override;
+
+  double type = 0, anglespeed = -8, siner = 0;
+  double centrex = 0, centrey = 0;  // the box it swings across, where it was made
 };
 
 // A scythe of the finale: it falls spinning, bursts near the floor into a

@@ -1,5 +1,5 @@
-// The carousel's horses, the scythe cross with its blade, and the finale's
-// falling scythes.
+// The carousel's horses, the scythe cross with its blade, the big swinging
+// scythes, and the finale's falling scythes.
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +22,7 @@ namespace korvanith {
 ENGINE_REGISTER_OBJECT(obj_carouselbullet);
 ENGINE_REGISTER_OBJECT(obj_centerscythe);
 ENGINE_REGISTER_OBJECT(obj_laserscythe);
+ENGINE_REGISTER_OBJECT(obj_bigscythe);
 
 namespace {
 
@@ -36,6 +37,9 @@ constexpr double kBladeAt = 60, kBladeRestart = 59;
 constexpr double kFloorGap = 100;
 constexpr double kColumnHarmful = 16, kColumnWidest = 32;
 constexpr double kKeptShare = 0.7, kKeepsFromAverage = 10;
+constexpr double kSwingReach = 100, kSwingPull = 0.5;
+constexpr double kBigRegrazeAfter = 3;
+constexpr double kAcross = 0, kUpAndDown = 1;  // the big scythe's swings
 
 void boxCentre(double& bx, double& by, double fallbackX, double fallbackY) {
   bx = fallbackX;
@@ -244,6 +248,65 @@ void obj_centerscythe::swingBlade() {
     scythesidex = -scythesidex;
     scythetimer = kBladeRestart;
   }
+}
+
+// ---- big scythes
+
+void obj_bigscythe::onCreate() {
+  damage = 124;
+  grazepoints = 10;
+  timepoints = 10;
+  active = 1;
+  image_alpha = 0;
+  image_xscale = image_yscale = kScale;
+  image_speed = 0;
+  sprite_index = game().sprites().find("spr_virerscythe_big");
+  boxCentre(centrex, centrey, x, y);
+}
+
+void obj_bigscythe::walkFields(engine::GlobalsVisitor& v) {
+  obj_collidebullet::walkFields(v);
+  ENGINE_FIELD(v, type);
+  ENGINE_FIELD(v, anglespeed);
+  ENGINE_FIELD(v, siner);
+}
+
+void obj_bigscythe::onUser(int index) {
+  if (index == kTouchedTheSoul) hurtTheParty();
+}
+
+void obj_bigscythe::onStep() {
+  if (const obj_battlesolid* box = patterns::solidBox()) {
+    centrex = box->x;
+    centrey = box->y;
+  }
+  // Pulled back each frame it is past the reach, so it swings to and fro.
+  if (engine::req(type, kAcross)) {
+    if (x > centrex + kSwingReach) setHspeed(hspeed() - kSwingPull);
+    if (x < centrex - kSwingReach) setHspeed(hspeed() + kSwingPull);
+  } else if (engine::req(type, kUpAndDown)) {
+    if (y > centrey + kSwingReach) setVspeed(vspeed() - kSwingPull);
+    if (y < centrey - kSwingReach) setVspeed(vspeed() + kSwingPull);
+  }
+  image_angle += anglespeed;
+  if (image_alpha < 1) image_alpha += 0.1;
+  if (engine::req(grazed, 1)) {
+    grazetimer += 1;
+    if (grazetimer >= kBigRegrazeAfter) grazed = grazetimer = 0;
+  }
+  siner += 1;
+}
+
+void obj_bigscythe::onDraw() {
+  engine::Graphics* gfx = game().graphics();
+  if (!gfx) return;
+  const double glow = 1.2 - image_alpha + std::sin(siner / 10) / 2.5;
+  gfx->drawSpriteExt(game().sprites().find("spr_virerscythe_big"), 0, x, y, kScale, kScale, image_angle, image_blend,
+                     glow);
+  drawSelf();
+  gfx->setColour(kRed);
+  gfx->drawRectangle(x - 1, y - 1, x + 1, y + 1, false);
+  gfx->setColour(engine::kWhite);
 }
 
 // ---- the finale's falling scythes

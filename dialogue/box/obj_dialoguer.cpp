@@ -9,6 +9,14 @@
 #include "engine/object/instance_fields.hpp"
 
 namespace korvanith {
+namespace {
+
+// The lines end 7 px (14 on the screen) inside the box's black, where the
+// English lines of 33 cells end: the black reaches 301 in the light world
+// and 602 in the dark world.
+constexpr double kTextRight = 295;
+
+}  // namespace
 
 void obj_dialoguer::walkFields(engine::GlobalsVisitor& v) {
   ENGINE_FIELD(v, side);
@@ -54,6 +62,7 @@ void obj_dialoguer::onUser(int index) {
   writer = w->id;
   scr_facechoice();
   w->dialoguer = 1;
+  w->textright = viewX(game()) + kTextRight * f;
   if (!engine::req(global().fc, 0) && engine::req(w->originalcharline, 33)) w->charline = 26;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "dialogue/writer/line_breaks.hpp"
 #include "engine/object/instance.hpp"
 #include "frame/state/game_state.hpp"
 
@@ -43,6 +44,9 @@ class obj_writer : public engine::Instance {
   double charline = 33, originalcharline = 33;
   double writingx = 0, writingy = 0;
   double wxskip = 0;
+  // The x the lines of its box may reach, set by the box's creator; 0 when
+  // none was given, and the lines then hold the style's cells.
+  double textright = 0;
 
   // ---- the style
   int myfont = -1;
@@ -79,6 +83,8 @@ class obj_writer : public engine::Instance {
   void scr_nextmsg();
   // How far the pen moves after a letter in this style and language.
   double advanceOf(char32_t cp) const;
+  // The cells a line of its page may hold, beside a portrait or not.
+  LineRoom lineRoom() const;
 
  private:
   void typingStep();

@@ -24,6 +24,7 @@ void obj_writer::walkFields(engine::GlobalsVisitor& v) {
   ENGINE_FIELD(v, facer);
   ENGINE_FIELD(v, formatted);
   ENGINE_FIELD(v, charline);
+  ENGINE_FIELD(v, textright);
   ENGINE_FIELD(v, writingx);
   ENGINE_FIELD(v, writingy);
   ENGINE_FIELD(v, myfontkey);

@@ -14,6 +14,7 @@
 #include "battle/tables/enemy_table.hpp"
 #include "battle/turn_scripts.hpp"
 #include "dialogue/box/face_prefix.hpp"
+#include "enemies/tutorial/lesson_parts.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
@@ -47,7 +48,6 @@ constexpr double kFirstBullets = 150, kFirstAttackAt = 8, kSmallBullets = 14;
 constexpr double kNoBullets = -100;
 constexpr int kAlarmAct = 4, kAlarmHandOver = 5;
 constexpr double kConfirmButton = 4;
-constexpr double kFramesPerLook = 5;
 constexpr double kTired = 1;
 constexpr double kZiriruActTrophy = 18;
 constexpr double kActMarkerSpeed = 0.25;
@@ -680,25 +680,8 @@ void obj_dummyenemy::finishAct() {
 
 void obj_dummyenemy::dummyAct() {
   GameState& g = G();
-  engine::World& world = game().world();
-  obj_heroparent* dava = body(kDava);
-  auto* marker = dynamic_cast<obj_marker*>(world.find(k));
   const auto s = static_cast<std::size_t>(myself);
-  if (engine::req(actcon, 10)) {
-    if (dava) dava->visible = false;
-    obj_marker* made = scr_dark_marker(dava ? dava->x : x, dava ? dava->y : y, game().sprites().find("spr_davab_act"));
-    k = made->id;
-    scr_move_to_point_over_time(*made, battle().monsterx[s] - 42, battle().monstery[s] - 30, kMarkerWalk);
-    actcon = 11;
-    alarm[kAlarmAct] = kMarkerWait;
-  } else if (engine::req(actcon, 12)) {
-    if (marker) marker->image_speed = kActMarkerSpeed;
-    actcon = 13;
-    alarm[kAlarmAct] = kMarkerAnimate;
-  } else if (engine::req(actcon, 14)) {
-    if (marker) marker->image_speed = 0;
-    actcon = 15;
-  } else if (engine::req(actcon, 15) && !anyWriter()) {
+  if (engine::req(actcon, 15) && !anyWriter()) {
     g.flag[kTutorialEnding] = kUsedTheDummyAct;
     ziriru(0);
     g.msg[0] = scr_zq_get_lang_string("obj_dummyenemy_reply_default");
@@ -737,25 +720,10 @@ void obj_dummyenemy::dummyAct() {
     }
     scr_battletext();
     actcon = 16;
-  } else if (engine::req(actcon, 16) && !anyWriter()) {
-    closePortraits();
-    if (marker) marker->image_speed = -kActMarkerSpeed;
-    actcon = 17;
-    alarm[kAlarmAct] = kMarkerAnimate;
-  } else if (engine::req(actcon, 18)) {
-    if (marker) {
-      marker->image_speed = 0;
-      scr_move_to_point_over_time(*marker, dava ? dava->x : x, dava ? dava->y : y, kMarkerWalk);
-    }
-    actcon = 19;
-    alarm[kAlarmAct] = kMarkerWait;
-  } else if (engine::req(actcon, 20)) {
-    if (marker) marker->destroy();
-    k = engine::kNoone;
-    battle().mercymod[0] = battle().mercymod[1] = kSpareable;
-    if (dava) dava->visible = true;
-    actcon = 1;
+    return;
   }
+  if (engine::req(actcon, 20)) battle().mercymod[0] = battle().mercymod[1] = kSpareable;
+  stepDavaVisit(*this, k, battle().monsterx[s] - 42, battle().monstery[s] - 30);
 }
 
 void obj_dummyenemy::ziriruAct() {
@@ -841,44 +809,12 @@ void obj_dummyenemy::ziriruAct() {
 void obj_dummyenemy::onDraw() {
   BattleState& b = battle();
   const auto s = static_cast<std::size_t>(engine::clamp(myself, 0, 2));
-  engine::Graphics* gfx = game().graphics();
-  bool hurtDrawn = false;
   if (engine::req(state, enemystate::kHurt)) {
     // Any hit tires it, whatever its HP.
     b.monsterstatus[s] = kTired;
     if (b.monstercomment[s] == " ") b.monstercomment[s] = scr_zq_get_lang_string("obj_dummyenemy_remark");
-    hurttimer -= 1;
-    if (hurttimer < 0) {
-      state = enemystate::kIdle;
-    } else {
-      hurtshake += 1;
-      if (hurtshake > 1) {
-        if (shakex > 0)
-          shakex = -(shakex - 1);
-        else if (shakex < 0)
-          shakex = -(shakex + 1);
-        hurtshake = 0;
-      }
-      if (gfx) gfx->drawSpriteExt(sprite_index, 0, x + shakex, y, image_xscale, image_yscale, 0, image_blend, 1);
-      hurtDrawn = true;
-    }
   }
-  if (!hurtDrawn && engine::req(state, enemystate::kIdle)) {
-    siner += 1;
-    const double frame = std::floor(siner / kFramesPerLook);
-    if (gfx) gfx->drawSpriteExt(sprite_index, frame, x, y, image_xscale, image_yscale, 0, image_blend, image_alpha);
-    if (engine::req(flash, 1)) {
-      fsiner += 1;
-      if (gfx) {
-        gfx->setFog(true, engine::kWhite);
-        gfx->drawSpriteExt(sprite_index, frame, x, y, image_xscale, image_yscale, 0, engine::kWhite,
-                           0.6 - 0.4 * std::cos(fsiner / 5));
-        gfx->setFog(false, engine::kWhite);
-      }
-    }
-  }
-  if (engine::req(becomeflash, 0)) flash = 0;
-  becomeflash = 0;
+  drawLessonLook(*this, siner, hurtshake, sprite_index, sprite_index);
 }
 
 }  // namespace korvanith

@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unordered_set>
 
 #include "engine/core/log.hpp"
 #include "engine/files/json_text.hpp"
@@ -52,8 +54,25 @@ SpriteIndex Sprites::insert(SpriteInfo info) {
   return idx;
 }
 
-static int intAt(const nlohmann::json& a, size_t i, int fallback) {
-  return (a.is_array() && a.size() > i && a[i].is_number()) ? a[i].get<int>() : fallback;
+static int intAt(const nlohmann::json* a, size_t i, int fallback) {
+  return (a && a->is_array() && a->size() > i && (*a)[i].is_number()) ? (*a)[i].get<int>() : fallback;
+}
+
+// The member `key` of an entry, or null.
+static const nlohmann::json* memberOf(const nlohmann::json& e, const char* key) {
+  const auto found = e.find(key);
+  return found == e.end() ? nullptr : &*found;
+}
+
+// The sheets standing in the data folder's sprites/, listed once rather than
+// tried one open at a time for each of the manifest's entries.
+static std::unordered_set<std::string> sheetsIn(const std::string& dataDir) {
+  std::unordered_set<std::string> names;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(std::filesystem::path(dataDir) / "sprites", ec), end; !ec && it != end;
+       it.increment(ec))
+    if (it->is_regular_file(ec)) names.insert(it->path().filename().string());
+  return names;
 }
 
 bool Sprites::loadManifest(const std::string& path, const std::string& dataDir) {
@@ -71,6 +90,7 @@ bool Sprites::loadManifest(const std::string& path, const std::string& dataDir) 
     return false;
   }
   const nlohmann::json& list = doc.contains("sprites") ? doc["sprites"] : doc;
+  const std::unordered_set<std::string> sheets = sheetsIn(dataDir_);
   for (auto it = list.begin(); it != list.end(); ++it) {
     const nlohmann::json& e = it.value();
     if (!e.is_object()) {
@@ -80,13 +100,13 @@ bool Sprites::loadManifest(const std::string& path, const std::string& dataDir) 
     SpriteInfo info;
     info.name = it.key();
     info.frames = std::max(1, e.value("frames", 1));
-    const auto size = e.value("size", nlohmann::json::array());
+    const nlohmann::json* size = memberOf(e, "size");
     info.width = std::max(1, intAt(size, 0, 16));
     info.height = std::max(1, intAt(size, 1, 16));
-    const auto origin = e.value("origin", nlohmann::json::array());
+    const nlohmann::json* origin = memberOf(e, "origin");
     info.xorigin = intAt(origin, 0, 0);
     info.yorigin = intAt(origin, 1, 0);
-    const auto bbox = e.value("bbox", nlohmann::json::array());
+    const nlohmann::json* bbox = memberOf(e, "bbox");
     info.bboxLeft = intAt(bbox, 0, 0);
     info.bboxTop = intAt(bbox, 1, 0);
     info.bboxRight = intAt(bbox, 2, info.width - 1);
@@ -103,9 +123,7 @@ bool Sprites::loadManifest(const std::string& path, const std::string& dataDir) 
     info.sheet = e.value("sheet", std::string());
     if (info.sheet.empty()) {
       // A sheet named after the sprite is picked up without a manifest change.
-      std::string guess = "sprites/" + info.name + ".png";
-      std::ifstream probe(dataDir_ + "/" + guess);
-      if (probe) info.sheet = guess;
+      if (sheets.count(info.name + ".png")) info.sheet = "sprites/" + info.name + ".png";
     }
     if (info.sheet.find("..") != std::string::npos || (!info.sheet.empty() && info.sheet[0] == '/')) {
       logLine("sprites: sheet path of " + info.name + " refused: " + info.sheet);

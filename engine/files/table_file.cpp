@@ -1,5 +1,6 @@
 #include "engine/files/table_file.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -44,8 +45,13 @@ TableFile parseTableText(std::string_view text, std::string name) {
     if (const auto hash = content.find('#'); hash != std::string_view::npos) content = content.substr(0, hash);
     TableRow row;
     row.line = line;
-    std::istringstream words{std::string(content)};
-    for (std::string word; words >> word;) row.fields.push_back(word);
+    // Words split at blanks as a stream reads them, without a stream a line.
+    constexpr std::string_view kBlanks = " \t\n\v\f\r";
+    for (std::size_t at = content.find_first_not_of(kBlanks); at != std::string_view::npos;) {
+      const std::size_t stop = std::min(content.find_first_of(kBlanks, at), content.size());
+      row.fields.emplace_back(content.substr(at, stop - at));
+      at = content.find_first_not_of(kBlanks, stop);
+    }
     if (row.fields.empty()) continue;
     const std::string& first = row.fields.front();
     if (row.fields.size() == 1 && first.size() > 2 && first.front() == '[' && first.back() == ']') {

@@ -1,11 +1,10 @@
 // Reading the language files: the shipped one under "lang/" of the data
 // folder and, on desktop, a newer edition of it under "lang-new/".
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
 #include "engine/files/json_text.hpp"
@@ -19,10 +18,7 @@ namespace korvanith {
 namespace {
 
 // "date" is a number, or the text of one.
-std::optional<double> dateOf(const nlohmann::json& value) {
-  if (value.is_number()) return value.get<double>();
-  if (!value.is_string()) return std::nullopt;
-  const std::string& s = value.get_ref<const std::string&>();
+std::optional<double> dateOfText(const std::string& s) {
   std::size_t used = 0;
   try {
     const double d = std::stod(s, &used);
@@ -32,38 +28,53 @@ std::optional<double> dateOf(const nlohmann::json& value) {
   return std::nullopt;
 }
 
+// A numeric date kept as text in the map, as it reads.
+std::string numberText(double d) {
+  char out[32];
+  const auto written = std::to_chars(out, out + sizeof out, d);
+  return std::string(out, written.ptr);
+}
+
 // Only desktop builds ship updated language files beside the game.
 bool overridesAllowed() {
   const engine::Platform* p = engine::Game::current().platform();
   return p && p->kind() == engine::PlatformKind::Desktop;
 }
 
-void useMap(LocalizationState& l, const LangFile& file) {
-  l.lang_map.clear();
-  for (const auto& [key, text] : file.texts) l.lang_map[key] = text;
-}
-
 }  // namespace
 
 std::optional<LangFile> scr_zq_decode_lang(const std::string& text, const std::string& what) {
-  const nlohmann::json doc = engine::parseJsonDocument(text, what);
-  if (doc.is_discarded() || !doc.is_object()) {
+  LangFile file;
+  // Of a "date" written twice the last counts, as of any key.
+  std::optional<engine::JsonMember::Kind> dateKind;
+  std::string dateText;
+  double dateNumber = 0;
+  const engine::JsonObjectRead read = engine::readJsonObject(text, what, [&](const engine::JsonMember& m) {
+    if (m.key == "date") {
+      dateKind = m.kind;
+      dateText = m.text;
+      dateNumber = m.number;
+    } else if (m.kind == engine::JsonMember::Kind::Text) {
+      file.texts.add(m.key, m.text);
+    } else {
+      engine::logLine("language: " + what + ": \"" + std::string(m.key) + "\" is not a text; skipped");
+    }
+  });
+  if (read != engine::JsonObjectRead::Ok) {
     engine::logLine("language: " + what + " is not a JSON object; its texts are not loaded");
     return std::nullopt;
   }
-  LangFile file;
-  for (auto it = doc.begin(); it != doc.end(); ++it) {
-    if (it.key() == "date") {
-      // Read only as a number or its text: anything else is no date.
-      const auto d = dateOf(it.value());
-      file.dated = d.has_value();
-      file.date = d.value_or(0);
-      if (d)
-        file.texts.emplace_back("date", it.value().is_string() ? it.value().get<std::string>() : it.value().dump());
-    } else if (it.value().is_string()) {
-      file.texts.emplace_back(it.key(), it.value().get<std::string>());
-    } else {
-      engine::logLine("language: " + what + ": \"" + it.key() + "\" is not a text; skipped");
+  file.texts.seal();
+  // Read only as a number or its text: anything else is no date.
+  if (dateKind == engine::JsonMember::Kind::Number && std::isfinite(dateNumber)) {
+    file.dated = true;
+    file.date = dateNumber;
+    file.texts.put("date", numberText(dateNumber));
+  } else if (dateKind == engine::JsonMember::Kind::Text) {
+    if (const auto d = dateOfText(dateText)) {
+      file.dated = true;
+      file.date = *d;
+      file.texts.put("date", dateText);
     }
   }
   if (!file.dated) engine::logLine("language: " + what + " has no numeric \"date\"; it counts as dated 0");
@@ -87,7 +98,7 @@ void scr_zq_lang_load() {
   }
   const std::string name = langFileName(l.lang);
   const std::filesystem::path basePath = localizationDataFolder() / "lang" / name;
-  const auto base = scr_zq_load_map_json(basePath.string());
+  auto base = scr_zq_load_map_json(basePath.string());
   if (!base && !std::filesystem::exists(basePath))
     engine::logLine("language: " + basePath.string() + " is missing; every text shows as missing");
 
@@ -95,14 +106,19 @@ void scr_zq_lang_load() {
   const std::string overrideName = "lang-new/" + name;
   engine::SaveArea* files = engine::Game::current().files();
   if (overridesAllowed() && files && files->exists(overrideName)) {
-    if (const auto text = files->readFile(overrideName)) override = scr_zq_decode_lang(*text, overrideName);
+    // Refused past its cap before a byte is read (the read logs why).
+    std::string text;
+    if (files->readFile(overrideName, text, kMaxLanguageFileBytes) == engine::ReadStatus::Ok)
+      override = scr_zq_decode_lang(text, overrideName);
   }
-  // The override replaces the whole map, and only when it is strictly newer
-  // (or when the shipped file could not be read at all).
+  // A strictly newer edition (or any, when the shipped file could not be
+  // read) is laid over the shipped texts key by key: an edition that lacks
+  // a key leaves the shipped text, so a short or empty one cannot blank the
+  // game.
   if (override && (!base || override->date > base->date)) {
-    useMap(l, *override);
+    l.lang_map = base ? base->texts.overlaidWith(override->texts) : std::move(override->texts);
   } else if (base) {
-    useMap(l, *base);
+    l.lang_map = std::move(base->texts);
   } else {
     l.lang_map.clear();
   }

@@ -18,10 +18,11 @@ std::string lookUp(const std::string& key) {
   ensureLocalization();
   const auto& map = localization().lang_map;
   engine::Trace* trace = engine::activeTrace();
-  if (const auto it = map.find(key); it != map.end()) {
+  if (const auto found = map.find(key)) {
+    std::string text(*found);
     // The trace names the key of each page a writer shows.
-    if (trace) trace->noteTextKey(it->second, key);
-    return it->second;
+    if (trace) trace->noteTextKey(text, key);
+    return text;
   }
   // The absent text is the empty text; the content tests find every key
   // the game names, so a gap shows there and here, once.

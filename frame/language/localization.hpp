@@ -6,6 +6,7 @@
 // Keys are always string literals at the call of scr_zq_get_lang_string,
 // so that the language files can be checked against the code (see the
 // translators' section of README.md).
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "engine/assets/sprites.hpp"
 #include "frame/audio/sound_ref.hpp"
+#include "frame/language/lang_map.hpp"
 
 namespace korvanith {
 
@@ -30,12 +32,17 @@ std::string scr_zq_choose_language();
 void scr_zq_init_localization();
 // The second half: builds the maps of `lang` when they are not built yet.
 void scr_zq_build_language();
-// Loads the language file of `lang` (or its newer override) into `lang_map`.
+// Loads the language file of `lang` into `lang_map`, with the texts of a
+// newer edition under "lang-new/" laid over it key by key.
 void scr_zq_lang_load();
+
+// A "lang-new/" edition larger than this is refused before it is read: the
+// shipped files are under half a megabyte.
+inline constexpr std::size_t kMaxLanguageFileBytes = 8u << 20;
 
 // A decoded language file: its texts and its edition.
 struct LangFile {
-  std::vector<std::pair<std::string, std::string>> texts;  // "date" included, as text
+  LangMap texts;  // "date" included, as text
   double date = 0;
   bool dated = false;  // "date" was there and is a number (or the text of one)
 };

@@ -8,13 +8,14 @@
 #include <string>
 
 #include "engine/assets/sprites.hpp"
+#include "frame/language/lang_map.hpp"
 
 namespace korvanith {
 
 struct LocalizationState {
   std::string lang = "en";       // the active language, "en" or "ja"
   std::string lang_loaded;       // the language whose maps are built; "" before the first build
-  std::map<std::string, std::string> lang_map;  // text key -> text, "date" included
+  LangMap lang_map;              // text key -> text, "date" included
   std::map<std::string, int> font_map;          // font key -> font id of the active language
   std::map<std::string, engine::SpriteIndex> plimt_sprite_map;  // sprite name -> this language's version
   std::map<std::string, std::string> plimt_sound_map;           // sound name -> this language's version

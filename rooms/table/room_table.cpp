@@ -8,6 +8,7 @@
 #include "engine/files/json_text.hpp"
 #include "engine/files/table_file.hpp"
 #include "engine/room/rooms.hpp"
+#include "frame/language/localization.hpp"
 #include "frame/tables/data_tables.hpp"
 
 namespace korvanith {
@@ -32,16 +33,17 @@ bool readText(const std::string& path, std::string& text) {
   return true;
 }
 
-std::vector<std::string> keysOfJson(const std::string& path) {
-  std::vector<std::string> keys;
+std::vector<std::string> spriteNames(const std::string& path) {
   std::string text;
-  if (!readText(path, text)) return keys;
-  const nlohmann::json doc = engine::parseJsonDocument(text, path);
-  const nlohmann::json& map = doc.contains("sprites") ? doc["sprites"] : doc;
-  if (!map.is_object()) return keys;
-  for (auto it = map.begin(); it != map.end(); ++it) keys.push_back(it.key());
-  std::sort(keys.begin(), keys.end());
-  return keys;
+  if (!readText(path, text)) return {};
+  return engine::jsonObjectKeys(text, path, "sprites").value_or(std::vector<std::string>{});
+}
+
+std::vector<std::string> keysOfLanguage(const std::string& path) {
+  std::vector<std::string> keys;
+  if (const auto file = scr_zq_load_map_json(path))
+    for (const std::string_view key : file->texts.keys()) keys.emplace_back(key);
+  return keys;  // sorted
 }
 
 // The names the rows may use, from the folder being loaded; a text key
@@ -61,11 +63,25 @@ RoomTableNames namesOf(const DataFolder& folder) {
     }
     std::sort(names.rooms.begin(), names.rooms.end());
   }
-  names.sprites = keysOfJson(folder.dir() + "/data/sprites.json");
-  const std::vector<std::string> en = keysOfJson(folder.dir() + "/lang/lang_en.json");
-  const std::vector<std::string> ja = keysOfJson(folder.dir() + "/lang/lang_ja.json");
+  names.sprites = spriteNames(folder.dir() + "/data/sprites.json");
+  const std::vector<std::string> en = keysOfLanguage(folder.dir() + "/lang/lang_en.json");
+  const std::vector<std::string> ja = keysOfLanguage(folder.dir() + "/lang/lang_ja.json");
   std::set_intersection(en.begin(), en.end(), ja.begin(), ja.end(), std::back_inserter(names.keys));
   return names;
+}
+
+// The game's tables, loaded together: the names their rows may use are read
+// from the folder once for all of them. Every one is a static of its
+// object's source, so all exist before the first load.
+std::vector<RoomTable*>& gameTables() {
+  static std::vector<RoomTable*> all;
+  return all;
+}
+
+void loadGameTables(const DataFolder& folder, std::vector<std::string>& problems) {
+  const RoomTableNames names = namesOf(folder);
+  for (RoomTable* table : gameTables())
+    if (const auto read = folder.read(table->file())) table->load(*read, names, problems);
 }
 
 bool has(const std::vector<std::string>& sorted, std::string_view n) {
@@ -135,11 +151,13 @@ const std::vector<const RoomTable*>& roomTables() { return tables(); }
 
 RoomTable::RoomTable(std::string file) : file_(std::move(file)) {
   tables().push_back(this);
-  registerDataTableSet({kLoadFirst, [this] { clear(); },
-                        [this](const DataFolder& folder, std::vector<std::string>& problems) {
-                          const auto read = folder.read(file_);
-                          if (read) load(*read, namesOf(folder), problems);
-                        }});
+  if (gameTables().empty())
+    registerDataTableSet({kLoadFirst,
+                          [] {
+                            for (RoomTable* table : gameTables()) table->clear();
+                          },
+                          loadGameTables});
+  gameTables().push_back(this);
 }
 
 void RoomTable::clear() {

@@ -70,7 +70,7 @@ void DEVICE_MENU::onDraw() {
   game().drawSpriteExt(game().sprites().get("spr_heartsmall"), 0, HEARTXCUR, HEARTYCUR, 1, 1, 0, kWhite, 1);
   g->setHalign(0);
   g->setColour(completed() ? kWhite : COL_A);
-  draw_text_shadow(8, 4, "CHAPTER 1");
+  draw_text_shadow(8, 4, scr_zq_get_lang_string("DEVICE_MENU_chapter"));
   g->setColour(oldColour);
   g->setAlpha(oldAlpha);
   g->resetView();

@@ -40,6 +40,11 @@ double labelWidth(const std::string& text) {
   scr_zq_set_draw_font("main");
   return engine::Game::current().graphics()->stringWidth(text);
 }
+double labelHeight(const std::string& text) {
+  if (!engine::Game::hasCurrent() || !engine::Game::current().graphics()) return 0;
+  scr_zq_set_draw_font("main");
+  return engine::Game::current().graphics()->stringHeight(text);
+}
 
 double cycle(double value, double by, double count) {
   double v = value + by;
@@ -140,7 +145,7 @@ void DEVICE_CHOICE::moveCursor() {
 }
 
 void DEVICE_CHOICE::answer() {
-  if (!button1_p() || CURX < 0 || ONEBUFFER >= 0) return;
+  if (!button1_p() || CURX < 0 || ONEBUFFER >= 0 || holdConfirm) return;
   global().choice = engine::req(TYPE, kTwoAnswers) ? CURX : CURY;
   FINISH = 1;
   ONEBUFFER = kAnsweredBuffer;
@@ -148,7 +153,7 @@ void DEVICE_CHOICE::answer() {
 
 void DEVICE_CHOICE::typeName() {
   bool erase = button2_p();
-  if (button1_p() && ONEBUFFER < 0) {
+  if (button1_p() && ONEBUFFER < 0 && !holdConfirm) {
     const std::string& c = cell(CURX, CURY);
     const std::string command = nameCellCommand(c);
     if (!command.empty())
@@ -188,11 +193,16 @@ void DEVICE_CHOICE::finish() {
 void DEVICE_CHOICE::steerHeart() {
   const bool grid = engine::req(TYPE, kNameGrid);
   if (grid) {
+    // The heart glows behind the middle of its cell, the letter drawn over
+    // it: a letter stands inside the heart and no neighbour is touched.
     const std::string label = nameCellLabel(cell(CURX, CURY));
     const auto c = static_cast<std::size_t>(std::clamp(CURX, 0.0, double(kNameGridColumns - 1)));
     const auto r = static_cast<std::size_t>(std::clamp(CURY, 0.0, double(kNameGridRows - 1)));
-    IDEALX = NAMEX[c][r] + labelWidth(label) / 2 - 10;
-    IDEALY = NAMEY[c][r] - 2;
+    const engine::SpriteIndex heart = game().sprites().find("IMAGE_SOUL_BLUR");
+    const double w = heart >= 0 ? game().sprites().info(heart).width : 0;
+    const double h = heart >= 0 ? game().sprites().info(heart).height : 0;
+    IDEALX = NAMEX[c][r] + (labelWidth(label) - w) / 2;
+    IDEALY = NAMEY[c][r] + (labelHeight(label) - h) / 2;
   } else if (CURX < 0) {
     IDEALX = kUnpickedX;
     IDEALY = kUnpickedY;

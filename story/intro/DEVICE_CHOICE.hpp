@@ -34,6 +34,10 @@ class DEVICE_CHOICE : public engine::Instance, public NameGrid {
   double ONEBUFFER = 0;
   double fadebuffer = 10;
   double FINISH = 0;
+  // Set by the creator while the text that asks is still being typed or
+  // waits for its own confirm: confirm waits too, so the press that goes on
+  // with a text never answers a question not yet seen whole.
+  bool holdConfirm = false;
 
   // The opacity of the fade: (10 - fadebuffer) / 10, at most 1.
   double opacity() const;

@@ -21,8 +21,8 @@
 #include "frame/state/game_state.hpp"
 #include "story/intro/DEVICE_APPEARANCE.hpp"
 #include "story/intro/DEVICE_CHOICE.hpp"
-#include "story/intro/DEVICE_GONERMAKER.hpp"
 #include "story/intro/DEVICE_OBACK_4.hpp"
+#include "story/intro/DEVICE_VESSELMAKER.hpp"
 #include "story/intro/intro_names.hpp"
 #include "story/scene/beat.hpp"
 #include "story/scene/double_size.hpp"
@@ -65,26 +65,23 @@ struct Place {
 constexpr Place at(double x, double y) { return {x, y, x, y}; }
 constexpr Place at(double x, double y, double jx, double jy) { return {x, y, jx, jy}; }
 
+const std::string& vesselName() { return introGlobals().name; }
+const std::string& ownName() { return global().truename; }
+
 // A free-standing text: the buffer filled from its pages, a writer at the
-// place of the language. The writer takes its skipping from flag[6].
-Action words(Lines pages, Place place) {
-  return [pages = std::move(pages), place](Context& c) {
+// place of the language. The writer takes its skipping from flag[6]. With a
+// `name`, its first page has the name put in; the writer copies the buffer
+// when it is made, so the name goes in first.
+Action words(Lines pages, Place place, const std::string& (*name)() = nullptr) {
+  return [pages = std::move(pages), place, name](Context& c) {
     scene::fillBeat({pages});
-    global().fc = 0;
+    GameState& g = global();
+    g.fc = 0;
+    if (name) g.msg[0] = scr_zq_get_subst_string(g.msg[0], {name()});
     const bool ja = japanese();
     c.self.game().world().create<obj_writer>(ja ? place.jx : place.x, ja ? place.jy : place.y);
   };
 }
-
-// The first page of the text just filled, with a name put in.
-Action nameInto(const std::string& (*which)()) {
-  return [which](Context&) {
-    GameState& g = global();
-    g.msg[0] = scr_zq_get_subst_string(g.msg[0], {which()});
-  };
-}
-const std::string& vesselName() { return introGlobals().name; }
-const std::string& ownName() { return global().truename; }
 
 Action destroyWriters() {
   return [](Context& c) { c.self.game().world().with<obj_writer>([](obj_writer& w) { w.destroy(); }); };
@@ -96,41 +93,138 @@ Action own(F fn) {
 }
 
 bool answered(Context&) { return global().choice > -1; }
-bool makerGone(Context& c) { return !c.self.game().world().exists<DEVICE_GONERMAKER>(); }
+bool makerGone(Context& c) { return !c.self.game().world().exists<DEVICE_VESSELMAKER>(); }
 bool gridGone(Context& c) { return !scene::liveInstance(c, c.as<DEVICE_CONTACT>().CHOICE); }
 
-// A question's three steps: its prompt, its list 30 frames on, its answer.
+// The seven questions in asking order. Each takes three steps: its prompt,
+// its list 30 frames after the prompt began (not waiting for its text), and
+// the wait for the answer, which counts 26 frames from `afterAnswer` into
+// the next prompt. The answer goes to `flag`, kept as 1 - answer where
+// `inverted`; the fourth question is asked before the fifth yet fills 909.
 struct Question {
   double prompt, list, wait, afterAnswer;
-};
-constexpr Question kQuestions[7] = {
-    {36, 38, 39, 40},   {41, 43, 44, 45},   {46, 48, 49, 50.5}, {51.5, 53.5, 54.5, 50},
-    {51, 53, 54, 54.1}, {55.1, 57, 58, 59}, {60, 62, 63, 64},
+  Lines asks;  // the prompt's two pages, the question last
+  Place place;
+  std::size_t flag;
+  bool inverted;
+  Lines options;
+  bool narrowInJapanese;  // the list stands at x 64 in Japanese
 };
 
-// The labels of each question's list.
-const std::vector<Lines>& options() {
+const std::vector<Question>& questions() {
   using scene::lines;
-  static const std::vector<Lines> kOptions = {
-      lines(kGlow, 0,
-            {"DEVICE_CONTACT_q1_option_0", "DEVICE_CONTACT_q1_option_1", "DEVICE_CONTACT_q1_option_2",
-             "DEVICE_CONTACT_q1_option_3", "DEVICE_CONTACT_q1_option_4", "DEVICE_CONTACT_q1_option_5"}),
-      lines(kGlow, 0,
-            {"DEVICE_CONTACT_q2_option_0", "DEVICE_CONTACT_q2_option_1", "DEVICE_CONTACT_q2_option_2",
-             "DEVICE_CONTACT_q2_option_3", "DEVICE_CONTACT_q2_option_4"}),
-      lines(kGlow, 0,
-            {"DEVICE_CONTACT_q3_option_0", "DEVICE_CONTACT_q3_option_1", "DEVICE_CONTACT_q3_option_2",
-             "DEVICE_CONTACT_q3_option_3"}),
-      lines(kGlow, 0,
-            {"DEVICE_CONTACT_q4_option_0", "DEVICE_CONTACT_q4_option_1", "DEVICE_CONTACT_q4_option_2",
-             "DEVICE_CONTACT_q4_option_3", "DEVICE_CONTACT_q4_option_4"}),
-      lines(kGlow, 0,
-            {"DEVICE_CONTACT_q5_option_0", "DEVICE_CONTACT_q5_option_1", "DEVICE_CONTACT_q5_option_2",
-             "DEVICE_CONTACT_q5_option_3"}),
-      lines(kGlow, 0, {"DEVICE_CONTACT_q6_option_0", "DEVICE_CONTACT_q6_option_1"}),
-      lines(kGlow, 0, {"DEVICE_CONTACT_q7_option_0", "DEVICE_CONTACT_q7_option_1"}),
+  constexpr std::size_t kAnswers = flags::kIntroFirst;
+  static const std::vector<Question> kQuestions = {
+      {.prompt = 36,
+       .list = 38,
+       .wait = 39,
+       .afterAnswer = 40,
+       .asks = lines(kGlow, 0, {"DEVICE_CONTACT_q1_0", "DEVICE_CONTACT_q1_1"}),
+       .place = at(80, 40),
+       .flag = kAnswers + 3,
+       .inverted = false,
+       .options = lines(kGlow, 0,
+                        {"DEVICE_CONTACT_q1_option_0", "DEVICE_CONTACT_q1_option_1", "DEVICE_CONTACT_q1_option_2",
+                         "DEVICE_CONTACT_q1_option_3", "DEVICE_CONTACT_q1_option_4", "DEVICE_CONTACT_q1_option_5"}),
+       .narrowInJapanese = true},
+      {.prompt = 41,
+       .list = 43,
+       .wait = 44,
+       .afterAnswer = 45,
+       .asks = lines(kGlow, 0, {"DEVICE_CONTACT_q2_0", "DEVICE_CONTACT_q2_1"}),
+       .place = at(80, 40),
+       .flag = kAnswers + 4,
+       .inverted = false,
+       .options = lines(kGlow, 0,
+                        {"DEVICE_CONTACT_q2_option_0", "DEVICE_CONTACT_q2_option_1", "DEVICE_CONTACT_q2_option_2",
+                         "DEVICE_CONTACT_q2_option_3", "DEVICE_CONTACT_q2_option_4"}),
+       .narrowInJapanese = false},
+      {.prompt = 46,
+       .list = 48,
+       .wait = 49,
+       .afterAnswer = 50.5,
+       .asks = lines(kGlow, 0, {"DEVICE_CONTACT_q3_0", "DEVICE_CONTACT_q3_1"}),
+       .place = at(80, 40),
+       .flag = kAnswers + 5,
+       .inverted = false,
+       .options = lines(kGlow, 0,
+                        {"DEVICE_CONTACT_q3_option_0", "DEVICE_CONTACT_q3_option_1", "DEVICE_CONTACT_q3_option_2",
+                         "DEVICE_CONTACT_q3_option_3"}),
+       .narrowInJapanese = true},
+      {.prompt = 51.5,
+       .list = 53.5,
+       .wait = 54.5,
+       .afterAnswer = 50,
+       .asks = lines(kGlow, 0, {"DEVICE_CONTACT_q4_0", "DEVICE_CONTACT_q4_1"}),
+       .place = at(80, 30, 60, 30),
+       .flag = kAnswers + 9,
+       .inverted = true,
+       .options = lines(kGlow, 0,
+                        {"DEVICE_CONTACT_q4_option_0", "DEVICE_CONTACT_q4_option_1", "DEVICE_CONTACT_q4_option_2",
+                         "DEVICE_CONTACT_q4_option_3", "DEVICE_CONTACT_q4_option_4"}),
+       .narrowInJapanese = false},
+      {.prompt = 51,
+       .list = 53,
+       .wait = 54,
+       .afterAnswer = 54.1,
+       .asks = lines(kGlow, 0, {"DEVICE_CONTACT_q5_0", "DEVICE_CONTACT_q5_1"}),
+       .place = at(50, 20),
+       .flag = kAnswers + 6,
+       .inverted = false,
+       .options = lines(kGlow, 0,
+                        {"DEVICE_CONTACT_q5_option_0", "DEVICE_CONTACT_q5_option_1", "DEVICE_CONTACT_q5_option_2",
+                         "DEVICE_CONTACT_q5_option_3"}),
+       .narrowInJapanese = false},
+      {.prompt = 55.1,
+       .list = 57,
+       .wait = 58,
+       .afterAnswer = 59,
+       .asks = lines(kGlow, 0, {"DEVICE_CONTACT_q6_0", "DEVICE_CONTACT_q6_1"}),
+       .place = at(65, 30),
+       .flag = kAnswers + 7,
+       .inverted = false,
+       .options = lines(kGlow, 0, {"DEVICE_CONTACT_q6_option_0", "DEVICE_CONTACT_q6_option_1"}),
+       .narrowInJapanese = false},
+      {.prompt = 60,
+       .list = 62,
+       .wait = 63,
+       .afterAnswer = 64,
+       .asks = lines(kGlow, 0, {"DEVICE_CONTACT_q7_0", "DEVICE_CONTACT_q7_1"}),
+       .place = at(60, 20),
+       .flag = kAnswers + 8,
+       .inverted = false,
+       .options = lines(kGlow, 0, {"DEVICE_CONTACT_q7_option_0", "DEVICE_CONTACT_q7_option_1"}),
+       .narrowInJapanese = false},
   };
-  return kOptions;
+  return kQuestions;
+}
+
+// The rows of the seven questions, made from their table. The first prompt
+// waits for the acceptance text to close and starts the vessel's glide;
+// each later one clears the last question away.
+std::vector<scene::Step> questionSteps() {
+  using namespace scene;
+  std::vector<Step> steps;
+  for (std::size_t i = 0; i < questions().size(); ++i) {
+    const Question& q = questions()[i];
+    const Action ask = words(q.asks, q.place);
+    if (i == 0)
+      steps.push_back(
+          {q.prompt, {}, noWriter(), {own([](DEVICE_CONTACT& s) { s.GMSINE = 0; }), ask}, timer(q.list - 1, 30)});
+    else
+      steps.push_back({q.prompt, {destroyWriters(), ask}, timer(q.list - 1, 30)});
+    steps.push_back({q.list, {own([i](DEVICE_CONTACT& s) { s.makeList(i); })}, to(q.wait)});
+    steps.push_back(
+        {q.wait, {}, until(answered), {own([i](DEVICE_CONTACT& s) { s.storeAnswer(i); })}, timer(q.afterAnswer, 26)});
+  }
+  return steps;
+}
+
+// A scene's table with the questions' rows added; a row is found by its
+// step number, so where in the table it stands does not matter.
+scene::Scene withQuestions(scene::Scene intro) {
+  for (scene::Step& step : questionSteps()) intro.steps.push_back(std::move(step));
+  return intro;
 }
 
 }  // namespace
@@ -138,8 +232,7 @@ const std::vector<Lines>& options() {
 const scene::Scene& DEVICE_CONTACT::intro() {
   using namespace scene;
   using Self = DEVICE_CONTACT;
-  const Question* q = kQuestions;
-  static const Scene kIntro{
+  static const Scene kIntro = withQuestions({
       {
           // darkness: the voice, the soul opening, bobbing and closing
           {0,
@@ -195,7 +288,7 @@ const scene::Scene& DEVICE_CONTACT::intro() {
            until(answered),
            {own([](Self& s) {
              if (global().choice < 1) return;
-             if (auto* gm = s.game().world().find<DEVICE_GONERMAKER>(s.GM)) gm->FINISH = 1;
+             if (auto* gm = s.game().world().find<DEVICE_VESSELMAKER>(s.GM)) gm->FINISH = 1;
            })},
            pick([](Context&) { return global().choice >= 1 ? timer(15, 20) : timer(34, 26); })},
           {35,
@@ -204,46 +297,7 @@ const scene::Scene& DEVICE_CONTACT::intro() {
                                            "DEVICE_CONTACT_accepted_2", "DEVICE_CONTACT_accepted_3"}),
                                     at(60, 40))},
            to(36)},
-          // the seven questions
-          {q[0].prompt,
-           {},
-           noWriter(),
-           {own([](Self& s) { s.GMSINE = 0; }),
-            words(lines(kGlow, 0, {"DEVICE_CONTACT_q1_0", "DEVICE_CONTACT_q1_1"}), at(80, 40))},
-           timer(q[0].list - 1, 30)},
-          {q[0].list, {own([](Self& s) { s.makeList(0); })}, to(q[0].wait)},
-          {q[0].wait, {}, until(answered), {own([](Self& s) { s.storeAnswer(0); })}, timer(q[0].afterAnswer, 26)},
-          {q[1].prompt,
-           {destroyWriters(), words(lines(kGlow, 0, {"DEVICE_CONTACT_q2_0", "DEVICE_CONTACT_q2_1"}), at(80, 40))},
-           timer(q[1].list - 1, 30)},
-          {q[1].list, {own([](Self& s) { s.makeList(1); })}, to(q[1].wait)},
-          {q[1].wait, {}, until(answered), {own([](Self& s) { s.storeAnswer(1); })}, timer(q[1].afterAnswer, 26)},
-          {q[2].prompt,
-           {destroyWriters(), words(lines(kGlow, 0, {"DEVICE_CONTACT_q3_0", "DEVICE_CONTACT_q3_1"}), at(80, 40))},
-           timer(q[2].list - 1, 30)},
-          {q[2].list, {own([](Self& s) { s.makeList(2); })}, to(q[2].wait)},
-          {q[2].wait, {}, until(answered), {own([](Self& s) { s.storeAnswer(2); })}, timer(q[2].afterAnswer, 26)},
-          {q[3].prompt,
-           {destroyWriters(),
-            words(lines(kGlow, 0, {"DEVICE_CONTACT_q4_0", "DEVICE_CONTACT_q4_1"}), at(80, 30, 60, 30))},
-           timer(q[3].list - 1, 30)},
-          {q[3].list, {own([](Self& s) { s.makeList(3); })}, to(q[3].wait)},
-          {q[3].wait, {}, until(answered), {own([](Self& s) { s.storeAnswer(3); })}, timer(q[3].afterAnswer, 26)},
-          {q[4].prompt,
-           {destroyWriters(), words(lines(kGlow, 0, {"DEVICE_CONTACT_q5_0", "DEVICE_CONTACT_q5_1"}), at(50, 20))},
-           timer(q[4].list - 1, 30)},
-          {q[4].list, {own([](Self& s) { s.makeList(4); })}, to(q[4].wait)},
-          {q[4].wait, {}, until(answered), {own([](Self& s) { s.storeAnswer(4); })}, timer(q[4].afterAnswer, 26)},
-          {q[5].prompt,
-           {destroyWriters(), words(lines(kGlow, 0, {"DEVICE_CONTACT_q6_0", "DEVICE_CONTACT_q6_1"}), at(65, 30))},
-           timer(q[5].list - 1, 30)},
-          {q[5].list, {own([](Self& s) { s.makeList(5); })}, to(q[5].wait)},
-          {q[5].wait, {}, until(answered), {own([](Self& s) { s.storeAnswer(5); })}, timer(q[5].afterAnswer, 26)},
-          {q[6].prompt,
-           {destroyWriters(), words(lines(kGlow, 0, {"DEVICE_CONTACT_q7_0", "DEVICE_CONTACT_q7_1"}), at(60, 20))},
-           timer(q[6].list - 1, 30)},
-          {q[6].list, {own([](Self& s) { s.makeList(6); })}, to(q[6].wait)},
-          {q[6].wait, {}, until(answered), {own([](Self& s) { s.storeAnswer(6); })}, timer(q[6].afterAnswer, 26)},
+          // the seven questions: questionSteps(), from their table
           // the names
           {65,
            {destroyWriters(), words(lines(kGlow, 0, {"DEVICE_CONTACT_naming_0"}), at(90, 50)),
@@ -281,10 +335,8 @@ const scene::Scene& DEVICE_CONTACT::intro() {
           {5.1, {does(&Self::fadeDroneOnMood)}},
           {37, {does(&Self::glideVessel)}},
           {65.5, {does(&Self::moveVesselAside)}},
-          {67, {own([](Self& s) { s.copyName(false); })}},
-          {71, {own([](Self& s) { s.copyName(true); })}},
       },
-  };
+  });
   return kIntro;
 }
 
@@ -316,6 +368,14 @@ void DEVICE_CONTACT::onStep() {
   runner_.play(*this, EVENT, intro());
   if (!alive()) return;
   everyStep();
+}
+
+// The grid writes a letter in its own step, which comes after the intro's:
+// the name is taken at the end of the frame, so a restart name restarts
+// the game in the very frame its last letter is written.
+void DEVICE_CONTACT::onEndStep() {
+  if (engine::req(EVENT, 67)) copyName(false);
+  if (engine::req(EVENT, 71)) copyName(true);
 }
 
 void DEVICE_CONTACT::onAlarm(int index) {
@@ -380,7 +440,7 @@ bool DEVICE_CONTACT::raisePitch() {
 }
 
 void DEVICE_CONTACT::makeMaker(double part, double step, double atY, bool finished) {
-  auto* gm = game().world().create<DEVICE_GONERMAKER>(kMakerX, atY);
+  auto* gm = game().world().create<DEVICE_VESSELMAKER>(kMakerX, atY);
   gm->s = part;
   gm->STEP = step;
   if (finished) {
@@ -392,64 +452,40 @@ void DEVICE_CONTACT::makeMaker(double part, double step, double atY, bool finish
 
 void DEVICE_CONTACT::makeTwoAnswers() { CHOICE = game().world().create<DEVICE_CHOICE>(0, 0)->id; }
 
-void DEVICE_CONTACT::makeList(int question) {
+void DEVICE_CONTACT::makeList(std::size_t question) {
   auto* c = game().world().create<DEVICE_CHOICE>(0, 0);
-  const Lines& labels = options().at(static_cast<std::size_t>(question));
-  const bool narrowed = japanese() && (question == 0 || question == 2);
+  const Question& q = questions().at(question);
+  const double listX = japanese() && q.narrowInJapanese ? kListXJapanese : kListX;
   c->TYPE = DEVICE_CHOICE::kList;
-  for (std::size_t i = 0; i < labels.keys.size() && i < kNameGridRows; ++i) {
-    // The keys are named in the option table above, where the language
+  for (std::size_t i = 0; i < q.options.keys.size() && i < kNameGridRows; ++i) {
+    // The keys are named in the question table above, where the language
     // checks read them.
-    c->NAME[0][i] = langTextOfTable(labels.keys[i]);
-    c->NAMEX[0][i] = narrowed ? kListXJapanese : kListX;
+    c->NAME[0][i] = langTextOfTable(q.options.keys[i]);
+    c->NAMEX[0][i] = listX;
     c->NAMEY[0][i] = kListY + kListRow * static_cast<double>(i);
   }
   c->CURX = 0;
   c->XMAX = 0;
-  c->YMAX = static_cast<double>(labels.keys.size()) - 1;
+  c->YMAX = static_cast<double>(q.options.keys.size()) - 1;
   c->HEARTX = c->NAMEX[0][0] + kHeartLead;
   c->HEARTY = c->NAMEY[0][0];
   c->xoff = kHeartLead;
   CHOICE = c->id;
 }
 
-// The answers are stored in asking order 903, 904, 905, 909, 906, 907, 908;
-// the fourth question's answer is kept as 1 - answer.
-void DEVICE_CONTACT::storeAnswer(int question) {
-  GameState& g = global();
-  const double answer = g.choice;
-  switch (question) {
-    case 0:
-      g.flag[flags::kIntroFirst + 3] = answer;
-      break;
-    case 1:
-      g.flag[flags::kIntroFirst + 4] = answer;
-      break;
-    case 2:
-      g.flag[flags::kIntroFirst + 5] = answer;
-      break;
-    case 3:
-      g.flag[flags::kIntroFirst + 9] = 1 - answer;
-      break;
-    case 4:
-      g.flag[flags::kIntroFirst + 6] = answer;
-      break;
-    case 5:
-      g.flag[flags::kIntroFirst + 7] = answer;
-      break;
-    default:
-      g.flag[flags::kIntroFirst + 8] = answer;
-      break;
-  }
+void DEVICE_CONTACT::storeAnswer(std::size_t question) {
+  const Question& q = questions().at(question);
+  const double answer = global().choice;
+  global().flag[q.flag] = q.inverted ? 1 - answer : answer;
 }
 
 void DEVICE_CONTACT::glideVessel() {
   GMSINE += 1;
-  if (auto* gm = game().world().find<DEVICE_GONERMAKER>(GM)) gm->initx += std::sin(GMSINE / 14);
+  if (auto* gm = game().world().find<DEVICE_VESSELMAKER>(GM)) gm->initx += std::sin(GMSINE / 14);
 }
 
 void DEVICE_CONTACT::keepVesselPlace() {
-  if (const auto* gm = game().world().first<DEVICE_GONERMAKER>()) {
+  if (const auto* gm = game().world().first<DEVICE_VESSELMAKER>()) {
     gmx = gm->initx;
     gmy = gm->inity;
   }
@@ -457,7 +493,7 @@ void DEVICE_CONTACT::keepVesselPlace() {
 
 // The vessel makes room for the name grid: 24 px left and 56 px down.
 void DEVICE_CONTACT::moveVesselAside() {
-  game().world().with<DEVICE_GONERMAKER>([&](DEVICE_GONERMAKER& gm) {
+  game().world().with<DEVICE_VESSELMAKER>([&](DEVICE_VESSELMAKER& gm) {
     if (gm.initx > gmx - 24) gm.initx -= 1;
     if (gm.inity < gmy + 56) gm.inity += 2;
   });
@@ -491,10 +527,10 @@ void DEVICE_CONTACT::vesselNameReply() {
     words(lines(kGlow, 0,
                 {"DEVICE_CONTACT_vessel_special_0", "DEVICE_CONTACT_vessel_special_1",
                  "DEVICE_CONTACT_vessel_special_2"}),
-          at(80, 50))(c);
+          at(80, 50), vesselName)(c);
   else
-    words(lines(kGlow, 0, {"DEVICE_CONTACT_vessel_reply_0", "DEVICE_CONTACT_vessel_reply_1"}), at(80, 50))(c);
-  nameInto(vesselName)(c);
+    words(lines(kGlow, 0, {"DEVICE_CONTACT_vessel_reply_0", "DEVICE_CONTACT_vessel_reply_1"}), at(80, 50),
+          vesselName)(c);
 }
 
 void DEVICE_CONTACT::ownNameReply() {
@@ -506,17 +542,16 @@ void DEVICE_CONTACT::ownNameReply() {
   const Place place = at(80, 50);
   if (introGlobals().name == global().truename)
     words(lines(kGlow, 0, {"DEVICE_CONTACT_own_reply_0", "DEVICE_CONTACT_own_same_1", "DEVICE_CONTACT_own_same_2"}),
-          place)(c);
+          place, ownName)(c);
   else if (engine::req(FOUND, 2))
     words(lines(kGlow, 0, {"DEVICE_CONTACT_own_reply_0", "DEVICE_CONTACT_own_major_1", "DEVICE_CONTACT_own_major_2"}),
-          place)(c);
+          place, ownName)(c);
   else if (engine::req(FOUND, 1))
     words(lines(kGlow, 0, {"DEVICE_CONTACT_own_reply_0", "DEVICE_CONTACT_own_minor_1", "DEVICE_CONTACT_own_reply_2"}),
-          place)(c);
+          place, ownName)(c);
   else
     words(lines(kGlow, 0, {"DEVICE_CONTACT_own_reply_0", "DEVICE_CONTACT_own_reply_1", "DEVICE_CONTACT_own_reply_2"}),
-          place)(c);
-  nameInto(ownName)(c);
+          place, ownName)(c);
 }
 
 void DEVICE_CONTACT::farewell() {
@@ -527,8 +562,7 @@ void DEVICE_CONTACT::farewell() {
   words(lines(kGlow, 0,
               {"DEVICE_CONTACT_farewell_0", "DEVICE_CONTACT_farewell_1", "DEVICE_CONTACT_farewell_2",
                "DEVICE_CONTACT_farewell_3"}),
-        at(80, 50))(c);
-  nameInto(ownName)(c);
+        at(80, 50), ownName)(c);
 }
 
 // ---- the close
@@ -536,7 +570,7 @@ void DEVICE_CONTACT::farewell() {
 void DEVICE_CONTACT::closeTheIntro() {
   snd_free_all();
   snd_play(kStandardLetterSound);
-  game().world().with<DEVICE_GONERMAKER>([](DEVICE_GONERMAKER& gm) { gm.destroy(); });
+  game().world().with<DEVICE_VESSELMAKER>([](DEVICE_VESSELMAKER& gm) { gm.destroy(); });
   game().world().with<DEVICE_OBACK_4>([](DEVICE_OBACK_4& echo) { echo.destroy(); });
   OBMADE = 0;
   scr_windowcaption(" ");
@@ -577,8 +611,30 @@ void DEVICE_CONTACT::everyStep() {
     if (auto* soul = game().world().find<DEVICE_APPEARANCE>(SOUL)) soul->y = soulY + 2 * std::sin(HSINER / 16);
   }
   fadeTexts();
+  holdChoosers();
   makeEchoes();
   hurry();
+}
+
+namespace {
+
+// A text stands whole and waits for nothing: its last page is typed out
+// and has no page end, so it stays on screen and takes no confirm.
+bool standsWhole(const obj_writer& w) {
+  const bool goesOn = !w.mystring.empty() && (w.mystring.back() == U'/' || w.mystring.back() == U'%');
+  return engine::req(w.halt, 0) && w.pos > w.length && !goesOn;
+}
+
+}  // namespace
+
+// The choosers come a fixed time after their prompts begin, so a chooser
+// may be live while its prompt is still typed: until every text stands
+// whole, confirm belongs to the text.
+void DEVICE_CONTACT::holdChoosers() {
+  bool reading = false;
+  game().world().with<obj_writer>([&](obj_writer& w) { reading = reading || !standsWhole(w); });
+  game().world().with<DEVICE_CHOICE>([&](DEVICE_CHOICE& c) { c.holdConfirm = reading; });
+  game().world().with<DEVICE_VESSELMAKER>([&](DEVICE_VESSELMAKER& m) { m.holdConfirm = reading; });
 }
 
 // The glowing texts follow the mood channel: 0 full, 1 fading out.

@@ -15,6 +15,7 @@ class DEVICE_CONTACT : public engine::Instance {
  public:
   void onCreate() override;
   void onStep() override;
+  void onEndStep() override;         // the name typed so far, and the restart test
   void onAlarm(int index) override;  // 4: the next step
   void onDraw() override;
   void onRoomEnd() override;
@@ -44,6 +45,7 @@ class DEVICE_CONTACT : public engine::Instance {
   void hurry();
   void makeEchoes();
   void fadeTexts();
+  void holdChoosers();
 
  public:
   // Steps of the table (scene code of the intro's own).
@@ -55,8 +57,8 @@ class DEVICE_CONTACT : public engine::Instance {
   bool raisePitch();
   void makeMaker(double part, double step, double atY, bool finished);
   void makeTwoAnswers();
-  void makeList(int question);
-  void storeAnswer(int question);
+  void makeList(std::size_t question);
+  void storeAnswer(std::size_t question);
   void glideVessel();
   void keepVesselPlace();
   void moveVesselAside();

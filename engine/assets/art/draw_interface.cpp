@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/assets/art/art_draw.hpp"
 #include "engine/assets/art/art_roles.hpp"
 #include "engine/assets/art/pixel_font.hpp"
 
@@ -70,18 +71,13 @@ void border(Pixmap& p, const ArtEntry& e, const ArtPalette& palette) {
   p.fillRect(in[0] - gap, in[1] - gap, in[2] + 2 * gap, in[3] + 2 * gap, kBlack);
 }
 
+int bubbleTail(int w, int h) { return std::max(3, std::min(w, h) / 5); }
+
 void bubble(Pixmap& p, const std::string& kind) {
   const int w = p.width(), h = p.height();
-  const int tail = std::max(3, std::min(w, h) / 5);
-  // The speaker's writer starts a few pixels in from the left and top, so
-  // the body keeps that corner: the plain bubble's tail hangs from its
-  // bottom left instead of its left side, or the first letter would fall
-  // beside the bubble.
-  int x = 1, y = 1, bw = w - 2, bh = h - 2;
-  if (kind == "bubble_r")
-    bw -= tail;
-  else
-    bh -= tail;
+  const int tail = bubbleTail(w, h);
+  const BubbleBody body = bubbleBody(w, h, kind);
+  const int x = body.x, y = body.y, bw = body.w, bh = body.h;
   p.fillRect(x + 1, y, bw - 2, bh, kWhite);
   p.fillRect(x, y + 1, bw, bh - 2, kWhite);
   if (kind == "bubble_v") p.fillPolygon({{w / 2 - tail, y + bh - 1}, {w / 2 + tail, y + bh - 1}, {w / 2, h - 1}}, kWhite);
@@ -140,6 +136,20 @@ void button(Pixmap& p, const ArtEntry& e, int frame) {
 
 }  // namespace
 
+BubbleBody bubbleBody(int w, int h, const std::string& kind) {
+  // The speaker's writer starts a few pixels in from the left and top, so
+  // the body keeps that corner: the plain bubble's tail hangs from its
+  // bottom left instead of its left side, or the first letter would fall
+  // beside the bubble.
+  const int tail = bubbleTail(w, h);
+  BubbleBody body{1, 1, w - 2, h - 2};
+  if (kind == "bubble_r")
+    body.w -= tail;
+  else
+    body.h -= tail;
+  return body;
+}
+
 void drawUiFrame(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame) {
   const std::string kind = e.shapeOf(frame);
   if (kind == "corner")
@@ -193,8 +203,9 @@ void drawLabel(Pixmap& p, const ArtEntry& e, int frame) {
   const bool lit = frame > 0 && e.texts.size() <= 1;
   const Rgba c = lit ? kLabelLit : kLabel;
   p.fill(kBlack);
-  // A small plate (a name, "HP") gives its frame's room to the letters.
-  const bool plate = h <= kPlateHeight;
+  // A small plate (a name, "HP") gives its frame's room to the letters, as
+  // does one whose letters are asked to be as tall as it is.
+  const bool plate = h <= kPlateHeight || e.letterHeight >= h;
   const int margin = plate ? 0 : 2;
   if (!plate) p.strokeRect(0, 0, w, h, c);
   const std::vector<std::string> words = e.texts.empty() ? std::vector<std::string>{"?"} : e.texts;

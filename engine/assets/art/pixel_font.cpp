@@ -138,11 +138,20 @@ bool plainAscii(std::string_view text) {
 
 int cellWidth(LetterSet set) { return set == LetterSet::Large ? kLargeGlyphAdvance : kGlyphAdvance; }
 int cellHeight(LetterSet set) {
-  return set == LetterSet::Large ? kLargeGlyphHeight : (set == LetterSet::Wide ? kWideGlyphHeight : kGlyphHeight);
+  switch (set) {
+    case LetterSet::Large:
+      return kLargeGlyphHeight;
+    case LetterSet::Wide:
+      return kWideGlyphHeight;
+    case LetterSet::TallWide:
+      return kTallWideGlyphHeight;
+    default:
+      return kGlyphHeight;
+  }
 }
 
 int unscaledWidth(std::string_view text, LetterSet set) {
-  if (set == LetterSet::Wide) return wideTextWidth(text);
+  if (set == LetterSet::Wide || set == LetterSet::TallWide) return wideTextWidth(text, set == LetterSet::TallWide);
   if (text.empty()) return 0;
   return static_cast<int>(text.size()) * cellWidth(set) - 1;
 }
@@ -190,6 +199,8 @@ LabelLook fittingLook(const std::vector<std::string>& texts, int w, int h, int l
     }
     return scale;
   };
+  if (wide && letterHeight == kTallWideGlyphHeight && wideLettersReady(true) && scaleFor(LetterSet::TallWide) >= 1)
+    return {LetterSet::TallWide, 1};
   if (wide) return {LetterSet::Wide, std::max(1, scaleFor(LetterSet::Wide))};
   for (LetterSet set : {LetterSet::Large, LetterSet::Small})
     if (letterHeight > 0 && letterHeight % cellHeight(set) == 0 && scaleFor(set) >= letterHeight / cellHeight(set))
@@ -203,8 +214,8 @@ void drawLabelText(Pixmap& p, int x, int y, std::string_view text, LabelLook loo
     drawText(p, x, y, text, look.scale, c);
     return;
   }
-  if (look.set == LetterSet::Wide) {
-    drawWideText(p, x, y, text, look.scale, c);
+  if (look.set == LetterSet::Wide || look.set == LetterSet::TallWide) {
+    drawWideText(p, x, y, text, look.scale, c, look.set == LetterSet::TallWide);
     return;
   }
   for (size_t i = 0; i < text.size(); ++i) {

@@ -27,12 +27,14 @@ void drawTextCentred(Pixmap& p, int x, int y, int w, int h, std::string_view tex
 // The words of labels and buttons: one set of letters at one scale for all
 // the words of a sprite, so that its frames (a button's states) differ in
 // colour and frame only. Large letters (5 x 7) where they fit, the small
-// ones otherwise, and Japanese in the wide letters (8 x 8, see wide_letters.hpp).
+// ones otherwise, and Japanese in the wide letters (8 x 8, see
+// wide_letters.hpp), or the tall wide ones (16 x 16) where a sprite asks
+// for letters 16 pixels tall.
 inline constexpr int kLargeGlyphWidth = 5;
 inline constexpr int kLargeGlyphHeight = 7;
 inline constexpr int kLargeGlyphAdvance = 6;
 
-enum class LetterSet { Small, Large, Wide };
+enum class LetterSet { Small, Large, Wide, TallWide };
 struct LabelLook {
   LetterSet set = LetterSet::Small;
   int scale = 1;

@@ -15,6 +15,7 @@ namespace {
 constexpr double kPush = 12;
 constexpr double kContactFrames = 3;
 constexpr double kDustEvery = 6;
+constexpr double kWallHeight = 40, kWallBlock = 20;  // the wall's block is 20 pixels square
 
 }  // namespace
 
@@ -72,7 +73,11 @@ void obj_darkslide::onStep() {
         }
         snd_stop(slide_noise);
       }
-      g.world().create<obj_soliddark>(x, y + spriteHeight() - 40);
+      // The wall fills the slope's last 40 pixels across its whole width, so
+      // that the way back up is shut for good.
+      auto* wall = g.world().create<obj_soliddark>(x, y + spriteHeight() - kWallHeight);
+      wall->image_xscale = spriteWidth() / kWallBlock;
+      wall->image_yscale = kWallHeight / kWallBlock;
       destroy();
     }
   }

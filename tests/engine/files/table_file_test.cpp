@@ -42,6 +42,13 @@ TEST(TableFile, RowsKeepTheirLinesAndSectionsWithoutComments) {
   EXPECT_EQ(t.sections[1].line, 7);
 }
 
+TEST(TableFile, WordsSplitAtEveryBlankAndOnlyThere) {
+  const TableFile t = parseTableText(std::string("a\vb\fc  \t d\r\ne\0f \xC3\xA9g\xA0h", 21), "data/t.txt");
+  ASSERT_EQ(t.rows.size(), 2u);
+  EXPECT_EQ(t.rows[0].fields, (Fields{"a", "b", "c", "d"}));
+  EXPECT_EQ(t.rows[1].fields, (Fields{std::string("e\0f", 3), "\xC3\xA9g\xA0h"}));
+}
+
 TEST(TableFile, ABracketAmongOtherFieldsIsNoSection) {
   const TableFile t = parseTableText("[a] b\n[]\n", "t.txt");
   ASSERT_EQ(t.rows.size(), 2u);

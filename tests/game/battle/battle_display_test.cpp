@@ -64,5 +64,28 @@ TEST(SpeechBubbles, TakeTheLookOfTheirKind) {
   EXPECT_EQ(scr_enemyblcon(10, 10, 9), nullptr) << "kind 9 makes nothing";
 }
 
+// The clubs enemy's third head speaks 125 pixels right of it, at view x 525:
+// its bubble, 120 wide, would end past the screen's edge.
+TEST(SpeechBubbles, StayOnTheScreenWithTheirWriter) {
+  BattleGame b;
+  b.start();
+  b.step(2);
+  const double vx = b.game().room().view.x, right = vx + b.game().room().view.w;
+  auto* bubble = dynamic_cast<obj_battleblcon*>(scr_enemyblcon(vx + 525, 100, 6));
+  ASSERT_NE(bubble, nullptr);
+  const engine::SpriteInfo& art = b.game().sprites().info(bubble->sprite_index);
+  EXPECT_DOUBLE_EQ(bubble->x + art.width * bubble->image_xscale, right);
+  auto* writer = b.game().world().find<obj_writer>(bubble->mywriter);
+  ASSERT_NE(writer, nullptr);
+  EXPECT_DOUBLE_EQ(writer->x, bubble->x + 5);
+  EXPECT_DOUBLE_EQ(writer->writingx, writer->x);
+  const BubbleTextArea area = bubbleTextArea(*bubble);
+  EXPECT_LT(area.right, right);
+  EXPECT_LT(area.bottom, bubble->y + art.height * bubble->image_yscale) << "the tail is no room for text";
+  auto* leftmost = dynamic_cast<obj_battleblcon*>(scr_enemyblcon(vx - 40, 100, 3));
+  ASSERT_NE(leftmost, nullptr);
+  EXPECT_DOUBLE_EQ(leftmost->x, vx);
+}
+
 }  // namespace
 }  // namespace korvanith::battle_test

@@ -2,8 +2,10 @@
 // and line, the game refusing to start), and what an enemy type and an
 // encounter write into the records.
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
+#include <string>
 
 #include "battle/tables/encounter_table.hpp"
 #include "battle/tables/enemy_table.hpp"
@@ -25,7 +27,13 @@ class BrokenTables : public ::testing::Test {
     session_.copyProjectData("data/tables");
   }
   const fs::path& dir() const { return session_.dir(); }
-  void append(const char* file, const char* line) { session_.appendFile(fs::path("data/battle") / file, line); }
+  // Appends `line` to the table and gives its line number there.
+  int append(const char* file, const char* line) {
+    const fs::path name = fs::path("data/battle") / file;
+    const std::string before = session_.readFile(name.string());
+    session_.appendFile(name, line);
+    return static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
+  }
 
  private:
   TestSession session_{"broken-tables"};
@@ -37,7 +45,7 @@ struct Fault {
   const char* name;
   const char* file;
   const char* row;
-  const char* message;  // a part of the one fault expected
+  const char* message;  // a part of the one fault expected, after the file and the appended line's number
 };
 
 void PrintTo(const Fault& f, std::ostream* out) { *out << f.name; }
@@ -46,40 +54,36 @@ class BattleTableFaults : public BrokenTables, public ::testing::WithParamInterf
 
 TEST_P(BattleTableFaults, AreNamedByFileAndLineAndRefuseTheStart) {
   const Fault& f = GetParam();
-  append(f.file, f.row);
+  const int line = append(f.file, f.row);
   const std::vector<std::string> faults = gameSetup().checkData(dir().string());
   ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
-  EXPECT_NE(faults[0].find(f.message), std::string::npos) << faults[0];
+  const std::string expected = "data/battle/" + std::string(f.file) + ":" + std::to_string(line) + ": " + f.message;
+  EXPECT_NE(faults[0].find(expected), std::string::npos) << faults[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, BattleTableFaults,
-    ::testing::Values(Fault{"duplicate_type", "enemy_types.txt", "1 5 5 5 5 5 5 enemy_types_1_name -\n",
-                            "data/battle/enemy_types.txt:31: id 1 is given twice"},
-                      Fault{"wrong_type_of_value", "enemy_types.txt", "24 lots 5 5 5 5 5 enemy_types_1_name -\n",
-                            "data/battle/enemy_types.txt:31: column \"hp\""},
-                      Fault{"too_few_values", "enemy_types.txt", "24 5 5\n",
-                            "data/battle/enemy_types.txt:31: 3 values for 9 columns"},
-                      Fault{"act_outside_the_grid", "enemy_acts.txt", "200 1 6 1 0 enemy_acts_check - - - - - - -\n",
-                            "data/battle/enemy_acts.txt:107: act must be 0 to 5, not 6"},
-                      Fault{"act_of_no_type", "enemy_acts.txt", "200 24 0 1 0 enemy_acts_check - - - - - - -\n",
-                            "data/battle/enemy_acts.txt:107: type 24 is not in"},
-                      // Far beyond any int: named as written, never cast.
-                      Fault{"act_of_a_type_far_too_large", "enemy_acts.txt",
-                            "200 2.4e27 0 1 0 enemy_acts_check - - - - - - -\n",
-                            "data/battle/enemy_acts.txt:107: type 2.4e+27 is not in"},
-                      Fault{"same_act_twice", "enemy_acts.txt", "200 1 0 1 0 enemy_acts_check - - - - - - -\n",
-                            "data/battle/enemy_acts.txt:107: the same act under the same conditions as line 11"},
-                      Fault{"unknown_party_word", "enemy_acts.txt", "200 1 0 1 0 enemy_acts_check - ziriru - - - - -\n",
-                            "data/battle/enemy_acts.txt:107: column \"party\""},
-                      Fault{"encounter_of_no_type", "encounters.txt",
-                            "50 obj_placeholderenemy 24 1 1 - 0 - - - 0 - - - - - - - - -\n",
-                            "data/battle/encounters.txt:42: enemy type 24 is not in"},
-                      Fault{"encounter_slot_without_place", "encounters.txt",
-                            "50 obj_placeholderenemy 1 - - - 0 - - - 0 - - - - - - - - -\n",
-                            "data/battle/encounters.txt:42: slot 0 needs an object, a type and a place"},
-                      Fault{"encounter_given_twice", "encounters.txt", "1 - 0 - - - 0 - - - 0 - - - - - - - - -\n",
-                            "data/battle/encounters.txt:42: id 1 is given twice"}),
+    ::testing::Values(
+        Fault{"duplicate_type", "enemy_types.txt", "1 5 5 5 5 5 5 enemy_types_1_name -\n", "id 1 is given twice"},
+        Fault{"wrong_type_of_value", "enemy_types.txt", "24 lots 5 5 5 5 5 enemy_types_1_name -\n", "column \"hp\""},
+        Fault{"too_few_values", "enemy_types.txt", "24 5 5\n", "3 values for 9 columns"},
+        Fault{"act_outside_the_grid", "enemy_acts.txt", "200 1 6 1 0 enemy_acts_check - - - - - - -\n",
+              "act must be 0 to 5, not 6"},
+        Fault{"act_of_no_type", "enemy_acts.txt", "200 24 0 1 0 enemy_acts_check - - - - - - -\n", "type 24 is not in"},
+        // Far beyond any int: named as written, never cast.
+        Fault{"act_of_a_type_far_too_large", "enemy_acts.txt", "200 2.4e27 0 1 0 enemy_acts_check - - - - - - -\n",
+              "type 2.4e+27 is not in"},
+        Fault{"same_act_twice", "enemy_acts.txt", "200 1 0 1 0 enemy_acts_check - - - - - - -\n",
+              "the same act under the same conditions as line 11"},
+        Fault{"unknown_party_word", "enemy_acts.txt", "200 1 0 1 0 enemy_acts_check - ziriru - - - - -\n",
+              "column \"party\""},
+        Fault{"encounter_of_no_type", "encounters.txt",
+              "50 obj_placeholderenemy 24 1 1 - 0 - - - 0 - - - - - - - - -\n", "enemy type 24 is not in"},
+        Fault{"encounter_slot_without_place", "encounters.txt",
+              "50 obj_placeholderenemy 1 - - - 0 - - - 0 - - - - - - - - -\n",
+              "slot 0 needs an object, a type and a place"},
+        Fault{"encounter_given_twice", "encounters.txt", "1 - 0 - - - 0 - - - 0 - - - - - - - - -\n",
+              "id 1 is given twice"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Tables, AFolderWithoutThemPlaysWithoutEnemies) {

@@ -171,6 +171,18 @@ TEST_F(Patterns, PatternsOfTheOptionalBossNeedItsMark) {
   EXPECT_EQ(soul->wspeed, 4);
 }
 
+// A number no pattern has makes nothing, and the log says so once for that
+// number however many dispatchers ask for it and however long they run; a
+// pattern of the optional boss without its mark is no unknown number.
+TEST_F(Patterns, AnUnknownPatternMakesNothingAndIsLoggedOnce) {
+  for (double type : {44.0, 44.0, 90.0, 66.0}) attack(type);
+  g.step(40);
+  for (const Json& c : trace_test::traced(g.trace(), "create")) EXPECT_EQ(c["object"], "obj_dbulletcontroller");
+  EXPECT_EQ(g.logged("no attack pattern 44"), 1);
+  EXPECT_EQ(g.logged("no attack pattern 90"), 1);
+  EXPECT_EQ(g.logged("no attack pattern 66"), 0);
+}
+
 TEST_F(Patterns, TheClubsEnemysDarkClubsComeFromBelowOnAlternateSides) {
   NEED_PROBE(obj_clubsbullet_dark);
   attack(4);

@@ -6,6 +6,8 @@
 // carousel backdrop with the reduced-flashing switch.
 #include <algorithm>
 #include <map>
+#include <set>
+#include <tuple>
 
 #include "battle/battle_state.hpp"
 #include "battle/patterns/obj_dbulletcontroller.hpp"
@@ -160,6 +162,77 @@ TEST_F(VirerAttacks, AFastRingReleasesASpadePerFrameAndGoes) {
   EXPECT_EQ(bulletsWith("spr_spadebullet"), 4) << "its spades fly on";
 }
 
+// The ring types by their spawner's type: how often a ring comes, its
+// spades, their size and their pull.
+struct RingCase {
+  const char* name;
+  double type;
+  int every, spades;
+  double size, grav;
+};
+void PrintTo(const RingCase& c, std::ostream* os) { *os << c.name; }
+
+const RingCase kRingCases[] = {
+    {"TenSpadesEverySixtyFrames", 65, 60, 10, 1, 0.4},
+    {"SixBigSpadesEveryThirtyFramesPulledHard", 66, 30, 6, 1.5, 3},
+    {"FourSpadesEveryTwentyFrames", 67, 20, 4, 1, 0.2},
+    {"MirroredTenEveryFiftyFourFrames", 68, 54, 10, 1, 0.45},
+};
+
+class SpadeRingType : public VirerAttacks, public ::testing::WithParamInterface<RingCase> {};
+
+TEST_P(SpadeRingType, ComesOnTheFirstFrameAndEveryIntervalWithItsSpades) {
+  const RingCase& c = GetParam();
+  auto* d = g.world().create<obj_dbulletcontroller>(500, 200);
+  d->type = c.type;
+  d->virer = 1;
+  d->damage = 30;
+  // Every spade seen so far: some pass through the soul and go.
+  std::set<engine::InstanceId> seen;
+  double pull = 0;
+  const engine::SpriteIndex spade = g.game().sprites().find("spr_spadebullet");
+  auto watch = [&](int frames) {
+    for (int f = 0; f < frames; ++f) {
+      g.step();
+      g.world().with<obj_collidebullet>([&](obj_collidebullet& s) {
+        if (s.sprite_index != spade) return;
+        if (seen.insert(s.id).second) {
+          EXPECT_EQ(s.image_xscale, c.size);
+          EXPECT_EQ(s.damage, 30);
+        }
+        pull = std::max(pull, s.gravity);
+      });
+    }
+  };
+  watch(2);
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(c.spades)) << "the first ring on the spawner's first frame";
+  watch(c.every - 1);
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(c.spades)) << "no second ring before the interval";
+  watch(1);
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(2 * c.spades));
+  EXPECT_EQ(pull, c.grav) << "what pulls a released spade";
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, SpadeRingType, ::testing::ValuesIn(kRingCases), test_names::byName);
+
+// The two bomb types no attack of the Virer asks for.
+TEST_F(VirerAttacks, TheSlowMixedBombsComeEveryEighteenFramesAndTheDiamondBombsEveryTwelve) {
+  for (auto [type, every, suit] : {std::tuple{45.0, 18, -1.0}, std::tuple{47.0, 12, 1.0}}) {
+    auto* d = g.world().create<obj_dbulletcontroller>(500, 200);
+    d->type = type;
+    d->virer = 1;
+    g.step(1 + 2 * every);
+    EXPECT_EQ(count<obj_suitbomb>(), 3) << type;
+    g.world().with<obj_suitbomb>([&, suit = suit](obj_suitbomb& bomb) {
+      if (suit >= 0) {
+        EXPECT_EQ(bomb.type, suit);
+      }
+      bomb.destroy();
+    });
+    d->destroy();
+  }
+}
+
 // ---- portals
 struct PortalCase {
   const char* name;
@@ -276,6 +349,109 @@ TEST_P(LaserScytheHit, KeepsAShareWhileTheAverageIsTenOrMore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hits, LaserScytheHit, ::testing::ValuesIn(kScytheHits), test_names::byName);
+
+// ---- big scythes, by their spawner's type
+struct BigScytheCase {
+  const char* name;
+  double type;
+  double fromBox;     // how far left of the box it is made
+  double anglespeed;  // how fast it turns
+  double damage;      // 30: the spawner's; 124: its own
+  int made;           // in 60 frames
+};
+void PrintTo(const BigScytheCase& c, std::ostream* os) { *os << c.name; }
+
+const BigScytheCase kBigScythes[] = {
+    {"OneThatSwings", 55, 200, -8, 30, 1},
+    {"ALineThatRunsOffEvery29Frames", 56, 250, -8, 30, 3},
+    {"OneThatTurnsFaster", 57, 140, -12, 30, 1},
+    {"OneThatTurnsFastestWithItsOwnValues", 58, 150, -17, 124, 1},
+};
+
+class BigScythe : public VirerAttacks, public ::testing::WithParamInterface<BigScytheCase> {};
+
+TEST_P(BigScythe, IsMadeLeftOfTheBoxTurningAtItsSpeed) {
+  const BigScytheCase& c = GetParam();
+  auto* d = g.world().create<obj_dbulletcontroller>(500, 200);
+  d->type = c.type;
+  d->virer = 1;
+  d->damage = 30;
+  g.step();
+  ASSERT_EQ(count<obj_bigscythe>(), 1) << "the first on the spawner's first frame";
+  obj_bigscythe* s = g.world().first<obj_bigscythe>();
+  EXPECT_EQ(s->xstart, box->x - c.fromBox);
+  EXPECT_EQ(s->ystart, box->y);
+  EXPECT_EQ(s->damage, c.damage);
+  EXPECT_EQ(s->grazepoints, engine::req(c.damage, 124) ? 10 : 1) << "its own, or the spawner's";
+  EXPECT_EQ(s->active, 1) << "harmful while it fades in";
+  EXPECT_EQ(s->image_alpha, 0);
+  const double angle = s->image_angle;
+  if (engine::req(c.type, 56)) {
+    EXPECT_GE(angle, 0);
+    EXPECT_LT(angle, 90);
+    EXPECT_EQ(s->type, 3);
+    EXPECT_EQ(s->friction, -0.25);
+  } else {
+    EXPECT_GE(angle, 270);
+    EXPECT_LT(angle, 390);
+  }
+  g.step();
+  EXPECT_NEAR(s->image_angle, angle + c.anglespeed, 1e-9);
+  EXPECT_NEAR(s->image_alpha, 0.1, 1e-9);
+  g.step(58);
+  EXPECT_EQ(count<obj_bigscythe>(), c.made);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, BigScythe, ::testing::ValuesIn(kBigScythes), test_names::byName);
+
+// Pulled back whenever it is more than 100 pixels off the box's centre, a
+// scythe let go at rest 200 to its left swings across to 200 on its right and
+// back, on and on; one that runs straight on never comes back.
+TEST_F(VirerAttacks, ABigScytheSwingsAcrossTheBoxAndBack) {
+  auto* swinging = g.world().create<obj_bigscythe>(box->x - 200, box->y);
+  auto* upAndDown = g.world().create<obj_bigscythe>(box->x, box->y - 200);
+  upAndDown->type = 1;
+  auto* straight = g.world().create<obj_bigscythe>(box->x - 250, box->y);
+  straight->type = 3;
+  straight->setHspeed(1);
+  double left = swinging->x, right = swinging->x, top = upAndDown->y, bottom = upAndDown->y;
+  int crossings = 0;
+  for (int f = 0; f < 300; ++f) {
+    const bool wasLeft = swinging->x < box->x;
+    g.step();
+    left = std::min(left, swinging->x);
+    right = std::max(right, swinging->x);
+    top = std::min(top, upAndDown->y);
+    bottom = std::max(bottom, upAndDown->y);
+    crossings += wasLeft != (swinging->x < box->x) ? 1 : 0;
+    EXPECT_EQ(swinging->y, box->y);
+  }
+  EXPECT_GE(left, box->x - 200 - 1e-9);
+  EXPECT_NEAR(right, box->x + 200, 10);
+  EXPECT_GE(crossings, 4) << "to and fro";
+  EXPECT_GE(top, box->y - 200 - 1e-9);
+  EXPECT_NEAR(bottom, box->y + 200, 10);
+  EXPECT_EQ(straight->hspeed(), 1) << "no pull on a scythe that does not swing";
+  EXPECT_EQ(straight->x, box->x - 250 + 300);
+}
+
+// A big scythe stays when it hurts, and it can be grazed again 3 frames
+// after each graze.
+TEST_F(VirerAttacks, ABigScytheStaysWhenItHitsAndIsGrazedAfreshEveryThreeFrames) {
+  auto* s = g.world().create<obj_bigscythe>(soul->x + 8, soul->y + 8);
+  s->anglespeed = 0;
+  s->damage = 20;
+  global().inv = -1;
+  const double hp = global().hp[1];
+  g.step();
+  EXPECT_LT(global().hp[1], hp) << "it hurt";
+  EXPECT_TRUE(s->alive());
+  s->grazed = 1;
+  g.step(2);
+  EXPECT_EQ(s->grazed, 1);
+  g.step();
+  EXPECT_EQ(s->grazed, 0);
+}
 
 TEST_F(VirerAttacks, ALowAverageTakesTheScythesDamage) {
   GameState& gs = global();

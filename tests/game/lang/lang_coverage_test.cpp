@@ -6,97 +6,13 @@
 // scr_zq_get_lang_string; a call with anything else is reported, because a
 // key built at run time could not be checked. The lines of a scene's beats,
 // `lines(voice, expression, {"key", ...})`, name their keys as literals too.
-#include <map>
-#include <regex>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
-#include "battle/tables/battle_tables.hpp"
-#include "enemies/regular/enemy_profiles.hpp"
-#include "frame/tables/data_tables.hpp"
-#include "party/shops/shop_data.hpp"
-#include "party/tables/party_tables.hpp"
-#include "rooms/table/room_table.hpp"
-#include "save/files/slot_summary.hpp"
-#include "tests/game/content/content_files.hpp"
+#include "tests/game/lang/key_uses.hpp"
 #include "tests/game/lang/lang_fixture.hpp"
-#include "tests/support/source_dir.hpp"
 
 namespace korvanith::lang_test {
 namespace {
-
-struct KeyUses {
-  std::map<std::string, std::string> keys;  // key -> first "file:line"
-  std::vector<std::string> notLiteral;      // "file:line: text"
-};
-
-KeyUses keysInSources() {
-  KeyUses uses;
-  const std::regex call(R"(scr_zq_get_lang_string\s*\(\s*("(?:[^"\\]|\\.)*")?\s*(\))?)");
-  const std::regex beatLines(R"(\blines\s*\([^{;]*\{([^}]*)\})");
-  const std::regex keyLiteral(R"re("((?:[^"\\]|\\.)*)")re");
-  std::vector<fs::path> roots;
-  for (const std::string& dir : content_test::kGameDirs) roots.push_back(projectRoot() / dir);
-  roots.push_back(projectRoot() / "app");
-  for (const fs::path& root : roots) {
-    if (!fs::exists(root)) continue;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-      const auto ext = entry.path().extension();
-      if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp")) continue;
-      std::string text;
-      if (!content_test::readFile(entry.path(), text)) continue;
-      for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
-        const auto at = static_cast<std::size_t>(it->position(0));
-        const std::string place = fs::relative(entry.path(), projectRoot()).string() + ":" +
-                                  std::to_string(1 + std::count(text.begin(), text.begin() + it->position(0), '\n'));
-        const std::size_t lineStart = text.rfind('\n', at) + 1;
-        const std::string before = text.substr(lineStart, at - lineStart);
-        // The declaration and definition of the lookup itself.
-        if (before.ends_with("std::string ")) continue;
-        if ((*it)[1].matched && (*it)[2].matched) {
-          const std::string literal = (*it)[1].str();
-          uses.keys.emplace(literal.substr(1, literal.size() - 2), place);
-        } else {
-          uses.notLiteral.push_back(place + ": " + text.substr(at, text.find('\n', at) - at));
-        }
-      }
-      for (std::sregex_iterator it(text.begin(), text.end(), beatLines), end; it != end; ++it) {
-        const std::string keys = (*it)[1].str();
-        const std::string place = fs::relative(entry.path(), projectRoot()).string() + ":" +
-                                  std::to_string(1 + std::count(text.begin(), text.begin() + it->position(0), '\n'));
-        for (std::sregex_iterator k(keys.begin(), keys.end(), keyLiteral), kend; k != kend; ++k)
-          uses.keys.emplace((*k)[1].str(), place);
-      }
-    }
-  }
-  // The slot summaries take their lookup as a function and name their keys
-  // through these.
-  uses.keys.emplace(kSlotEmptyKey, "save/slot_summary.hpp");
-  uses.keys.emplace(kSlotUnreadableKey, "save/slot_summary.hpp");
-  for (int slot = 0; slot < 3; ++slot) uses.keys.emplace(slotPlaceholderKey(slot), "save/slot_summary.cpp");
-  // The party's and the battle's tables name their texts' keys in their rows.
-  for (const std::string& problem : reloadDataTables(KORVANITH_DATA_DIR)) ADD_FAILURE() << problem;
-  for (const auto& [key, place] : partyTables().textKeys) uses.keys.emplace(key, place);
-  for (const std::string& key : battleTableTextKeys()) uses.keys.emplace(key, "data/battle/");
-  for (const std::string& key : enemyProfileTextKeys()) uses.keys.emplace(key, "data/enemies/");
-  // So do the shops' stock and lines files.
-  for (const auto& [key, place] : shopTextKeys()) uses.keys.emplace(key, place);
-  // So do the room tables, with the page that stands in for a text they lack.
-  for (const RoomTable* table : roomTables())
-    for (const auto& [key, place] : table->textKeys()) uses.keys.emplace(key, place);
-  uses.keys.emplace(kUnreadablePageKey, "rooms/table/room_table.hpp");
-  return uses;
-}
-
-nlohmann::json langFile(const std::string& lang) {
-  std::string text;
-  const fs::path path = projectRoot() / "lang" / ("lang_" + lang + ".json");
-  EXPECT_TRUE(content_test::readFile(path, text)) << path;
-  const auto doc = nlohmann::json::parse(text, nullptr, false);
-  EXPECT_TRUE(doc.is_object()) << path << " is not a JSON object";
-  return doc.is_object() ? doc : nlohmann::json::object();
-}
 
 // The writer codes of a text: its page ends in order, and its backslash
 // codes and "~" markers as sets with counts (a translation may move a colour

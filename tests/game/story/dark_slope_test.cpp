@@ -54,5 +54,32 @@ TEST(DarkSlope, FromBelowOnlyPushes) {
   EXPECT_EQ(global().interact, 0);
 }
 
+// The chute in the ridge of the dust pile's valley, played in the room
+// itself as `--room room_dark7 --set plot=14` plays it: from the upper path
+// Dava slides down between the two rocks to the lower path, and the chute
+// is walled off below, so the way back up is the ridge's ends.
+TEST(DarkSlope, TheValleysChuteTakesDavaDownToTheLowerPathAndShutsBehindHim) {
+  StoryGame g("room_dark7");
+  global().plot = 14;  // Zared has climbed out of the pile and run off
+  g.start();
+  ASSERT_TRUE(g.walkTo(740, 300)) << "along the upper path, above the chute";
+  ASSERT_TRUE(g.game().world().exists<obj_darkslide>());
+  bool posed = false;
+  ASSERT_TRUE(g.holdUntil(
+      kDown,
+      [&] {
+        posed = posed || g.player()->fun == 1;
+        return !g.game().world().exists<obj_darkslide>() && engine::req(global().interact, 0);
+      },
+      300));
+  EXPECT_TRUE(posed) << "the sliding pose on the way down";
+  EXPECT_GT(g.player()->y + 52, 560) << "on the lower path, below the ridge";
+  EXPECT_EQ(g.player()->sprite_index, g.game().sprites().get("spr_davad_dark"));
+  g.setKey(kUp, true);
+  g.step(60);
+  g.setKey(kUp, false);
+  EXPECT_GE(g.player()->y + 52, 560) << "the chute is shut from below";
+}
+
 }  // namespace
 }  // namespace korvanith

@@ -10,8 +10,8 @@
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "story/intro/DEVICE_CHOICE.hpp"
-#include "story/intro/DEVICE_GONERMAKER.hpp"
 #include "story/intro/DEVICE_OBACK_4.hpp"
+#include "story/intro/DEVICE_VESSELMAKER.hpp"
 #include "tests/game/story/scene_fixture.hpp"
 
 namespace korvanith::intro_test {
@@ -166,9 +166,9 @@ TEST(IntroNameGrid, SwitchingToKatakanaKeepsTheKanaAndStandsOnItsSwitch) {
 
 TEST(IntroVesselMaker, TheStripMustRestBeforeAPartIsConfirmed) {
   SceneGame g;
-  auto* made = g.game().world().create<DEVICE_GONERMAKER>(140, 120);
+  auto* made = g.game().world().create<DEVICE_VESSELMAKER>(140, 120);
   const engine::InstanceId id = made->id;
-  const auto gm = [&] { return g.game().world().find<DEVICE_GONERMAKER>(id); };
+  const auto gm = [&] { return g.game().world().find<DEVICE_VESSELMAKER>(id); };
   g.step(11);
   tap(g, kLeft);
   EXPECT_EQ(gm()->PART[0], 0) << "left on the first head";
@@ -186,6 +186,47 @@ TEST(IntroVesselMaker, TheStripMustRestBeforeAPartIsConfirmed) {
   g.step();
   EXPECT_FALSE(g.alive(id)) << "gone on the eleventh step counting the confirm";
 }
+
+struct UnderGridCase {
+  const char* name;
+  double alphabet;  // LANGSUBTYPE of the grid
+  bool fadesAway;   // the grid covers the vessel's place
+};
+void PrintTo(const UnderGridCase& c, std::ostream* os) { *os << c.name; }
+
+class IntroVesselUnderAGrid : public ::testing::TestWithParam<UnderGridCase> {};
+
+// The English grid leaves the vessel's place free: the vessel goes black
+// there, its glow left. The Japanese grids reach over it: it fades away.
+// Either way it is back within 9 frames of the grid's close.
+TEST_P(IntroVesselUnderAGrid, GoesDarkOrFadesAndComesBack) {
+  const UnderGridCase& c = GetParam();
+  SceneGame g;
+  auto* made = g.game().world().create<DEVICE_VESSELMAKER>(116, 146);
+  made->CANCEL = 1;
+  made->FINISH = -1;
+  const engine::InstanceId vessel = made->id;
+  const auto gm = [&] { return g.game().world().find<DEVICE_VESSELMAKER>(vessel); };
+  g.step(10);
+  auto* open = g.game().world().create<DEVICE_CHOICE>(0, 0);
+  open->LANGSUBTYPE = c.alphabet;
+  open->onUser(0);
+  const engine::InstanceId id = open->id;
+  g.step(10);
+  EXPECT_DOUBLE_EQ(gm()->NAMEFADE, 1);
+  EXPECT_EQ(gm()->image_blend, c.fadesAway ? 0xFFFFFFu : 0u);
+  EXPECT_DOUBLE_EQ(gm()->shownOpacity(), c.fadesAway ? 0 : 1);
+  g.game().world().find<DEVICE_CHOICE>(id)->destroy();
+  g.step(9);
+  EXPECT_DOUBLE_EQ(gm()->NAMEFADE, 0);
+  EXPECT_EQ(gm()->image_blend, 0xFFFFFFu);
+  EXPECT_DOUBLE_EQ(gm()->shownOpacity(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alphabets, IntroVesselUnderAGrid,
+                         ::testing::Values(UnderGridCase{"English", 0, false}, UnderGridCase{"Hiragana", 1, true},
+                                           UnderGridCase{"JapaneseLatin", 3, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(IntroBackdrop, AnEchoDoublesThenFadesAndGoes) {
   SceneGame g;

@@ -23,7 +23,7 @@ TEST(IntroCommandLine, ANewGameEndsInTheBedroomWithTheAnswersTheVesselAndTheName
   std::vector<std::string> args = {"korvanith",  "--headless",
                                    "--save-dir", (session.dir() / "save").string(),
                                    "--input",    data + "/tests/data/story/new_game_intro.input",
-                                   "--frames",   "3800",
+                                   "--frames",   "4700",
                                    "--dump",     dump};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());

@@ -22,9 +22,10 @@ class IntroGame : public gametest::TestGame {
  public:
   // `direct`: the game made as a start in the intro's room makes it, with
   // the start-up's service objects (the input latch among them).
-  explicit IntroGame(const std::string& lang = "en", bool direct = true) : TestGame("intro") {
+  // `software`: its frames drawn for real, for the drawn checks.
+  explicit IntroGame(const std::string& lang = "en", bool direct = true, bool software = false) : TestGame("intro") {
     if (direct) options().room = "PLACE_CONTACT";
-    make();
+    make(software);
     writeFile("true_config.ini", "[LANG]\nLANG=\"" + lang + "\"\n");
     scr_zq_init_localization();
     game().trace().open(trace_);
@@ -42,6 +43,9 @@ class IntroGame : public gametest::TestGame {
   }
   // Straight into the intro's room.
   void intoTheIntro() { enter("PLACE_CONTACT"); }
+
+  // The player reads each screen `frames` long before a confirm.
+  void readSlowly(int frames) { pilot_ = IntroPilot(*this, frames); }
 
   DEVICE_CONTACT* intro() { return pilot_.intro(); }
   double event() { return pilot_.event(); }

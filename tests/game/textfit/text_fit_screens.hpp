@@ -227,14 +227,19 @@ inline ScreenCase shop(const char* name, const char* room, std::vector<int> keys
           }};
 }
 
+// Letters may reach this far past a bubble's text area, into the white
+// margin it keeps as wide as the writer's on the left.
+inline constexpr double kBubbleEdge = 3;
+
 // The battle's boxes: the panel under the field (with the hero boxes that
 // rise above it on their turn), the tension bar at the left, and each
 // speech bubble as it stands.
 inline std::vector<Box> battleBoxes(engine::Game& game) {
   std::vector<Box> boxes = {{"panel", 0, 290, 640, 480}, {"tension bar", 0, 0, 80, 326}};
   game.world().with<obj_battleblcon>([&](obj_battleblcon& b) {
-    const engine::SpriteInfo& s = game.sprites().info(b.sprite_index);
-    boxes.push_back({"bubble", b.x, b.y, b.x + s.width * b.image_xscale, b.y + s.height * b.image_yscale});
+    // Its body: a line over the tail or the edge does not fit.
+    const BubbleTextArea a = bubbleTextArea(b);
+    boxes.push_back({"bubble", b.x, b.y, a.right + kBubbleEdge, a.bottom});
   });
   return boxes;
 }

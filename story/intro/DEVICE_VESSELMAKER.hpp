@@ -11,8 +11,8 @@
 
 namespace korvanith {
 
-class DEVICE_GONERMAKER : public engine::Instance {
-  ENGINE_OBJECT(DEVICE_GONERMAKER, engine::Instance)
+class DEVICE_VESSELMAKER : public engine::Instance {
+  ENGINE_OBJECT(DEVICE_VESSELMAKER, engine::Instance)
  public:
   void onCreate() override;
   void onStep() override;
@@ -33,8 +33,16 @@ class DEVICE_GONERMAKER : public engine::Instance {
   double ONEBUFFER = 10;
   double FADEBUFFER = 10;
   double NAMEFADE = 0;
+  // Set by the intro while its prompt is still being typed: confirm waits,
+  // so the press that goes on with a text never picks a part unseen.
+  bool holdConfirm = false;
 
   double opacity() const;
+  // As drawn: the fade, and the fading away under a grid that covers it.
+  double shownOpacity() const;
+  // The name grid open (or last open) covers the vessel: NAMEFADE fades it
+  // out rather than darkening it.
+  bool hidden = false;
 
  private:
   void slideStrips();

@@ -1,4 +1,4 @@
-#include "story/intro/DEVICE_GONERMAKER.hpp"
+#include "story/intro/DEVICE_VESSELMAKER.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -15,12 +15,12 @@
 
 namespace korvanith {
 
-ENGINE_REGISTER_OBJECT(DEVICE_GONERMAKER);
+ENGINE_REGISTER_OBJECT(DEVICE_VESSELMAKER);
 
 namespace {
 
-constexpr const char* kPartSprites[DEVICE_GONERMAKER::kParts] = {"spr_vessel_head", "spr_vessel_body",
-                                                                 "spr_vessel_legs"};
+constexpr const char* kPartSprites[DEVICE_VESSELMAKER::kParts] = {"spr_vessel_head", "spr_vessel_body",
+                                                                  "spr_vessel_legs"};
 constexpr double kCandidateSpacing = 50;
 constexpr double kFadeFrames = 10;
 constexpr double kGlowAlpha = 0.4;
@@ -34,7 +34,7 @@ uint32_t darkened(double amount) {
 
 }  // namespace
 
-void DEVICE_GONERMAKER::onCreate() {
+void DEVICE_VESSELMAKER::onCreate() {
   const GameState& g = global();
   for (int i = 0; i < kParts; ++i) {
     PART[i] = g.flag[flags::kIntroFirst + i];
@@ -54,9 +54,9 @@ void DEVICE_GONERMAKER::onCreate() {
   sprite_index = game().sprites().find("spr_vessel_maker");
 }
 
-double DEVICE_GONERMAKER::opacity() const { return std::min(1.0, (kFadeFrames - FADEBUFFER) / kFadeFrames); }
+double DEVICE_VESSELMAKER::opacity() const { return std::min(1.0, (kFadeFrames - FADEBUFFER) / kFadeFrames); }
 
-void DEVICE_GONERMAKER::onStep() {
+void DEVICE_VESSELMAKER::onStep() {
   siner += 1;
   x = initx + 2 * std::sin(siner / 24);
   y = inity + 2 * std::cos(siner / 30);
@@ -64,7 +64,7 @@ void DEVICE_GONERMAKER::onStep() {
   if (engine::req(FINISH, 0) && ONEBUFFER < 0 && engine::req(CANCEL, 0) && part >= 0 && part < kParts) {
     if (left_p()) PART[part] -= 1;
     if (right_p()) PART[part] += 1;
-    if (button1_p() && engine::req(LOCK[part], 1)) {
+    if (button1_p() && engine::req(LOCK[part], 1) && !holdConfirm) {
       FINISH = 1;
       GameState& g = global();
       g.flag[flags::kIntroFirst + part] = PART[part];
@@ -81,7 +81,7 @@ void DEVICE_GONERMAKER::onStep() {
 }
 
 // Each strip heads for its chosen candidate, faster the farther it is.
-void DEVICE_GONERMAKER::slideStrips() {
+void DEVICE_VESSELMAKER::slideStrips() {
   for (int i = 0; i < kParts; ++i) {
     PART[i] = std::clamp(PART[i], 0.0, PARTMAX[i]);
     IDEALX[i] = -kCandidateSpacing * PART[i];
@@ -96,21 +96,29 @@ void DEVICE_GONERMAKER::slideStrips() {
   }
 }
 
-void DEVICE_GONERMAKER::darken() {
+void DEVICE_VESSELMAKER::darken() {
   bool naming = false;
-  if (const DEVICE_CHOICE* c = game().world().first<DEVICE_CHOICE>())
+  if (const DEVICE_CHOICE* c = game().world().first<DEVICE_CHOICE>()) {
     naming = engine::req(c->TYPE, DEVICE_CHOICE::kNameGrid);
+    // The kana and the Japanese latin grids fill the screen down to where
+    // the vessel waits: there it fades away instead of standing dark
+    // behind the letters, and comes back as it would have lightened.
+    if (naming) hidden = !engine::req(c->LANGSUBTYPE, 0);
+  }
   if (naming)
     NAMEFADE = std::min(1.0, (NAMEFADE + kNameFadeStep) * 1.25);
   else
     NAMEFADE = std::max(0.0, (NAMEFADE - kNameFadeStep) * 0.75);
-  image_blend = darkened(NAMEFADE);
+  if (NAMEFADE <= 0) hidden = false;
+  image_blend = hidden ? engine::kWhite : darkened(NAMEFADE);
 }
 
-void DEVICE_GONERMAKER::onDraw() {
+double DEVICE_VESSELMAKER::shownOpacity() const { return opacity() * (hidden ? 1 - NAMEFADE : 1); }
+
+void DEVICE_VESSELMAKER::onDraw() {
   engine::Graphics* gfx = game().graphics();
   if (gfx) {
-    const double fa = opacity();
+    const double fa = shownOpacity();
     const bool own = sprite_index >= 0;
     const double w = own ? game().sprites().info(sprite_index).width : 0;
     const double h = own ? game().sprites().info(sprite_index).height : 0;
@@ -144,7 +152,7 @@ void DEVICE_GONERMAKER::onDraw() {
   darken();
 }
 
-void DEVICE_GONERMAKER::walkFields(engine::GlobalsVisitor& v) {
+void DEVICE_VESSELMAKER::walkFields(engine::GlobalsVisitor& v) {
   ENGINE_FIELD(v, PART);
   ENGINE_FIELD(v, PARTX);
   ENGINE_FIELD(v, LOCK);
