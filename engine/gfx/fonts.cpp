@@ -67,13 +67,14 @@ int Fonts::store(std::unique_ptr<FontFace> face) {
   return id;
 }
 
-int Fonts::addFont(const std::string& key, const std::string& path, int pointSize) {
+int Fonts::addFont(const std::string& key, const std::string& path, int pointSize, bool smooth) {
   auto f = openTtf(key, path, pointSize);
   if (!f) {
     logOnce("font:" + key, "fonts: font " + key + " not readable (" + path + "); using the default font");
     f = openTtf(key, kUnifontPath, 16);
     if (!f) f = boxFace(key);
   }
+  f->smooth = smooth;
   return store(std::move(f));
 }
 

@@ -31,6 +31,9 @@ struct FontFace {
   uint64_t serial = 0;
   FontKind kind = FontKind::Box;
   TTF_Font* ttf = nullptr;  // owned by the registry
+  // False: glyphs are drawn with hard edges, each pixel on or off, as a
+  // font made for a pixel grid (or one scaled up with the picture) needs.
+  bool smooth = true;
   int lineHeight = kBoxFontHeight;
   // Sprite fonts: the frame of each character, and per frame the first drawn
   // column and the drawn width.
@@ -50,8 +53,9 @@ class Fonts {
   Fonts& operator=(const Fonts&) = delete;
 
   // Adds (or replaces) a font from a file; a missing file is logged once and
-  // the key gets the default face. Returns the font's id.
-  int addFont(const std::string& key, const std::string& path, int pointSize);
+  // the key gets the default face. Returns the font's id. `smooth` false
+  // draws its glyphs without anti-aliasing.
+  int addFont(const std::string& key, const std::string& path, int pointSize, bool smooth = true);
   // Each frame of `sprite` is one character of `characters` (UTF-8), in order.
   // Proportional fonts advance by each frame's opaque columns (the bounding
   // box where the sprite has no pixels), others by the frame width.

@@ -32,7 +32,13 @@ const GlyphTexture& GlyphCache::glyph(int face, char32_t cp) {
   if (it != glyphs_.end()) return it->second;
   GlyphTexture g;
   SDL_Surface* s = nullptr;
-  if (f.kind == FontKind::Ttf && cp != U' ') {
+  if (f.kind == FontKind::Ttf && cp != U' ' && !f.smooth) {
+    // A palette surface with a colour key: made RGBA, each pixel is white or clear.
+    if (SDL_Surface* hard = TTF_RenderGlyph32_Solid(f.ttf, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255})) {
+      s = SDL_ConvertSurfaceFormat(hard, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(hard);
+    }
+  } else if (f.kind == FontKind::Ttf && cp != U' ') {
     s = TTF_RenderGlyph32_Blended(f.ttf, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
   } else if (f.kind == FontKind::Box && cp != U' ') {
     // Without any font file every character is an outlined box of its cell.

@@ -58,6 +58,7 @@ FontManifest readFontManifest(const std::filesystem::path& path) {
         choice.file = entry["file"].get<std::string>();
         choice.size = entry["size"].get<int>();
         if (entry.contains("package") && entry["package"].is_string()) choice.package = entry["package"].get<std::string>();
+        if (entry.contains("smooth") && entry["smooth"].is_boolean()) choice.smooth = entry["smooth"].get<bool>();
       } else if (fonts.is_object()) {
         engine::logLine("fonts: " + path.string() + ": " + key + " (" + lang +
                         ") needs a \"file\" and a positive \"size\"; using GNU Unifont at 16 px");

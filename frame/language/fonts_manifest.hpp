@@ -21,6 +21,7 @@ struct FontChoice {
   std::string file;     // a file name, found in the font folders
   int size = 16;        // pixels
   std::string package;  // where the file comes from (for people, and the setup script)
+  bool smooth = true;   // false: drawn without anti-aliasing, every pixel on or off
 };
 
 // key -> language -> font. Every key of kFontKeys has both languages: an

@@ -30,7 +30,7 @@ void registerLanguageFonts(engine::Graphics& graphics) {
       }
       if (!path) path = findFontFile("unifont.otf");
       // With no file at all the drawing layer gives the key its default face.
-      fonts.addFont(fontRegistryKey(key, lang), path ? path->string() : choice.file, choice.size);
+      fonts.addFont(fontRegistryKey(key, lang), path ? path->string() : choice.file, choice.size, choice.smooth);
     }
   }
 }

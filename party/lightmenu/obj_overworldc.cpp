@@ -165,14 +165,16 @@ void obj_overworldc::drop(double row) {
   const std::string& name = g.litemname[cell(row)];
   const double roll = std::round(game().random().random(30));
   std::string text;
+  // The rare lines carry the name and their closing mark themselves: a
+  // full stop added here would be an English one in every language.
   if (engine::req(roll, 0))
-    text = scr_zq_get_lang_string("obj_overworldc_drop_0") + name + ".";
+    text = scr_zq_get_subst_string(scr_zq_get_lang_string("obj_overworldc_drop_0"), {name});
   else if (engine::req(roll, 1))
     text = scr_zq_get_subst_string(scr_zq_get_lang_string("obj_overworldc_drop_1"), {name});
   else if (engine::req(roll, 2))
     text = scr_zq_get_subst_string(scr_zq_get_lang_string("obj_overworldc_drop_2"), {name});
   else if (engine::req(roll, 3))
-    text = scr_zq_get_lang_string("obj_overworldc_drop_3") + name + ".";
+    text = scr_zq_get_subst_string(scr_zq_get_lang_string("obj_overworldc_drop_3"), {name});
   else
     text = scr_zq_get_subst_string(scr_zq_get_lang_string("obj_overworldc_drop_common"), {name});
   text += scr_zq_get_lang_string("obj_overworldc_drop_end");

@@ -42,7 +42,9 @@ Pixmap drawFrame(const ArtEntry& e, const ArtPalette& palette, int frame) {
   }
   switch (e.role) {
     case Role::Character: drawCharacter(p, e, palette, frame); break;
-    case Role::Portrait: drawPortrait(p, e, palette, frame, true); break;
+    case Role::Portrait:
+      drawPortrait(p, e, palette, frame);
+      break;
     case Role::Tile: drawTile(p, e, frame); break;
     case Role::Wall: drawWall(p, e, palette); break;
     case Role::Floor: drawFloor(p, e, palette); break;

@@ -28,7 +28,7 @@ uint32_t artSpeckle(int x, int y, uint32_t seed);
 Rgba namedColour(const std::string& name);
 
 void drawCharacter(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame);
-void drawPortrait(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame, bool badge);
+void drawPortrait(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame);
 
 void drawWall(Pixmap& p, const ArtEntry& e, const ArtPalette& palette);
 void drawFloor(Pixmap& p, const ArtEntry& e, const ArtPalette& palette);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/assets/art/art_roles.hpp"
-#include "engine/assets/art/pixel_font.hpp"
 
 namespace engine::art {
 
@@ -11,8 +10,6 @@ namespace {
 
 constexpr Rgba kEye = rgb(0x181018);
 constexpr Rgba kWhiteOfEye = rgb(0xffffff);
-constexpr Rgba kBadge = rgb(0x101018);
-constexpr Rgba kBadgeText = rgb(0xffffff);
 
 // The walk cycle: the two legs' lift and the body's bob of each of the four
 // phases. Phase 0 stands, 1 and 3 step with one leg or the other, 2 passes
@@ -191,7 +188,7 @@ void drawCharacter(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int 
   p.outline(shade(c.body, 30));
 }
 
-void drawPortrait(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame, bool badge) {
+void drawPortrait(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame) {
   const CharacterColours c = palette.coloursOf(e.who);
   const int w = e.width, h = e.height;
   const int u = std::max(1, std::min(w, h) / 24);
@@ -209,16 +206,13 @@ void drawPortrait(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int f
     const int cx = w / 2;
     drawEye(p, cx - hw / 4 - u, eyeY, expression % 5, true, u);
     drawEye(p, cx + hw / 4 - u, eyeY, expression % 5, false, u);
-    const int mouthKind = mouthOpen ? 2 : (expression / 5 + expression) % 4;
+    // Five eyes by three shut mouths tell fifteen expressions apart by face
+    // alone, the open mouth being kept for speech.
+    constexpr int kShutMouths[] = {0, 1, 3};
+    const int mouthKind = mouthOpen ? 2 : kShutMouths[(expression / 5) % 3];
     drawMouth(p, cx, hy + hh * 80 / 100, hw / 3, mouthKind, u);
   }
   p.outline(shade(c.body, 30));
-  if (!badge) return;
-  // The expression's number, so a scene's choice of face can be checked.
-  const std::string number = std::to_string(expression);
-  const int bw = textWidth(number, 1) + 2, bh = kGlyphHeight + 2;
-  p.fillRect(w - bw, 0, bw, bh, kBadge);
-  drawText(p, w - bw + 1, 1, number, 1, kBadgeText);
 }
 
 }  // namespace engine::art

@@ -172,7 +172,7 @@ void drawIcon(Pixmap& p, const ArtEntry& e, const ArtPalette& palette, int frame
   if (shape == "head") {
     ArtEntry face = e;
     face.expression = -1;
-    drawPortrait(p, face, palette, frame, false);
+    drawPortrait(p, face, palette, frame);
   } else if (shape == "ring") {
     const int t = std::max(2, std::min(w, h) / 10);
     for (int i = 0; i < t; ++i) p.strokeEllipse(i, i, w - 2 * i, h - 2 * i, frame > 0 ? kWhite : kButtonRim);

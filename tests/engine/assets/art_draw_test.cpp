@@ -112,13 +112,22 @@ TEST(ArtCharacters, EachCharacterWearsItsOwnColours) {
   }
 }
 
-TEST(ArtPortraits, ExpressionsDifferAndShowTheirNumber) {
+// Expressions are told apart by the face itself: nothing is written in the
+// corner beside the head, where the dialogue box puts the first letters.
+TEST(ArtPortraits, ExpressionsDifferByFaceAloneWithTheCornersClear) {
   const ArtEntry e = entry(Role::Portrait, 48, 48, 15);
   std::set<std::vector<uint8_t>> looks;
-  for (int f = 0; f < 15; ++f) looks.insert(drawFrame(e, palette(), f).bytes());
+  for (int f = 0; f < 15; ++f) {
+    const Pixmap p = drawFrame(e, palette(), f);
+    looks.insert(p.bytes());
+    int inCorners = 0;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) inCorners += (p.at(x, y).a ? 1 : 0) + (p.at(47 - x, y).a ? 1 : 0);
+    EXPECT_EQ(inCorners, 0) << "expression " << f;
+  }
   EXPECT_EQ(looks.size(), 15u);
   // A sprite per expression: its two frames are the mouth shut and open, and
-  // the number is the expression's, not the frame's.
+  // the face is the expression's, not the frame's.
   ArtEntry one = entry(Role::Portrait, 48, 48, 2);
   one.expression = 7;
   EXPECT_NE(drawFrame(one, palette(), 0).bytes(), drawFrame(one, palette(), 1).bytes());

@@ -2,6 +2,7 @@
 // fonts, the missing-font fallback, and where drawn text lands.
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 
 #include "engine/gfx/text_layout.hpp"
 #include "engine/core/utf8.hpp"
@@ -139,6 +140,39 @@ TEST_F(GfxText, DrawnTextLandsInItsAlignedCells) {
     EXPECT_LT(ink.b, c.cellT + 16);
     EXPECT_GT(ink.r - ink.l, c.cellW / 2) << "both characters drawn";
   }
+}
+
+// A face added without smoothing draws each pixel of a glyph fully or not
+// at all, over what is beneath it; the same face smoothed blends its edges.
+TEST_F(GfxText, AFaceWithoutSmoothingDrawsHardEdges) {
+  ASSERT_TRUE(graphics_->useSoftware());
+  const std::string outline = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  if (!std::filesystem::exists(outline)) GTEST_SKIP() << "no " << outline;
+  Fonts& fonts = graphics_->fonts();
+  const int smooth = fonts.addFont("smooth", outline, 14);
+  const int hard = fonts.addFont("hard", outline, 14, false);
+  constexpr uint32_t kBlue = 0xFF0000;  // blue in the high byte
+  auto between = [&](int font) {
+    auto pic = frame(
+        [&](Graphics& g) {
+          g.setFont(font);
+          g.setColour(0xFFFFFF);
+          g.drawText(10, 10, "aeg");
+        },
+        kBlue);
+    int inked = 0, blended = 0;
+    for (int y = 0; y < pic->h; ++y)
+      for (int x = 0; x < pic->w; ++x) {
+        const Pixel p = pixelAt(pic.get(), x, y);
+        if (p == opaque(kBlue)) continue;
+        ++inked;
+        if (!(p == opaque(0xFFFFFF))) ++blended;
+      }
+    EXPECT_GT(inked, 20) << "the letters are drawn";
+    return blended;
+  };
+  EXPECT_GT(between(smooth), 0);
+  EXPECT_EQ(between(hard), 0);
 }
 
 TEST_F(GfxText, ColourGradientRunsLeftToRight) {

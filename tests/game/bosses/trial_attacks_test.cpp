@@ -122,9 +122,12 @@ TEST(TrialKingAttack, TheCalmingWaveChainSwingsFastAndDiesDown) {
   std::vector<double> spadesAt;
   int spades = 0;
   double widest = 0;
-  while (obj_wavechain* w = b.game().world().first<obj_wavechain>()) {
+  while (obj_wavechain* before = b.game().world().first<obj_wavechain>()) {
+    const engine::InstanceId id = before->id;
     b.step();
-    if (!w->alive() || !engine::req(w->stage, 2)) continue;
+    // A chain destroyed in the step is gone, not merely dead: look it up again.
+    obj_wavechain* w = b.game().world().find<obj_wavechain>(id);
+    if (!w || !engine::req(w->stage, 2)) continue;
     int now = 0;
     b.game().world().with<obj_regularbullet>([&](obj_regularbullet&) { ++now; });
     if (now > spades) spadesAt.push_back(w->s);
@@ -179,9 +182,10 @@ TEST_P(TrialDragChain, DragsTheBoxWithItsPacesAndWallsAndEndsItsPhase) {
   std::vector<int> pulls, rests;
   double state = chain->moving;
   int run = 0;
+  const engine::InstanceId chainId = chain->id;
   while (b.game().world().exists<obj_finalchain>() && engine::req(chain->stage, 3)) {
     b.step();
-    if (!chain->alive()) break;
+    if (!b.game().world().find<obj_finalchain>(chainId)) break;
     if (engine::req(chain->moving, state)) {
       ++run;
       continue;
@@ -230,9 +234,10 @@ TEST_P(TrialBouncer, SpeedsUpAtOnceHoldsAndEndsItsPhase) {
   EXPECT_GT(bouncer->speed(), 0.1 + 1e-9) << "no wait: it speeds up from its second frame";
   double fastest = 0, offDiagonal = 0;
   int held = 0;
+  const engine::InstanceId bouncerId = bouncer->id;
   while (b.game().world().exists<obj_growtangle_bouncer>()) {
     b.step();
-    if (!bouncer->alive()) break;
+    if (!b.game().world().find<obj_growtangle_bouncer>(bouncerId)) break;
     fastest = std::max(fastest, bouncer->speed());
     if (engine::req(bouncer->stage, 3)) {
       ++held;

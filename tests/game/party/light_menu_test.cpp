@@ -3,10 +3,12 @@
 // item, the phone, and the STAT page's numbers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 
 #include "dialogue/box/obj_dialoguer.hpp"
+#include "engine/core/random.hpp"
 #include "engine/trace/trace.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
@@ -30,7 +32,9 @@ class LightMenuGame : public gametest::TestGame {
  public:
   // A new game (over the real tables and language files) in a light-world
   // room that holds the menu and the player; `items` fill the light items.
-  explicit LightMenuGame(std::initializer_list<double> items = {}) : TestGame("lightmenu") {
+  explicit LightMenuGame(std::initializer_list<double> items = {}, const std::string& lang = "en")
+      : TestGame("lightmenu") {
+    writeFile("true_config.ini", "[LANG]\nLANG=\"" + lang + "\"\n");
     make();
     scr_zq_init_localization();
     scr_gamestart();
@@ -158,6 +162,44 @@ TEST(LightMenu, DroppingTheThirdOfFiveMovesTheRestUp) {
   m.readBox();
   EXPECT_DOUBLE_EQ(global().menuno, kClosed);
   EXPECT_DOUBLE_EQ(global().interact, 0);
+}
+
+// A seed whose first roll of the drop's die shows `face`.
+uint64_t seedRolling(double face) {
+  for (uint64_t seed = 1;; ++seed) {
+    engine::Random r(seed);
+    if (std::round(r.random(30)) == face) return seed;
+  }
+}
+
+// The two rare lines that end on the item's name end as a sentence of
+// their own language does.
+TEST(LightMenu, TheRareFarewellsEndInTheirOwnLanguagesMark) {
+  struct Case {
+    const char* lang;
+    double roll;
+    const char* key;
+    const char* end;
+  };
+  for (const Case& c : {Case{"en", 0, "obj_overworldc_drop_0", "."}, Case{"en", 3, "obj_overworldc_drop_3", "."},
+                        Case{"ja", 0, "obj_overworldc_drop_0", "。"}, Case{"ja", 3, "obj_overworldc_drop_3", "。"}}) {
+    SCOPED_TRACE(std::string(c.lang) + " " + c.key);
+    LightMenuGame m({1}, c.lang);
+    const std::string name = global().litemname[0];
+    ASSERT_FALSE(name.empty());
+    m.tap(kMenu, 3);
+    m.taps({kConfirm, kConfirm, kRight, kRight});
+    m.game().random().setSeed(seedRolling(c.roll));
+    m.tap(kConfirm, 0);
+    const std::string& text = global().msg[0];
+    const std::string line = scr_zq_get_subst_string(scr_zq_get_lang_string(c.key), {name});
+    EXPECT_EQ(text, line + scr_zq_get_lang_string("obj_overworldc_drop_end"));
+    EXPECT_NE(text.find(name), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with(std::string(c.end) + "/%")) << text;
+    if (std::string(c.lang) == "ja") {
+      EXPECT_EQ(text.find('.'), std::string::npos) << text;
+    }
+  }
 }
 
 TEST(LightMenu, TheShellHasItsOwnFarewellAndIsRememberedOnce) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/box/face_prefix.hpp"
 #include "engine/files/table_file.hpp"
 #include "engine/object/object_registry.hpp"
 #include "frame/language/localization.hpp"
@@ -355,6 +356,17 @@ const RuleCase kCases[] = {
      200,
      [] { global().flag[293] = 1; },
      {"obj_npc_facing_deadend_back_0", nullptr, "obj_npc_facing_deadend_back_2"}},
+    {"TheSecondDeadEndsWallTalk",
+     "room_forest_maze_deadend2",
+     640,
+     480,
+     true,
+     "obj_npc_facing",
+     300,
+     200,
+     none,
+     {"obj_npc_facing_deadend2_0", nullptr, "obj_npc_facing_deadend2_2", nullptr, "obj_npc_facing_deadend2_4",
+      "obj_npc_facing_deadend2_5", nullptr, "obj_npc_facing_deadend2_7", nullptr, "obj_npc_facing_deadend2_8"}},
     {"TreeAfterItFellShowsOnePage",
      "room_forest_area5",
      1800,
@@ -398,6 +410,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoomTableRule,
                          [](const ::testing::TestParamInfo<std::tuple<RuleCase, std::string>>& p) {
                            return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param);
                          });
+
+// At the second dead end Ziriru asks to go on and Zared gives in: his
+// answer is shown with his own portrait, not with the one that asked.
+TEST(RoomTableFaces, TheAnswerAtTheSecondDeadEndIsZaredsOwn) {
+  RoomGame g(true, "en");
+  g.into("room_forest_maze_deadend2", 640, 480);
+  engine::Instance* zared = g.make("obj_npc_facing", 300, 200);
+  ASSERT_NE(zared, nullptr);
+  scr_interact(*zared);
+  ASSERT_EQ(global().msg[9], langTextOfTable("obj_npc_facing_deadend2_8"));
+  const std::string before = global().msg[8];
+  scr_zarface(8, 2);
+  EXPECT_EQ(before, global().msg[8]) << "Zared's face comes before his answer";
+}
 
 // The lobby's lockers step through five texts, whichever is read, and
 // then keep the fifth.

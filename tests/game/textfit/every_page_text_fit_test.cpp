@@ -26,6 +26,7 @@
 #include "engine/core/utf8.hpp"
 #include "frame/language/localization.hpp"
 #include "tests/game/lang/key_uses.hpp"
+#include "tests/game/textfit/bubble_texts.hpp"
 #include "tests/game/textfit/text_fit_screens.hpp"
 
 namespace korvanith::textfit_test {
@@ -113,24 +114,19 @@ bool ownedByTheBattle(const std::string& place) {
   return false;
 }
 
-// The King's turns that talk in the tall bubble.
-bool inTheTallBubble(const std::string& key) {
-  static const std::regex tall(R"(obj_king_boss_talk_(2|6|7|9)_\d+)");
-  return std::regex_match(key, tall);
-}
-
 // The keys the code shows beside a portrait: those it writes after a
-// face-prefix script (until the narrator's prefix or the end of the
-// function), those of a scene's beat whose voice has a portrait, and those
-// of a text that switches a portrait on itself. What the code does not say
-// so plainly is checked without a portrait.
+// face-prefix script (until the narrator's prefix, a narrated page of the
+// enemies' and the bosses' own helpers, or the end of the function), those
+// of a scene's beat whose voice has a portrait, and those of a text that
+// switches a portrait on itself. What the code does not say so plainly is
+// checked without a portrait.
 std::set<std::string> keysBesideAPortrait() {
   std::set<std::string> keys;
   static const std::set<std::string> kPortraitVoices = {"zared", "ziriru", "dorodo", "dadodi", "king", "durer"};
   const std::regex voiceDef(R"(Voice\s+(\w+)\s*\{\s*([0-9.]+))");
   const std::regex voiceAlias(R"(Voice&?\s+(\w+)\s*=\s*((?:\w+::)*\w+)\s*;)");
   const std::regex token(
-      R"re(([&]?)scr_(\w+)face\b|\blines\s*\(\s*((?:\w+::)*\w+)\s*,[^{;]*\{([^}]*)\}|scr_zq_get_lang_string\s*\(\s*"([^"]+)"|\n\}|KV_MESSAGE)re");
+      R"re(([&]?)scr_(\w+)face\b|\blines\s*\(\s*((?:\w+::)*\w+)\s*,[^{;]*\{([^}]*)\}|scr_zq_get_lang_string\s*\(\s*"([^"]+)"|\n\}|KV_MESSAGE|\b(?:setPages|narrate)\s*\()re");
   const std::regex literal(R"re("([^"]+)")re");
   std::vector<fs::path> roots;
   for (const std::string& dir : content_test::kGameDirs) roots.push_back(lang_test::sourceRoot() / dir);
@@ -175,7 +171,7 @@ std::set<std::string> keysBesideAPortrait() {
         } else if (m[5].matched) {
           if (face) keys.insert(m[5].str());
         } else {
-          face = false;  // the end of a function, or the next message
+          face = false;  // the end of a function, the next message, or a narrated page
         }
       }
     }
@@ -241,36 +237,13 @@ struct Page {
   bool onlyIfBesideAPortrait = false;  // fits without one, where the code shows it
 };
 
-// A battle page without the narrator's "*" is a speech bubble when its
-// English lines, as written, each fit a bubble (the English was written to
-// the bubbles); otherwise it is a character's line in the panel.
-bool aBubblePage(const std::u32string& englishPage, double bubbleCells) {
-  double count = 0;
-  for (size_t i = 0; i < englishPage.size(); ++i) {
-    const char32_t c = englishPage[i];
-    if (c == U'\\') {
-      i += 2;
-    } else if (c == U'^') {
-      ++i;
-    } else if (c == U'&') {
-      count = 0;
-    } else if (c == U'/' || c == U'%') {
-      break;
-    } else if (++count > bubbleCells) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // Every page of a language's file, as its layout wraps it.
 std::vector<Page> everyPage(const std::string& lang) {
   const std::map<Layout, Room> rooms = measuredRooms(lang);
-  const double englishBubble = measuredRooms("en").at(Layout::Bubble).cells.plain;
+  const std::map<std::string, int> bubbles = bubbleKeys();
   const lang_test::KeyUses uses = lang_test::keysInSources();
   const std::set<std::string> besideAPortrait = keysBesideAPortrait();
   const nlohmann::json file = lang_test::langFile(lang);
-  const nlohmann::json english = lang_test::langFile("en");
   const std::u32string indent = U"  ";
   std::vector<Page> out;
   for (auto it = file.begin(); it != file.end(); ++it) {
@@ -278,19 +251,17 @@ std::vector<Page> everyPage(const std::string& lang) {
     const std::string& key = it.key();
     const auto use = uses.keys.find(key);
     const bool battle = use != uses.keys.end() && ownedByTheBattle(use->second);
-    const std::vector<std::u32string> englishPages = english.contains(key) && english[key].is_string()
-                                                         ? pagesOf(engine::decodeUtf8(english[key].get<std::string>()))
-                                                         : std::vector<std::u32string>{};
+    const auto bubble = bubbles.find(key);
     bool portrait = besideAPortrait.count(key) > 0;
     const std::vector<std::u32string> pages = pagesOf(engine::decodeUtf8(it.value().get<std::string>()));
     for (size_t n = 0; n < pages.size(); ++n) {
       const std::u32string& page = pages[n];
       const char32_t first = firstLetter(page);
       Layout layout = portrait ? Layout::BoxBesideAPortrait : Layout::Box;
-      if (battle && first == U'*')
+      if (bubble != bubbles.end())
+        layout = bubble->second > 3 ? Layout::TallBubble : Layout::Bubble;
+      else if (battle && first == U'*')
         layout = portrait ? Layout::PanelBesideAPortrait : Layout::Panel;
-      else if (battle && n < englishPages.size() && aBubblePage(englishPages[n], englishBubble))
-        layout = inTheTallBubble(key) ? Layout::TallBubble : Layout::Bubble;
       else if (battle)
         layout = Layout::PanelBesideAPortrait;
       auto wrapIn = [&](Layout l) {
@@ -327,20 +298,6 @@ std::vector<Page> everyPage(const std::string& lang) {
 
 int linesOf(Layout layout) { return layout == Layout::TallBubble ? 4 : 3; }
 
-// Pages known not to fit until their texts are edited: "lang key layout"
-// a line. The test fails for an unfit page missing here, and for a page
-// here that fits, so that the list only shrinks.
-std::set<std::string> pagesAwaitingTheirEdit() {
-  std::set<std::string> out;
-  std::ifstream in(lang_test::sourceRoot() / "tests/game/textfit/pages_awaiting_their_edit.txt");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    out.insert(line);
-  }
-  return out;
-}
-
 TEST(EveryPage, HoldsNoMoreLinesThanItsBox) {
   std::vector<Page> pages = everyPage("en");
   for (Page& p : everyPage("ja")) pages.push_back(std::move(p));
@@ -359,15 +316,31 @@ TEST(EveryPage, HoldsNoMoreLinesThanItsBox) {
       out << u.lang << "\t" << u.key << "\t" << nameOf(u.layout) << "\t" << u.lines << "\t"
           << (u.onlyIfBesideAPortrait ? "fits-without-a-portrait" : "as-shown") << "\t" << u.shown << "\n";
   }
-  const std::set<std::string> awaiting = pagesAwaitingTheirEdit();
-  std::set<std::string> stillUnfit;
-  for (const Page& u : unfit) {
-    const std::string entry = u.lang + " " + u.key + " " + nameOf(u.layout);
-    stillUnfit.insert(entry);
-    if (!awaiting.count(entry)) ADD_FAILURE() << entry << ": " << u.lines << " lines: " << u.shown;
+  for (const Page& u : unfit)
+    ADD_FAILURE() << u.lang << " " << u.key << " " << nameOf(u.layout) << ": " << u.lines << " lines: " << u.shown;
+}
+
+// The writer starts each later line of an English "* " page with the
+// indent itself: spaces of the text's own there would indent it twice.
+TEST(EveryPage, EnglishLinesAfterABreakCarryNoIndentOfTheirOwn) {
+  const nlohmann::json english = lang_test::langFile("en");
+  for (auto it = english.begin(); it != english.end(); ++it) {
+    if (!it.value().is_string()) continue;
+    for (const std::u32string& page : pagesOf(engine::decodeUtf8(it.value().get<std::string>()))) {
+      bool aster = false;
+      for (size_t i = 0; i < page.size(); ++i) {
+        if (page[i] == U'\\') {
+          if (page.compare(i + 1, 1, U"*") == 0 || page.compare(i + 2, 1, U"*") == 0) aster = true;
+          i += 2;
+        } else if (page[i] == U'*') {
+          aster = true;
+        } else if (aster && page[i] == U'&' && page.compare(i + 1, 1, U" ") == 0) {
+          ADD_FAILURE() << it.key() << ": a line after a break starts with a space: " << engine::utf8Of(page);
+          break;
+        }
+      }
+    }
   }
-  for (const std::string& entry : awaiting)
-    if (!stillUnfit.count(entry)) ADD_FAILURE() << entry << " fits now: take it off pages_awaiting_their_edit.txt";
 }
 
 }  // namespace

@@ -53,12 +53,9 @@ TEST_P(KingBubbles, EveryPageStaysInsideTheBubble) {
   EXPECT_GT(pages, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Turns, KingBubbles,
-                         ::testing::Combine(::testing::Range(1, 16),
-                                            ::testing::Values(std::string("en"), std::string("ja"))),
+INSTANTIATE_TEST_SUITE_P(Turns, KingBubbles, ::testing::Combine(::testing::Range(1, 16), bothLanguages()),
                          [](const auto& p) {
-                           return "Turn" + std::to_string(std::get<0>(p.param)) +
-                                  (std::get<1>(p.param) == "ja" ? "Japanese" : "English");
+                           return inLanguage("Turn" + std::to_string(std::get<0>(p.param)), std::get<1>(p.param));
                          });
 
 }  // namespace
@@ -126,13 +123,8 @@ TEST_P(KingActTexts, EveryPageFitsThePanel) {
   EXPECT_GT(pages, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Acts, KingActTexts,
-                         ::testing::Combine(::testing::ValuesIn(kActCases),
-                                            ::testing::Values(std::string("en"), std::string("ja"))),
-                         [](const auto& p) {
-                           return std::string(std::get<0>(p.param).name) +
-                                  (std::get<1>(p.param) == "ja" ? "Japanese" : "English");
-                         });
+INSTANTIATE_TEST_SUITE_P(Acts, KingActTexts, ::testing::Combine(::testing::ValuesIn(kActCases), bothLanguages()),
+                         [](const auto& p) { return inLanguage(std::get<0>(p.param).name, std::get<1>(p.param)); });
 
 }  // namespace
 }  // namespace korvanith::textfit_test

@@ -112,6 +112,13 @@ class ScreenGame : public gametest::TestGame {
   std::string shot_;
 };
 
+// The two languages a fit test runs in, and a case's name followed by its
+// language's ("TurnOneJapanese").
+inline auto bothLanguages() { return ::testing::Values(std::string("en"), std::string("ja")); }
+inline std::string inLanguage(const std::string& name, const std::string& lang) {
+  return name + (lang == "ja" ? "Japanese" : "English");
+}
+
 inline const Box kWholeScreen{"screen", 0, 0, 640, 480};
 
 // The dark-world menu: its top bar (the page's name, the buttons, the
