@@ -12,7 +12,7 @@ jobs="$(nproc)"
 # The sanitizers need no full optimisation and their reports only file and
 # line: -O1 with line tables compiles in about a fifth less time than -O2 -g.
 cmake -S . -B build-sanitize -G Ninja -DKORVANITH_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++-19 -DKORVANITH_SANITIZE=ON -DKORVANITH_FUZZ=ON \
+  -DCMAKE_CXX_COMPILER=clang++-19 -DKORVANITH_SANITIZE=ON -DKORVANITH_FUZZ=ON -DKORVANITH_BENCH=OFF \
   -DCMAKE_CXX_FLAGS=-Wno-deprecated-declarations \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" >/dev/null
 ninja -C build-sanitize -j "$jobs"
