@@ -1,8 +1,11 @@
 // Sprite drawing and copies of the picture.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "engine/core/geometry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/graphics.hpp"
@@ -22,8 +25,10 @@ void Graphics::drawSprite(SpriteIndex s, double frame, double x, double y) {
 void Graphics::drawSpriteExt(SpriteIndex s, double frame, double x, double y, double xscale, double yscale,
                              double angle, uint32_t colour, double alpha) {
   if (!spriteOk(s, "drawSprite") || !accept("drawSprite", {x, y, xscale, yscale, angle})) return;
-  if (!renderer()) return;
   const SpriteInfo& info = sprites_.info(s);
+  if (textRecord_.on())
+    noteSprite(s, x, y, info.xorigin, info.yorigin, info.width, info.height, xscale, yscale, angle, alpha);
+  if (!renderer()) return;
   const SDL_Rect src{0, 0, info.width, info.height};
   blitSprite(s, wrapFrame(s, frame), src, x, y, info.xorigin, info.yorigin, xscale, yscale, angle, colour, alpha);
 }
@@ -32,8 +37,9 @@ void Graphics::drawSpritePart(SpriteIndex s, double frame, double left, double t
                               double x, double y, double xscale, double yscale, uint32_t colour, double alpha) {
   if (!spriteOk(s, "drawSpritePart") || !accept("drawSpritePart", {left, top, width, height, x, y, xscale, yscale}))
     return;
-  if (!renderer()) return;
   const SpriteInfo& info = sprites_.info(s);
+  if (textRecord_.on()) noteSprite(s, x, y, 0, 0, width, height, xscale, yscale, 0, alpha);
+  if (!renderer()) return;
   // The part is cut to the frame; a cut on the left or top moves what is left
   // so that every pixel stays where it would have been.
   const int l = static_cast<int>(std::floor(left)), t = static_cast<int>(std::floor(top));
@@ -81,6 +87,26 @@ void Graphics::drawSpriteTiled(SpriteIndex s, double frame, double x, double y, 
     for (long i = 0; i < nx; ++i)
       blitSprite(s, f, src, x0 + static_cast<double>(i) * tw, y0 + static_cast<double>(j) * th, ox, oy, xscale, yscale,
                  0, colour, alpha);
+}
+
+void Graphics::noteSprite(SpriteIndex s, double x, double y, double ox, double oy, double w, double h, double xscale,
+                          double yscale, double angle, double alpha) {
+  if (!targets_.empty() || alphaByte(alpha) == 0) return;
+  const double cs = dcos(angle), sn = dsin(angle);
+  const ViewTransform& view = transform();
+  DrawnSprite d{sprites_.info(s).name, 0, 0, 0, 0, alpha, 0};
+  bool first = true;
+  for (const auto& [u, v] :
+       {std::pair{-ox, -oy}, std::pair{w - ox, -oy}, std::pair{-ox, h - oy}, std::pair{w - ox, h - oy}}) {
+    const double dx = u * xscale, dy = v * yscale;
+    const double px = view.x(x + dx * cs + dy * sn), py = view.y(y - dx * sn + dy * cs);
+    d.left = first ? px : std::min(d.left, px);
+    d.right = first ? px : std::max(d.right, px);
+    d.top = first ? py : std::min(d.top, py);
+    d.bottom = first ? py : std::max(d.bottom, py);
+    first = false;
+  }
+  textRecord_.addSprite(std::move(d));
 }
 
 // Textures are made when first drawn and given back when long unused, so a

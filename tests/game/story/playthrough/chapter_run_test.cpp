@@ -27,6 +27,7 @@
 #include "tests/game/story/playthrough/forest_leg.hpp"
 #include "tests/game/story/playthrough/morning.hpp"
 #include "tests/game/story/playthrough/new_game.hpp"
+#include "tests/game/textfit/page_watch.hpp"
 #include "tests/game/trace/trace_lines.hpp"
 
 namespace korvanith::playthrough {
@@ -94,6 +95,8 @@ void expectTheEndingAfterAKill(StoryGame& g) {
 // Plays every leg from a new game; the trace of the whole run.
 std::string playTheChapter(const std::string& lang, Way way = Way::Spare) {
   StoryGame g(StoryGame::kNewGame, lang);
+  const char* shots = std::getenv("KORVANITH_PAGE_SHOTS");
+  textfit_test::PageWatch watch(g.game(), lang, shots ? shots : "");
   std::vector<double> expected;
   for (const Leg& leg : legs(way)) {
     SCOPED_TRACE(leg.name);
@@ -106,6 +109,10 @@ std::string playTheChapter(const std::string& lang, Way way = Way::Spare) {
   for (const trace_test::Json& page : trace_test::traced(g.trace(), "page"))
     EXPECT_FALSE(page.value("text", "").empty()) << page.value("key", "");
   EXPECT_EQ(g.logged("is missing from lang_"), 0);
+  for (const textfit_test::PageFinding& f : watch.findings())
+    ADD_FAILURE() << f.lang << " " << f.key << " frame " << f.frame << ": " << f.fault << (f.shot.empty() ? "" : " [" + f.shot + "]");
+  std::printf("pages %d frames %d findings %zu\n", watch.pages(), watch.framesLookedAt(), watch.findings().size());
+  for (const auto& [name, n] : watch.screens()) std::printf("  %s: %d\n", name.c_str(), n);
   if (way == Way::Kill) expectTheEndingAfterAKill(g);
   // The frames played, for the run's cost against real time (30 a second).
   ::testing::Test::RecordProperty("frames", g.frame());
