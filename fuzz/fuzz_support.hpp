@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include "engine/core/log.hpp"
 
@@ -22,6 +25,19 @@ inline void quiet() {
     return true;
   }();
   (void)once;
+}
+
+// A folder of this run for the files one input makes: in memory where the
+// system has such a folder, since a target writes files for every input.
+// The target removes it after each input (nothing runs at the run's end).
+inline const std::filesystem::path& scratchFolder() {
+  static const std::filesystem::path folder = [] {
+    std::error_code ec;
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+    return base / ("korvanith-fuzz-" + std::to_string(::getpid()));
+  }();
+  return folder;
 }
 
 inline void check(bool holds, const char* what) {

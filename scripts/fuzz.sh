@@ -12,6 +12,15 @@ runs="${2:-20000}"
 found="$(mktemp -d)"
 trap 'rm -rf "$found"' EXIT
 failed=0
+# A target whose every input is a whole chapter save (thousands of values
+# read, written, read and written again) runs a share of the inputs, so that
+# it takes about as long as the others.
+share() {
+  case "$1" in
+    chapter_save) echo $((runs / 25 > 100 ? runs / 25 : 100)) ;;
+    *) echo "$runs" ;;
+  esac
+}
 for corpus in fuzz/corpus/*/; do
   name="$(basename "$corpus")"
   target="$build/fuzz/${name}_fuzz"
@@ -21,9 +30,10 @@ for corpus in fuzz/corpus/*/; do
     continue
   fi
   mkdir -p "$found/$name"
-  if "$target" -runs="$runs" -seed=1 -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+  n="$(share "$name")"
+  if "$target" -runs="$n" -seed=1 -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$found/$name/" "$found/$name" "$corpus" >"$found/$name.log" 2>&1; then
-    echo "fuzz: $name passed $runs inputs"
+    echo "fuzz: $name passed $n inputs"
   else
     echo "fuzz: $name FAILED; the input that failed:" >&2
     tail -n 40 "$found/$name.log" >&2

@@ -97,12 +97,10 @@ void obj_dadodibike::race() {
     ory = y;
     ang = 0;
     if (sceneExists(kForestScene)) {
-      if (const auto held = sceneField(kForestScene, "s")) {
-        s = static_cast<engine::InstanceId>(*held);
-        if (engine::Instance* m = g.world().find(s)) {
-          sy = m->y;
-          s_moveup = 1;
-        }
+      if (engine::Instance* m = sceneInstance(kForestScene, "s")) {
+        s = m->id;
+        sy = m->y;
+        s_moveup = 1;
       }
     }
     setVspeed(g.random().choose({kRaceSpeed, -kRaceSpeed}));

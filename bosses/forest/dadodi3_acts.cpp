@@ -199,8 +199,7 @@ void obj_dadodiboss3::partingLine() {
 }
 
 void obj_dadodiboss3::exitEnd() {
-  if (const auto held = sceneField(kForestDuoScene, "l"))
-    if (engine::Instance* marker = game().world().find(static_cast<engine::InstanceId>(*held))) marker->visible = true;
+  if (engine::Instance* marker = sceneInstance(kForestDuoScene, "l")) marker->visible = true;
   game().world().with<obj_monsterparent>([](obj_monsterparent& m) { scr_monsterdefeat(m); });
 }
 

@@ -84,8 +84,7 @@ bool obj_dadodiboss3::zaredCannotFight() const {
 
 void obj_dadodiboss3::bringZaredBack() {
   GameState& g = global();
-  if (const auto held = sceneField(kForestDuoScene, "s"))
-    if (engine::Instance* marker = game().world().find(static_cast<engine::InstanceId>(*held))) marker->visible = false;
+  if (engine::Instance* marker = sceneInstance(kForestDuoScene, "s")) marker->visible = false;
   g.monster[kZaredSlot] = 1;
   const double object = g.monsterinstancetype[kZaredSlot];
   const auto& registry = engine::ObjectRegistry::get();

@@ -218,13 +218,12 @@ void obj_zaredenemy::knockDown() {
   knocked = 1;
   snd_play("snd_damage");
   bool shown = false;
-  if (const auto held = sceneField(kForestDuoScene, "s"))
-    if (engine::Instance* marker = game().world().find(static_cast<engine::InstanceId>(*held))) {
-      marker->visible = true;
-      marker->sprite_index = game().sprites().find("spr_zared_enemy_defeat");
-      marker->depth = kDefeatDepth;
-      shown = true;
-    }
+  if (engine::Instance* marker = sceneInstance(kForestDuoScene, "s")) {
+    marker->visible = true;
+    marker->sprite_index = game().sprites().find("spr_zared_enemy_defeat");
+    marker->depth = kDefeatDepth;
+    shown = true;
+  }
   if (!shown)
     engine::logOnce("forest duo: no zared marker", std::string("forest duo: Zared is knocked out but ") +
                                                        kForestDuoScene + " holds no marker to show her lying there");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "battle/battle_state.hpp"
@@ -97,8 +98,9 @@ void obj_growtangle_bouncer::onEndStep() {
     timer += 1;
     if (timer >= b.wait) stage = 2;
   } else if (engine::req(stage, 2)) {
+    // The top speed is a ceiling: the last step of the speed-up stops on it.
     if (speed() < b.top)
-      setSpeed(speed() + kSpeedUp);
+      setSpeed(std::min(speed() + kSpeedUp, b.top));
     else
       stage = 3;
   } else if (engine::req(stage, 3)) {

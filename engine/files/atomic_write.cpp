@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -152,6 +153,25 @@ std::optional<StagedFile> stageFile(const fs::path& target, std::string_view byt
 bool writeFileAtomic(const fs::path& target, std::string_view bytes) {
   std::optional<StagedFile> staged = stageFile(target, bytes);
   return staged && staged->commit();
+}
+
+bool writeNamedFile(const fs::path& target, std::string_view bytes) {
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) != 0 ? errno == ENOENT : S_ISREG(st.st_mode)) return writeFileAtomic(target, bytes);
+  // A link is followed, and made when it leads nowhere yet, as `> link` does.
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    logLine("files: could not write " + target.string() + ": " + errnoText());
+    return false;
+  }
+  bool ok = writeAll(fd, bytes);
+  std::string why = ok ? "" : errnoText();
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    why = errnoText();
+  }
+  if (!ok) logLine("files: could not write " + target.string() + ": " + why);
+  return ok;
 }
 
 bool isTemporaryFileName(const std::string& fileName) { return writerOf(fileName).has_value(); }

@@ -44,6 +44,13 @@ std::optional<StagedFile> stageFile(const std::filesystem::path& target, std::st
 // stageFile followed by commit.
 bool writeFileAtomic(const std::filesystem::path& target, std::string_view bytes);
 
+// Writes a file that a person named (the command line's dump and
+// screenshot). A regular file, or none yet, is replaced atomically, as every
+// write is; anything else (a FIFO, a device, a symbolic link) is written in
+// place, as a shell's redirection writes it, so that what the name stands
+// for stays what it is. Logs and gives false on failure.
+bool writeNamedFile(const std::filesystem::path& target, std::string_view bytes);
+
 // True for the name of a temporary file that stageFile makes:
 // ".NAME.tmp-PID-N".
 bool isTemporaryFileName(const std::string& fileName);

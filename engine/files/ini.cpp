@@ -79,6 +79,12 @@ bool IniFile::open(SaveArea& area, std::string_view name, std::size_t maxBytes) 
   return true;
 }
 
+void IniFile::openReplacing(SaveArea& area, std::string_view name) {
+  clear();
+  area_ = &area;
+  name_ = std::string(name);
+}
+
 void IniFile::openFromString(std::string_view text, std::string_view label) {
   clear();
   parse(text, label);

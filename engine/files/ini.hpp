@@ -20,12 +20,18 @@ namespace engine {
 
 class IniFile {
  public:
+  // Settings, summaries and bindings are a few KB each: a larger ini is
+  // damaged or foreign, and is refused before it is read.
+  static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
+
   // Reads `name` through the save area; a missing file starts empty.
-  // False (with the file left empty) when the name is refused or the file
-  // cannot be read.
-  // False when the file is there but cannot be read, or is larger than
+  // False (with the ini left empty and never written back) when the name is
+  // refused, or the file is there but cannot be read or is larger than
   // `maxBytes`.
-  bool open(SaveArea& area, std::string_view name, std::size_t maxBytes = SaveArea::kMaxFileSize);
+  bool open(SaveArea& area, std::string_view name, std::size_t maxBytes = kMaxBytes);
+  // Starts empty over a file that is there but cannot be read (too large,
+  // damaged): the next close that has changes replaces it whole.
+  void openReplacing(SaveArea& area, std::string_view name);
   // Parses text kept in memory; close() then only gives the text back.
   // `label` names the text in log lines (the entry it came from).
   void openFromString(std::string_view text, std::string_view label = "<ini text>");

@@ -1,9 +1,14 @@
 #include "engine/files/save_area.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <system_error>
 
 #include "engine/core/log.hpp"
@@ -131,10 +136,10 @@ bool SaveArea::remove(std::string_view name) {
   return true;
 }
 
-bool SaveArea::copy(std::string_view from, std::string_view to) {
+bool SaveArea::copy(std::string_view from, std::string_view to, std::size_t maxBytes) {
   if (!resolveWrite(to)) return false;
   std::string bytes;
-  if (readFile(from, bytes) != ReadStatus::Ok) return false;
+  if (readFile(from, bytes, maxBytes) != ReadStatus::Ok) return false;
   return writeFile(to, bytes);
 }
 
@@ -142,30 +147,42 @@ ReadStatus SaveArea::readFile(std::string_view name, std::string& out, std::size
   out.clear();
   std::optional<fs::path> p = resolveRead(name);
   if (!p) return isSafeName(name) ? ReadStatus::NotFound : ReadStatus::Refused;
-  std::error_code ec;
-  if (!fs::exists(*p, ec)) return ReadStatus::NotFound;
-  if (!fs::is_regular_file(*p, ec)) {
-    logLine("files: " + p->string() + " is not a file");
+  // Opened without waiting, and judged on the open descriptor: a FIFO with
+  // no writer (or one swapped in after a look) must not hold the game.
+  const int fd = ::open(p->c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return ReadStatus::NotFound;
+    logOnce("files:unreadable:" + p->string(), "files: could not open " + p->string() + ": " + std::strerror(errno));
     return ReadStatus::Failed;
   }
-  std::uintmax_t size = fs::file_size(*p, ec);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    logOnce("files:not-a-file:" + p->string(), "files: " + p->string() + " is not a file");
+    return ReadStatus::Failed;
+  }
   const std::size_t limit = std::min(maxBytes, kMaxFileSize);
-  if (ec || size > limit) {
-    logLine("files: refused to read " + p->string() +
-            (ec ? ": " + ec.message()
-                : ": it holds " + std::to_string(size) + " bytes, more than the " + std::to_string(limit) +
-                      " a file of its kind can hold"));
-    return ReadStatus::Failed;
-  }
-  std::ifstream in(*p, std::ios::binary);
-  if (!in) {
-    logLine("files: could not open " + p->string());
+  const auto size = static_cast<std::uintmax_t>(st.st_size);
+  if (size > limit) {
+    // Told once a run: every reader of the file meets it again.
+    logOnce("files:too-large:" + p->string(), "files: refused to read " + p->string() + ": it holds " +
+                                                  std::to_string(size) + " bytes, more than the " +
+                                                  std::to_string(limit) + " a file of its kind can hold");
     return ReadStatus::Failed;
   }
   out.resize(static_cast<std::size_t>(size));
-  in.read(out.data(), static_cast<std::streamsize>(out.size()));
-  if (in.gcount() != static_cast<std::streamsize>(out.size())) {
-    logLine("files: could not read all of " + p->string());
+  std::size_t got = 0;
+  while (got < out.size()) {
+    const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  if (got != out.size()) {
+    logOnce("files:short-read:" + p->string(), "files: could not read all of " + p->string());
     out.clear();
     return ReadStatus::Failed;
   }

@@ -55,8 +55,9 @@ class SaveArea {
   bool exists(std::string_view name) const;
   // Removes a file of the save area; shipped files stay.
   bool remove(std::string_view name);
-  // Copies what a read of `from` finds to `to` in the save area.
-  bool copy(std::string_view from, std::string_view to);
+  // Copies what a read of `from` finds to `to` in the save area; a `from`
+  // larger than `maxBytes` is refused as a read of it is.
+  bool copy(std::string_view from, std::string_view to, std::size_t maxBytes = kMaxFileSize);
 
   // A file larger than `maxBytes` is refused (Failed, with a log line), so a
   // caller that knows how large its kind of file can be reads no more.

@@ -150,8 +150,8 @@ bool Graphics::screenshot(const std::string& pngPath) {
     logLine("gfx: screenshot not written to " + pngPath + ": " + IMG_GetError());
     return false;
   }
-  // Replaced as a whole, as every file the runtime writes.
-  return writeFileAtomic(pngPath, png);
+  // A file replaced as a whole; a FIFO, a device or a link written in place.
+  return writeNamedFile(pngPath, png);
 }
 
 // --- the view

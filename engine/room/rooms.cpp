@@ -1,9 +1,20 @@
 #include "engine/room/rooms.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
+#include <string_view>
 
 namespace engine {
+
+namespace {
+// Letters, digits and underscores: what every room of the order is named.
+bool plainRoomName(std::string_view name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+}  // namespace
 
 bool RoomOrder::load(const std::string& text, const std::string& fileName, std::vector<std::string>& errors) {
   std::istringstream in(text);
@@ -23,6 +34,12 @@ bool RoomOrder::load(const std::string& text, const std::string& fileName, std::
     auto r = std::from_chars(idx.data(), idx.data() + idx.size(), index);
     if (r.ec != std::errc() || r.ptr != idx.data() + idx.size() || !(words >> name)) {
       errors.push_back(where + "expected INDEX NAME");
+      continue;
+    }
+    // A name becomes part of the room file's path: only a plain name may
+    // stand there, never a way into another folder.
+    if (!plainRoomName(name)) {
+      errors.push_back(where + "room name \"" + name + "\" is not letters, digits and underscores");
       continue;
     }
     if (index != count()) {

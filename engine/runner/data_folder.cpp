@@ -3,8 +3,13 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 #include <vector>
+
+#include "engine/files/json_text.hpp"
+#include "engine/room/rooms.hpp"
 
 namespace engine {
 
@@ -12,7 +17,16 @@ namespace fs = std::filesystem;
 
 namespace {
 // Without these a run would start in an empty room.
-constexpr const char* kRequiredFiles[] = {"data/rooms/order.txt", "data/sprites.json", "data/sounds.json"};
+constexpr const char* kRoomOrder = "data/rooms/order.txt";
+constexpr const char* kSoundManifest = "data/sounds.json";
+constexpr const char* kRequiredFiles[] = {kRoomOrder, "data/sprites.json", kSoundManifest};
+
+std::string textOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 }  // namespace
 
 std::string installedOrBuiltFolder(const std::string& installed, const std::string& built) {
@@ -40,6 +54,19 @@ std::string dataFolderProblem(const std::string& folder) {
     list += missing[i];
   }
   return named + " lacks " + list;
+}
+
+std::vector<std::string> dataFolderFaults(const std::string& folder) {
+  std::vector<std::string> faults;
+  RoomOrder order;
+  order.load(textOf(fs::path(folder) / kRoomOrder), kRoomOrder, faults);
+  if (order.count() == 0 && faults.empty()) faults.push_back(std::string(kRoomOrder) + " lists no room");
+  // Sounds may all be missing (a silent game), but the manifest must say so.
+  const nlohmann::json sounds = parseJsonDocument(textOf(fs::path(folder) / kSoundManifest), kSoundManifest);
+  if (!sounds.is_object() || (!sounds.contains("sounds") && !sounds.contains("music")))
+    faults.push_back(std::string(kSoundManifest) +
+                     " is not a sound manifest: it lists neither \"sounds\" nor \"music\"");
+  return faults;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // run, so that the terminal shows only what the player must read.
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -15,8 +16,11 @@ class LogFile {
   LogFile& operator=(const LogFile&) = delete;
 
   // Starts a fresh file (making its folder) and points standard error at
-  // it; false, with standard error left as it was, when it cannot.
-  bool open(const std::filesystem::path& file);
+  // it; false, with standard error left as it was and `why` saying what is
+  // in the way, when it cannot. Only a regular file is written: a link, a
+  // folder, a FIFO or a device in its place is left alone, and nothing
+  // waits for a reader.
+  bool open(const std::filesystem::path& file, std::string* why = nullptr);
   // Gives standard error back.
   void close();
   // Where the player's messages go: the standard error the run began with.

@@ -21,6 +21,12 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
         return false;
       }
       out = args[++i];
+      // An empty name would quietly stand for the default (a folder, the
+      // start-up chain, no file at all): say so instead.
+      if (out.empty()) {
+        error = a + " needs a value, not an empty one";
+        return false;
+      }
       return true;
     };
     std::string v;

@@ -85,12 +85,45 @@ namespace {
 bool writeDump(const Game& game, const std::string& target) {
   const std::string text = game.dumpJson() + "\n";
   if (target == "-") {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    return std::fflush(stdout) == 0 && written;
+  }
+  return writeNamedFile(target, text);
+}
+
+// The trace's file, kept here so that a write that failed (a full disk) is
+// seen: the run stops at the frame it happened, with a message.
+class TraceTarget {
+ public:
+  bool open(Trace& trace, const std::string& target, std::string& error) {
+    target_ = target;
+    if (target == "-") {
+      out_ = &std::cout;
+    } else {
+      file_.open(target, std::ios::binary | std::ios::trunc);
+      if (!file_) {
+        error = "cannot write the trace file " + target;
+        return false;
+      }
+      out_ = &file_;
+    }
+    trace.open(*out_);
     return true;
   }
-  return writeFileAtomic(target, text);
-}
+  bool failed() const { return out_ && !*out_; }
+  // What went wrong, once the run is over; empty when all was written.
+  std::string finish() {
+    if (!out_) return {};
+    out_->flush();
+    if (!*out_) return "could not write the trace " + target_ + "; it is cut short";
+    return {};
+  }
+
+ private:
+  std::string target_;
+  std::ofstream file_;
+  std::ostream* out_ = nullptr;
+};
 
 // The --set (or --set-early) overrides, in their order; the first bad one
 // names itself.
@@ -106,12 +139,12 @@ bool setGlobals(const std::vector<std::string>& assignments, std::string& error,
 
 // Steps at the room speed, reading window events between frames, and tells
 // the game the frame rate it really reaches (over each half second).
-void runWindowed(Game& game, Window& window, long frames) {
+void runWindowed(Game& game, Window& window, long frames, const std::function<bool()>& stop) {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   double next = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
   double sampleStart = next;
   long sampleFrames = 0;
-  while (!game.ended() && (frames < 0 || static_cast<long>(game.frame()) < frames)) {
+  while (!game.ended() && !stop() && (frames < 0 || static_cast<long>(game.frame()) < frames)) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) game.end();
@@ -181,8 +214,20 @@ int runMain(int argc, char** argv, const GameSetup& given) {
     return dataGiven ? 2 : 1;
   }
 
+  // Every save would fail in a folder that is not one.
+  if (const std::filesystem::path saves = saveRootOf(options, setup);
+      std::filesystem::exists(saves) && !std::filesystem::is_directory(saves)) {
+    std::cerr << program << ": the save folder '" << saves.string() << "' is not a folder; nothing could be saved"
+              << (options.saveDir.empty() ? "; give another with --save-dir" : "") << "\n";
+    return options.saveDir.empty() ? 1 : 2;
+  }
+
   LogFile logFile;
-  if (!options.verbose) logFile.open(saveRootOf(options, setup) / "log.txt");
+  std::string logProblem;
+  if (!options.verbose && !logFile.open(saveRootOf(options, setup) / "log.txt", &logProblem)) {
+    std::fprintf(stderr, "%s: %s; the log goes to standard error instead\n", program.c_str(), logProblem.c_str());
+    std::fflush(stderr);
+  }
   // What stops the run goes to the terminal, and to the log as well.
   auto tell = [&](const std::string& line) {
     if (logFile.terminal() != stderr) logLine(line);
@@ -192,14 +237,14 @@ int runMain(int argc, char** argv, const GameSetup& given) {
   logLine(nameAndVersion(setup) + ", data from " + options.dataDir +
           (setup.defaultArtDir.empty() ? "" : ", placeholder art from " + setup.defaultArtDir));
   if (!setup.defaultSoundDir.empty()) logLine("placeholder sounds from " + setup.defaultSoundDir);
-  if (setup.checkData) {
-    const std::vector<std::string> faults = setup.checkData(options.dataDir);
+  // Faults of the game's data are told, and nothing starts.
+  const auto refused = [&](const std::vector<std::string>& faults) {
     for (const std::string& fault : faults) tell(fault);
-    if (!faults.empty()) {
-      tell("the game's data has faults; not starting");
-      return 1;
-    }
-  }
+    if (!faults.empty()) tell("the game's data has faults; not starting");
+    return !faults.empty();
+  };
+  if (refused(dataFolderFaults(options.dataDir))) return 1;
+  if (setup.checkData && refused(setup.checkData(options.dataDir))) return 1;
 
   const bool software = options.headless && !options.screenshotFile.empty();
   std::unique_ptr<Window> window;
@@ -212,7 +257,12 @@ int runMain(int argc, char** argv, const GameSetup& given) {
       return 1;
     }
   }
+  // Made before the game, so that it outlives the game's trace.
+  TraceTarget traceTarget;
   std::unique_ptr<Game> game = makeGame(options, setup, software);
+  // Read by the game as it was made: a manifest that gives no sprite would
+  // start the game with nothing to draw.
+  if (game->sprites().count() == 0 && refused({"data/sprites.json lists no sprite"})) return 1;
   if (window) {
     if (!game->graphics()->useWindow(window->sdl())) {
       tell("no renderer for the window");
@@ -237,7 +287,7 @@ int runMain(int argc, char** argv, const GameSetup& given) {
     tell(error);
     return 2;
   }
-  if (!options.traceFile.empty() && !game->trace().open(options.traceFile, error)) {
+  if (!options.traceFile.empty() && !traceTarget.open(game->trace(), options.traceFile, error)) {
     tell(error);
     return 1;
   }
@@ -250,13 +300,19 @@ int runMain(int argc, char** argv, const GameSetup& given) {
     return 2;
   }
 
+  const auto stop = [&] { return traceTarget.failed(); };
   if (window) {
-    runWindowed(*game, *window, options.frames);
+    runWindowed(*game, *window, options.frames, stop);
   } else {
-    while (!game->ended() && (options.frames < 0 || static_cast<long>(game->frame()) < options.frames)) game->step();
+    while (!game->ended() && !stop() && (options.frames < 0 || static_cast<long>(game->frame()) < options.frames))
+      game->step();
   }
 
   int code = 0;
+  if (const std::string problem = traceTarget.finish(); !problem.empty()) {
+    tell(problem);
+    code = 1;
+  }
   if (!options.dumpFile.empty() && !writeDump(*game, options.dumpFile)) {
     tell("could not write the dump " + options.dumpFile);
     code = 1;

@@ -66,8 +66,32 @@ Json refJson(const GlobalRef& ref) {
   return std::visit(toJson, ref);
 }
 
+// A number as a person writes one: an optional minus, digits with an
+// optional fraction, an optional exponent ("74", "-0.5", "1e9"). Hexadecimal,
+// blanks around it and the like read as something else than what was meant.
+bool plainDecimal(std::string_view t) {
+  std::size_t i = 0;
+  auto digits = [&] {
+    const std::size_t from = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    return i > from;
+  };
+  if (i < t.size() && t[i] == '-') ++i;
+  if (!digits()) return false;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+    if (!digits()) return false;
+  }
+  return i == t.size();
+}
+
 bool parseReal(std::string_view text, double& out) {
-  if (text.empty()) return false;
+  if (!plainDecimal(text)) return false;
   const std::string s(text);
   char* end = nullptr;
   errno = 0;

@@ -62,7 +62,11 @@ double mus_play(const SoundRef& stream) { return playMusic(stream, false); }
 double mus_loop(const SoundRef& stream) { return playMusic(stream, true); }
 
 double mus_loop_ext(const SoundRef& stream, double volume, double pitch) {
-  snd_volume(stream, volume * global().flag[flags::kMusicVolume], 0);
+  // The runtime multiplies a stream's gain into its playing instance's, and
+  // mus_loop puts the music volume on the instance; the stream keeps only
+  // the song's own level, so that the music volume counts once. Fades of the
+  // instance (mus_volume, snd_volume) then scale the song's level.
+  snd_volume(stream, volume, 0);
   snd_pitch(stream, pitch);
   return mus_loop(stream);
 }

@@ -23,8 +23,9 @@ double snd_init(const std::string& file);
 // gain at once to `flag[16]`; give the playing instance.
 double mus_play(const SoundRef& stream);
 double mus_loop(const SoundRef& stream);
-// Sets the stream's own gain at once to `volume` x `flag[16]` and its pitch to
-// `pitch`, then `mus_loop`.
+// Sets the stream's own gain at once to `volume` and its pitch to `pitch`,
+// then `mus_loop`: the song plays at `volume` x `flag[16]` (x the master
+// gain), the music volume counted once, on the instance.
 double mus_loop_ext(const SoundRef& stream, double volume, double pitch);
 // Destroys the holder of the stream, which closes it. A stream that no
 // holder owns is left alone.

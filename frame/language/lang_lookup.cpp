@@ -24,11 +24,12 @@ std::string lookUp(const std::string& key) {
     if (trace) trace->noteTextKey(text, key);
     return text;
   }
-  // The absent text is the empty text; the content tests find every key
-  // the game names, so a gap shows there and here, once.
-  engine::logOnce("lang-missing-" + key,
-                  "language: \"" + key + "\" is missing from lang_" + localization().lang + ".json; its text is empty");
-  return {};
+  // A gap shows as its key, and the box it stands in still closes; the
+  // content tests find every key the game names, so a gap shows there and
+  // in the log, once.
+  engine::logOnce("lang-missing-" + key, "language: \"" + key + "\" is missing from lang_" + localization().lang +
+                                             ".json; it shows as [" + key + "]");
+  return "[" + key + "]/%%";
 }
 
 }  // namespace

@@ -69,8 +69,14 @@ std::optional<double> sceneField(std::string_view object, std::string_view field
   if (id == engine::kNoObject) return std::nullopt;
   engine::Instance* instance = engine::Game::current().world().first(id);
   if (!instance) return std::nullopt;
-  if (double* cell = engine::numberField(*instance, field)) return *cell;
-  return std::nullopt;
+  // A field that holds an instance is shown as its id, and read so.
+  return engine::findField(*instance, field).value();
+}
+
+engine::Instance* sceneInstance(std::string_view object, std::string_view field) {
+  const std::optional<double> held = sceneField(object, field);
+  if (!held) return nullptr;
+  return engine::Game::current().world().find(static_cast<engine::InstanceId>(*held));
 }
 
 double askerField(engine::Instance* self, std::string_view field, double fallback) {

@@ -18,8 +18,12 @@ bool sceneExists(std::string_view object);
 // is logged once; the write is then lost, as it would be with no instance
 // in the room.
 void setSceneField(std::string_view object, std::string_view field, double value);
-// The field of the first instance of `object`; nothing when there is none.
+// The field of the first instance of `object`, a number or the id of the
+// instance it holds; nothing when there is none.
 std::optional<double> sceneField(std::string_view object, std::string_view field);
+// The live instance whose id that field holds (a scene's marker); null when
+// there is no such scene, field or instance.
+engine::Instance* sceneInstance(std::string_view object, std::string_view field);
 // The number field `field` of the asking instance itself (the `read` of a
 // readable); `fallback`, logged once, when no instance asks or it has none.
 double askerField(engine::Instance* self, std::string_view field, double fallback);

@@ -58,13 +58,13 @@ TouchLayout clampTouchLayout(const TouchLayout& layout) {
 TouchLayout loadTouchLayout(const engine::SaveArea& files) {
   TouchLayout layout;
   if (!files.exists(kTouchConfigFile)) return layout;
-  const auto text = files.readFile(kTouchConfigFile);
-  if (!text) {
+  std::string text;
+  if (files.readFile(kTouchConfigFile, text, engine::IniFile::kMaxBytes) != engine::ReadStatus::Ok) {
     engine::logLine(std::string("touch controls: cannot read ") + kTouchConfigFile + "; using the default layout");
     return layout;
   }
   engine::IniFile ini;
-  ini.openFromString(*text);
+  ini.openFromString(text);
   for (const TouchSetting& s : kSettings) {
     const double fallback = layout.*s.field;
     double v = ini.readReal(kTouchConfigSection, s.key, fallback);  // logs a value that is no number

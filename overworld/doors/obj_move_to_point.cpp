@@ -35,6 +35,9 @@ void scr_move_to_point_over_time(engine::Instance& self, double x, double y, dou
   m->movex = x;
   m->movey = y;
   m->movemax = frames;
+  // Its first step is taken in the frame it is made, as the caller's own step
+  // is: a scene that waits the move's frames finds the actor on the point.
+  m->onStep();
 }
 
 ENGINE_REGISTER_OBJECT(obj_move_to_point);

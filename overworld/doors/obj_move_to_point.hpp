@@ -22,8 +22,9 @@ class obj_move_to_point : public engine::Instance {
 };
 
 // Creates a mover at the caller's place that brings the caller to (x, y)
-// after `frames` equal steps, one a frame. A move of less than one frame
-// takes one (logged once).
+// after `frames` equal steps, one a frame, the first in this frame: whoever
+// steps `frames` frames later finds the caller there. A move of less than
+// one frame takes one (logged once).
 void scr_move_to_point_over_time(engine::Instance& self, double x, double y, double frames);
 
 }  // namespace korvanith

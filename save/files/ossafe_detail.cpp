@@ -53,8 +53,10 @@ std::string lower(const std::string& name) {
 
 bool entryTooLarge(const std::string& name, const std::string& text) {
   if (text.size() <= kPlayerFileLimit) return false;
-  engine::logLine("ossafe: the entry \"" + name + "\" holds " + std::to_string(text.size()) + " bytes, more than the " +
-                  std::to_string(kPlayerFileLimit) + " a player file can hold; it is not read");
+  // Told once a run: every reader of the entry meets it again.
+  engine::logOnce("ossafe-entry-too-large-" + name,
+                  "ossafe: the entry \"" + name + "\" holds " + std::to_string(text.size()) + " bytes, more than the " +
+                      std::to_string(kPlayerFileLimit) + " a player file can hold; it is not read");
   return true;
 }
 

@@ -232,7 +232,7 @@ bool ossafe_file_copy(const std::string& from, const std::string& to) {
     return true;
   }
   engine::SaveArea* a = detail::area();
-  return a && a->copy(detail::desktopName(from), detail::desktopName(to));
+  return a && a->copy(detail::desktopName(from), detail::desktopName(to), detail::kPlayerFileLimit);
 }
 
 void ossafe_file_text_set_data(double handle, const std::string& text) {

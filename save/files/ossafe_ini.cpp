@@ -34,49 +34,59 @@ void ossafe_ini_open(const std::string& name) {
     ossafe_ini_close();
   }
   s.iniOpen = true;
+  s.iniUnreadable = false;
   if (ossafe_is_console()) {
     s.iniConsole = true;
     s.current_ini = detail::lower(name);
     const auto& data = s.savedata;
     auto it = data ? data->find(*s.current_ini) : decltype(data->end()){};
     const bool there = data && it != data->end();
-    if (there && detail::entryTooLarge(*s.current_ini, it->second)) {
-      // As an unreadable desktop ini: read as empty, never stored back.
-      s.ini.openFromString("", *s.current_ini);
-      s.current_ini.reset();
-      return;
-    }
-    s.ini.openFromString(there ? std::string_view(it->second) : std::string_view(), *s.current_ini);
+    // An entry too large to be an ini reads as empty, as such a file does.
+    s.iniUnreadable = there && detail::entryTooLarge(*s.current_ini, it->second);
+    s.ini.openFromString(there && !s.iniUnreadable ? std::string_view(it->second) : std::string_view(), *s.current_ini);
     return;
   }
   s.iniConsole = false;
   openedFrom = detail::area();
   const std::string file = detail::desktopName(name);
   openedName = file;
-  if (!openedFrom || !s.ini.open(*openedFrom, file, detail::kPlayerFileLimit)) {
-    // Unreadable: read as empty, and never written back over the file.
-    engine::logLine("ossafe: cannot read the ini \"" + file + "\"; it reads as empty and is not rewritten");
+  if (!openedFrom) {
     s.ini.openFromString("");
-    openedFrom = nullptr;
+    return;
   }
+  if (s.ini.open(*openedFrom, file, detail::kPlayerFileLimit)) return;
+  if (openedFrom->exists(file)) {
+    // A file too large or too damaged to read holds nothing the game can
+    // use any more; were it kept, no save could ever write its summary or
+    // bindings again. The next change replaces it whole.
+    engine::logOnce("ossafe-ini-replaced-" + file, "ossafe: cannot read the ini \"" + file +
+                                                       "\"; it reads as empty, and the next change replaces it whole");
+    s.iniUnreadable = true;
+    s.ini.openReplacing(*openedFrom, file);
+    return;
+  }
+  // Not a file at all (a folder, a FIFO): left as it is.
+  engine::logOnce("ossafe-ini-unreadable-" + file,
+                  "ossafe: cannot read the ini \"" + file + "\"; it reads as empty and is not rewritten");
+  s.ini.openFromString("");
+  openedFrom = nullptr;
 }
 
 bool ossafe_ini_close() {
   SaveContainerState& s = saveContainer();
   if (!s.iniOpen) return true;
   s.iniOpen = false;
+  const bool unreadable = s.iniUnreadable;
+  s.iniUnreadable = false;
   if (s.iniConsole) {
     // An ini only read is stored again as it stands; one that was neither
-    // there nor written makes no entry, as no file is made on desktop.
+    // there nor written makes no entry, as no file is made on desktop. An
+    // entry that could not be read is kept as it is until a change
+    // replaces it.
     const bool changed = s.ini.changed();
     std::string text = s.ini.close();
-    if (!s.current_ini) {
-      if (!changed) return true;
-      engine::logLine("ossafe: an unreadable ini entry is not rewritten; its changes are lost");
-      return false;
-    }
     const bool there = s.savedata && s.current_ini && s.savedata->count(*s.current_ini) > 0;
-    if (s.current_ini && (there || changed)) detail::writeEntry(*s.current_ini, std::move(text));
+    if (s.current_ini && (changed || (there && !unreadable))) detail::writeEntry(*s.current_ini, std::move(text));
     s.current_ini.reset();
     return true;
   }
@@ -85,9 +95,10 @@ bool ossafe_ini_close() {
     s.ini.openFromString("");
   }
   const bool changed = s.ini.changed();
+  const bool wasFile = openedFrom != nullptr;
   s.ini.close();
   openedFrom = nullptr;
-  if (changed && !s.ini.lastCloseWritten()) {
+  if (changed && (!wasFile || !s.ini.lastCloseWritten())) {
     engine::logLine("ossafe: could not write the ini \"" + openedName + "\"; its changes are lost");
     return false;
   }

@@ -53,12 +53,15 @@ double scr_get_id_by_room_index(double index) {
   return 0;
 }
 
+double scr_old_room_to_id(double value, bool offsetDone) {
+  if (value >= 10000) return value;
+  // A raw room index, or one already offset.
+  if (!offsetDone && value < kIdBase) value += kIdBase;
+  return value + kChapter * 10000;
+}
+
 double scr_get_room_by_id(double id) {
-  if (id < 10000) {
-    // An old-format value: a raw room index, or one already offset.
-    if (id < kIdBase) id += kIdBase;
-    id += kChapter * 10000;
-  }
+  id = scr_old_room_to_id(id);
   for (const RoomRecord& r : scr_get_room_list()) {
     if (r.room_id == id) return r.room_index;
   }

@@ -20,6 +20,10 @@ double scr_get_id_by_room_index(double index);
 // The room index of an id; an old-format id (below 10000) is converted first.
 // 0 when the table does not know it.
 double scr_get_room_by_id(double id);
+// An old-format room value (below 10000) made a stable id: a raw index gets
+// 281 added unless `offsetDone` (a save loaded once already carries it),
+// then the chapter's 10000. A value of 10000 or more is already an id.
+double scr_old_room_to_id(double value, bool offsetDone = false);
 // The room index at which a save of `id` resumes: a save room, or the save
 // room just after it, else the room itself.
 double scr_get_valid_room(double chapter, double id, double plot = 0);

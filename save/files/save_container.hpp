@@ -83,6 +83,9 @@ struct SaveContainerState {
 
   bool iniOpen = false;
   bool iniConsole = false;
+  // The open ini's file or entry is there but could not be read: it is
+  // never stored back as it was read, and a change replaces it whole.
+  bool iniUnreadable = false;
   engine::IniFile ini;
 
   std::map<double, OssafeHandle> handles;

@@ -16,8 +16,8 @@ SlotSummaryTexts& texts() {
   return t;
 }
 
-std::function<std::string(const std::string& file)>& fileCheck() {
-  static std::function<std::string(const std::string& file)> check;
+std::function<std::string(int slot)>& fileCheck() {
+  static std::function<std::string(int slot)> check;
   return check;
 }
 
@@ -46,7 +46,7 @@ SlotSummaries& slotSummaries() {
 
 void setSlotSummaryTexts(SlotSummaryTexts t) { texts() = std::move(t); }
 
-void setSlotFileCheck(std::function<std::string(const std::string& file)> damage) { fileCheck() = std::move(damage); }
+void setSlotFileCheck(std::function<std::string(int slot)> damage) { fileCheck() = std::move(damage); }
 
 std::string slotPlaceholderKey(int slot) { return "scr_zq_load_ini_placeholder_" + std::to_string(slot); }
 
@@ -62,7 +62,7 @@ void scr_zq_load_ini(SlotSummaries& into) {
     into.TIME_STRING[slot] = "--:--";
     const std::string file = "filech1_" + std::to_string(i);
     if (!ossafe_file_exists(file)) continue;
-    if (const std::string damage = fileCheck() ? fileCheck()(file) : ""; !damage.empty()) {
+    if (const std::string damage = fileCheck() ? fileCheck()(i) : ""; !damage.empty()) {
       engine::logLine("slot summaries: " + file + " is damaged (" + damage + "); slot " + std::to_string(i) +
                       " shows as unreadable");
       into.FILE[slot] = kSlotUnreadable;

@@ -39,8 +39,9 @@ struct SlotSummaryTexts {
 };
 void setSlotSummaryTexts(SlotSummaryTexts texts);
 // Judges a slot's chapter save file (its reader sits above this layer): why
-// it holds no whole save, "" when it does. Unset, every file counts as whole.
-void setSlotFileCheck(std::function<std::string(const std::string& file)> damage);
+// it holds no whole save, "" when it does; it may bring the slot's summary
+// in step with the file first. Unset, every file counts as whole.
+void setSlotFileCheck(std::function<std::string(int slot)> damage);
 
 // Language keys of the empty-slot name and of each slot's placeholder name.
 inline constexpr const char* kSlotEmptyKey = "scr_zq_load_ini_empty";

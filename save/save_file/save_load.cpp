@@ -22,7 +22,6 @@ namespace {
 
 constexpr double kChapter = 1;
 constexpr double kOldFormatLimit = 10000;  // a stored room below this is a raw index
-constexpr double kOldIdOffset = 281;
 // From this point of the story no hero acts by himself in battle.
 constexpr double kPlotNoAutoHeroes = 156;
 // Saves of these rooms resume in the room after them once the story has
@@ -37,11 +36,8 @@ constexpr RoomMove kRoomMoves[] = {{45, 33, 49}, {96, 130, 97}};
 void convertOldRoom(GameState& g) {
   if (engine::rge(g.currentroom, kOldFormatLimit)) return;
   double& converted = g.flag[flags::kRoomIdsConverted];
-  if (engine::req(converted, 0)) {
-    converted = 1;
-    if (engine::rlt(g.currentroom, kOldIdOffset)) g.currentroom += kOldIdOffset;
-  }
-  g.currentroom += kChapter * 10000;
+  g.currentroom = scr_old_room_to_id(g.currentroom, !engine::req(converted, 0));
+  converted = 1;
   if (engine::req(g.filechoice, kTempSlot)) return;
   g.currentroom = scr_get_id_by_room_index(scr_get_valid_room(kChapter, g.currentroom));
   for (const RoomMove& m : kRoomMoves) {

@@ -10,7 +10,9 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/value.hpp"
+#include "frame/state/flags.hpp"
 #include "save/files/ossafe.hpp"
+#include "save/files/room_ids.hpp"
 #include "save/save_file/save_layout.hpp"
 #include "save/save_file/save_reader.hpp"
 
@@ -117,6 +119,10 @@ SaveReadReport readSave(const std::string& name, GameState& into, bool quiet) {
   walkSaveLayout(into, reader, console);
   SaveReadReport report = reader.report;
   report.found = true;
+  // A whole number that names no room (12345, 1e300) would send the load to
+  // the room of unknown saves: the slot holds no save to continue.
+  report.room_listed = report.room_whole && scr_get_room_by_id(scr_old_room_to_id(
+                                                into.currentroom, into.flag[flags::kRoomIdsConverted] != 0)) != 0;
   report.extra_lines = !ossafe_file_text_eof(handle);
   ossafe_file_text_close(handle);
   if (quiet) return report;
@@ -145,15 +151,19 @@ std::string saveDamage(const SaveReadReport& report) {
     return "it holds " + std::string(report.extra_lines ? "more" : std::to_string(report.lines)) + " of the " +
            std::to_string(report.expected_lines) + " lines of a save";
   }
-  if (!report.room_whole) return "its room is not a room";
+  if (!report.room_listed) return "its room names no room of the chapter";
   return {};
 }
 
 std::string saveFileDamage(const std::string& name) {
-  if (!ossafe_file_exists(name)) return {};
   // A state of its own: the file is read only to be judged.
   auto scratch = std::make_unique<GameState>();
-  return saveDamage(readSave(name, *scratch, true));
+  return saveFileDamage(name, *scratch);
+}
+
+std::string saveFileDamage(const std::string& name, GameState& scratch) {
+  if (!ossafe_file_exists(name)) return {};
+  return saveDamage(readSave(name, scratch, true));
 }
 
 }  // namespace korvanith

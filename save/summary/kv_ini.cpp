@@ -10,6 +10,7 @@
 #include "frame/state/game_state.hpp"
 #include "save/files/ossafe.hpp"
 #include "save/files/room_ids.hpp"
+#include "save/save_file/save_file.hpp"
 
 namespace korvanith {
 namespace {
@@ -78,8 +79,27 @@ void writeErasedSlotRecord(double slot) {
   ini_write_string(section, "Version", "0");
 }
 
-double uraBossOutcome() {
-  const double f = global().flag[flags::kOptionalBoss];
+SlotRecord slotRecordOf(const GameState& g) {
+  SlotRecord r;
+  r.name = storedText(g.truename);
+  r.level = g.lv;
+  r.love = g.llv;
+  r.time = g.time;
+  r.room = g.currentroom;
+  r.initlang = g.flag[flags::kIntroInJapanese];
+  r.uraboss = uraBossOutcome(g);
+  return r;
+}
+
+bool sameSave(const SlotRecord& a, const SlotRecord& b) {
+  return a.name == b.name && a.level == b.level && a.love == b.love && a.time == b.time && a.room == b.room &&
+         a.initlang == b.initlang && a.uraboss == b.uraboss;
+}
+
+double uraBossOutcome() { return uraBossOutcome(global()); }
+
+double uraBossOutcome(const GameState& g) {
+  const double f = g.flag[flags::kOptionalBoss];
   if (engine::req(f, kUraBrokenDown)) return 1;
   if (engine::req(f, kUraEndedOtherwise)) return 2;
   return 0;

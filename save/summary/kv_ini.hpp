@@ -15,6 +15,15 @@ struct SlotRecord {
   std::string version = "0";
 };
 
+struct GameState;
+
+// The summary a save of `g` writes, as far as the save file holds it: the
+// name, levels, play time, room and the two outcome keys. The date and the
+// version stay as in a new record.
+SlotRecord slotRecordOf(const GameState& g);
+// True when two records tell of the same save (every key a save file holds).
+bool sameSave(const SlotRecord& a, const SlotRecord& b);
+
 // "G" + slot, where every key of a slot of this chapter lives.
 std::string slotSection(double slot);
 
@@ -29,6 +38,7 @@ void writeErasedSlotRecord(double slot);
 // "UraBoss": 1 when the optional boss was brought to 0 HP, 2 when its battle
 // ended another way, else 0.
 double uraBossOutcome();
+double uraBossOutcome(const GameState& g);
 
 // [URA] chapter + "_" + slot, 0 when missing. Each opens and closes "kv.ini".
 double scr_get_ura_value(double chapter, double slot);

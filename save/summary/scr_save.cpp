@@ -29,15 +29,9 @@ bool scr_save() {
   }
   bool saved = scr_tempsave();
 
-  SlotRecord r;
-  r.name = storedText(g.truename);
-  r.level = g.lv;
-  r.love = g.llv;
-  r.time = g.time;
+  SlotRecord r = slotRecordOf(g);
   r.date = dateTimeNumber();
   r.room = engine::Game::hasCurrent() ? scr_get_id_by_room_index(engine::Game::current().roomIndex()) : 0;
-  r.initlang = g.flag[flags::kIntroInJapanese];
-  r.uraboss = uraBossOutcome();
   r.version = storedText(g.version);
   ossafe_ini_open(kSharedIni);
   writeSlotRecord(slot, r);

@@ -53,7 +53,10 @@ ROOMS = {
     "room_field_maze": dict(meadow="blue", flowers=1, stones=1, bushes=0, maze=True,
                             ways=[(0, 400, 560, 440), (520, 400, 560, 960), (520, 920, 1040, 960),
                                   (1000, 360, 1040, 960), (1000, 360, 1780, 400), (1740, 120, 1780, 400)]),
-    "room_field_getzared": dict(rocks=True, meadow="blue", flowers=5, stones=3, bushes=260),
+    # The way up from the south door bends to the north doorway, whose door
+    # the scene places.
+    "room_field_getzared": dict(rocks=True, meadow="blue", flowers=5, stones=3, bushes=260,
+                                ways=[(640, 520, 680, 960), (440, 520, 680, 560), (440, 100, 480, 560)]),
     "room_field3": dict(meadow="dusk", flowers=14, stones=1, bushes=400),
     "room_field_shop1": dict(meadow="dusk", flowers=5, stones=1, bushes=260, stall=(800, 80, 920)),
     "room_field_puzzletutorial": dict(meadow="dusk", flowers=3, stones=2, bushes=240, keep=[(80, 100, 460, 300)]),

@@ -105,34 +105,52 @@ void Runner::play(engine::Instance& self, double& con, const Scene& scene) {
       if (!self.alive()) return;
     }
     if (row_->wait.done && !row_->wait.done(ctx)) break;
-    waiting_ = false;
-    const Step& row = *row_;
-    if (!runAll(row.then, ctx)) return;
-    Next next = row.next;
-    for (int picks = 0; next.kind == Next::Kind::Pick && picks < kMaxStepsAFrame; ++picks)
-      next = next.pick ? next.pick(ctx) : stay();
-    if (next.kind == Next::Kind::Stay || next.kind == Next::Kind::Pick) break;
-    const double from = at_;
-    con = next.con;
-    if (next.kind == Next::Kind::Timer) {
-      engine::setAlarm(self, kStepAlarm, next.frames(ctx));
-      // A timer on the step's own number (a step 4 that leads to 5 after its
-      // frames): the step is done and only waits for the timer, never run again.
-      if (engine::req(next.con, row.con)) {
-        at_ = con;
-        break;
-      }
-    }
-    tracking_ = false;
-    // Later steps come after this one in the game's own step code, so they
-    // run in this frame (unless the row asks for the next frame); the value
-    // compared is the one `con` held.
-    if (next.kind == Next::Kind::Later || !engine::rgt(con, from)) break;
+    const Moved moved = moveOn(ctx);
+    if (moved == Moved::Gone) return;
+    if (moved == Moved::Stop) break;
   }
   for (const During& d : scene.during) {
     if (!engine::req(d.con, con)) continue;
     if (!runAll(d.actions, ctx)) return;
   }
+}
+
+void Runner::playLate(engine::Instance& self, double& con, const Scene& scene) {
+  Context ctx{self, con};
+  if (tracking_ && engine::req(con, at_) && row_ && waiting_ && row_->wait.late &&
+      (!row_->wait.done || row_->wait.done(ctx)) && moveOn(ctx) == Moved::Gone)
+    return;
+  for (const During& d : scene.late) {
+    if (!engine::req(d.con, con)) continue;
+    if (!runAll(d.actions, ctx)) return;
+  }
+}
+
+Runner::Moved Runner::moveOn(Context& ctx) {
+  waiting_ = false;
+  const Step& row = *row_;
+  if (!runAll(row.then, ctx)) return Moved::Gone;
+  Next next = row.next;
+  for (int picks = 0; next.kind == Next::Kind::Pick && picks < kMaxStepsAFrame; ++picks)
+    next = next.pick ? next.pick(ctx) : stay();
+  if (next.kind == Next::Kind::Stay || next.kind == Next::Kind::Pick) return Moved::Stop;
+  const double from = at_;
+  ctx.con = next.con;
+  if (next.kind == Next::Kind::Timer) {
+    engine::setAlarm(ctx.self, kStepAlarm, next.frames(ctx));
+    // A timer on the step's own number (a step 4 that leads to 5 after its
+    // frames): the step is done and only waits for the timer, never run again.
+    if (engine::req(next.con, row.con)) {
+      at_ = ctx.con;
+      return Moved::Stop;
+    }
+  }
+  tracking_ = false;
+  // Later steps come after this one in the game's own step code, so they
+  // run in this frame (unless the row asks for the next frame); the value
+  // compared is the one `con` held.
+  if (next.kind == Next::Kind::Later || !engine::rgt(ctx.con, from)) return Moved::Stop;
+  return Moved::On;
 }
 
 void SceneObject::onAlarm(int index) {

@@ -59,7 +59,17 @@ struct Wait {
     w.every = std::move(action);
     return w;
   }
+  // The same wait tested once the frame is drawn (`Runner::playLate`) as
+  // well as in the scene's step: an object that another makes or removes in
+  // its own step, after the scene's, is seen in that frame. (`every` runs in
+  // the step only.)
+  Wait seenLate() const {
+    Wait w = *this;
+    w.late = true;
+    return w;
+  }
   Action every;  // empty: nothing
+  bool late = false;
 };
 
 // Where a step goes once its wait is over.
@@ -112,6 +122,11 @@ struct During {
 struct Scene {
   std::vector<Step> steps;
   std::vector<During> during = {};
+  // The same once the frame is drawn, from the scene object's
+  // draw-over-the-screen event: a marker that turns in the very frame a
+  // writer moves to a page (the writer turns its pages as it draws, after
+  // the scene's step). Played by `Runner::playLate`.
+  std::vector<During> late = {};
   // The row of a step number, or null when the table has none (an idle value).
   const Step* find(double con) const;
 };
@@ -125,9 +140,17 @@ class Runner {
   // The same for a second machine of one object on a counter of its own,
   // which the trace names (`hcon` beside `con`).
   void play(engine::Instance& self, double& counter, const Scene& scene, const char* name);
+  // Once the frame is drawn, from the object's draw-over-the-screen event
+  // (it must be visible): the wait of the step entered when it is one to be
+  // tested late (the step it leads to is entered in the next frame), then
+  // the scene's `late` actions of the step `con` holds.
+  void playLate(engine::Instance& self, double& con, const Scene& scene);
 
  private:
   bool enter(Context& ctx, const Scene& scene);
+  // The wait of the step entered is over: its `then` and its next step.
+  enum class Moved { Gone, Stop, On };
+  Moved moveOn(Context& ctx);
   const char* name_ = "con";  // the counter's name in the trace
   bool tracking_ = false;  // false until the first frame, and after each move
   double at_ = 0;          // the value of `con` being handled
@@ -144,6 +167,7 @@ class SceneObject : public engine::Instance, public SceneCounter {
 
  protected:
   void playScene(const Scene& scene) { runner_.play(*this, con, scene); }
+  void playSceneLate(const Scene& scene) { runner_.playLate(*this, con, scene); }
 
  private:
   Runner runner_;

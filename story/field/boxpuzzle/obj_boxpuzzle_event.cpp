@@ -27,7 +27,7 @@ namespace {
 using Self = obj_boxpuzzle_event;
 
 constexpr double kShut = 0, kOpen = 1;
-constexpr double kGateWallY = 120, kGateWidth = 8;
+constexpr double kGateWallY = 120, kGateWidth = 2;
 constexpr double kZaredBehind = 100, kZiriruBehind = 50;
 constexpr double kWalkInSpeed = 4, kWalkInFrames = 40;
 constexpr double kAtTheTop = 100;

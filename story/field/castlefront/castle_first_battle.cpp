@@ -157,9 +157,8 @@ std::vector<scene::Step> obj_darkcastle_event::firstBattle() {
        until([](Context& c) { return c.self.game().world().exists<obj_battlecontroller>(); }).each(motion(bike, 0, 0)),
        {scene::destroy(bike)},
        to(75)},
-      // While `plot` is 22 the game re-arms the step timer with 5 every
-      // frame, so the step after the battle comes 4 frames after its end.
-      {75, {}, until(battleOver), timer(76, 4)},
+      // The step after the battle comes five frames after its end.
+      {75, {}, until(battleOver), timer(76, 5)},
       {77, {does(&Self::backToMarkers)}, timer(78, 15)},
       {79, {makeMarker(&Self::r, 95, 310, "spr_ziriru_hood"), motion(ziriru, 16, 0)}, timer(80, 25)},
       {81,

@@ -79,7 +79,12 @@ const scene::Scene& obj_tutorialbattleevent::practice() {
            until([](Context& c) { return c.self.game().world().exists<obj_battlecontroller>(); }),
            {scene::visible(held(&Self::dummy), false)},
            to(23)},
-          {23, {}, until([](Context& c) { return c.self.game().world().exists<obj_endbattle>(); }), timer(23.5, 20)},
+          // The end of battle is made in the controller's step, after this
+          // one: it is looked for once the frame is drawn, in the frame it is made.
+          {23,
+           {},
+           until([](Context& c) { return c.self.game().world().exists<obj_endbattle>(); }).seenLate(),
+           timer(23.5, 20)},
           {24.5, {}, timer(24, 4)},
           {25, {}, timer(26, 4)},
           {27,
@@ -171,6 +176,10 @@ void obj_tutorialbattleevent::followZiriru() {
 void obj_tutorialbattleevent::onStep() {
   if (followerDue_) followZiriru();
   if (engine::rlt(con, kIdle)) playScene(practice());
+}
+
+void obj_tutorialbattleevent::onDrawGui() {
+  if (engine::rlt(con, kIdle)) playSceneLate(practice());
 }
 
 void obj_tutorialbattleevent::walkFields(engine::GlobalsVisitor& v) {

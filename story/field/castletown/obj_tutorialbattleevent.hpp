@@ -17,6 +17,7 @@ class obj_tutorialbattleevent : public scene::SceneObject, public PartyCaller {
  public:
   void onCreate() override;
   void onStep() override;
+  void onDrawGui() override;
 
   // `con`: 1 waiting for the view, 20 to 28 the battle and the talk after it,
   // 40 the offer declined, 60 and 61 the kept gift handed over, 400 idle

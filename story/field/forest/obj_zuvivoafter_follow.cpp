@@ -343,9 +343,11 @@ std::vector<Step> obj_zuvivoafter_follow::walk() {
       {2, {}, until(stopDue), {does(&Self::fireStop)}, pick([](Context& c) {
          return later(stops()[static_cast<std::size_t>(c.as<Self>().firing)].next);
        })},
+      // The party goes on in the frame the box is removed, so that a stop
+      // it stands past comes on the next.
       {4,
        {},
-       noBox(),
+       noBox().seenLate(),
        {[](Context& c) {
          GameState& g = global();
          g.facing = kFacingRight;
@@ -741,6 +743,8 @@ void obj_zuvivoafter_follow::onStep() {
   if (!alive()) return;
   if (con >= 20 && con <= 79) treeRunner_.play(*this, treecon, aroundTheTree(), "treecon");
 }
+
+void obj_zuvivoafter_follow::onDrawGui() { playSceneLate(scene()); }
 
 void obj_zuvivoafter_follow::walkFields(engine::GlobalsVisitor& v) {
   ENGINE_FIELD(v, con);

@@ -21,6 +21,7 @@ class obj_zuvivoafter_follow : public scene::SceneObject, public CaterpillarMark
  public:
   void onCreate() override;
   void onStep() override;
+  void onDrawGui() override;
 
   double followcon = 1;  // 1 while Dadodi follows the player
   double followbuffer = 0;

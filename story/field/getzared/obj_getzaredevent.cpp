@@ -27,9 +27,11 @@ namespace {
 using Self = obj_getzaredevent;
 
 // The north door: its picture over the doorway of the room's top wall, and
-// the wall that shuts the doorway until the second tile puzzle is solved.
-constexpr double kDoorX = 560, kDoorY = 40, kDoorDepth = 600000;
-constexpr double kDoorwayY = 120, kDoorwayWidth = 8;
+// the wall that shuts the doorway until the second tile puzzle is solved;
+// then walls either side of the doorway and the door in it, at twice its size.
+constexpr double kDoorX = 400, kDoorY = 40, kDoorDepth = 600000;
+constexpr double kDoorwayY = 120, kDoorwayWidth = 3;
+constexpr double kLeftPostX = 380, kRightPostX = 500, kWayX = 440, kWayScale = 2;
 constexpr double kShut = 0, kOpen = 1;
 constexpr double kSignX = 520, kSignY = 260;
 constexpr double kCheckersX = 250, kCheckersY = 240, kCheckersRadius = 30;
@@ -76,8 +78,11 @@ void obj_getzaredevent::onCreate() {
     block = wall->id;
   } else {
     picture->image_index = kOpen;
-    // The room's own door leads on through the doorway.
-    if (const auto* way = g.world().first<obj_doorA>()) door = way->id;
+    g.world().create<obj_soliddark>(kLeftPostX, kDoorwayY);
+    g.world().create<obj_soliddark>(kRightPostX, kDoorwayY);
+    auto* way = g.world().create<obj_doorA>(kWayX, kDoorwayY);
+    way->image_xscale = way->image_yscale = kWayScale;
+    door = way->id;
     g.world().create<obj_npc_sign>(kSignX, kSignY);
     visible = false;
     if (engine::req(s.plot, story::kSecondTilesDone)) rcon = 1;

@@ -175,7 +175,10 @@ const scene::Scene& obj_classscene::lesson() {
       },
       {
           {21, {holdPlayer()}},
-          // She turns to the class when the fifth page comes up, and stays so.
+      },
+      {
+          // She turns to the class in the frame the fifth page comes up, and
+          // stays so.
           {55, {atPage(4, show(teacher, "spr_rezorer"))}},
       },
   };
@@ -183,6 +186,7 @@ const scene::Scene& obj_classscene::lesson() {
 }
 
 void obj_classscene::onStep() { playScene(lesson()); }
+void obj_classscene::onDrawGui() { playSceneLate(lesson()); }
 
 void obj_classscene::afterSchool() {
   engine::Game& g = game();

@@ -18,6 +18,7 @@ class obj_classscene : public scene::SceneObject {
  public:
   void onCreate() override;
   void onStep() override;
+  void onDrawGui() override;
   void onDraw() override {}
 
   // `con`: 1 to 9 the late arrival; 20 to 61 the interruption.

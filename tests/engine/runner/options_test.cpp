@@ -47,6 +47,11 @@ TEST(RunOptionsTest, BadValuesAreRefusedWithAMessage) {
       {{"--set-early", "plot"}, "--set-early needs NAME=VALUE, not 'plot'"},
       {{"--trace"}, "--trace needs a value"},
       {{"--fullscreen"}, "unknown option --fullscreen"},
+      // An empty name would stand for the default without a word.
+      {{"--save-dir", ""}, "--save-dir needs a value, not an empty one"},
+      {{"--room", ""}, "--room needs a value, not an empty one"},
+      {{"--data-dir", ""}, "--data-dir needs a value, not an empty one"},
+      {{"--dump", ""}, "--dump needs a value, not an empty one"},
   };
   for (const auto& c : cases) {
     std::string error;

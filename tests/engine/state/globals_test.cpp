@@ -83,6 +83,12 @@ const SetCase kSetCases[] = {
     {"NotANumber", "plot=abc", false, "not a number"},
     {"NotFinite", "plot=inf", false, "not a number"},
     {"TrailingJunk", "plot=3x", false, "not a number"},
+    // Numbers only as a person writes them: no hexadecimal, no blanks.
+    {"Exponent", "plot=1e9", true, ""},
+    {"Hexadecimal", "plot=0x10", false, "not a number"},
+    {"LeadingBlank", "plot= 5", false, "not a number"},
+    {"LeadingPlus", "plot=+5", false, "not a number"},
+    {"BareFraction", "plot=.5", false, "not a number"},
     {"NotATruth", "ready=yes", false, "true or false"},
     {"IndexOutOfRange", "flag[10]=1", false, "out of range"},
     {"IndexOnAScalar", "plot[0]=1", false, "not a list"},

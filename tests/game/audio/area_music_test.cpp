@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/audio.hpp"
 #include "frame/audio/audio_wrappers.hpp"
 #include "frame/state/flags.hpp"
 #include "overworld/followers/caterpillar_scripts.hpp"
@@ -52,7 +53,10 @@ TEST_P(AreaSongs, StartTheirSongAtItsVolumeAndPitch) {
   const Json& last = plays.front();
   EXPECT_EQ(last["name"], c.song);
   EXPECT_NEAR(last["pitch"].get<double>(), c.pitch, 1e-9);
-  EXPECT_NEAR(last["gain"].get<double>(), c.volume * global().flag[flags::kMusicVolume], 1e-9);
+  // Heard at the row's volume x the music volume, the music volume once.
+  const engine::Audio& audio = *g.game().audio();
+  const engine::VoiceId song = SoundRef(global().currentsong[1]).voice();
+  EXPECT_NEAR(audio.effectiveGain(song) / audio.masterGain(), c.volume * global().flag[flags::kMusicVolume], 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -142,10 +142,36 @@ TEST_F(AudioSounds, PitchOfAnInstanceAndOfASound) {
 
   const double stream = snd_init("missing_song.ogg");
   const double song = mus_loop_ext(stream, 0.5, 1.2);
-  EXPECT_NEAR(audio().gain(SoundRef(stream).stream()), 0.425, 1e-12);
   EXPECT_EQ(audio().pitch(SoundRef(stream).stream()), 1.2);
-  EXPECT_NEAR(audio().gain(SoundRef(song).voice()), 0.85, 1e-12);
   EXPECT_DOUBLE_EQ(audio().effectivePitch(SoundRef(song).voice()), 1.2);
+}
+
+// However a song is started, it is heard at its own volume x the music volume
+// x the master volume, the music volume counted once; fading its instance
+// scales that level.
+TEST_F(AudioSounds, ASongCountsTheMusicVolumeOnce) {
+  struct Case {
+    const char* how;
+    double (*start)(const SoundRef&);
+    double volume;
+  };
+  const Case cases[] = {
+      {"mus_play", mus_play, 1},
+      {"mus_loop", mus_loop, 1},
+      {"mus_loop_ext at 1", [](const SoundRef& s) { return mus_loop_ext(s, 1, 1); }, 1},
+      {"mus_loop_ext at 0.8", [](const SoundRef& s) { return mus_loop_ext(s, 0.8, 0.97); }, 0.8},
+      {"mus_loop_ext at 0.6", [](const SoundRef& s) { return mus_loop_ext(s, 0.6, 0.7); }, 0.6},
+  };
+  constexpr double kMusic = 0.85, kMaster = 0.6;
+  audio().setMasterGain(kMaster);
+  for (const Case& c : cases) {
+    const engine::VoiceId voice = SoundRef(c.start(snd_init("missing_song.ogg"))).voice();
+    const double heard = c.volume * kMusic * kMaster;
+    EXPECT_NEAR(audio().effectiveGain(voice), heard, 1e-12) << c.how;
+    mus_volume(SoundRef(voice), 0.5, 0);
+    EXPECT_NEAR(audio().effectiveGain(voice), heard * 0.5, 1e-12) << c.how << ", faded to half";
+    snd_free_all();
+  }
 }
 
 TEST_F(AudioSounds, PauseAndResumeMuteOnlyOnTheConsoles) {

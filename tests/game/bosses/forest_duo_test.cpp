@@ -14,6 +14,9 @@
 #include "bosses/forest/forest_duo.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
+#include "overworld/actor_scripts.hpp"
+#include "story/field/forest/obj_zaredanddadodi_event.hpp"
+#include "story/field/story_road.hpp"
 #include "tests/case_names.hpp"
 #include "tests/game/bosses/boss_fixture.hpp"
 
@@ -258,6 +261,58 @@ TEST(ZaredKnockOut, DadodiRidesTwoTurnsAloneAndBringsHerBackAtTheThird) {
   EXPECT_EQ(global().monstermaxhp[0], 120);
   EXPECT_EQ(zared(b)->attacktype, 0) << "a new Zared starts again with the bike ride";
   ASSERT_TRUE(b.stepUntil([&] { return b.game().world().exists<obj_dadodibike_neo>(); }, 400));
+}
+
+// ---- the forest scene's markers, which the pair's enemies show and move
+
+// In its room the fight's scene keeps Zared's and Dadodi's markers; every
+// enemy of the pair that reads one finds it: Zared's knock-out shows hers
+// lying there, Dadodi's race while she is out lifts it out of his way, her
+// return hides it, and Dadodi's leaving shows his.
+TEST(ForestDuoScene, EveryEnemyThatReadsTheScenesMarkersFindsThem) {
+  BossGame b(kForestDuo);
+  b.start();
+  const double plot = global().plot;
+  global().plot = story::kPairFought;  // the scene only waits, as on a later visit
+  auto* scene = b.game().world().create<obj_zaredanddadodi_event>(0, 0);
+  global().plot = plot;
+  obj_marker* zaredMarker = scr_dark_marker(200, 240, b.game().sprites().get("spr_zaredr_dark"));
+  obj_marker* dadodiMarker = scr_dark_marker(400, 240, b.game().sprites().get("spr_dadodi_lt"));
+  zaredMarker->visible = dadodiMarker->visible = false;
+  scene->s = zaredMarker->id;
+  scene->l = dadodiMarker->id;
+
+  b.toMenus();
+  global().monsterhp[0] = 1;
+  scr_damage_enemy(kZaredSlot, 5, 0);
+  b.step(2);
+  ASSERT_FALSE(zared(b));
+  EXPECT_TRUE(zaredMarker->visible) << "she lies there";
+  EXPECT_EQ(zaredMarker->sprite_index, b.game().sprites().get("spr_zared_enemy_defeat"));
+  EXPECT_FALSE(b.logHas("holds no marker"));
+
+  bool raced = false;
+  b.onFrame = [&] {
+    if (const auto* bike = b.game().world().first<obj_dadodibike>())
+      raced = raced || (bike->s == zaredMarker->id && engine::req(bike->s_moveup, 1));
+  };
+  for (int turn = 0; turn < 2; ++turn) {
+    bothDefend(b);
+    ASSERT_TRUE(nextMenus(b));
+  }
+  EXPECT_TRUE(raced) << "Dadodi's race moves her marker";
+  bothDefend(b);
+  toTalk(b);
+  ASSERT_TRUE(zared(b));
+  EXPECT_FALSE(zaredMarker->visible) << "back in the battle, her marker is hidden";
+
+  // Down to his quarter: the fight ends and he leaves.
+  ASSERT_TRUE(nextMenus(b));
+  b.step(2);
+  scr_damage_enemy(kDadodiSlot, 5000, 0);
+  bothDefend(b);
+  ASSERT_TRUE(b.confirmTextsUntil([&] { return b.battleOver(); }, 3000));
+  EXPECT_TRUE(dadodiMarker->visible) << "he is seen leaving";
 }
 
 // ---- PACIFY on a sleeping Zared

@@ -311,6 +311,30 @@ TEST(KingBouncer, ACornerBumpReversesBothSpeedsAndShakesOnce) {
   EXPECT_EQ(box->megakeep, 1);
 }
 
+// Each kind speeds up by 0.2 a frame from 0.1 and holds at its top speed,
+// never above it.
+TEST(KingBouncer, SpeedsUpToItsTopSpeedAndHoldsThere) {
+  struct Case {
+    double type, top;
+  };
+  for (const Case c : {Case{5, 4}, Case{3, 4.4}, Case{0, 4.6}}) {
+    BossGame b(kKingFight);
+    b.start();
+    b.toMenus();
+    b.game().world().create<obj_growtangle>(320, 170);
+    auto* bouncer = b.game().world().create<obj_growtangle_bouncer>(320, 170);
+    bouncer->type = c.type;
+    double fastest = 0;
+    for (int f = 0; f < 120 && !engine::req(bouncer->stage, 3); ++f) {
+      b.step();
+      fastest = std::max(fastest, bouncer->speed());
+    }
+    EXPECT_EQ(bouncer->stage, 3) << "type " << c.type << " holding";
+    EXPECT_NEAR(bouncer->speed(), c.top, 1e-9) << "type " << c.type;
+    EXPECT_LE(fastest, c.top + 1e-9) << "type " << c.type;
+  }
+}
+
 }  // namespace
 }  // namespace boss_test
 }  // namespace korvanith

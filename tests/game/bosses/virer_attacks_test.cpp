@@ -217,13 +217,13 @@ INSTANTIATE_TEST_SUITE_P(Types, SpadeRingType, ::testing::ValuesIn(kRingCases), 
 
 // The two bomb types no attack of the Virer asks for.
 TEST_F(VirerAttacks, TheSlowMixedBombsComeEveryEighteenFramesAndTheDiamondBombsEveryTwelve) {
-  for (auto [type, every, suit] : {std::tuple{45.0, 18, -1.0}, std::tuple{47.0, 12, 1.0}}) {
+  for (auto [type, every, wantedSuit] : {std::tuple{45.0, 18, -1.0}, std::tuple{47.0, 12, 1.0}}) {
     auto* d = g.world().create<obj_dbulletcontroller>(500, 200);
     d->type = type;
     d->virer = 1;
     g.step(1 + 2 * every);
     EXPECT_EQ(count<obj_suitbomb>(), 3) << type;
-    g.world().with<obj_suitbomb>([&, suit = suit](obj_suitbomb& bomb) {
+    g.world().with<obj_suitbomb>([&, suit = wantedSuit](obj_suitbomb& bomb) {
       if (suit >= 0) {
         EXPECT_EQ(bomb.type, suit);
       }

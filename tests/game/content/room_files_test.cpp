@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <queue>
+#include <regex>
 #include <set>
 
 #include "engine/object/object_registry.hpp"
@@ -89,6 +90,7 @@ constexpr SceneWay kSceneWays[] = {
     {"room_insidecloset", "room_dark1", "the fall into the dark world"},
     {"room_forest_castlefront", "room_cc_prison_cells", "the capture before the castle"},
     {"room_cc_prison_previrer", "room_cc_virer", "the locked door, which its room event opens with a door A"},
+    {"room_field_getzared", "room_field3", "the north door, which Zared's scene places once the doorway opens"},
     {"room_cc_fountain", "room_school_unusedroom", "the sealing of the fountain"},
 };
 
@@ -236,6 +238,46 @@ TEST_F(RoomFiles, EveryRoomHoldsTheControllerOfItsWorld) {
     if (world == "dark") {
       EXPECT_GT(darkAt, playerAt) << at << "obj_darkcontroller comes after the player";
     }
+  }
+}
+
+// The objects of the story's scenes: those registered by the sources under
+// story/.
+std::set<std::string> sceneObjects() {
+  std::set<std::string> out;
+  const std::regex registers("ENGINE_REGISTER_OBJECT\\((\\w+)\\)");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dataRoot() / "story")) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".cpp") continue;
+    std::string text;
+    if (!readFile(entry.path(), text)) continue;
+    for (std::sregex_iterator m(text.begin(), text.end(), registers), end; m != end; ++m) out.insert((*m)[1].str());
+  }
+  return out;
+}
+
+// A scene acts on the room as it is made: it removes signs and characters,
+// holds the player, reads its place, swaps the followers for markers. So it
+// is placed after everything else of its room; only another scene's objects
+// and the musicers (whose song and a scene's are each room's own choice) may
+// follow it. And no room still lists something to place.
+TEST_F(RoomFiles, ScenesComeAfterWhatTheyActOn) {
+  const std::set<std::string> scenes = sceneObjects();
+  ASSERT_TRUE(scenes.contains("obj_carcutscene") && scenes.contains("obj_cc_event")) << "the scenes are found";
+  const auto free = [&](const std::string& object) {
+    return scenes.contains(object) || object.rfind("obj_musicer", 0) == 0;
+  };
+  for (const auto& [name, room] : rooms_) {
+    const auto& instances = room.data.instances;
+    const engine::RoomInstanceSpec* scene = nullptr;
+    for (const auto& inst : instances) {
+      if (scenes.contains(inst.object) && !scene) scene = &inst;
+      if (scene && !free(inst.object))
+        ADD_FAILURE() << where(room, inst.line) << inst.object << " comes after the scene " << scene->object
+                      << " (line " << scene->line << ")";
+    }
+    std::string text;
+    ASSERT_TRUE(readFile(room.file, text));
+    EXPECT_EQ(text.find("to place"), std::string::npos) << room.file << ": still lists something to place";
   }
 }
 

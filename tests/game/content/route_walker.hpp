@@ -18,6 +18,7 @@
 #include "engine/room/room_data.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/doors/door_targets.hpp"
+#include "overworld/doors/doors.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 
 namespace korvanith::route_test {
@@ -127,34 +128,41 @@ class RouteWalker {
     key(engine::vk::kDown, dy > near);
   }
 
+  // The doors standing in the room now: its own, and those its scenes placed.
   std::string findDoor(const std::string& next, Door& out) {
-    std::vector<std::string> errors;
-    const engine::RoomData room = game_->loadRoomData(game_->roomIndex(), errors);
+    const engine::RoomState& room = game_->room();
     const auto& order = game_->roomOrder();
-    for (const auto& inst : room.instances) {
-      const DoorKind* kind = doorKind(inst.object);
-      if (!kind) continue;
+    std::string found;
+    game_->world().with<obj_doorparent>([&](obj_doorparent& inst) {
+      const DoorKind* kind = doorKind(inst.objectName());
+      if (!kind || !found.empty()) return;
       DoorPlace place{room.name, game_->roomIndex(), inst.x, inst.y, room.width, room.height};
       const DoorDestination d = chooseDoorDestination(
           *kind, place, global(), order.count(), [&](const std::string& n) { return order.find(n); },
           [] { return 1.0; });
-      if (d.kind != DoorDestination::Kind::Room || order.entry(d.roomIndex).name != next) continue;
-      const double w = 20 * inst.xscale, h = 20 * inst.yscale;
-      out.middle = {inst.x + w / 2, inst.y + h / 2};
-      // The front: the middle of the box moved into the room, off the edge the door stands on.
-      const double in = 40 * scale();
-      out.front = out.middle;
-      if (inst.x <= 0)
-        out.front.x = inst.x + w + in;
-      else if (inst.x + w >= room.width)
-        out.front.x = inst.x - in;
-      else if (inst.y + h >= room.height)
-        out.front.y = inst.y - in;
-      else
-        out.front.y = inst.y + h + in;
-      return "";
-    }
+      if (d.kind != DoorDestination::Kind::Room || order.entry(d.roomIndex).name != next) return;
+      found = inst.objectName();
+      placeDoor(inst.x, inst.y, inst.image_xscale, inst.image_yscale, room.width, room.height, out);
+    });
+    if (!found.empty()) return "";
     return room.name + " has no door that leads to " + next;
+  }
+
+  // The door's middle, and the front of it just inside the room.
+  void placeDoor(double x, double y, double xscale, double yscale, double width, double height, Door& out) {
+    const double w = 20 * xscale, h = 20 * yscale;
+    out.middle = {x + w / 2, y + h / 2};
+    // The front: the middle of the box moved into the room, off the edge the door stands on.
+    const double in = 40 * scale();
+    out.front = out.middle;
+    if (x <= 0)
+      out.front.x = x + w + in;
+    else if (x + w >= width)
+      out.front.x = x - in;
+    else if (y + h >= height)
+      out.front.y = y - in;
+    else
+      out.front.y = y + h + in;
   }
 
   // Across first, then along. A blocked move steps aside on the other axis

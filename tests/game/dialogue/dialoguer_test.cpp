@@ -69,8 +69,8 @@ TEST(DialogueBox, GoesOneFrameAfterItsWriterAndFreesThePlayerWhenAsked) {
   }
 }
 
-// A page whose text key is missing is the empty text: the box still closes
-// on confirm, so the game never hangs on it.
+// A page whose text key is missing shows the key and closes the box, so the
+// game never hangs on it.
 TEST(DialogueBox, APageOfAMissingKeyStillCloses) {
   DialogueGame g;
   g.start();
@@ -79,7 +79,8 @@ TEST(DialogueBox, APageOfAMissingKeyStillCloses) {
   obj_dialoguer* box = d_make();
   box->free = 1;
   g.step(5);
-  for (int i = 0; i < 5 && d_ex(); ++i) {
+  // The key is typed out, then one confirm closes the box.
+  for (int i = 0; i < 40 && d_ex(); ++i) {
     g.press(kConfirm);
     g.step(2);
   }

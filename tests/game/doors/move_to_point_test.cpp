@@ -18,10 +18,12 @@ TEST(MoveToPoint, EqualStepsEndOnThePoint) {
   CameraGame g;
   g.start("");
   obj_marker* m = scr_marker(100, 40, g.game().sprites().get("spr_solidblock"));
+  // The first step at once, in the frame the move is made; the 20th 19
+  // frames later, so that whoever steps 20 frames on finds it on the point.
   scr_move_to_point_over_time(*m, 160, -20, 20);
   for (int f = 1; f <= 20; ++f) {
-    g.step();
-    EXPECT_TRUE(engine::req(m->x, 100 + 3.0 * f) && engine::req(m->y, 40 - 3.0 * f)) << "frame " << f << ": " << m->x;
+    EXPECT_TRUE(engine::req(m->x, 100 + 3.0 * f) && engine::req(m->y, 40 - 3.0 * f)) << "step " << f << ": " << m->x;
+    if (f < 20) g.step();
   }
   EXPECT_FALSE(g.game().world().exists<obj_move_to_point>());
   g.step(3);

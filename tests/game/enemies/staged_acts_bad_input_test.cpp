@@ -1,6 +1,6 @@
 // The acts that run in stages (a page and then a bubble, a puzzle and then
 // its page) with their texts missing from the language file: each missing
-// page is logged, a stand-in line takes its place, and the turn goes on.
+// page is logged and shows its key, and the turn goes on.
 #include <ostream>
 
 #include "frame/language/localization_state.hpp"
@@ -20,7 +20,7 @@ void PrintTo(const MissingCase& c, std::ostream* out) { *out << c.name; }
 
 class StagedActsWithoutTexts : public ::testing::TestWithParam<MissingCase> {};
 
-TEST_P(StagedActsWithoutTexts, ShowAStandInAndTheTurnGoesOn) {
+TEST_P(StagedActsWithoutTexts, ShowTheirKeysAndTheTurnGoesOn) {
   const MissingCase& c = GetParam();
   EnemyBattle b(c.encounter);
   b.benchZared();
@@ -32,7 +32,8 @@ TEST_P(StagedActsWithoutTexts, ShowAStandInAndTheTurnGoesOn) {
   }
   ASSERT_TRUE(b.confirmTextsUntil([] { return !engine::req(global().myfight, myfight::kAct); }, 600))
       << "the act never ended";
-  EXPECT_TRUE(b.logHas("a short line stands in")) << ::testing::PrintToString(b.log());
+  EXPECT_TRUE(b.logHas("\" is missing from lang_en.json; it shows as [" + c.keys[0] + "]"))
+      << ::testing::PrintToString(b.log());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -285,9 +285,11 @@ TEST(StartupDirect, ARoomStartMakesTheSetUpOfTheNormalStart) {
 // The summaries that the start-up reads show the place of each saved slot.
 TEST(StartupSummaries, ASavedSlotShowsItsPlaceName) {
   FrameGame f;
-  // A whole save: a file that is not one shows as unreadable instead.
+  // A whole save, of room index 45: a file that is not one shows as
+  // unreadable instead.
   std::string save = "Dava";
-  for (std::size_t line = 1; line < kDesktopSaveLines; ++line) save += "\r\n0";
+  for (std::size_t line = 1; line < kDesktopSaveLines; ++line)
+    save += line == kDesktopSaveLines - 2 ? "\r\n10326" : "\r\n0";
   f.writeFile("filech1_0", save);
   f.writeFile("kv.ini", "[G0]\nName=\"Dava\"\nRoom=\"10326\"\n");  // room index 45
   f.runToFirstRoom();

@@ -100,19 +100,25 @@ std::vector<std::string> styleFaults(const std::string& key, const std::string& 
   }
   // Leaders come in pairs, and the full-width space is only a line's indent:
   // right after "&", a page end, the start, or a code that begins the line.
+  // A writer code shows nothing, so a pause between two leaders ("…^5…")
+  // leaves them a pair on screen.
   std::size_t run = 0;
   bool lineStart = true;
   for (std::size_t i = 0; i <= letters.size(); ++i) {
     const char32_t c = i < letters.size() ? letters[i] : U'\0';
+    if (c == U'\\' && i + 2 < letters.size()) {
+      i += 2;
+      continue;
+    }
+    if (c == U'^' && i + 1 < letters.size()) {
+      i += 1;
+      continue;
+    }
     if (c == U'…') {
       ++run;
     } else {
       if (run % 2 == 1) faults.push_back(key + ": a lone \"…\" (leaders come in pairs)");
       run = 0;
-    }
-    if (c == U'\\' && i + 2 < letters.size()) {
-      i += 2;
-      continue;
     }
     if (c == U'　' && !lineStart) faults.push_back(key + ": a full-width space inside a line");
     lineStart = c == U'&' || c == U'/' || c == U'%';
@@ -186,6 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"AnOldSpellingOfAName", "k", "* ダヴァさん！/", 1},
                       FaultCase{"AsciiMarks", "k", "* なに!? (ほんとに)...", 5},
                       FaultCase{"ALoneLeader", "k", "* あの…… えっと…/", 1},
+                      FaultCase{"APauseBetweenTwoLeaders", "k", "それなら…^5…%", 0},
+                      FaultCase{"ACodeAfterALoneLeader", "k", "それなら…\\E1/", 1},
                       FaultCase{"AFullWidthSpaceInsideALine", "k", "* あの　えっと&　そうか。/", 1},
                       FaultCase{"AnIndentAfterACode", "k", "\\E1　ほら。/", 0},
                       FaultCase{"KanaInTheVoiceOfTheIntro", "DEVICE_CONTACT_x", "やみの なかの とびら。/", 0},

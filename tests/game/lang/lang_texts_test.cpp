@@ -40,9 +40,9 @@ TEST_P(LangEdition, ANewerEditionIsLaidOverTheShippedTextsKeyByKey) {
   if (c.greeting) {
     EXPECT_EQ(scr_zq_get_lang_string("greeting"), c.greeting);
   } else {
-    EXPECT_EQ(scr_zq_get_lang_string("greeting"), "");
+    EXPECT_EQ(scr_zq_get_lang_string("greeting"), "[greeting]/%%");
   }
-  EXPECT_EQ(scr_zq_get_lang_string("only_in_base"), c.onlyInBase ? "kept" : "");
+  EXPECT_EQ(scr_zq_get_lang_string("only_in_base"), c.onlyInBase ? "kept" : "[only_in_base]/%%");
   if (c.override && std::string_view(c.override).find("new_key") != std::string_view::npos) {
     EXPECT_EQ(scr_zq_get_lang_string("new_key"), "added");
   }
@@ -154,11 +154,11 @@ TEST(LangDecode, AnEditionLaidOverTakesItsTextsAndKeepsTheRest) {
     EXPECT_EQ(laid.find(key), text) << key;
 }
 
-TEST_F(LangFixture, AMissingKeyGivesTheEmptyTextAndIsLoggedOnce) {
+TEST_F(LangFixture, AMissingKeyShowsAsItsKeyAndIsLoggedOnce) {
   make("en");
   scr_zq_init_localization();
-  EXPECT_EQ(scr_zq_get_lang_string("no_such_key"), "");
-  EXPECT_EQ(scr_zq_get_lang_string("no_such_key"), "");
+  EXPECT_EQ(scr_zq_get_lang_string("no_such_key"), "[no_such_key]/%%");
+  EXPECT_EQ(scr_zq_get_lang_string("no_such_key"), "[no_such_key]/%%");
   EXPECT_EQ(logged("\"no_such_key\" is missing"), 1);
 }
 

@@ -161,8 +161,8 @@ TEST(MessageDialogue, SkippingTheLegendWritesTheScenesStepBeforeTheTalk) {
   EXPECT_EQ(seen.pages.size(), 15u);  // 21 entries, 6 of them portrait prefixes
 }
 
-// A page the language file lacks is the empty text; the box still closes.
-TEST(MessageDialogue, AMissingTextIsEmptyAndTheBoxStillCloses) {
+// A page the language file lacks shows its key; the box still closes.
+TEST(MessageDialogue, AMissingTextShowsItsKeyAndTheBoxStillCloses) {
   MessageGame g(true);
   localization().lang_map.erase("scr_text_146_2");
   global().choice = 1;
@@ -170,7 +170,7 @@ TEST(MessageDialogue, AMissingTextIsEmptyAndTheBoxStillCloses) {
   const Seen seen = playUntilChoiceOrEnd(g, 300);
   EXPECT_TRUE(seen.closed);
   ASSERT_EQ(seen.pages.size(), 1u);
-  EXPECT_EQ(seen.pages[0].find("scr_text_146_2"), std::string::npos) << seen.pages[0];
+  EXPECT_NE(seen.pages[0].find("[scr_text_146_2]"), std::string::npos) << seen.pages[0];
   EXPECT_EQ(g.logged("scr_text_146_2"), 1);
 }
 

@@ -120,7 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "it holds 10317 of the 10318 lines"},
         DamageCase{"RoomChanged",
                    [](const std::string& save, const std::string&) { return withLine(save, 1, "1o3x6"); },
-                   "its room is not a room"},
+                   "its room names no room"},
+        // Whole numbers, but no room's id: they would send the load to the
+        // room of unknown saves.
+        DamageCase{"RoomNamesNoRoom",
+                   [](const std::string& save, const std::string&) { return withLine(save, 1, "12345"); },
+                   "its room names no room"},
+        DamageCase{"RoomFarPastEveryRoom",
+                   [](const std::string& save, const std::string&) { return withLine(save, 1, "1e300"); },
+                   "its room names no room"},
         DamageCase{"Empty", [](const std::string&, const std::string&) { return std::string(); },
                    "it holds 0 of the 10318 lines"},
         DamageCase{"AnotherFilesBytes", [](const std::string&, const std::string& ini) { return ini; }, "it holds"},

@@ -1,6 +1,6 @@
 // A game killed in the middle of saving, many times over: every save file,
 // ini and key-binding file left behind is a whole one, old or new, never a
-// mix or a cut.
+// mix or a cut, and the next start shows the slot as its file holds it.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +13,7 @@
 #include "engine/files/ini.hpp"
 #include "engine/files/save_area.hpp"
 #include "frame/state/game_state.hpp"
+#include "save/files/slot_summary.hpp"
 #include "save/save_file/save_layout.hpp"
 #include "save/summary/scr_save.hpp"
 #include "tests/game/save/save_game_fixture.hpp"
@@ -60,11 +61,13 @@ TEST(SaveKill, AGameKilledWhileSavingLeavesEveryFileWhole) {
   SaveGame s{"kill"};
   std::mt19937 random(12345);
   int killedMidSave = 0;
+  int summaryBehind = 0;
   // Twelve rounds at least, and more (up to a bound) until one of them has
-  // stopped the game between two files of a save: how often that happens
-  // depends on how fast the machine writes.
+  // stopped the game between two files of a save, and one between the slot
+  // and its summary: how often that happens depends on how fast the machine
+  // writes.
   constexpr int kRounds = 12, kMostRounds = 60;
-  for (int round = 0; round < kMostRounds && (round < kRounds || killedMidSave == 0); ++round) {
+  for (int round = 0; round < kMostRounds && (round < kRounds || killedMidSave == 0 || summaryBehind == 0); ++round) {
     SCOPED_TRACE(round);
     const double first = 1000.0 * (round + 1);
     const pid_t child = ::fork();
@@ -103,9 +106,26 @@ TEST(SaveKill, AGameKilledWhileSavingLeavesEveryFileWhole) {
     EXPECT_LE(bound, slot);
     EXPECT_TRUE(keys.keyExists("SHOULDERLB_REASSIGN", "SHOULDERLB_REASSIGN"));
     killedMidSave += (temp != slot || summary != slot || bound != slot) ? 1 : 0;
+    summaryBehind += summary != slot ? 1 : 0;
+
+    // The next start shows the slot as its file holds it, and its summary
+    // follows the file from then on.
+    s.make("room_castle_town");
+    SlotSummaries shown;
+    scr_zq_load_ini(shown);
+    const std::string name = "Gen" + std::to_string(static_cast<long long>(slot));
+    EXPECT_EQ(shown.FILE[0], kSlotFilled);
+    EXPECT_EQ(shown.NAME[0], name);
+    EXPECT_EQ(shown.TIME[0], slot);
+    engine::IniFile after;
+    ASSERT_TRUE(after.open(area, "kv.ini"));
+    EXPECT_EQ(after.readReal("G0", "Time", -1), slot);
+    EXPECT_EQ(after.readString("G0", "Name", ""), name);
   }
-  // Some round stopped the game between two files of one save.
+  // Some round stopped the game between two files of one save, and some
+  // between the slot and its summary.
   EXPECT_GT(killedMidSave, 0);
+  EXPECT_GT(summaryBehind, 0);
 }
 
 }  // namespace

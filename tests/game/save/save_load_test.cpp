@@ -52,21 +52,41 @@ TEST_P(LoadRoom, EntersTheSavedRoomWithOldValuesConverted) {
   EXPECT_EQ(temp[temp.size() - 2], std::to_string(static_cast<long long>(c.currentroom)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rooms, LoadRoom,
-    ::testing::Values(RoomCase{"StableIdAsItIs", 10326, 40, 0, 0, 45, 10326},
-                      RoomCase{"OldCastleTownMovesOnAfterPlot33", 45, 33, 0, 0, 49, 10330},
-                      RoomCase{"OldCastleTownStaysBeforePlot33", 45, 32, 0, 0, 45, 10326},
-                      RoomCase{"OldForestSaveMovesOnAfterPlot130", 96, 130, 0, 1, 97, 10378},
-                      RoomCase{"OldRoomJustBeforeASaveRoom", 44, 0, 0, 2, 45, 10326},
-                      RoomCase{"OldRoomNeitherSaveRoomNorBefore", 46, 0, 0, 0, 46, 10327},
-                      RoomCase{"OldValueAlreadyOffset", 326, 0, 1, 0, 45, 10326},
-                      RoomCase{"OldOffsetValueTheFirstTime", 326, 0, 0, 0, 45, 10326},
-                      RoomCase{"TempSlotConvertsButKeepsItsRoom", 44, 40, 0, 9, 44, 10325},
-                      RoomCase{"TempSlotMakesNoMoves", 45, 40, 0, 9, 45, 10326},
-                      RoomCase{"NoRoomGoesToTheDogRoom", 0, 0, 0, 0, 131, 0},
-                      RoomCase{"UnlistedStableIdGoesToTheDogRoom", 10421, 0, 0, 0, 131, 10421}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rooms, LoadRoom,
+                         ::testing::Values(RoomCase{"StableIdAsItIs", 10326, 40, 0, 0, 45, 10326},
+                                           RoomCase{"OldCastleTownMovesOnAfterPlot33", 45, 33, 0, 0, 49, 10330},
+                                           RoomCase{"OldCastleTownStaysBeforePlot33", 45, 32, 0, 0, 45, 10326},
+                                           RoomCase{"OldForestSaveMovesOnAfterPlot130", 96, 130, 0, 1, 97, 10378},
+                                           RoomCase{"OldRoomJustBeforeASaveRoom", 44, 0, 0, 2, 45, 10326},
+                                           RoomCase{"OldRoomNeitherSaveRoomNorBefore", 46, 0, 0, 0, 46, 10327},
+                                           RoomCase{"OldValueAlreadyOffset", 326, 0, 1, 0, 45, 10326},
+                                           RoomCase{"OldOffsetValueTheFirstTime", 326, 0, 0, 0, 45, 10326},
+                                           RoomCase{"TempSlotConvertsButKeepsItsRoom", 44, 40, 0, 9, 44, 10325},
+                                           RoomCase{"TempSlotMakesNoMoves", 45, 40, 0, 9, 45, 10326}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// A save of a room without an id, or of an id no room has, names nowhere to
+// go on from: it is not loaded, the new game goes to the room of unknown
+// saves, and the temporary save keeps the last real one.
+TEST(LoadSlot, ASaveThatNamesNoRoomIsNotLoaded) {
+  for (double stored : {0.0, 10421.0}) {
+    SCOPED_TRACE(stored);
+    SaveGame s;
+    s.make("room_castle_town");
+    scr_tempsave();
+    const std::string temp = s.readFile("filech1_9");
+    GameState& g = global();
+    g.currentroom = stored;
+    g.gold = 77;
+    scr_saveprocess(0);
+    g.filechoice = 0;
+    scr_load();
+    s.step();
+    EXPECT_EQ(s.game().roomIndex(), kRoomForUnknownSave);
+    EXPECT_EQ(global().gold, 0);
+    EXPECT_EQ(s.readFile("filech1_9"), temp);
+  }
+}
 
 TEST(LoadSlot, SetsTheValuesEveryLoadSets) {
   SaveGame s;

@@ -259,9 +259,11 @@ TEST_F(TitleMenu, AGarbageIniStillGivesAWorkingMenu) {
   plantSlot(s, 0, "Dava", 1800);
   s.writeFile("kv.ini", std::string("\x00\xff[G0\nName\n=\n[G0]\nTime=\"soon\"\nRoom=lots\n\xef\xbb", 40));
   DEVICE_MENU& m = open();
+  // The summary told of no save, so it is written again from the slot's file.
   EXPECT_EQ(m.slots.FILE[0], 1);
-  EXPECT_EQ(m.slots.NAME[0], "------");
-  EXPECT_EQ(m.slots.TIME_STRING[0], "0:00:00");
+  EXPECT_EQ(m.slots.NAME[0], "Dava");
+  EXPECT_EQ(m.slots.TIME_STRING[0], "0:01:00");
+  EXPECT_EQ(s.linesMentioning("the summary of slot 0 in kv.ini told of another save"), 1);
   EXPECT_GE(s.linesMentioning("kv.ini line"), 1);
   EXPECT_GE(s.linesMentioning("is not a number"), 1);
   presses({'Z', 'Z'});

@@ -87,12 +87,34 @@ TEST(BoxPuzzleScene, TheLeftEdgeSendsThePlayerBackEveryTime) {
   }
 }
 
+// Shut, the gate's way is closed by its wall, twice as wide as a block, at
+// the gate's x; open on a later visit, it leads on to the checker fields.
+TEST(BoxPuzzleScene, TheShutGateKeepsThePlayerInUntilItOpens) {
+  BoxRoom b;
+  ASSERT_TRUE(b.readUntil([&] { return engine::req(b.scene()->con, 20); }, {}, 3000));
+  const auto* wall = b.game().world().find(b.scene()->groundblock);
+  ASSERT_NE(wall, nullptr);
+  EXPECT_EQ(wall->x, b.scene()->x);
+  EXPECT_EQ(wall->y, 120);
+  EXPECT_EQ(wall->image_xscale, 2);
+  for (double x : {600.0, 630.0, 660.0}) {
+    ASSERT_TRUE(b.feetTo(x, 220));
+    b.holdUntil(
+        kUp, [&] { return b.room() != "room_field_boxpuzzle"; }, 60);
+    EXPECT_EQ(b.room(), "room_field_boxpuzzle") << "through the shut gate at x " << x;
+  }
+}
+
 TEST(BoxPuzzleScene, OnALaterVisitTheGateStandsOpen) {
   BoxRoom b(50);
   EXPECT_EQ(b.scene()->con, -1);
   EXPECT_EQ(b.scene()->image_index, 1);
   b.step(10);
   EXPECT_EQ(global().interact, 0);
+  ASSERT_TRUE(b.feetTo(630, 220));
+  b.holdUntil(
+      kUp, [&] { return b.room() != "room_field_boxpuzzle"; }, 60);
+  EXPECT_EQ(b.room(), "room_field_checkers1");
 }
 
 }  // namespace

@@ -48,6 +48,31 @@ TEST(CarRide, DrivesThroughThreeStreetsToTheSchoolAtTheFramesOfItsSteps) {
   EXPECT_EQ(pages[1], "obj_carcutscene_narration_0");
 }
 
+// Out of the house after the wake-up: the ride removes the parked car's
+// sign as the yard is made, and the player still lands on the house door's
+// marker, held there from the first frame.
+TEST(CarRide, OutOfTheHouseTheSignMakesWayAndThePlayerLandsAtTheDoor) {
+  TestSession session("car-ride-from-the-house");
+  const scene_test::PlayedScene played =
+      scene_test::playFromCommandLine(session, "room_town_davayard", {"plot=1", "entrance=24"}, "", 5, {"interact=3"});
+  int signs = 0;
+  for (const Json& j : traced(played.trace, "destroy"))
+    if (j["object"] == "obj_npc_sign") {
+      ++signs;
+      EXPECT_EQ(j["frame"], 0) << "removed as the yard is made";
+    }
+  EXPECT_EQ(signs, 1);
+  const Json* player = nullptr;
+  for (const Json& inst : played.dump["instances"]) {
+    EXPECT_NE(inst["object"], "obj_npc_sign");
+    if (inst["object"] == "obj_mainchara") player = &inst;
+  }
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ((*player)["x"], 110) << "on the marker of the house door";
+  EXPECT_EQ((*player)["y"], 90);
+  EXPECT_EQ(played.global("interact"), 1);
+}
+
 TEST(CarRide, TheYardIsOrdinaryOnceTheRideIsPast) {
   TestSession session("car-ride-later");
   const scene_test::PlayedScene played =

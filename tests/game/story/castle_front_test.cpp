@@ -69,7 +69,7 @@ TEST_P(CastleFront, EndsWithZiriruInTheParty) {
   ASSERT_TRUE(g.spareTheFirstBoss());
   EXPECT_EQ(global().plot, 22);
   ASSERT_TRUE(g.readUntil([&] { return global().plot >= 30; }));
-  EXPECT_EQ(g.frameOf(kScene, 77) - g.frameOf(kScene, 75) >= 4, true);
+  EXPECT_EQ(g.frameOf(kScene, 77) - g.goneAt("obj_endbattle"), 5) << "five frames after the battle is over";
   g.step(2);
   EXPECT_FALSE(g.game().world().exists<obj_darkcastle_event>());
   EXPECT_EQ(global().char_[0], 1);

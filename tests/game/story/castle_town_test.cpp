@@ -60,9 +60,8 @@ TEST_P(PracticeHouse, ZiriruGivesHisGiftOrKeepsIt) {
     ASSERT_TRUE(g.readUntil([&] { return global().plot >= 31; }))
         << global().interact << " " << g.steps(kPractice).back().first;
     EXPECT_EQ(global().flag[flags::kPracticeEnding], 5) << "five defends end the lesson";
-    // 28 frames after the scene sees the end of battle, which is made after
-    // the scene's step in its frame.
-    EXPECT_EQ(g.frameOf(kPractice, 27) - g.madeAt("obj_endbattle"), 29);
+    // Ziriru talks 28 frames after the end of battle is made.
+    EXPECT_EQ(g.frameOf(kPractice, 27) - g.madeAt("obj_endbattle"), 28);
     EXPECT_TRUE(g.shown("obj_tutorialbattleevent_27_0b"));
     EXPECT_EQ(g.shown("obj_tutorialbattleevent_27_5_kept"), c.fullPockets);
     EXPECT_EQ(g.shown("obj_tutorialbattleevent_27_5"), !c.fullPockets);

@@ -5,11 +5,13 @@
 // empty; Dorodo's classroom has its props and light.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "dialogue/writer/obj_writer.hpp"
 #include "engine/game.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
@@ -80,7 +82,8 @@ class ClassroomInterruption : public ::testing::Test {
 TEST_F(ClassroomInterruption, ZaredBurstsInAndTheLessonEndsWithTheDoorOpen) {
   askedAndAnswered();
   engine::InstanceId teacher = g.game().world().first<obj_classscene>()->rezore;
-  // The teacher turns to Zared when the fifth of her seven pages comes up.
+  // The teacher turns to Zared in the frame the fifth of her seven pages
+  // comes up, not before.
   auto pageShown = [&](const std::string& key) {
     const auto p = g.pages();
     return !p.empty() && p.back() == key;
@@ -88,8 +91,12 @@ TEST_F(ClassroomInterruption, ZaredBurstsInAndTheLessonEndsWithTheDoorOpen) {
   ASSERT_TRUE(g.playUntil([&] { return pageShown("obj_classscene_55_3"); }, 4000));
   teacher = g.game().world().first<obj_classscene>()->rezore;
   EXPECT_EQ(g.game().world().find(teacher)->sprite_index, g.game().sprites().get("spr_rezored"));
-  ASSERT_TRUE(g.playUntil([&] { return pageShown("obj_classscene_55_4"); }, 200));
-  g.play(2);
+  ASSERT_TRUE(g.playUntil(
+      [&] {
+        const std::optional<double> shown = scr_getmsgno();
+        return shown && *shown >= 4;
+      },
+      200));
   EXPECT_EQ(g.game().world().find(teacher)->sprite_index, g.game().sprites().get("spr_rezorer"));
   ASSERT_TRUE(g.playUntil([] { return global().plot == 3; }, 2000));
   g.play(5);

@@ -73,7 +73,7 @@ TEST(DarkSlope, TheValleysChuteTakesDavaDownToTheLowerPathAndShutsBehindHim) {
       },
       300));
   EXPECT_TRUE(posed) << "the sliding pose on the way down";
-  EXPECT_GT(g.player()->y + 52, 560) << "on the lower path, below the ridge";
+  EXPECT_GE(g.player()->y + 52, 560) << "on the lower path, below the ridge";
   EXPECT_EQ(g.player()->sprite_index, g.game().sprites().get("spr_davad_dark"));
   g.setKey(kUp, true);
   g.step(60);

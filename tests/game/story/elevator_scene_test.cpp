@@ -54,7 +54,7 @@ TEST(ElevatorFirstRide, PlaysItsStepsAtTheirFramesAndEndsOnTheFirstFloor) {
   const Steps expected = {{1, 0},     {2, 0},     {3, 105},     {5, 135},   {6, 197},   {8, 242},   {9, 309},
                           {11, 324},  {13, 336},  {16, 356},    {17, 413},  {19, 423},  {21, 543},  {24, 1047},
                           {27, 1599}, {30, 2098}, {32, 2158},   {34, 2165}, {35, 2184}, {36, 2194}, {38, 2214},
-                          {39, 2277}, {40, 2277}, {40.1, 2293}, {41, 2325}, {44, 2340}, {46, 2370}, {47, 2605},
+                          {39, 2277}, {40, 2277}, {40.1, 2292}, {41, 2325}, {44, 2340}, {46, 2370}, {47, 2605},
                           {49, 2635}, {50, 2693}, {52, 2753},   {53, 2853}, {54, 2868}, {55, 2886}, {56, 2906},
                           {58, 2936}, {59, 3037}, {61, 3087},   {63, 3197}};
   EXPECT_EQ(played.steps(kScene), expected);
@@ -146,10 +146,22 @@ TEST_P(ElevatorRide, RidesToTheFloorAskedFor) {
   ASSERT_NE(follower, nullptr);
   const double followerY = follower->y;
   ASSERT_GE(followerY, 260) << "the follower stands in the doorway";
-  v.stepUntil([&] { return engine::req(v.cab()->movetimer, 20); }, 60);
+  // Held in every frame of the ride, even with a direction held down: the
+  // panel's reading lets go of the player under the ride's hold.
+  const double standsX = v.player()->x, standsY = v.player()->y;
+  v.setKey(story_test::kLeft, true);
+  std::vector<int> freed;
+  const auto held = [&] {
+    if (!engine::req(global().interact, 1)) freed.push_back(v.frame());
+    return false;
+  };
+  v.stepUntil([&] { return held() || engine::req(v.cab()->movetimer, 20); }, 60);
   EXPECT_LT(follower->y, 260) << "it steps up out of the door's way";
-  EXPECT_EQ(global().interact, 1);
-  v.stepUntil([&] { return engine::req(v.cab()->con, 102); }, 60);
+  v.stepUntil([&] { return engine::req(v.cab()->con, 102) || held(); }, 60);
+  v.setKey(story_test::kLeft, false);
+  EXPECT_EQ(freed, std::vector<int>{}) << "frames the ride let the player go";
+  EXPECT_EQ(v.player()->x, standsX);
+  EXPECT_EQ(v.player()->y, standsY);
   EXPECT_EQ(v.frameOf(kScene, 102), asked + 40);
   EXPECT_EQ(global().flag[flags::kElevatorStop], c.to);
   EXPECT_EQ(global().interact, 0);

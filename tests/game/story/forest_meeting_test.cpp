@@ -41,8 +41,8 @@ void PrintTo(const MeetingCase& c, std::ostream* os) { *os << c.name; }
 
 class ForestMeeting : public ::testing::TestWithParam<MeetingCase> {};
 
-// Seen when Dava is 140 px left of him (the walk takes 192 frames), then 30
-// frames to the talk; his walk right (10) and pause (20), the talk, 20
+// Seen in the frame Dava reaches 140 px left of him (x 700, after 160 steps
+// of 4 px from frame 2), then 30 frames to the talk; his walk right (10) and pause (20), the talk, 20
 // frames, Zared's talk; the walk back (10) and halt (15); the talk, 60
 // frames facing the party, the talk, the fanfare's 120 frames, Zared's line,
 // and the climb up the path (10).
@@ -54,7 +54,7 @@ TEST_P(ForestMeeting, PlaysItsStepsAtTheirFramesAndLeavesDadodiStanding) {
       scene_test::playFromCommandLine(session, kRoom, sets, "forest_meeting.input", kFrames);
   const Steps steps = played.steps(kScene);
   ASSERT_GE(steps.size(), 15u);
-  const int seen = scene_test::enteredAt(steps, 1) + 192;
+  const int seen = scene_test::enteredAt(steps, 1) + 161 + 30;
   EXPECT_EQ(scene_test::enteredAt(steps, 3), seen);
   EXPECT_EQ(scene_test::enteredAt(steps, 5) - scene_test::enteredAt(steps, 4), 10);
   EXPECT_EQ(scene_test::enteredAt(steps, 7) - scene_test::enteredAt(steps, 5), 20);

@@ -5,6 +5,7 @@
 // the castle's later visits, which strip nobody.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -122,6 +123,25 @@ INSTANTIATE_TEST_SUITE_P(ByRoom, ForestWalk,
                                       {1, 2, 3}}),
                          [](const ::testing::TestParamInfo<WalkCase>& i) { return i.param.name; });
 
+// Come in from the far end, past both stops of the first room: the first
+// fires at once, the second in the frame after the first box is removed.
+TEST(ForestWalk, StoodPastBothStopsTheSecondComesAsTheFirstBoxCloses) {
+  TestSession session("forest-walk-past-both");
+  const scene_test::PlayedScene played = scene_test::playFromCommandLine(
+      session, "room_forest_afterzuvivo2", {"plot=130", "char[1]=3", "char[2]=2", "flag[229]=1", "entrance=2"},
+      "forest_stops_at_once.input", 700, {"interact=3"});
+  std::vector<int> stops, boxesGone;
+  for (const trace_test::Json& j : trace_test::traced(played.trace, "global"))
+    if (j["name"] == "flag[229]") stops.push_back(j["frame"].get<int>());
+  for (const trace_test::Json& j : trace_test::traced(played.trace, "destroy"))
+    if (j["object"] == "obj_dialoguer") boxesGone.push_back(j["frame"].get<int>());
+  ASSERT_EQ(stops.size(), 2u);
+  ASSERT_FALSE(boxesGone.empty());
+  EXPECT_EQ(stops[0], 0);
+  EXPECT_EQ(stops[1], boxesGone[0] + 1);
+  EXPECT_EQ(flagOf(played, 229), 4);
+}
+
 // Zared hops three times under the tree: a one-frame twitch, one full hop
 // of 13 frames, and another twitch; then 20 frames to the talk.
 TEST(ForestCandyTree, OneFullHopBetweenTwoTwitches) {
@@ -136,9 +156,9 @@ TEST(ForestCandyTree, OneFullHopBetweenTwoTwitches) {
     if (con == 27 && talk < 0) talk = frame;
   }
   ASSERT_EQ(hops.size(), 3u);
-  EXPECT_EQ(hops[1] - hops[0], 13);
-  EXPECT_EQ(hops[2] - hops[1], 1);
-  EXPECT_EQ(talk - hops[2], 32);
+  EXPECT_EQ(hops[1] - hops[0], 1) << "a twitch";
+  EXPECT_EQ(hops[2] - hops[1], 13) << "the full hop";
+  EXPECT_EQ(talk - hops[2], 20) << "a twitch, then 20 frames";
   EXPECT_EQ(scene_test::enteredAt(played.steps(kScene, "treecon"), 13) -
                 scene_test::enteredAt(played.steps(kScene, "treecon"), 10),
             17)
@@ -147,6 +167,22 @@ TEST(ForestCandyTree, OneFullHopBetweenTwoTwitches) {
   for (const auto& inst : played.dump["instances"])
     if (inst["sprite"] == "spr_candytree_forest") picked = inst["image_index"].get<double>() == 1;
   EXPECT_TRUE(picked) << "the tree is picked bare";
+
+  // Her walk back ends with its step's 40 frames: her marker is removed on
+  // the spot where she began, where her follower shows again.
+  double zarx = 0, zary = 0;
+  for (const auto& inst : played.dump["instances"])
+    if (inst["object"] == kScene) {
+      zarx = inst["fields"]["zarx"].get<double>();
+      zary = inst["fields"]["zary"].get<double>();
+    }
+  const int back = scene_test::enteredAt(played.steps(kScene), 67);
+  int onTheSpot = 0;
+  for (const trace_test::Json& j : trace_test::traced(played.trace, "destroy"))
+    if (j["frame"] == back && j["object"] == "obj_marker" && std::abs(j["x"].get<double>() - zarx) < 1e-6 &&
+        std::abs(j["y"].get<double>() - zary) < 1e-6)
+      ++onTheSpot;
+  EXPECT_EQ(onTheSpot, 1) << "Zared's marker at (" << zarx << ", " << zary << ") as step 67 shows her follower";
 }
 
 }  // namespace

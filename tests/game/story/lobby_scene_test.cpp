@@ -185,17 +185,27 @@ struct CallCase {
 void PrintTo(const CallCase& c, std::ostream* os) { *os << c.name; }
 class LobbyEvening : public ::testing::TestWithParam<CallCase> {};
 
-// Dorodo's call comes once, as Dava walks down the evening lobby; not on the
-// evening's first visit, and not to one who has called home already.
+// Dorodo's call comes once, as Dava walks down the evening lobby to the line
+// at y 320: not as he comes in from the street, just above it, and not on
+// the evening's first visit or to one who has called home already.
 TEST_P(LobbyEvening, DorodoCallsOnceWhenDavaWalksDown) {
   const CallCase& c = GetParam();
   StoryGame g("room_schoollobby", "en", [&] {
     global().plot = c.plot;
     global().flag[272] = c.callsBefore;
+    global().entrance = 24;  // in from the street
+    global().interact = 3;
   });
-  g.step(3);
+  g.step(30);
+  EXPECT_LT(g.dava()->y, 320) << "in from the street above the line";
+  EXPECT_TRUE(g.pages().empty()) << "no call while he stands where he came in";
+  EXPECT_EQ(global().interact, 0);
   g.stopWhenHeld = true;
-  g.walkTo(420, 340, false, 200);
+  g.walkTo(420, 322, false, 200);
+  if (c.called) {
+    EXPECT_EQ(g.dava()->y, 322) << "held in the frame of his first step past the line (319 to 322)";
+    EXPECT_EQ(global().interact, 1);
+  }
   g.play(900);
   const auto pages = g.pages();
   EXPECT_EQ(std::find(pages.begin(), pages.end(), "scr_text_365_0") != pages.end(), c.called);

@@ -75,9 +75,11 @@ inline int framesNamedIn(const std::string& input) {
   return std::stoi(script.substr(at + 9));
 }
 
-// `input` is a file of tests/data/story/ (empty: no keys); `sets` are NAME=VALUE.
+// `input` is a file of tests/data/story/ (empty: no keys); `sets` are NAME=VALUE,
+// and `early` the same for --set-early (a value the room's creation may change).
 inline PlayedScene playFromCommandLine(TestSession& session, const std::string& room,
-                                       const std::vector<std::string>& sets, const std::string& input, int frames) {
+                                       const std::vector<std::string>& sets, const std::string& input, int frames,
+                                       const std::vector<std::string>& early = {}) {
   const std::string data = KORVANITH_DATA_DIR;
   const std::string trace = (session.dir() / "trace.jsonl").string();
   const std::string dump = (session.dir() / "dump.json").string();
@@ -86,6 +88,10 @@ inline PlayedScene playFromCommandLine(TestSession& session, const std::string& 
                                    "--trace",   trace,        "--dump",     dump};
   for (const std::string& s : sets) {
     args.push_back("--set");
+    args.push_back(s);
+  }
+  for (const std::string& s : early) {
+    args.push_back("--set-early");
     args.push_back(s);
   }
   if (!input.empty()) {

@@ -153,6 +153,12 @@ class StoryGame : public battle_test::BattleGame {
     for (const trace_test::Json* j : trace_.of("create", object)) return (*j)["frame"].get<int>();
     return -1;
   }
+  // The frame an object was last removed, or -1.
+  int goneAt(const std::string& object) {
+    int at = -1;
+    for (const trace_test::Json* j : trace_.of("destroy", object)) at = (*j)["frame"].get<int>();
+    return at;
+  }
   // Whether a page of this text key was shown.
   bool shown(const std::string& key) const { return trace_.view().find("\"" + key + "\"") != std::string::npos; }
   // The values `plot` took, in order.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio.hpp"
+#include "frame/audio/sound_ref.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/player/obj_mainchara.hpp"
@@ -57,6 +59,17 @@ TEST(ShelterSound, StartsTheHumSilentAndMixesByDavasPlace) {
   for (const Json& j : traced(g.trace(), "sound"))
     hum = hum || (j.value("name", "") == "snd_shelter_hum" && j.value("action", "") == "play");
   EXPECT_TRUE(hum);
+
+  // The room runs deep enough to walk the whole mix: the song gone below
+  // y 1020, the hum full from y 1400.
+  const engine::Audio& audio = *g.game().audio();
+  const auto gainOf = [&](double sound) { return audio.gain(SoundRef(sound).voice()); };
+  ASSERT_TRUE(g.walkTo(150, 1030));
+  EXPECT_EQ(shelter->vol, 0);
+  EXPECT_EQ(gainOf(global().currentsong[1]), 0) << "the song silent";
+  ASSERT_TRUE(g.walkTo(150, 1410));
+  EXPECT_EQ(shelter->vol2, 1);
+  EXPECT_EQ(gainOf(shelter->dk), 1) << "the hum at full volume";
 }
 
 obj_town_event* townEvent(StoryGame& g) { return g.game().world().first<obj_town_event>(); }

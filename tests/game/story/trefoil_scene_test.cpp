@@ -53,7 +53,7 @@ TEST(TrefoilScene, PlaysFromTheCommandLineWithTheTraceItAlwaysHad) {
     steps.emplace_back(j["con"].get<double>(), j["frame"].get<int>());
   // Waiting at the top from the first frame; Vadudu speaks 22 frames after
   // the player reaches it, and the fight begins once the box is gone.
-  EXPECT_EQ(steps, (std::vector<std::pair<double, int>>{{0, 0}, {2, 518}, {3, 711}}));
+  EXPECT_EQ(steps, (std::vector<std::pair<double, int>>{{0, 0}, {2, 517}, {3, 711}}));
 
   const std::vector<std::string> before =
       linesWithout(readText(data + "/tests/data/story/trefoil_ambush.trace"), "scene");

@@ -3,11 +3,16 @@
 // the second tile puzzle opens, with Ziriru's word on it.
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "engine/core/real.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/doors/doors.hpp"
 #include "overworld/encounters/obj_chaseenemy.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
+#include "overworld/walls.hpp"
 #include "story/field/getzared/obj_getzaredevent.hpp"
 #include "tests/game/story/story_road_fixture.hpp"
 
@@ -82,14 +87,41 @@ TEST_P(NorthDoor, FollowsTheStory) {
   if (checkers) {
     EXPECT_EQ(checkers->radius, 30);
   }
+  // The door's picture over the doorway; shut, one wall three wide in it;
+  // open, walls either side and the door in it at twice its size.
+  const auto* picture = r.game().world().find(r.scene()->doormarker);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->x, 400);
+  EXPECT_EQ(picture->y, 40);
+  std::vector<std::tuple<double, double, double>> walls;
+  r.game().world().with<obj_soliddark>([&](obj_soliddark& w) {
+    if (w.y == 120 && w.x > 300 && w.x < 600) walls.emplace_back(w.x, w.y, w.image_xscale);
+  });
+  using Walls = std::vector<std::tuple<double, double, double>>;
+  const Walls expected = c.walled ? Walls{{400, 120, 3}} : Walls{{380, 120, 1}, {500, 120, 1}};
+  EXPECT_EQ(walls, expected);
+  const auto* door = r.game().world().first<obj_doorA>();
+  EXPECT_EQ(door != nullptr, !c.walled) << "no door behind the wall";
+  if (door) {
+    EXPECT_EQ(door->id, r.scene()->door);
+    const auto placed = std::make_tuple(door->x, door->y, door->image_xscale, door->image_yscale);
+    EXPECT_EQ(placed, std::make_tuple(440.0, 120.0, 2.0, 2.0));
+  }
   r.step(4);
   EXPECT_EQ(global().interact, c.remark ? 1 : 0);
-  if (!c.remark) return;
-  ASSERT_TRUE(r.readAll());
-  r.step(2);
-  EXPECT_EQ(global().plot, 39);
-  EXPECT_EQ(r.scene()->rcon, 3);
-  EXPECT_TRUE(r.shown("obj_getzaredevent_door_nopractice_0"));
+  if (c.remark) {
+    ASSERT_TRUE(r.readAll());
+    r.step(2);
+    EXPECT_EQ(global().plot, 39);
+    EXPECT_EQ(r.scene()->rcon, 3);
+    EXPECT_TRUE(r.shown("obj_getzaredevent_door_nopractice_0"));
+  }
+  // Up the way to the doorway: through it to the field beyond once it is open.
+  global().inv = 1e9;
+  ASSERT_TRUE(r.walkTo(430, 200, true, 900));
+  r.holdUntil(
+      kUp, [&] { return r.room() != "room_field_getzared"; }, 120);
+  EXPECT_EQ(r.room(), c.walled ? "room_field_getzared" : "room_field3");
 }
 
 INSTANTIATE_TEST_SUITE_P(Visits, NorthDoor,

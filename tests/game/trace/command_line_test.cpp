@@ -1,7 +1,12 @@
 // The test-play options of the executable, run as the executable runs:
 // --set before and after the first room's creation, --trace as JSON lines,
 // --room as the way into any scene, and the dump of what a scene left.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -49,6 +54,42 @@ class CommandLine : public ::testing::Test {
   TestSession session_{"cli"};
   std::string errors;
 };
+
+// A disk that fills while the trace is written (here: a file size limit of
+// 4 KB on the process) ends the run with a message and exit code 1, not with
+// a trace cut short and a code that says all went well.
+TEST_F(CommandLine, ATraceThatCannotBeWrittenEndsTheRunWithAnError) {
+  const std::vector<std::string> args = {"--room", "room_dorhouse", "--frames",
+                                         "100",    "--trace",       file("trace.jsonl").string()};
+  ASSERT_EQ(run(args), 0) << errors;
+  constexpr rlim_t kLimit = 4096;
+  ASSERT_GT(std::filesystem::file_size(file("trace.jsonl")), 2 * kLimit);  // the whole trace would not fit
+
+  std::vector<std::string> all = {"korvanith", "--headless", "--save-dir", file("save").string()};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  engine::GameSetup setup = gameSetup();
+  setup.defaultDataDir = KORVANITH_DATA_DIR;
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int fd = ::open(file("stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(fd, STDERR_FILENO);
+    ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+    const rlimit limit{kLimit, kLimit};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::alarm(60);
+    ::_exit(engine::runMain(static_cast<int>(argv.size()), argv.data(), setup));
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(read("stderr.txt").find("korvanith: could not write the trace " + file("trace.jsonl").string()),
+            std::string::npos)
+      << read("stderr.txt");
+}
 
 // The player lands on the yard door's marker of Dava's house, as after
 // coming in from the yard, and walks right into that door. Landing frees the
@@ -249,6 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadSet{"UnknownName", "plto=74", "--set plto=74: no global is named 'plto'"},
                       BadSet{"NoValue", "plot", "--set needs NAME=VALUE, not 'plot'"},
                       BadSet{"NotANumber", "gold=lots", "--set gold=lots: gold: 'lots' is not a number"},
+                      BadSet{"Hexadecimal", "gold=0x10", "--set gold=0x10: gold: '0x10' is not a number"},
+                      BadSet{"LeadingBlank", "gold= 5", "--set gold= 5: gold: ' 5' is not a number"},
                       BadSet{"IndexOutOfRange", "flag[9999]=1", "flag[9999]: index out of range"},
                       BadSet{"IndexOnAScalar", "plot[1]=2", "plot is not a list"},
                       BadSet{"MissingIndex", "hp=40", "hp needs 1 index"},

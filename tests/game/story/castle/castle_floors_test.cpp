@@ -52,6 +52,12 @@ class FloorGame : public puzzle_test::PuzzleGame {
     }
     return out;
   }
+  void beginAt(const std::string& room, double plot) {
+    start(room, [&](GameState& s) {
+      s.plot = plot;
+      game().trace().open(traced_);
+    });
+  }
   void markPaintings(int count) {
     int marked = 0;
     game().world().with<obj_bluhpainting>([&](obj_bluhpainting& p) {
@@ -200,6 +206,24 @@ TEST(CastleSongs, ThroughAnOrdinaryDoorTheCastleSongGoesOnEvenIntoTheVaduduRoom)
   g.step(2);
   EXPECT_EQ(global().currentsong[1], song);
   EXPECT_EQ(g.songs(), std::vector<std::string>{"card_castle.ogg"});
+}
+
+// The king's roof holds the controller after the king's scene: on a later
+// visit with no song playing the scene's own song starts and the castle's
+// does not; coming from the room before, the castle's song goes on.
+TEST(CastleSongs, OnTheKingsRoofTheSongOfLaterVisitsComesFirst) {
+  FloorGame alone;
+  alone.beginAt("room_cc_kingbattle", 240);
+  ASSERT_EQ(alone.game().world().count<obj_cc_event>(), 1);
+  EXPECT_EQ(alone.songs(), std::vector<std::string>{"friendship.ogg"});
+
+  FloorGame walked;
+  walked.beginAt("room_cc_preroof", 240);
+  const double song = global().currentsong[1];
+  walked.game().gotoRoom("room_cc_kingbattle");
+  walked.step(2);
+  EXPECT_EQ(global().currentsong[1], song);
+  EXPECT_EQ(walked.songs(), std::vector<std::string>{"card_castle.ogg"});
 }
 
 }  // namespace
