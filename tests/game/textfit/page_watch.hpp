@@ -8,7 +8,9 @@
 // sprite is drawn over one. The first-run notice, the intro's screens and
 // name grids and the save box are looked at the same way as they come.
 //
-// Only those frames are noted, so a whole run costs little more. With a
+// A screen still sliding into place (the battle's tension bar) is looked at
+// once it stands. Only those frames are noted, so a whole run costs little
+// more. With a
 // folder for pictures, those frames are also drawn with pixels (the
 // software renderer, which then also draws the tile layers the headless
 // game skips) and each frame with a fault is kept there as a PNG.
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "battle/display/battle_text.hpp"
+#include "battle/display/obj_tensionbar.hpp"
 #include "battle/obj_battlecontroller.hpp"
 #include "dialogue/text_styles.hpp"
 #include "dialogue/writer/line_breaks.hpp"
@@ -42,14 +45,26 @@ namespace korvanith::textfit_test {
 
 // One fault the watch found.
 struct PageFinding {
-  std::string key;    // the page's text key, or the screen's name
+  std::string key;  // the page's text key, or the screen's name
   std::string lang;
-  std::string fault;
-  std::string shot;  // the frame's picture, when pictures are kept
+  std::string kind;   // what is wrong, in a word or two ("outside every box")
+  std::string fault;  // the whole of it, with where
+  std::string shot;   // the frame's picture, when pictures are kept
   long frame = 0;
 };
 
 namespace page_detail {
+
+// A fault's kind: its words before the first colon, a sprite's name kept
+// ("a sprite over a text: spr_heart"), a count of lines left out.
+inline std::string kindOf(const std::string& fault) {
+  std::string kind = fault.substr(0, std::min(fault.find(':'), fault.find(" \"")));
+  if (kind == "a sprite over a text")
+    kind += " " + fault.substr(kind.size() + 2, fault.find(" at (") - kind.size() - 2);
+  if (kind.find(" lines in a box of ") != std::string::npos) kind = "more lines than its box";
+  if (kind.find("the save box shows") == 0) kind = "the save box shows another file";
+  return kind;
+}
 
 // The letters a page shows before its end, without its codes.
 inline std::u32string shownLetters(const std::u32string& page) {
@@ -154,21 +169,29 @@ class PageWatch {
   struct Look {
     std::string key;
     Kind kind = Kind::Page;
-    std::vector<Box> boxes;  // empty: the whole screen
-    std::vector<std::string> faults;  // found before the frame is drawn
+    std::vector<Box> boxes;             // empty: the whole screen
+    std::vector<std::string> faults;    // found before the frame is drawn
     std::vector<std::string> expected;  // texts that must be drawn
   };
 
   void atFrameStart() {
     engine::Graphics* gfx = game_.graphics();
     if (!gfx) return;
-    if (!looks_.empty()) checkTheFrame(*gfx);
+    if (drawing_) checkTheFrame(*gfx);
     lookForNewPages();
     lookForScreens();
-    if (looks_.empty()) return;
+    if (looks_.empty() || !settled()) return;
     if (!shots_.empty()) gfx->useSoftware();
     gfx->textRecord().setOn(true);
+    drawing_ = true;
     room_ = game_.roomName();
+  }
+
+  // Whether what is on the screen stands where it is read: the tension bar
+  // slides in as a battle begins, its numbers coming in from off the screen.
+  bool settled() {
+    const auto* bar = game_.world().first<obj_tensionbar>();
+    return !bar || std::fabs(bar->hspeed()) < 0.5;
   }
 
   // ---- what this frame is looked at for
@@ -214,9 +237,9 @@ class PageWatch {
   void lookForScreens() {
     engine::World& world = game_.world();
     if (auto* n = world.first<obj_splashscreen>(); n && n->choice_alpha >= 1 && seenNotice_.insert(n->state).second)
-      addScreen(engine::req(n->state, obj_splashscreen::StorePrompt) ? "first-run notice, store prompt"
-                                                                     : "first-run notice",
-                Kind::Screen);
+      addScreen(
+          engine::req(n->state, obj_splashscreen::StorePrompt) ? "first-run notice, store prompt" : "first-run notice",
+          Kind::Screen);
     if (auto* c = world.first<DEVICE_CHOICE>(); c && c->TYPE == DEVICE_CHOICE::kNameGrid && c->FINISH == 0 &&
                                                 c->fadebuffer < 0 && std::fabs(c->HEARTX - c->IDEALX) < 0.5 &&
                                                 std::fabs(c->HEARTY - c->IDEALY) < 0.5) {
@@ -280,34 +303,43 @@ class PageWatch {
         for (const std::string& text : l.expected)
           if (std::none_of(record.texts().begin(), record.texts().end(),
                            [&](const engine::DrawnText& t) { return t.text == text; }))
-            faults.push_back(l.key + ": \"" + text + "\" is not shown");
+            faults.push_back("not shown: \"" + text + "\"");
     }
     std::string shot;
-    const bool any = !faults.empty() || std::any_of(looks_.begin(), looks_.end(), [](const Look& l) {
-      return !l.faults.empty();
-    });
+    const bool any =
+        !faults.empty() || std::any_of(looks_.begin(), looks_.end(), [](const Look& l) { return !l.faults.empty(); });
     if (any && !shots_.empty()) {
       shot = (std::filesystem::path(shots_) / (lang_ + "_" + std::to_string(game_.frame() - 1) + ".png")).string();
       if (!gfx.screenshot(shot)) shot.clear();
     }
-    std::string keys;
+    std::set<std::string> keys;
     for (const Look& l : looks_) {
-      keys += (keys.empty() ? "" : ", ") + l.key;
+      keys.insert(l.key);
       for (const std::string& f : l.faults) note(l.key, f, shot);
     }
-    for (const std::string& f : faults) note(keys, f, shot);
+    std::string joined;  // the frame's faults belong to all its looks
+    for (const std::string& k : keys) joined += (joined.empty() ? "" : ", ") + k;
+    for (const std::string& f : faults) note(joined, f, shot);
     looks_.clear();
+    drawing_ = false;
     gfx.textRecord().setOn(false);
     if (!shots_.empty()) gfx.useNull();
   }
 
+  // One finding per page and kind of fault in a frame: a writer draws each
+  // letter apart, so a line out of its box would be a finding per letter.
   void note(const std::string& key, const std::string& fault, const std::string& shot) {
-    findings_.push_back({key, lang_, fault, shot, static_cast<long>(game_.frame()) - 1});
+    const long frame = static_cast<long>(game_.frame()) - 1;
+    const std::string kind = page_detail::kindOf(fault);
+    for (const PageFinding& f : findings_)
+      if (f.frame == frame && f.key == key && f.kind == kind) return;
+    findings_.push_back({key, lang_, kind, fault, shot, frame});
   }
 
   engine::Game& game_;
   std::string lang_, shots_, room_;
   std::vector<Look> looks_;
+  bool drawing_ = false;  // the frame being played is noted for the looks
   std::set<std::pair<engine::InstanceId, double>> seenPages_;
   std::set<double> seenNotice_;
   std::set<std::pair<engine::InstanceId, std::string>> seenGrids_;

@@ -114,8 +114,9 @@ inline std::vector<std::string> textFitFaults(const std::vector<engine::DrawnTex
 }
 
 // A sprite may reach this far into a text it is drawn after (a cursor's
-// edge beside its label, a glyph's shadow) before it hides a letter.
-inline constexpr double kSpriteTouch = 1;
+// edge beside its label, a glyph's shadow, the last letter's advance past
+// its ink: a pixel of the doubled font) before it hides a letter.
+inline constexpr double kSpriteTouch = 2;
 
 inline std::string describe(const engine::DrawnSprite& s) {
   std::ostringstream out;
