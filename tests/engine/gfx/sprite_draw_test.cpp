@@ -214,11 +214,12 @@ TEST_F(GfxSprites, TheTextFitCheckNotesWhereSpritesLand) {
     EXPECT_DOUBLE_EQ(noted[0].top, 72);
     EXPECT_DOUBLE_EQ(noted[0].right, 112);
     EXPECT_DOUBLE_EQ(noted[0].bottom, 84);
-    // Mirrored, then turned a quarter: 3 wide and 4 tall, the origin kept.
+    // Mirrored, then turned a quarter: 3 wide and 4 tall, the origin kept
+    // (turned to the left, the frame stands below it).
     EXPECT_NEAR(noted[1].left, 96, 1e-9);
-    EXPECT_NEAR(noted[1].top, 74, 1e-9);
+    EXPECT_NEAR(noted[1].top, 78, 1e-9);
     EXPECT_NEAR(noted[1].right, 102, 1e-9);
-    EXPECT_NEAR(noted[1].bottom, 82, 1e-9);
+    EXPECT_NEAR(noted[1].bottom, 86, 1e-9);
     EXPECT_EQ(noted[2].after, 2);
     EXPECT_DOUBLE_EQ(noted[2].left, 60);
     EXPECT_DOUBLE_EQ(noted[2].bottom, 64);
