@@ -311,6 +311,13 @@ class Graphics {
   // and turned, noted for the text-fit check.
   void noteSprite(SpriteIndex s, double x, double y, double ox, double oy, double w, double h, double xscale,
                   double yscale, double angle, double alpha);
+  // Where the room rectangle (l, t) - (r, b) around (x, y), scaled and
+  // turned about (x, y), lands on the picture: what the check notes.
+  struct PictureBounds {
+    double left = 0, top = 0, right = 0, bottom = 0;
+  };
+  PictureBounds pictureBounds(double x, double y, double l, double t, double r, double b, double xscale, double yscale,
+                              double angle) const;
   void recreateSurfaceTextures();
 
   Sprites& sprites_;

@@ -92,21 +92,26 @@ void Graphics::drawSpriteTiled(SpriteIndex s, double frame, double x, double y, 
 void Graphics::noteSprite(SpriteIndex s, double x, double y, double ox, double oy, double w, double h, double xscale,
                           double yscale, double angle, double alpha) {
   if (!targets_.empty() || alphaByte(alpha) == 0) return;
+  const PictureBounds p = pictureBounds(x, y, -ox, -oy, w - ox, h - oy, xscale, yscale, angle);
+  textRecord_.addSprite(DrawnSprite{sprites_.info(s).name, p.left, p.top, p.right, p.bottom, alpha, 0});
+}
+
+Graphics::PictureBounds Graphics::pictureBounds(double x, double y, double l, double t, double r, double b,
+                                                double xscale, double yscale, double angle) const {
   const double cs = dcos(angle), sn = dsin(angle);
   const ViewTransform& view = transform();
-  DrawnSprite d{sprites_.info(s).name, 0, 0, 0, 0, alpha, 0};
+  PictureBounds p;
   bool first = true;
-  for (const auto& [u, v] :
-       {std::pair{-ox, -oy}, std::pair{w - ox, -oy}, std::pair{-ox, h - oy}, std::pair{w - ox, h - oy}}) {
+  for (const auto& [u, v] : {std::pair{l, t}, std::pair{r, t}, std::pair{l, b}, std::pair{r, b}}) {
     const double dx = u * xscale, dy = v * yscale;
     const double px = view.x(x + dx * cs + dy * sn), py = view.y(y - dx * sn + dy * cs);
-    d.left = first ? px : std::min(d.left, px);
-    d.right = first ? px : std::max(d.right, px);
-    d.top = first ? py : std::min(d.top, py);
-    d.bottom = first ? py : std::max(d.bottom, py);
+    p.left = first ? px : std::min(p.left, px);
+    p.right = first ? px : std::max(p.right, px);
+    p.top = first ? py : std::min(p.top, py);
+    p.bottom = first ? py : std::max(p.bottom, py);
     first = false;
   }
-  textRecord_.addSprite(std::move(d));
+  return p;
 }
 
 // Textures are made when first drawn and given back when long unused, so a

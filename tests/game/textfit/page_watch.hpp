@@ -30,6 +30,7 @@
 #include "dialogue/writer/line_breaks.hpp"
 #include "dialogue/writer/obj_writer.hpp"
 #include "dialogue/writer/writer_codes.hpp"
+#include "engine/core/real.hpp"
 #include "engine/core/utf8.hpp"
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
@@ -109,12 +110,11 @@ inline bool knownCode(char32_t code, char32_t arg) {
 
 }  // namespace page_detail
 
-// What a page's own text shows wrong: a code left unfilled, a code the
-// writer does not know, no letter on a page that waits, more lines than
-// `maxLines` (none when 0) as the writer wrapped it.
-inline std::vector<std::string> pageTextFaults(const obj_writer& w, bool japanese, int maxLines) {
+// What a page's own text, as the writer wrapped it, shows wrong: a code
+// left unfilled, a code the writer does not know, no letter on a page that
+// `waits` for the reader, more lines than `maxLines` (none when 0).
+inline std::vector<std::string> pageTextFaults(const std::u32string& page, bool waits, bool japanese, int maxLines) {
   std::vector<std::string> faults;
-  const std::u32string& page = w.mystring;
   const std::string shown = engine::utf8Of(page);
   for (size_t i = 0; i + 1 < page.size(); ++i)
     if (page[i] == U'~' && page[i + 1] >= U'0' && page[i + 1] <= U'9') {
@@ -129,7 +129,6 @@ inline std::vector<std::string> pageTextFaults(const obj_writer& w, bool japanes
       faults.push_back("a stray code \"\\" + engine::utf8Of(code) + engine::utf8Of(arg) + "\": " + shown);
     i += 2;
   }
-  const bool waits = engine::req(w.halt, 1) || engine::req(w.halt, 2);
   if (waits && page_detail::shownLetters(page).empty()) faults.push_back("an empty page: " + shown);
   if (maxLines > 0) {
     // The writer's own wrap already broke the page: counted as it counts,
@@ -229,7 +228,8 @@ class PageWatch {
       if (look.key.empty()) look.key = "\"" + engine::utf8Of(w.mystring).substr(0, 40) + "\"";
       look.kind = game_.roomName() == "PLACE_CONTACT" ? Kind::Intro : Kind::Page;
       look.boxes = boxesOf(w);
-      look.faults = pageTextFaults(w, lang_ == "ja", maxLinesOf(w));
+      const bool waits = engine::req(w.halt, 1) || engine::req(w.halt, 2);
+      look.faults = pageTextFaults(w.mystring, waits, lang_ == "ja", maxLinesOf(w));
       looks_.push_back(std::move(look));
     });
   }
