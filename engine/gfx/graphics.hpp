@@ -193,9 +193,10 @@ class Graphics {
   // A gradient over the text's box: c1 top left, c2 top right, c3 bottom right, c4 bottom left.
   void drawTextColour(double x, double y, const std::string& utf8, uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4,
                       double alpha);
-  // The text-fit check (off unless a test turns it on): the texts drawn on
-  // the picture since the frame began. Texts drawn into surfaces are not
-  // noted, since where a surface lands is not known when they are drawn.
+  // The text-fit check (off unless a test turns it on): the texts and the
+  // sprites drawn on the picture since the frame began, with or without a
+  // renderer. What is drawn into surfaces is not noted, since where a
+  // surface lands is not known when it is drawn.
   TextRecord& textRecord() { return textRecord_; }
   const TextRecord& textRecord() const { return textRecord_; }
 
@@ -317,6 +318,17 @@ class Graphics {
   void drawTextLines(double x, double y, const std::string& utf8, const TextStyle& style);
   void noteText(double x, double y, const std::string& utf8, const std::vector<TextLine>& lines, double lineH,
                 const TextStyle& style);
+  // The rectangle (w x h, its origin at (ox, oy)) drawn at (x, y), scaled
+  // and turned, noted for the text-fit check.
+  void noteSprite(SpriteIndex s, double x, double y, double ox, double oy, double w, double h, double xscale,
+                  double yscale, double angle, double alpha);
+  // Where the room rectangle (l, t) - (r, b) around (x, y), scaled and
+  // turned about (x, y), lands on the picture: what the check notes.
+  struct PictureBounds {
+    double left = 0, top = 0, right = 0, bottom = 0;
+  };
+  PictureBounds pictureBounds(double x, double y, double l, double t, double r, double b, double xscale, double yscale,
+                              double angle) const;
   void recreateSurfaceTextures();
 
   Sprites& sprites_;

@@ -1,8 +1,11 @@
 // Sprite drawing and copies of the picture.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "engine/core/geometry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/graphics.hpp"
@@ -22,8 +25,10 @@ void Graphics::drawSprite(SpriteIndex s, double frame, double x, double y) {
 void Graphics::drawSpriteExt(SpriteIndex s, double frame, double x, double y, double xscale, double yscale,
                              double angle, uint32_t colour, double alpha) {
   if (!spriteOk(s, "drawSprite") || !accept("drawSprite", {x, y, xscale, yscale, angle})) return;
-  if (!renderer()) return;
   const SpriteInfo& info = sprites_.info(s);
+  if (textRecord_.on())
+    noteSprite(s, x, y, info.xorigin, info.yorigin, info.width, info.height, xscale, yscale, angle, alpha);
+  if (!renderer()) return;
   const SDL_Rect src{0, 0, info.width, info.height};
   blitSprite(s, wrapFrame(s, frame), src, x, y, info.xorigin, info.yorigin, xscale, yscale, angle, colour, alpha);
 }
@@ -32,8 +37,9 @@ void Graphics::drawSpritePart(SpriteIndex s, double frame, double left, double t
                               double x, double y, double xscale, double yscale, uint32_t colour, double alpha) {
   if (!spriteOk(s, "drawSpritePart") || !accept("drawSpritePart", {left, top, width, height, x, y, xscale, yscale}))
     return;
-  if (!renderer()) return;
   const SpriteInfo& info = sprites_.info(s);
+  if (textRecord_.on()) noteSprite(s, x, y, 0, 0, width, height, xscale, yscale, 0, alpha);
+  if (!renderer()) return;
   // The part is cut to the frame; a cut on the left or top moves what is left
   // so that every pixel stays where it would have been.
   const int l = static_cast<int>(std::floor(left)), t = static_cast<int>(std::floor(top));
@@ -81,6 +87,31 @@ void Graphics::drawSpriteTiled(SpriteIndex s, double frame, double x, double y, 
     for (long i = 0; i < nx; ++i)
       blitSprite(s, f, src, x0 + static_cast<double>(i) * tw, y0 + static_cast<double>(j) * th, ox, oy, xscale, yscale,
                  0, colour, alpha);
+}
+
+void Graphics::noteSprite(SpriteIndex s, double x, double y, double ox, double oy, double w, double h, double xscale,
+                          double yscale, double angle, double alpha) {
+  if (!targets_.empty() || alphaByte(alpha) == 0) return;
+  const PictureBounds p = pictureBounds(x, y, -ox, -oy, w - ox, h - oy, xscale, yscale, angle);
+  textRecord_.addSprite(DrawnSprite{sprites_.info(s).name, p.left, p.top, p.right, p.bottom, alpha, 0});
+}
+
+Graphics::PictureBounds Graphics::pictureBounds(double x, double y, double l, double t, double r, double b,
+                                                double xscale, double yscale, double angle) const {
+  const double cs = dcos(angle), sn = dsin(angle);
+  const ViewTransform& view = transform();
+  PictureBounds p;
+  bool first = true;
+  for (const auto& [u, v] : {std::pair{l, t}, std::pair{r, t}, std::pair{l, b}, std::pair{r, b}}) {
+    const double dx = u * xscale, dy = v * yscale;
+    const double px = view.x(x + dx * cs + dy * sn), py = view.y(y - dx * sn + dy * cs);
+    p.left = first ? px : std::min(p.left, px);
+    p.right = first ? px : std::max(p.right, px);
+    p.top = first ? py : std::min(p.top, py);
+    p.bottom = first ? py : std::max(p.bottom, py);
+    first = false;
+  }
+  return p;
 }
 
 // Textures are made when first drawn and given back when long unused, so a

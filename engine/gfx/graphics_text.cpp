@@ -180,19 +180,8 @@ void Graphics::noteText(double x, double y, const std::string& utf8, const std::
   }
   if (!any) return;
   // The corners scaled and turned around the drawing point, then onto the picture.
-  const double cs = dcos(st.angle), sn = dsin(st.angle);
-  const ViewTransform& view = transform();
-  DrawnText d{utf8, font_, 0, 0, 0, 0};
-  bool first = true;
-  for (const auto& [u, v] : {std::pair{l, t}, std::pair{r, t}, std::pair{l, b}, std::pair{r, b}}) {
-    const double dx = u * st.xscale, dy = v * st.yscale;
-    const double px = view.x(x + dx * cs + dy * sn), py = view.y(y - dx * sn + dy * cs);
-    d.left = first ? px : std::min(d.left, px);
-    d.right = first ? px : std::max(d.right, px);
-    d.top = first ? py : std::min(d.top, py);
-    d.bottom = first ? py : std::max(d.bottom, py);
-    first = false;
-  }
+  const PictureBounds p = pictureBounds(x, y, l, t, r, b, st.xscale, st.yscale, st.angle);
+  DrawnText d{utf8, font_, p.left, p.top, p.right, p.bottom};
   textRecord_.add(std::move(d));
 }
 

@@ -1,5 +1,6 @@
 // Sprites land on the right picture pixels: origin, scale, mirror, turn,
-// frames, the view, fog, and placeholders.
+// frames, the view, fog, and placeholders; the text-fit check notes where
+// they land, with a renderer or without.
 #include <cmath>
 
 #include "engine/core/geometry.hpp"
@@ -173,6 +174,59 @@ TEST_F(GfxSprites, SpritePartTakesTheRectangleAtItsTopLeft) {
   EXPECT_EQ(pixelAt(pic.get(), 33, 33), cellColour(2, 2));
   EXPECT_EQ(pixelAt(pic.get(), 34, 30), (Pixel{0, 0, 0, 255}));
   EXPECT_EQ(pixelAt(pic.get(), 29, 30), (Pixel{0, 0, 0, 255}));
+}
+
+// The record notes each sprite's frame on the picture and the texts drawn
+// before it, the same with either renderer; what goes into a surface or is
+// wholly faded is not noted.
+TEST_F(GfxSprites, TheTextFitCheckNotesWhereSpritesLand) {
+  const SpriteIndex s = sprites_.find("cells");
+  for (bool software : {false, true}) {
+    SCOPED_TRACE(software ? "software" : "null");
+    if (software)
+      ASSERT_TRUE(graphics_->useSoftware());
+    else
+      graphics_->useNull();
+    TextRecord& record = graphics_->textRecord();
+    record.setOn(true);
+    const int surface = graphics_->surfaceCreate(32, 32);
+    frame([&](Graphics& g) {
+      g.setView(0, 0, 320, 240, 0, 0, 640, 480);
+      g.drawText(10, 10, "A");
+      // Origin (1, 2) of a 4 x 3 frame, doubled, under a doubling view.
+      g.drawSpriteExt(s, 0, 50, 40, 2, 2, 0, kWhite, 1);
+      g.drawSpriteExt(s, 0, 50, 40, -1, 1, 90, kWhite, 1);
+      g.drawSpriteExt(s, 0, 50, 40, 1, 1, 0, kWhite, 0);
+      g.surfaceSetTarget(surface);
+      g.drawSpriteExt(s, 0, 5, 5, 1, 1, 0, kWhite, 1);
+      g.surfaceResetTarget();
+      g.drawText(10, 30, "B");
+      g.drawSpritePart(s, 0, 1, 1, 2, 2, 30, 30, 1, 1, kWhite, 0.5);
+    });
+    graphics_->surfaceFree(surface);
+    ASSERT_EQ(record.texts().size(), 2u);
+    EXPECT_EQ(record.texts()[1].order, 1);
+    const std::vector<DrawnSprite>& noted = record.sprites();
+    ASSERT_EQ(noted.size(), 3u);
+    EXPECT_EQ(noted[0].name, "cells");
+    EXPECT_EQ(noted[0].after, 1);
+    EXPECT_DOUBLE_EQ(noted[0].left, 96);
+    EXPECT_DOUBLE_EQ(noted[0].top, 72);
+    EXPECT_DOUBLE_EQ(noted[0].right, 112);
+    EXPECT_DOUBLE_EQ(noted[0].bottom, 84);
+    // Mirrored, then turned a quarter: 3 wide and 4 tall, the origin kept
+    // (turned to the left, the frame stands below it).
+    EXPECT_NEAR(noted[1].left, 96, 1e-9);
+    EXPECT_NEAR(noted[1].top, 78, 1e-9);
+    EXPECT_NEAR(noted[1].right, 102, 1e-9);
+    EXPECT_NEAR(noted[1].bottom, 86, 1e-9);
+    EXPECT_EQ(noted[2].after, 2);
+    EXPECT_DOUBLE_EQ(noted[2].left, 60);
+    EXPECT_DOUBLE_EQ(noted[2].bottom, 64);
+    EXPECT_DOUBLE_EQ(noted[2].alpha, 0.5);
+    record.setOn(false);
+    EXPECT_TRUE(record.sprites().empty());
+  }
 }
 
 }  // namespace

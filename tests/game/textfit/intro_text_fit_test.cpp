@@ -6,8 +6,6 @@
 // Set KORVANITH_TEXTFIT_SHOTS to a folder to keep a picture of each screen.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -15,91 +13,18 @@
 #include <vector>
 
 #include "dialogue/writer/obj_writer.hpp"
-#include "engine/core/utf8.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/gfx/text_record.hpp"
 #include "story/intro/DEVICE_CHOICE.hpp"
 #include "story/intro/DEVICE_VESSELMAKER.hpp"
 #include "tests/game/story/intro_fixture.hpp"
-#include "tests/game/textfit/text_fit_check.hpp"
+#include "tests/game/textfit/intro_screen_check.hpp"
 
 namespace korvanith::textfit_test {
 namespace {
 
 using intro_test::Answers;
 using intro_test::IntroGame;
-
-// The intro is laid out on a 320 x 240 screen drawn at double size.
-constexpr double kScale = 2;
-const Box kScreen{"screen", 0, 0, 640, 480};
-
-// The glowing styles draw each letter four times, two small pixels apart:
-// the copies are one letter, as wide and tall as all of them.
-std::vector<engine::DrawnText> glowJoined(const std::vector<engine::DrawnText>& texts) {
-  constexpr double kGlowSpread = 2 * kScale + 0.5;
-  std::vector<engine::DrawnText> kept;  // from the last drawn back
-  for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
-    auto twin = std::find_if(kept.begin(), kept.end(), [&](const engine::DrawnText& k) {
-      return k.text == it->text && std::fabs(k.left - it->left) <= kGlowSpread &&
-             std::fabs(k.top - it->top) <= kGlowSpread;
-    });
-    if (twin == kept.end()) {
-      kept.push_back(*it);
-      continue;
-    }
-    twin->left = std::min(twin->left, it->left);
-    twin->top = std::min(twin->top, it->top);
-    twin->right = std::max(twin->right, it->right);
-    twin->bottom = std::max(twin->bottom, it->bottom);
-  }
-  return {kept.rbegin(), kept.rend()};
-}
-
-struct Rect {
-  double left, top, right, bottom;
-};
-bool meets(const Rect& r, const engine::DrawnText& t) {
-  return std::min(r.right, t.right) - std::max(r.left, t.left) > 0.5 &&
-         std::min(r.bottom, t.bottom) - std::max(r.top, t.top) > 0.5;
-}
-// A sprite drawn at (x, y) of the small screen at `scale` of its own size.
-Rect spriteRect(engine::Game& game, const char* sprite, double x, double y, double scale) {
-  const auto& info = game.sprites().info(game.sprites().find(sprite));
-  return {x * kScale, y * kScale, (x + info.width * scale) * kScale, (y + info.height * scale) * kScale};
-}
-
-bool inside(const engine::DrawnText& t, const Rect& r) {
-  return t.left >= r.left - 0.5 && t.top >= r.top - 0.5 && t.right <= r.right + 0.5 && t.bottom <= r.bottom + 0.5;
-}
-
-// What stands over the texts of the frame: the grid's heart glows behind
-// the label it points at, a letter inside it, and touches no other text;
-// the vessel, while it shows, stands clear of every text.
-std::vector<std::string> spritesOverTexts(engine::Game& game, const std::vector<engine::DrawnText>& texts) {
-  std::vector<std::string> faults;
-  if (const auto* c = game.world().first<DEVICE_CHOICE>(); c && c->TYPE == DEVICE_CHOICE::kNameGrid) {
-    const Rect heart = spriteRect(game, "IMAGE_SOUL_BLUR", c->HEARTX, c->HEARTY, 1);
-    const std::string label =
-        nameCellLabel(c->NAME[static_cast<std::size_t>(c->CURX)][static_cast<std::size_t>(c->CURY)]);
-    for (const engine::DrawnText& t : texts) {
-      if (!meets(heart, t)) continue;
-      if (t.text != label)
-        faults.push_back("the heart over " + describe(t));
-      else if (engine::utf8Length(label) == 1 && !inside(t, heart))
-        faults.push_back("the heart beside its letter " + describe(t));
-    }
-  }
-  game.world().with<DEVICE_VESSELMAKER>([&](DEVICE_VESSELMAKER& m) {
-    if (m.shownOpacity() < 0.05) return;
-    static const char* kParts[] = {"spr_vessel_head", "spr_vessel_body", "spr_vessel_legs"};
-    for (int k = 0; k < static_cast<int>(m.STEP) && k < DEVICE_VESSELMAKER::kParts; ++k) {
-      const Rect part = spriteRect(game, kParts[k], m.x, m.y + m.sy[k], 2);
-      for (const engine::DrawnText& t : texts)
-        if (meets(part, t)) faults.push_back(std::string("the vessel over ") + describe(t));
-    }
-  });
-  return faults;
-}
 
 struct Screens {
   std::string lang;
@@ -113,15 +38,12 @@ void check(IntroGame& g, Screens& s, const std::string& what) {
   engine::Graphics& gfx = *g.game().graphics();
   gfx.textRecord().setOn(true);
   g.step();
-  const std::vector<engine::DrawnText> texts = glowJoined(gfx.textRecord().texts());
+  const std::vector<std::string> faults = introScreenFaults(g.game(), gfx.textRecord());
+  EXPECT_FALSE(gfx.textRecord().texts().empty()) << what;
   gfx.textRecord().setOn(false);
   if (!s.shots.empty()) gfx.screenshot((std::filesystem::path(s.shots) / (s.lang + "_" + what + ".png")).string());
   ++s.checked;
-  EXPECT_FALSE(texts.empty()) << what;
-  for (const std::string& fault : textFitFaults(texts, {kScreen})) ADD_FAILURE() << what << ": " << fault;
-  for (const std::string& fault : spritesOverTexts(g.game(), texts)) ADD_FAILURE() << what << ": " << fault;
-  for (const engine::DrawnText& t : texts)
-    EXPECT_EQ(t.text.find('~'), std::string::npos) << what << ": a code left in " << describe(t);
+  for (const std::string& fault : faults) ADD_FAILURE() << what << ": " << fault;
 }
 
 const char* stepName(double event) {

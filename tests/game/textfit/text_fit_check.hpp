@@ -1,7 +1,7 @@
 #pragma once
 // What the text-fit check asks of one frame's texts: that each lies on the
-// screen and inside one of the screen's boxes, and that no two run into
-// each other.
+// screen and inside one of the screen's boxes, that no two run into each
+// other, and that no sprite drawn after a text covers it.
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -110,6 +110,36 @@ inline std::vector<std::string> textFitFaults(const std::vector<engine::DrawnTex
     for (size_t j = i + 1; j < shown.size(); ++j)
       if (detail::overlap(shown[i], shown[j]))
         faults.push_back("overlapping: " + describe(shown[i]) + " and " + describe(shown[j]));
+  return faults;
+}
+
+// A sprite may reach this far into a text it is drawn after (a cursor's
+// edge beside its label, a glyph's shadow, the last letter's advance past
+// its ink: a pixel of the doubled font) before it hides a letter.
+inline constexpr double kSpriteTouch = 2;
+
+inline std::string describe(const engine::DrawnSprite& s) {
+  std::ostringstream out;
+  out << s.name << " at (" << s.left << ", " << s.top << ") - (" << s.right << ", " << s.bottom << ")";
+  return out.str();
+}
+
+// The sprites drawn over texts drawn before them, one line each. A sprite
+// fainter than `faint` hides nothing.
+inline std::vector<std::string> spriteOverTextFaults(const std::vector<engine::DrawnText>& texts,
+                                                     const std::vector<engine::DrawnSprite>& sprites,
+                                                     double faint = 0.25) {
+  std::vector<std::string> faults;
+  for (const engine::DrawnSprite& s : sprites) {
+    if (s.alpha < faint) continue;
+    for (const engine::DrawnText& t : texts) {
+      if (t.order >= s.after) continue;
+      const double w = std::min(s.right, t.right) - std::max(s.left, t.left);
+      const double h = std::min(s.bottom, t.bottom) - std::max(s.top, t.top);
+      if (w > kSpriteTouch + detail::kSlack && h > kSpriteTouch + detail::kSlack)
+        faults.push_back("a sprite over a text: " + describe(s) + " over " + describe(t));
+    }
+  }
   return faults;
 }
 

@@ -1,6 +1,7 @@
 // The text-fit check on small frames of drawn texts: a writer's letters are
 // read as one line, marks set high or low included, while two texts that
-// really run into each other are reported.
+// really run into each other are reported; a sprite counts only over the
+// texts drawn before it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,6 +50,38 @@ INSTANTIATE_TEST_SUITE_P(
                 {DrawnText{"AT 10 (1)", 0, 100, 100, 244, 116}, DrawnText{"EXP: 0", 0, 245, 100, 341, 116}},
                 1}),
     [](const ::testing::TestParamInfo<FitCase>& c) { return std::string(c.param.name); });
+
+using engine::DrawnSprite;
+
+// A 16 px heart; `after` texts were drawn before it.
+DrawnSprite heart(double left, double top, long after) {
+  return DrawnSprite{"spr_heart", left, top, left + 16, top + 16, 1, after};
+}
+
+struct SpriteCase {
+  const char* name;
+  std::vector<DrawnSprite> sprites;
+  size_t faults;
+};
+
+void PrintTo(const SpriteCase& c, std::ostream* os) { *os << c.name; }
+
+class SpriteOverText : public ::testing::TestWithParam<SpriteCase> {};
+
+// Two labels: "SAVE" drawn first, "RETURN" after it.
+TEST_P(SpriteOverText, ReportsASpriteThatHidesALetterDrawnBeforeIt) {
+  DrawnText save{"SAVE", 0, 170, 220, 234, 236, 0}, back{"RETURN", 0, 350, 220, 446, 236, 1};
+  EXPECT_EQ(spriteOverTextFaults({save, back}, GetParam().sprites).size(), GetParam().faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, SpriteOverText,
+                         ::testing::Values(SpriteCase{"CursorBesideItsLabel", {heart(153, 220, 2)}, 0},
+                                           SpriteCase{"CursorOnItsLabelsFirstLetter", {heart(180, 220, 2)}, 1},
+                                           // Drawn between the two: over the first, beneath the second.
+                                           SpriteCase{"BehindALaterLabel", {heart(360, 220, 1)}, 0},
+                                           SpriteCase{
+                                               "FadedOut", {DrawnSprite{"spr_heart", 180, 220, 196, 236, 0.1, 2}}, 0}),
+                         [](const ::testing::TestParamInfo<SpriteCase>& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace korvanith::textfit_test

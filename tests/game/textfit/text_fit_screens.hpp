@@ -33,6 +33,7 @@
 #include "save/savepoint/obj_savepoint.hpp"
 #include "save/title/DEVICE_MENU.hpp"
 #include "tests/game/test_game.hpp"
+#include "tests/game/textfit/text_fit_boxes.hpp"
 #include "tests/game/textfit/text_fit_check.hpp"
 
 namespace korvanith::textfit_test {
@@ -122,8 +123,6 @@ inline std::string inLanguage(const std::string& name, const std::string& lang) 
   return name + (lang == "ja" ? "Japanese" : "English");
 }
 
-inline const Box kWholeScreen{"screen", 0, 0, 640, 480};
-
 // The dark-world menu: its top bar (the page's name, the buttons, the
 // gold), the hero boxes' bar at the bottom, and the page's black between
 // them (every page's box frames a black area that ends at 410).
@@ -142,10 +141,6 @@ inline const std::vector<Box> kLightMenuBoxes = {{"status", 38, 38, 202, 186},
 // the choices at the bottom right, and the description at the top right.
 inline const std::vector<Box> kShopBoxes = {
     {"words", 12, 252, 404, 470}, {"choices", 410, 252, 630, 470}, {"description", 410, 30, 630, 240}};
-
-// The dialogue box, at the top or the bottom of the view, inside its frame
-// (the light world's and the dark world's come to the same pixels).
-inline const std::vector<Box> kDialogueBoxes = {{"top box", 38, 16, 602, 154}, {"bottom box", 38, 326, 602, 464}};
 
 // A scene's every page read as it comes and checked against the dialogue
 // boxes, until `done` holds; `each` runs every frame (a stand-in for what
@@ -235,23 +230,6 @@ inline ScreenCase shop(const char* name, const char* room, std::vector<int> keys
             g.showWhole();
             g.capture(out, g.game().world().exists<obj_shop1>() || g.game().world().exists<obj_shop2>(), kShopBoxes);
           }};
-}
-
-// Letters may reach this far past a bubble's text area, into the white
-// margin it keeps as wide as the writer's on the left.
-inline constexpr double kBubbleEdge = 3;
-
-// The battle's boxes: the panel under the field (with the hero boxes that
-// rise above it on their turn), the tension bar at the left, and each
-// speech bubble as it stands.
-inline std::vector<Box> battleBoxes(engine::Game& game) {
-  std::vector<Box> boxes = {{"panel", 0, 290, 640, 480}, {"tension bar", 0, 0, 80, 326}};
-  game.world().with<obj_battleblcon>([&](obj_battleblcon& b) {
-    // Its body: a line over the tail or the edge does not fit.
-    const BubbleTextArea a = bubbleTextArea(b);
-    boxes.push_back({"bubble", b.x, b.y, a.right + kBubbleEdge, a.bottom});
-  });
-  return boxes;
 }
 
 // The test battle: `until` drives it (one step a call) until it holds;

@@ -1,18 +1,24 @@
 // The chapter played by one player from a new game, leg after leg in one
 // game: each leg's `plot` checkpoints are passed in order, and the whole run
-// goes the same way twice, frame for frame; every page shown has its text.
+// goes the same way twice, frame for frame; every page shown has its text,
+// and every page and screen shown is drawn as it should be (page_watch.hpp).
 // Sparing everyone: once in English (twice, to compare) and once in
 // Japanese. Killing every enemy that fighting can kill: once in English, to
 // the King's other ending and on to the chapter's end.
 //
 // A leg is one line of legs(): its name, its play, and the checkpoints it
 // passes.
+//
+// Set KORVANITH_PAGE_SHOTS to a folder to keep a picture of every drawn
+// frame the watch finds a fault in (a folder per run inside it).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +34,8 @@
 #include "tests/game/story/playthrough/forest_leg.hpp"
 #include "tests/game/story/playthrough/morning.hpp"
 #include "tests/game/story/playthrough/new_game.hpp"
+#include "tests/game/test_game.hpp"
+#include "tests/game/textfit/page_watch.hpp"
 #include "tests/game/trace/trace_lines.hpp"
 
 namespace korvanith::playthrough {
@@ -92,9 +100,37 @@ void expectTheEndingAfterAKill(StoryGame& g) {
     EXPECT_EQ(at(other), static_cast<long>(steps.size())) << "step " << other << " of the ending without a kill";
 }
 
+// What the watch finds that waits for a mend in another part of the game:
+// "lang key | kind" a line (drawn_faults_awaiting_a_mend.txt says more).
+std::set<std::string> faultsAwaitingAMend() {
+  std::set<std::string> known;
+  std::ifstream in(std::filesystem::path(gametest::projectDataDir()) /
+                   "tests/game/textfit/drawn_faults_awaiting_a_mend.txt");
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') known.insert(line);
+  return known;
+}
+
+// Every drawn fault the watch found fails the run, but those awaiting a mend.
+void expectEveryPageDrawnRight(const textfit_test::PageWatch& watch) {
+  EXPECT_GT(watch.pages(), 500);
+  for (const char* screen : {"first-run notice", "name grid", "save box", "save box, saved"})
+    EXPECT_GT(watch.screens().count(screen), 0u) << screen << " never looked at";
+  const std::set<std::string> known = faultsAwaitingAMend();
+  for (const textfit_test::PageFinding& f : watch.findings()) {
+    if (known.count(f.lang + " " + f.key + " | " + f.kind)) continue;
+    ADD_FAILURE() << f.lang << " " << f.key << " | " << f.kind << "\n  frame " << f.frame << ": " << f.fault
+                  << (f.shot.empty() ? "" : "\n  " + f.shot);
+  }
+}
+
 // Plays every leg from a new game; the trace of the whole run.
 std::string playTheChapter(const std::string& lang, Way way = Way::Spare) {
   StoryGame g(StoryGame::kNewGame, lang);
+  std::string shots;
+  if (const char* keep = std::getenv("KORVANITH_PAGE_SHOTS"))
+    shots = (std::filesystem::path(keep) / (lang + (way == Way::Kill ? "_kill" : "_spare"))).string();
+  textfit_test::PageWatch watch(g.game(), lang, shots);
   std::vector<double> expected;
   for (const Leg& leg : legs(way)) {
     SCOPED_TRACE(leg.name);
@@ -107,6 +143,7 @@ std::string playTheChapter(const std::string& lang, Way way = Way::Spare) {
   for (const trace_test::Json& page : trace_test::traced(g.trace(), "page"))
     EXPECT_FALSE(page.value("text", "").empty()) << page.value("key", "");
   EXPECT_EQ(g.logged("is missing from lang_"), 0);
+  expectEveryPageDrawnRight(watch);
   if (way == Way::Kill) expectTheEndingAfterAKill(g);
   // The frames played, for the run's cost against real time (30 a second).
   ::testing::Test::RecordProperty("frames", g.frame());
