@@ -128,6 +128,9 @@ void obj_tensionbar::onDraw() {
     game().drawSpriteExt(game().sprites().get("spr_tensionmarker"), 0, x + kInsideLeft, level(apparent) - 1, 1, 1, 0,
                          engine::kWhite, 1);
   gfx->setAlpha(1);
+  // The frame over the bands' edges, and the figures over the frame, so
+  // that their rim is never cut by it.
+  game().drawSpriteExt(game().sprites().get("spr_tensionbar"), 0, x, y, 1, 1, 0, engine::kWhite, 1);
 
   const int oldFont = gfx->font();
   const int oldAlign = gfx->halign();
@@ -155,7 +158,6 @@ void obj_tensionbar::onDraw() {
   }
   gfx->setHalign(oldAlign);
   gfx->setFont(oldFont);
-  game().drawSpriteExt(game().sprites().get("spr_tensionbar"), 0, x, y, 1, 1, 0, engine::kWhite, 1);
 }
 
 void obj_tensionbar::walkFields(engine::GlobalsVisitor& v) {
