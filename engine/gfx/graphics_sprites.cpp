@@ -42,8 +42,10 @@ void Graphics::drawSpritePart(SpriteIndex s, double frame, double left, double t
   if (!renderer()) return;
   // The part is cut to the frame; a cut on the left or top moves what is left
   // so that every pixel stays where it would have been.
-  const int l = static_cast<int>(std::floor(left)), t = static_cast<int>(std::floor(top));
-  const int r = static_cast<int>(std::floor(left + width)), b = static_cast<int>(std::floor(top + height));
+  // Bounded before the conversion: a part far off the frame is simply cut away.
+  auto pixel = [](double v) { return static_cast<int>(std::clamp(std::floor(v), -1e9, 1e9)); };
+  const int l = pixel(left), t = pixel(top);
+  const int r = pixel(left + width), b = pixel(top + height);
   const int cl = std::max(l, 0), ct = std::max(t, 0);
   const int cr = std::min(r, info.width), cb = std::min(b, info.height);
   if (cr <= cl || cb <= ct) return;

@@ -86,8 +86,8 @@ const std::vector<Scene>& scenes() {
       {"PartsOfFrames",
        [](Graphics& g, SpriteIndex s, std::mt19937& r) {
          for (int i = 0; i < 300; ++i)
-           g.drawSpritePart(s, r() % 3, r() % 12 - 2, r() % 10 - 2, r() % 14 + 1, r() % 12 + 1, place(r, 640),
-                            place(r, 480), pick(r, {1, 2, 5, -1}), 1, tint(r), fade(r));
+           g.drawSpritePart(s, r() % 3, static_cast<int>(r() % 12) - 2, static_cast<int>(r() % 10) - 2, r() % 14 + 1,
+                            r() % 12 + 1, place(r, 640), place(r, 480), pick(r, {1, 2, 5, -1}), 1, tint(r), fade(r));
        }},
       {"TiledLayers",
        [](Graphics& g, SpriteIndex s, std::mt19937& r) {
