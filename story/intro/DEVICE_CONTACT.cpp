@@ -83,10 +83,6 @@ Action words(Lines pages, Place place, const std::string& (*name)() = nullptr) {
   };
 }
 
-Action destroyWriters() {
-  return [](Context& c) { c.self.game().world().with<obj_writer>([](obj_writer& w) { w.destroy(); }); };
-}
-
 template <class F>
 Action own(F fn) {
   return scene::does<DEVICE_CONTACT>(fn);
@@ -212,7 +208,7 @@ std::vector<scene::Step> questionSteps() {
       steps.push_back(
           {q.prompt, {}, noWriter(), {own([](DEVICE_CONTACT& s) { s.GMSINE = 0; }), ask}, timer(q.list - 1, 30)});
     else
-      steps.push_back({q.prompt, {destroyWriters(), ask}, timer(q.list - 1, 30)});
+      steps.push_back({q.prompt, {removeWriters(), ask}, timer(q.list - 1, 30)});
     steps.push_back({q.list, {own([i](DEVICE_CONTACT& s) { s.makeList(i); })}, to(q.wait)});
     steps.push_back(
         {q.wait, {}, until(answered), {own([i](DEVICE_CONTACT& s) { s.storeAnswer(i); })}, timer(q.afterAnswer, 26)});
@@ -263,19 +259,19 @@ const scene::Scene& DEVICE_CONTACT::intro() {
           {18, {own([](Self& s) { s.makeMaker(0, 1, kMakerY, false); })}, to(19)},
           {19, {}, until(makerGone), timer(19.1, 24)},
           {20.1,
-           {destroyWriters(),
+           {removeWriters(),
             words(lines(kGlow, 0, {"DEVICE_CONTACT_body_0", "DEVICE_CONTACT_body_1", "DEVICE_CONTACT_body_2"}),
                   at(75, 40))},
            timer(21, 30)},
           {22, {own([](Self& s) { s.makeMaker(1, 2, kMakerY, false); })}, to(23)},
           {23, {}, until(makerGone), timer(23.1, 24)},
           {24.1,
-           {destroyWriters(), words(lines(kGlow, 0, {"DEVICE_CONTACT_legs_0", "DEVICE_CONTACT_legs_1"}), at(75, 40))},
+           {removeWriters(), words(lines(kGlow, 0, {"DEVICE_CONTACT_legs_0", "DEVICE_CONTACT_legs_1"}), at(75, 40))},
            timer(25, 30)},
           {26, {own([](Self& s) { s.makeMaker(2, 3, kMakerY, false); })}, to(27)},
           {27, {}, until(makerGone), timer(28, 24)},
           {29,
-           {destroyWriters(), own([](Self& s) { s.makeMaker(-1, 3, kFinishedY, true); }),
+           {removeWriters(), own([](Self& s) { s.makeMaker(-1, 3, kFinishedY, true); }),
             words(lines(kGlow, 0,
                         {"DEVICE_CONTACT_vessel_question_0", "DEVICE_CONTACT_vessel_question_1",
                          "DEVICE_CONTACT_vessel_question_2"}),
@@ -292,15 +288,15 @@ const scene::Scene& DEVICE_CONTACT::intro() {
            })},
            pick([](Context&) { return global().choice >= 1 ? timer(15, 20) : timer(34, 26); })},
           {35,
-           {destroyWriters(), words(lines(kGlow, 0,
-                                          {"DEVICE_CONTACT_accepted_0", "DEVICE_CONTACT_accepted_1",
-                                           "DEVICE_CONTACT_accepted_2", "DEVICE_CONTACT_accepted_3"}),
-                                    at(60, 40))},
+           {removeWriters(), words(lines(kGlow, 0,
+                                         {"DEVICE_CONTACT_accepted_0", "DEVICE_CONTACT_accepted_1",
+                                          "DEVICE_CONTACT_accepted_2", "DEVICE_CONTACT_accepted_3"}),
+                                   at(60, 40))},
            to(36)},
           // the seven questions: questionSteps(), from their table
           // the names
           {65,
-           {destroyWriters(), words(lines(kGlow, 0, {"DEVICE_CONTACT_naming_0"}), at(90, 50)),
+           {removeWriters(), words(lines(kGlow, 0, {"DEVICE_CONTACT_naming_0"}), at(90, 50)),
             does(&Self::keepVesselPlace)},
            timer(65.5, 32)},
           {66.5,
@@ -311,7 +307,7 @@ const scene::Scene& DEVICE_CONTACT::intro() {
             own([](Self& s) { s.openNameGrid(japanese() ? kJapaneseNameLimit : kVesselNameLimit); })},
            to(67)},
           {67, {}, until(gridGone), timer(68, 26)},
-          {69, {destroyWriters(), does(&Self::vesselNameReply)}, to(70)},
+          {69, {removeWriters(), does(&Self::vesselNameReply)}, to(70)},
           {70,
            {},
            noWriter(),
@@ -319,7 +315,7 @@ const scene::Scene& DEVICE_CONTACT::intro() {
             own([](Self& s) { s.openNameGrid(japanese() ? kJapaneseNameLimit : 0); })},
            to(71)},
           {71, {}, until(gridGone), timer(72, 26)},
-          {73, {destroyWriters(), does(&Self::ownNameReply)}, to(74)},
+          {73, {removeWriters(), does(&Self::ownNameReply)}, to(74)},
           {74, {}, noWriter(), {does(&Self::farewell)}, to(75)},
           // the close: silence, the last words and the white
           {75, {}, noWriter(), {does(&Self::closeTheIntro)}, timer(76, 30)},
@@ -331,7 +327,7 @@ const scene::Scene& DEVICE_CONTACT::intro() {
           {99, {setFlag(flags::kTextUnskippable, 0), gotoRoom(kFirstRoom)}, stay()},
       },
       {
-          {15, {destroyWriters()}},
+          {15, {removeWriters()}},
           {5.1, {does(&Self::fadeDroneOnMood)}},
           {37, {does(&Self::glideVessel)}},
           {65.5, {does(&Self::moveVesselAside)}},
@@ -358,8 +354,7 @@ void DEVICE_CONTACT::onCreate() {
   g.flag[flags::kTextMood] = 0;
   g.flag[flags::kTextUnskippable] = 1;
   g.typer = 666;
-  g.currentsong[0] = snd_init("AUDIO_DRONE.ogg");
-  g.currentsong[1] = mus_loop(SoundRef(g.currentsong[0]));
+  scene::loopSongNow("AUDIO_DRONE.ogg");
   scr_windowcaption(scr_zq_get_lang_string("DEVICE_CONTACT_caption"));
   if (japanese()) g.flag[flags::kIntroInJapanese] = 1;
 }

@@ -17,7 +17,6 @@
 #include "overworld/followers/obj_caterpillarchara.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "story/field/story_road.hpp"
-#include "story/light/light_scenes.hpp"
 #include "story/scene/beat.hpp"
 #include "story/scene/scene_steps.hpp"
 
@@ -120,14 +119,7 @@ const Scene& obj_elevatorcontroller::scene() {
           {11,
            {halt(ziriru()), show(ziriru(), "spr_ziriru_sit"), animate(ziriru(), 0.25), sound(kBumpSound)},
            timer(12, 12)},
-          {13,
-           {does<Self>([](Self& self) {
-             if (engine::Instance* m = self.game().world().find(self.r)) {
-               m->image_speed = 0;
-               m->image_index = 2;
-             }
-           })},
-           timer(15, 20)},
+          {13, {animate(ziriru(), 0), frame(ziriru(), 2)}, timer(15, 20)},
           {16, {beat({lines(voices::ziriru, 0, {"obj_elevatorcontroller_16_0"})})}, noBox(), to(17)},
           {17,
            {motion(zared(), -kWalk, 0), animate(zared(), 0.2), show(dava(), "spr_dava_fallen_dark"), sound(kBumpSound)},
@@ -169,7 +161,7 @@ const Scene& obj_elevatorcontroller::scene() {
              snd_volume(self.ele_noise_ind, 0, kNoiseFadeFrames);
            })},
            timer(31, 60)},
-          {32, {does(&Self::getUp)}, timer(33, 7)},
+          {32, {does(&Self::freeNoise), animate(ziriru(), -0.25)}, timer(33, 7)},
           {34,
            {frame(ziriru(), 0), show(ziriru(), "spr_zirirud"), animate(ziriru(), 0.2), motion(ziriru(), 0, kWalk)},
            until([](Context& c) {
@@ -252,7 +244,13 @@ const Scene& obj_elevatorcontroller::scene() {
             },
             beat({lines(voices::narrator, 0, {"obj_elevatorcontroller_61_0"})}, top)},
            timer(62, 110)},
-          {63, {does(&Self::endFirstRide)}, stay()},
+          // The narration is cut off wherever it stands; the cab now stands at
+          // the first floor, though it keeps the top floor's white until the
+          // next ride.
+          {63,
+           {raisePlot(story::kFirstElevatorRide), closeBoxNow(), freeSongs(), freePlayer(),
+            setFlag(flags::kElevatorStop, 1)},
+           stay()},
           // A ride the panel asked for.
           {100, {holdPlayer(), does(&Self::startPanelRide)}, timer(101, kRideFrames)},
           {102, {does(&Self::endPanelRide)}, stay()},
@@ -334,11 +332,6 @@ void obj_elevatorcontroller::startEndlessRide() {
 }
 
 // The sit-down played backwards: Ziriru gets up.
-void obj_elevatorcontroller::getUp() {
-  freeNoise();
-  if (engine::Instance* m = game().world().find(r)) m->image_speed = -0.25;
-}
-
 void obj_elevatorcontroller::davaBecomesThePlayer() {
   engine::World& w = game().world();
   obj_mainchara* p = w.first<obj_mainchara>();
@@ -366,18 +359,6 @@ void obj_elevatorcontroller::countPlayerSteps() {
     return;
   }
   if (!engine::req(p->x, dremx) || !engine::req(p->y, dremy)) movecounter += 1;
-}
-
-// The narration is cut off wherever it stands; the cab now stands at the
-// first floor, though it keeps the top floor's white until the next ride.
-void obj_elevatorcontroller::endFirstRide() {
-  GameState& g = global();
-  if (engine::rlt(g.plot, story::kFirstElevatorRide)) g.plot = story::kFirstElevatorRide;
-  removeAllOf("obj_dialoguer");
-  removeAllOf("obj_writer");
-  snd_free_all();
-  g.interact = 0;
-  g.flag[flags::kElevatorStop] = 1;
 }
 
 // ---- the panel's rides

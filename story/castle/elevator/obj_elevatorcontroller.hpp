@@ -75,10 +75,8 @@ class obj_elevatorcontroller : public scene::SceneObject {
   void startFirstRide();
   void ziriruSteps();
   void startEndlessRide();
-  void getUp();
   void davaBecomesThePlayer();
   void countPlayerSteps();
-  void endFirstRide();
   void startPanelRide();
   void panelRideNoise();
   void endPanelRide();

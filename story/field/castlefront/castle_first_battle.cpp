@@ -172,12 +172,7 @@ std::vector<scene::Step> obj_darkcastle_event::firstBattle() {
                                     lines(hooded, 0, {"obj_darkcastle_event_84_5"})},
                                    bottom)},
        noBox(),
-       {sound("snd_slide"), show(ziriru, "spr_ziriru_removehood"), does<Self>([](Self& e) {
-          if (engine::Instance* m = e.game().world().find(e.r)) {
-            m->image_index = 0;
-            m->image_speed = 0.1;
-          }
-        })},
+       {sound("snd_slide"), show(ziriru, "spr_ziriru_removehood"), frame(ziriru, 0), animate(ziriru, 0.1)},
        timer(86, 60)},
       {87, {show(ziriru, "spr_zirirud"), halt(ziriru), setFlag(flags::kPortraitSet2, 0)}, timer(88, 30)},
       {89,

@@ -78,16 +78,12 @@ const scene::Scene& obj_darkdoorevent::passage() {
   const Actor ziriru = held(&Self::r);
   static const Scene kPassage{
       {
-          {1,
-           {},
-           until(atTheDoor),
-           {holdPlayer(), [](Context&) { mus_volume(global().currentsong[1], 0, kSongFade); }},
-           timer(2, 40)},
+          {1, {}, until(atTheDoor), {holdPlayer(), fadeSong(0, kSongFade)}, timer(2, 40)},
           {3, {}, pick([](Context& c) { return followed(c) ? to(4) : to(20); })},
           {4, {does(&Self::ziriruWalksIn)}, timer(5, 20)},
           {6, {halt(ziriru), show(ziriru, "spr_zirirud")}, timer(7, 40)},
           {8, {scene::visible(ziriru, false)}, to(20)},
-          {20, {[](Context& c) { c.self.image_index = 1; }, sound("snd_hit_heavy"), shake()}, timer(21, 70)},
+          {20, {frame(self(), 1), sound("snd_hit_heavy"), shake()}, timer(21, 70)},
           {22,
            {[](Context&) {
               snd_stop_all();

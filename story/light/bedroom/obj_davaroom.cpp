@@ -90,9 +90,7 @@ const scene::Scene& obj_davaroom::bedroom() {
        timer(2, 20)},
       {3, {halt(dorodo)}, timer(4, 10)},
       {5,
-       {show(dorodo, "spr_dorodo_windowopen"), animate(dorodo, 0.25), does<Self>([](Self& s) {
-          if (engine::Instance* w = s.game().world().find(s.wallwindow)) w->image_index = kOpen;
-        }),
+       {show(dorodo, "spr_dorodo_windowopen"), animate(dorodo, 0.25), frame(held(&Self::wallwindow), kOpen),
         sound("snd_noise")},
        timer(6, 10)},
       {7, {animate(dorodo, 0)}, timer(8, 20)},

@@ -73,18 +73,14 @@ const scene::Scene& obj_classscene::lesson() {
             beat({lines(kRezore, 0, {"obj_classscene_2_0"})})},
            noBox(),
            to(3)},
-          {3,
-           {sound("snd_dooropen"), does<Self>([](Self& s) { s.doorFrame(kDoorOpen); }), show(teacher, "spr_rezorer")},
-           timer(4, 30)},
+          {3, {sound("snd_dooropen"), frame(doorway, kDoorOpen), show(teacher, "spr_rezorer")}, timer(4, 30)},
           {5,
            {does<Self>([](Self& s) {
               if (auto* p = s.game().world().first<obj_mainchara>()) p->fun = 1;
             }),
             show(player(), "spr_davad"), animate(player(), 0.2), motion(player(), 0, 2)},
            timer(6, 10)},
-          {7,
-           {halt(player()), does<Self>([](Self& s) { s.doorFrame(kDoorShut); }), sound("snd_doorclose")},
-           timer(8, 30)},
+          {7, {halt(player()), frame(doorway, kDoorShut), sound("snd_doorclose")}, timer(8, 30)},
           {9,
            {beat({lines(kRezore, 0, {"obj_classscene_9_0", "obj_classscene_9_1", "obj_classscene_9_2"})})},
            noBox(),
@@ -158,13 +154,8 @@ const scene::Scene& obj_classscene::lesson() {
            to(56)},
           {56, {show(zared, "spr_zaredu"), animate(zared, 0.2), motion(zared, 0, -1)}, timer(57, 15)},
           {58,
-           {scene::destroy(zared), shake(), sound("snd_impact"), does<Self>([](Self& s) {
-              if (engine::Instance* d = s.game().world().find(s.door)) {
-                d->sprite_index = s.game().sprites().get("spr_classdoor");
-                d->image_speed = 0;
-              }
-              s.doorFrame(kDoorShut);
-            })},
+           {scene::destroy(zared), shake(), sound("snd_impact"), show(doorway, "spr_classdoor"), animate(doorway, 0),
+            frame(doorway, kDoorShut)},
            timer(59, 50)},
           {60,
            {show(teacher, "spr_rezored"),
@@ -226,10 +217,6 @@ void obj_classscene::classOver() {
   // Every classmate's first-talk text for the evening comes first.
   g.world().with<obj_npc_facing>([](obj_npc_facing& who) { who.talked = 0; });
   s.interact = 0;
-}
-
-void obj_classscene::doorFrame(double frame) {
-  if (engine::Instance* d = game().world().find(door)) d->image_index = frame;
 }
 
 // The teacher as a character of the room, standing where her marker stood:

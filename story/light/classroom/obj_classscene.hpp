@@ -35,7 +35,6 @@ class obj_classscene : public scene::SceneObject {
   void afterSchool();
   void freePlay();
   void classOver();
-  void doorFrame(double frame);
   void teacherAsCharacter();
   void teacherAsMarker(const char* sprite);
 };

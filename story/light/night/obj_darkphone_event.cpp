@@ -6,7 +6,6 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/sound_effects.hpp"
 #include "frame/state/game_state.hpp"
-#include "story/light/light_scenes.hpp"
 #include "story/scene/beat.hpp"
 #include "story/scene/scene_steps.hpp"
 
@@ -38,17 +37,15 @@ const scene::Scene& obj_darkphone_event::ring() {
                                  sound("snd_phone_ring")},
                                 timer(3, 200)},
                                {4,
-                                {does<Self>([](Self& p) {
-                                  removeAllOf("obj_dialoguer");
-                                  removeAllOf("obj_writer");
-                                  snd_stop("snd_phone_ring");
-                                  GameState& g = global();
-                                  if (engine::truthy(p.sndplay)) snd_resume(g.currentsong[1]);
-                                  fillBeat({lines(voices::kept, 0, {"obj_darkphone_event_4_0"})});
-                                  d_make();
-                                  g.interact = kMenuActionWaits;
-                                  p.destroy();
-                                })},
+                                {closeBoxNow(), does<Self>([](Self& p) {
+                                   snd_stop("snd_phone_ring");
+                                   GameState& g = global();
+                                   if (engine::truthy(p.sndplay)) snd_resume(g.currentsong[1]);
+                                   fillBeat({lines(voices::kept, 0, {"obj_darkphone_event_4_0"})});
+                                   d_make();
+                                   g.interact = kMenuActionWaits;
+                                   p.destroy();
+                                 })},
                                 stay()},
                            },
                            {{1, {holdPlayer()}}}};
