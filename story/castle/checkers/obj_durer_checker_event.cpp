@@ -101,11 +101,7 @@ const scene::Scene& obj_durer_checker_event::scene() {
            {beat({lines(voices::durer, 0, {"obj_durer_checker_event_23_0", "obj_durer_checker_event_23_1"})})},
            noBox(),
            to(24)},
-          {24,
-           {sound("snd_impact"), shake(), does<Self>([](Self& e) {
-              if (engine::Instance* c = first(e.game(), e.checker)) c->image_index = kCheckersImpactFrame;
-            })},
-           timer(25, 30)},
+          {24, {sound("snd_impact"), shake(), frame(held(&Self::checker), kCheckersImpactFrame)}, timer(25, 30)},
           {26,
            {beat({lines(voices::ziriru, 3, {"obj_durer_checker_event_26_0", "obj_durer_checker_event_26_1"})})},
            noBox(),

@@ -50,13 +50,6 @@ scene::Action holdFrameOnce(engine::InstanceId Self::*field, double past, double
   };
 }
 
-scene::Action frameAt(scene::Actor who, double frame, double speed) {
-  return scene::with(std::move(who), [frame, speed](engine::Instance& m) {
-    m.image_index = frame;
-    m.image_speed = speed;
-  });
-}
-
 }  // namespace
 
 void obj_kingcutscene::walkIn() {
@@ -195,15 +188,15 @@ std::vector<scene::Step> obj_kingcutscene::approach() {
        to(13)},
       {13, {motion(theKing, -2, 0), animate(theKing, 0.1)}, timer(14, 30)},
       {15,
-       {scene::visible(dadodi, false), motion(theKing, 0, 0), show(theKing, "spr_king_liftdadodi"),
-        frameAt(theKing, 0, 0.2)},
+       {scene::visible(dadodi, false), motion(theKing, 0, 0), show(theKing, "spr_king_liftdadodi"), frame(theKing, 0),
+        animate(theKing, 0.2)},
        timer(16, 15)},
       {17,
-       {show(zared, "spr_zaredr_annoyed"), frameAt(theKing, 3, 0),
+       {show(zared, "spr_zaredr_annoyed"), frame(theKing, 3), animate(theKing, 0),
         talk({lines(sk, 0, {"obj_kingcutscene_17_0"}), lines(d, 5, {"obj_kingcutscene_17_2"})})},
        noBox(),
        to(17.1)},
-      {17.1, {frameAt(theKing, 3, 0.1)}, timer(17.3, 15)},
+      {17.1, {frame(theKing, 3), animate(theKing, 0.1)}, timer(17.3, 15)},
       {18.3,
        {talk({lines(sk, 0,
                     {"obj_kingcutscene_18_3_0", "obj_kingcutscene_18_3_1", "obj_kingcutscene_18_3_2",
@@ -213,10 +206,10 @@ std::vector<scene::Step> obj_kingcutscene::approach() {
        to(19)},
       {19,
        {freeSongs(), sound("snd_grab"), show(zared, "spr_zared_shock_r"), show(ziriru, "spr_ziriru_shock_overworld"),
-        frameAt(theKing, 5, 0.2)},
+        frame(theKing, 5), animate(theKing, 0.2)},
        timer(20, 4)},
       {21, {}, timer(22, 20)},
-      {23, {frameAt(theKing, 7, 0), talk({lines(sk, 0, {"obj_kingcutscene_23_0"})})}, noBox(), to(24)},
+      {23, {frame(theKing, 7), animate(theKing, 0), talk({lines(sk, 0, {"obj_kingcutscene_23_0"})})}, noBox(), to(24)},
       {24,
        {sound("snd_swing"), show(ziriru, "spr_zirirur"), show(zared, "spr_zaredb_attackready"), motion(zared, 8, 0)},
        timer(25, 5)},
@@ -228,7 +221,7 @@ std::vector<scene::Step> obj_kingcutscene::approach() {
        noBox(),
        to(30)},
       {30, {sound("snd_chain_rattle"), animate(theKing, 0.25)}, timer(31, 8)},
-      {32, {frameAt(theKing, 9, 0)}, timerOr(33, 20, 2)},
+      {32, {frame(theKing, 9), animate(theKing, 0)}, timerOr(33, 20, 2)},
       {34, {talk({lines(sk, 0, {"obj_kingcutscene_34_0", "obj_kingcutscene_34_1"})})}, noBox(), to(34.1)},
       {34.1, {}, timer(34.2, 10)},
       {35.2, {talk({lines(voices::kept, 0, {"obj_kingcutscene_35_2_0"})})}, noBox(), to(35.3)},
@@ -270,9 +263,9 @@ std::vector<scene::Step> obj_kingcutscene::approach() {
        }),
        to(50)},
       {50, {talk({lines(voices::kept, 0, {"obj_kingcutscene_50_0"})})}, noBox(), to(51)},
-      {51, {sound("snd_launch"), frameAt(theKing, 10, 0.25)}, timer(52, 16)},
+      {51, {sound("snd_launch"), frame(theKing, 10), animate(theKing, 0.25)}, timer(52, 16)},
       {53,
-       {frameAt(theKing, 13, 0), does<Self>([](Self& e) {
+       {frame(theKing, 13), animate(theKing, 0), does<Self>([](Self& e) {
           engine::Instance* k = scene::liveInstance(e, e.king);
           e.lspade = e.spade(e.game().room().view.x + 660, (k ? k->y : 0) + 60, 180, 1);
           if (engine::Instance* m = scene::liveInstance(e, e.lspade)) {
@@ -289,7 +282,8 @@ std::vector<scene::Step> obj_kingcutscene::approach() {
        to(54)},
       {54,
        {sound("snd_damage"), sound("snd_impact"), scene::destroy(scene::held(&Self::lspade)),
-        show(theKing, "spr_king_dropdadodi"), frameAt(theKing, 0, 0), shakeActor(theKing), does<Self>([](Self& e) {
+        show(theKing, "spr_king_dropdadodi"), frame(theKing, 0), animate(theKing, 0), shakeActor(theKing),
+        does<Self>([](Self& e) {
           if (engine::Instance* m = scene::liveInstance(e, e.l)) {
             m->x += 24;
             m->y -= 60;
@@ -332,16 +326,17 @@ std::vector<scene::Step> obj_kingcutscene::approach() {
        timer(61, 30)},
       {62, {talk({lines(z, 3, {"obj_kingcutscene_62_0"})})}, noBox(), to(64)},
       {64,
-       {frameAt(theKing, 1, 0), motion(theKing, 3, 0), with(theKing, [](engine::Instance& m) { m.friction = 0.1; })},
+       {frame(theKing, 1), animate(theKing, 0), motion(theKing, 3, 0),
+        with(theKing, [](engine::Instance& m) { m.friction = 0.1; })},
        timer(65, 20)},
       {66,
        {motion(theKing, 0, 0), shakeActor(theKing),
         talk({lines(sk, 0, {"obj_kingcutscene_66_0", "obj_kingcutscene_66_1", "obj_kingcutscene_66_2"})})},
        noBox(),
        to(67)},
-      {67, {show(theKing, "spr_king_pullweapon"), frameAt(theKing, 0, 0.5)}, timer(66.1, 10)},
+      {67, {show(theKing, "spr_king_pullweapon"), frame(theKing, 0), animate(theKing, 0.5)}, timer(66.1, 10)},
       {67.1,
-       {frameAt(theKing, 6, 0), does<Self>([](Self& e) {
+       {frame(theKing, 6), animate(theKing, 0), does<Self>([](Self& e) {
           engine::Instance* k = scene::liveInstance(e, e.king);
           if (!k) return;
           obj_marker* copy = scr_dark_marker(k->x, k->y, k->sprite_index);
@@ -358,7 +353,8 @@ std::vector<scene::Step> obj_kingcutscene::approach() {
        noBox(),
        to(68.1)},
       {68.1,
-       {startWait(), show(theKing, "spr_king_laugh"), frameAt(theKing, 0, 0.334), sound("snd_king_laugh")},
+       {startWait(), show(theKing, "spr_king_laugh"), frame(theKing, 0), animate(theKing, 0.334),
+        sound("snd_king_laugh")},
        framesThenBox(70),
        to(70)},
       {70, {does(&Self::startBattle)}, timer(71, 25)},

@@ -164,10 +164,6 @@ std::vector<scene::Step> obj_kingcutscene::betrayal() {
   const Voice& zi = voices::ziriru;
   const Voice& kg = voices::king;
   const Voice& kept = voices::kept;
-  const Action kingFrame2 = with(theKing, [](engine::Instance& m) {
-    m.image_index = 2;
-    m.image_speed = 0;
-  });
   return {
       {76,
        {},
@@ -202,9 +198,9 @@ std::vector<scene::Step> obj_kingcutscene::betrayal() {
             "obj_kingcutscene_85_4", "obj_kingcutscene_85_5", "obj_kingcutscene_85_6", "obj_kingcutscene_85_7"})})},
        noBox(),
        to(86)},
-      {86, {shakeActor(theKing), kingFrame2, sound("snd_thud")}, timer(87, 60)},
+      {86, {shakeActor(theKing), frame(theKing, 2), animate(theKing, 0), sound("snd_thud")}, timer(87, 60)},
       {88,
-       {kingFrame2,
+       {frame(theKing, 2), animate(theKing, 0),
         beat({lines(kept, 0, {"obj_kingcutscene_88_0", "obj_kingcutscene_88_1", "obj_kingcutscene_88_2"})})},
        noBox(),
        timer(88.2, 30)},
@@ -227,7 +223,7 @@ std::vector<scene::Step> obj_kingcutscene::betrayal() {
               lines(kg, 2, {"obj_kingcutscene_102_5", "obj_kingcutscene_102_6"})})},
        noBox(),
        to(103)},
-      {103, {sound("snd_thud"), shakeActor(theKing), kingFrame2}, timer(104, 30)},
+      {103, {sound("snd_thud"), shakeActor(theKing), frame(theKing, 2), animate(theKing, 0)}, timer(104, 30)},
       {105,
        {beat({lines(kg, 1, {"obj_kingcutscene_105_0", "obj_kingcutscene_105_1", "obj_kingcutscene_105_2"}),
               lines(zi, 6, {"obj_kingcutscene_105_4"})})},

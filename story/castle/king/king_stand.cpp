@@ -135,12 +135,7 @@ std::vector<scene::Step> obj_kingcutscene::stand() {
        noBox(),
        to(156)},
       {156,
-       {scene::visible(dava, false), show(theKing, "spr_king_liftdava"),
-        with(theKing,
-             [](engine::Instance& m) {
-               m.image_index = 1;
-               m.image_speed = 0;
-             })},
+       {scene::visible(dava, false), show(theKing, "spr_king_liftdava"), frame(theKing, 1), animate(theKing, 0)},
        timer(157, 30)},
       {158,
        {beat({lines(kg, 1, {"obj_kingcutscene_158_0", "obj_kingcutscene_158_1"})}),
@@ -197,10 +192,9 @@ std::vector<scene::Step> obj_kingcutscene::stand() {
        noBox(),
        to(170)},
       {170,
-       {sound("snd_turn_cue"), show(theKing, "spr_kingr"),
+       {sound("snd_turn_cue"), show(theKing, "spr_kingr"), frame(theKing, 0),
         with(theKing,
              [](engine::Instance& m) {
-               m.image_index = 0;
                m.setHspeed(4);
                m.friction = 0.5;
              })},

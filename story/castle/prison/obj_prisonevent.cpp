@@ -73,13 +73,6 @@ bool lockOpen(Context& c) {
   return lock && engine::req(lock->won, 1);
 }
 
-Action markerAt(engine::InstanceId Self::*field, double x, double y, const char* sprite, double frameIndex = 0) {
-  return [=](Context& c) {
-    c.as<Self>().*field = newMarker(c, x, y, sprite);
-    if (engine::Instance* m = liveInstance(c, c.as<Self>().*field)) m->image_index = frameIndex;
-  };
-}
-
 }  // namespace
 
 void obj_prisonevent::onCreate() {
@@ -347,7 +340,7 @@ std::vector<Step> obj_prisonevent::escape() {
           scr_depth(*door);
           e.irondoor2 = door->id;
         }),
-        pan(-4, 4, 30), markerAt(&Self::s, 320, 300, "spr_zaredd_dark"), depthByY(kZaredMarker)},
+        pan(-4, 4, 30), makeMarker(&Self::s, 320, 300, "spr_zaredd_dark"), depthByY(kZaredMarker)},
        timer(20, 30)},
       {21,
        {beat({lines(zared, 2, {"obj_prisonevent_21_0", "obj_prisonevent_21_1"}),

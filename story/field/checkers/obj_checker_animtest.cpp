@@ -119,12 +119,8 @@ Lines pairNameLine(double chosen) {
 namespace {
 
 // `s` and `r` are the follower markers' fields, kept where the toolkit finds them.
-Actor zaredMarker() {
-  return [](Context& c) { return liveInstance(c, c.as<Self>().s); };
-}
-Actor ziriruMarker() {
-  return [](Context& c) { return liveInstance(c, c.as<Self>().r); };
-}
+Actor zaredMarker() { return held<Self>(&Self::s); }
+Actor ziriruMarker() { return held<Self>(&Self::r); }
 Actor davaMarker() { return held(&Self::k); }
 Actor dadodiMarker() { return held(&Self::l); }
 
@@ -221,16 +217,10 @@ const Scene& obj_checker_animtest::fieldScene() {
           {22,
            {sound("snd_power"), animate(self(), kShrinkFrom)},
            until([](Context& c) { return c.self.image_speed >= kShrinkTo; }),
-           {does<Self>([](Self& s) {
-             s.image_speed = 0;
-             s.image_index = 1;
-           })},
+           {animate(self(), 0), frame(self(), 1)},
            timer(23, 60)},
           {24,
-           {show(self(), "spr_smallchecker_transform2"), does<Self>([](Self& s) {
-              s.image_index = 0;
-              s.image_speed = kGrowthSpeed;
-            })},
+           {show(self(), "spr_smallchecker_transform2"), frame(self(), 0), animate(self(), kGrowthSpeed)},
            timer(25, 40)},
           {26, {does(&Self::growsIntoTheBoss)}, timer(27, 30)},
           {28,
@@ -590,15 +580,10 @@ const Scene& obj_checker_animtest::crownFall() {
            })},
            timer(5, [](Context& c) { return c.as<Self>().inCastle(30, 10); })},
           {6,
-           {sound("snd_item"), does<Self>([](Self& s) {
-              s.image_speed = kShrinkFrom;
-              s.maxy = s.y + s.spriteHeight() - kFloorAbove;
-            })},
+           {sound("snd_item"), animate(self(), kShrinkFrom),
+            does<Self>([](Self& s) { s.maxy = s.y + s.spriteHeight() - kFloorAbove; })},
            until([](Context& c) { return c.self.image_speed >= kShrinkTo; }),
-           {does<Self>([](Self& s) {
-             s.image_speed = 0;
-             s.image_index = 1;
-           })},
+           {animate(self(), 0), frame(self(), 1)},
            timer(7, [](Context& c) { return c.as<Self>().inCastle(30, 10); })},
           {8,
            {does<Self>([](Self& s) {

@@ -52,12 +52,8 @@ struct Stop {
 };
 
 // `s` and `r` are the follower markers' fields, kept where the toolkit finds them.
-Actor zared() {
-  return [](Context& c) { return liveInstance(c, c.as<Self>().s); };
-}
-Actor ziriru() {
-  return [](Context& c) { return liveInstance(c, c.as<Self>().r); };
-}
+Actor zared() { return held<Self>(&Self::s); }
+Actor ziriru() { return held<Self>(&Self::r); }
 
 const std::vector<Stop>& stops() {
   static const std::vector<Stop> kStops = {
@@ -407,11 +403,6 @@ std::vector<Step> obj_zuvivoafter_follow::candyTree() {
       z->gravity = 0;
     }
   };
-  static const auto frame = [](double f) {
-    return [f](Context& c) {
-      if (engine::Instance* z = marker(c)) z->image_index = f;
-    };
-  };
   const Box fanfareBox{std::nullopt, 0, 0};
   static const Voice kFanfare{0, 52, nullptr, false};
   return {
@@ -495,7 +486,7 @@ std::vector<Step> obj_zuvivoafter_follow::candyTree() {
        {[](Context& c) {
           if (const engine::Instance* z = marker(c)) c.as<Self>().iy = z->y - 40;
         },
-        frame(1), jump(6, 6, -9)},
+        frame(zared(), 1), jump(6, 6, -9)},
        to(36)},
       {36,
        {},
@@ -503,7 +494,7 @@ std::vector<Step> obj_zuvivoafter_follow::candyTree() {
          const engine::Instance* z = marker(c);
          return !z || (z->y >= c.as<Self>().iy && z->vspeed() >= 0);
        }),
-       {land, frame(0)},
+       {land, frame(zared(), 0)},
        timer(37, 5)},
       {38,
        {[](Context& c) {
@@ -522,7 +513,7 @@ std::vector<Step> obj_zuvivoafter_follow::candyTree() {
        }),
        {land},
        timer(39.1, 5)},
-      {40.1, {show(zared(), "spr_zaredl_dark"), frame(1), jump(6, -4, -6)}, to(41)},
+      {40.1, {show(zared(), "spr_zaredl_dark"), frame(zared(), 1), jump(6, -4, -6)}, to(41)},
       {41,
        {},
        until([](Context& c) {
@@ -532,7 +523,7 @@ std::vector<Step> obj_zuvivoafter_follow::candyTree() {
        {[](Context& c) {
           if (engine::Instance* z = marker(c)) z->y = c.as<Self>().jsy;
         },
-        frame(0), land, show(self(), "spr_dadodi_lt")},
+        frame(zared(), 0), land, show(self(), "spr_dadodi_lt")},
        timer(43, 15)},
       {44,
        {beat({lines(voices::zared, 2, {"obj_zuvivoafter_follow_44_0"}),

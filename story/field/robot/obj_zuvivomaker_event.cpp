@@ -48,9 +48,7 @@ const Voice kUnseenDadodi{0, 32, nullptr, false};
 
 Actor dava() { return held(&Self::k); }
 Actor ziriruMarker() { return held(&Self::zir); }
-Actor zaredMarker() {
-  return [](Context& c) { return liveInstance(c, c.as<Self>().s); };
-}
+Actor zaredMarker() { return held<Self>(&Self::s); }
 Actor theEasel() { return held(&Self::easel); }
 
 Test easelLanded() {

@@ -67,10 +67,6 @@ const scene::Scene& obj_insideclosetcutscene::closet() {
   using namespace scene;
   using Self = obj_insideclosetcutscene;
   const Actor her = self();
-  const Action walkOn = does<Self>([](Self& s) {
-    s.sprite_index = s.game().sprites().get("spr_zaredr");
-    s.image_speed = 0.2;
-  });
   static const Scene kCloset{
       {
           {1,
@@ -78,7 +74,7 @@ const scene::Scene& obj_insideclosetcutscene::closet() {
                                       {"obj_insideclosetcutscene_1_0", "obj_insideclosetcutscene_1_1",
                                        "obj_insideclosetcutscene_1_2"})})},
            noBox(),
-           {walkOn, freePlayer()},
+           {show(her, "spr_zaredr"), animate(her, 0.2), freePlayer()},
            to(2)},
           {2, {}, until([](Context& c) { return c.self.x >= kStop1; }), {halt(her), show(her, "spr_zaredu")}, to(3)},
           {3,
@@ -87,7 +83,7 @@ const scene::Scene& obj_insideclosetcutscene::closet() {
            {show(her, "spr_zaredl"), holdPlayer(),
             beat({lines(voices::zared, 0, {"obj_insideclosetcutscene_3_0", "obj_insideclosetcutscene_3_1"})})},
            to(4)},
-          {4, {}, noBox(), {walkOn, freePlayer()}, to(5)},
+          {4, {}, noBox(), {show(her, "spr_zaredr"), animate(her, 0.2), freePlayer()}, to(5)},
           {5, {}, until([](Context& c) { return c.self.x >= kStop2; }), {halt(her), show(her, "spr_zaredr")}, to(6)},
           {6,
            {},
@@ -97,7 +93,7 @@ const scene::Scene& obj_insideclosetcutscene::closet() {
                 voices::zared, 0,
                 {"obj_insideclosetcutscene_6_0", "obj_insideclosetcutscene_6_1", "obj_insideclosetcutscene_6_2"})})},
            to(7)},
-          {7, {}, noBox(), {walkOn, freePlayer()}, to(8)},
+          {7, {}, noBox(), {show(her, "spr_zaredr"), animate(her, 0.2), freePlayer()}, to(8)},
           {8, {}, until([](Context& c) { return c.self.x >= kStop3; }), {halt(her), show(her, "spr_zaredr")}, to(9)},
           {9,
            {},

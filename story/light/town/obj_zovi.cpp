@@ -94,8 +94,7 @@ const scene::Scene& obj_zovi::visit() {
              const engine::Instance* r = riduvo(c);
              return !r || engine::rge(r->y, kAisleY);
            }),
-           {pose(self(), "spr_zovi_d", 0), motion(riduvo, 2, 0),
-            with(riduvo, [](engine::Instance& r) { r.sprite_index = r.game().sprites().get("spr_riduvo_r"); })},
+           {pose(self(), "spr_zovi_d", 0), motion(riduvo, 2, 0), show(riduvo, "spr_riduvo_r")},
            to(9)},
           {9,
            {},
