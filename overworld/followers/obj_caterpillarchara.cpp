@@ -9,6 +9,7 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 
 namespace korvanith {
@@ -154,8 +155,8 @@ void obj_caterpillarchara::blush(const obj_mainchara& leader) {
   const double dx = leader.x - (x + 4);
   const double dy = leader.y - (y + 12);
   if (engine::rle(std::fabs(dy), kBlushReachY) && engine::rle(std::fabs(dx), kBlushReachX)) {
-    const bool facedFromLeft = engine::rle(dx, 0) && engine::req(g.facing, 1);
-    const bool facedFromRight = engine::rge(dx, 0) && engine::req(g.facing, 3);
+    const bool facedFromLeft = engine::rle(dx, 0) && engine::req(g.facing, kFacingRight);
+    const bool facedFromRight = engine::rge(dx, 0) && engine::req(g.facing, kFacingLeft);
     if (facedFromLeft || facedFromRight) blushtimer += 1;
   } else {
     blushtimer = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/real.hpp"
+#include "overworld/player/facing.hpp"
 
 namespace korvanith {
 namespace {
@@ -42,20 +43,20 @@ double facingRule(double facing, bool nothingHeldBefore, const HeldDirections& h
   const double press = held.pressDirection();
   if (nothingHeldBefore && held.any()) facing = press;
   // Each check sees the facing that the checks before it left.
-  if (engine::req(facing, 2)) {
-    if (held.down) facing = 0;
+  if (engine::req(facing, kFacingUp)) {
+    if (held.down) facing = kFacingDown;
     if (!held.up && held.any()) facing = press;
   }
-  if (engine::req(facing, 0)) {
-    if (held.up) facing = 2;
+  if (engine::req(facing, kFacingDown)) {
+    if (held.up) facing = kFacingUp;
     if (!held.down && held.any()) facing = press;
   }
-  if (engine::req(facing, 3)) {
-    if (held.right) facing = 1;
+  if (engine::req(facing, kFacingLeft)) {
+    if (held.right) facing = kFacingRight;
     if (!held.left && held.any()) facing = press;
   }
-  if (engine::req(facing, 1)) {
-    if (held.left) facing = 3;
+  if (engine::req(facing, kFacingRight)) {
+    if (held.left) facing = kFacingLeft;
     if (!held.right && held.any()) facing = press;
   }
   return facing;

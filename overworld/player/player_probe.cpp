@@ -3,6 +3,7 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/interaction.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 
@@ -13,7 +14,8 @@ struct Probe {
   double facing;       // the player's facing this probe answers
   double thingFacing;  // the facing the found thing takes: towards the player
 };
-constexpr Probe kProbes[] = {{1, 3}, {3, 1}, {0, 2}, {2, 0}};
+constexpr Probe kProbes[] = {
+    {kFacingRight, kFacingLeft}, {kFacingLeft, kFacingRight}, {kFacingDown, kFacingUp}, {kFacingUp, kFacingDown}};
 
 engine::Instance* findInRect(obj_mainchara& self, const ProbeRect& r) {
   engine::Collision& c = self.game().collision();

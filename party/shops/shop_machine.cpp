@@ -12,6 +12,7 @@
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/doors/fades.hpp"
+#include "overworld/player/facing.hpp"
 #include "party/inventory/dark_lists.hpp"
 #include "party/shops/shop_draw.hpp"
 #include "party/shops/shop_layout.hpp"
@@ -358,7 +359,7 @@ void ShopMachine::onUser(int index) {
 void ShopMachine::onAlarm(int index) {
   if (index == kFreeMusicAlarm) snd_free_all();
   if (index != kLeaveAlarm) return;
-  global().facing = 0;
+  global().facing = kFacingDown;
   game().world().create<obj_persistentfadein>(0, 0)->depth = kFadeOverWriters;
   game().gotoRoom(exitRoom());
 }

@@ -4,6 +4,7 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/facing.hpp"
 #include "rooms/characters/room_characters.hpp"
 
 namespace korvanith {
@@ -18,7 +19,7 @@ constexpr double kDorodoStyle = 7;
 void obj_npc_dorodo::onCreate() {
   obj_interactablesolid::onCreate();
   setDefaultFacingSprites(*this, *this);
-  facing = dfacing = 0;
+  facing = dfacing = kFacingDown;
   image_speed = 0;
   scr_npcdir(*this);
   scr_depth(*this);

@@ -3,6 +3,7 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/facing.hpp"
 #include "rooms/characters/room_characters.hpp"
 #include "rooms/table/room_table.hpp"
 
@@ -34,7 +35,7 @@ void setDefaultFacingSprites(engine::Instance& self, FacingSprites& sprites) {
 void obj_npc_facing::onCreate() {
   obj_interactablesolid::onCreate();
   setDefaultFacingSprites(*this, *this);
-  facing = dfacing = 0;
+  facing = dfacing = kFacingDown;
   talked = 0;
   normalanim = 1;
   image_speed = 0;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/interaction.hpp"
 #include "party/party_caller.hpp"
 #include "rooms/table/room_table_object.hpp"
@@ -34,7 +35,7 @@ class obj_npc_facing : public obj_interactablesolid, public FacingSprites, publi
   void onUser(int index) override;  // 0: the talk
   void restFacing(double f) override { facing = dfacing = f; }
 
-  double dfacing = 0;  // the rest facing, taken whenever idle
+  double dfacing = kFacingDown;  // the rest facing, taken whenever idle
   double talked = 0;
   double normalanim = 1;  // 1: mouth with the writer and rest when idle; 2: only the rest
   double remanimspeed = 0;
@@ -52,7 +53,7 @@ class obj_npc_dorodo : public obj_interactablesolid, public FacingSprites {
   void onBeginStep() override;
   void onUser(int index) override;
 
-  double dfacing = 0;
+  double dfacing = kFacingDown;
 };
 
 class obj_npc_room : public obj_interactablesolid, public RoomTableObject, public PartyCaller {

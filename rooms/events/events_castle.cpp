@@ -16,6 +16,7 @@
 #include "overworld/actor_scripts.hpp"
 #include "overworld/camera/obj_shake.hpp"
 #include "overworld/doors/doors.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/walls.hpp"
 #include "rooms/characters/room_characters.hpp"
 #include "rooms/events/event_flags.hpp"
@@ -47,7 +48,6 @@ constexpr double kDoubleScale = 2;
 constexpr double kLeftEdge = 30, kBackFromLeftEdge = 32;
 constexpr double kTopLine = 280, kBackFromTop = 282;
 constexpr double kLongWait = 900;  // 30 seconds in the room
-constexpr double kFacingRight = 1, kFacingDown = 0;
 constexpr double kFountainQuestion = 445;
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
 #include "overworld/music/musicer.hpp"
+#include "overworld/player/facing.hpp"
 #include "rooms/events/event_flags.hpp"
 #include "rooms/events/obj_event_room.hpp"
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr double kByTheFrontDoor = 24, kFromUpstairs = 4;
 constexpr double kFromNextRoom = 1, kFromPreviousRoom = 2, kNoEntrance = 0;
-constexpr double kFacingDown = 0, kFacingLeft = 3;
 constexpr double kGiftGiven = 3, kGiftOnTheTable = 4;  // flag 262
 constexpr double kPieX = 274, kPieY = 96, kPieDepth = 100000;
 constexpr double kSettleSteps = 5;

@@ -14,6 +14,7 @@
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/interaction.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/puzzles/puzzle_common.hpp"
@@ -186,7 +187,7 @@ void obj_event_room::stepMazeZared() {
     con = 5;
   } else if (engine::req(con, 5) && boxGone()) {
     s.interact = 0;
-    s.facing = 0;
+    s.facing = kFacingDown;
     con = 6;
   }
 }

@@ -10,6 +10,7 @@
 #include "overworld/actor_scripts.hpp"
 #include "overworld/camera/obj_shake.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/puzzles/area5/obj_forest_area5_puzzle.hpp"
 #include "party/light/light_items.hpp"
@@ -25,7 +26,6 @@ constexpr double kGlintOffsetX = 10, kGlintOffsetY = 6;
 constexpr double kFourReadablesDone = 99;
 constexpr double kRoom2CountsFromY = 160;
 constexpr double kFenceX = 81, kFenceY = 122;
-constexpr double kFacingRight = 1;
 constexpr double kDinerGift = 1;  // light item 1
 constexpr double kGiftGiven = 1, kGiftNoRoom = 2;
 constexpr std::size_t kDinerGiftFlag = 261;  // 1 given, 2 offered with no room; never offered again

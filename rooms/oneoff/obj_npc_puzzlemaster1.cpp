@@ -13,6 +13,7 @@
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/walls.hpp"
 #include "rooms/table/room_table_object.hpp"
@@ -34,7 +35,6 @@ constexpr double kStruckByOthers = 3;
 constexpr double kLectureLine = 270;
 constexpr double kZiriruFace = 2, kZiriruExpression = 1, kZiriruStyle = 31;
 constexpr double kTalkSpeed = 0.2;
-constexpr double kDown = 0;
 
 }  // namespace
 
@@ -132,7 +132,7 @@ void obj_npc_puzzlemaster1::onStep() {
     alarm[kStepAlarm] = kWalkFrames;
   }
   if (engine::req(con, kGone)) {
-    g.facing = kDown;
+    g.facing = kFacingDown;
     g.interact = 0;
     con = kDone;
     g.flag[flags::kPuzzleMasterPaid] = 1;

@@ -5,6 +5,7 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/walls.hpp"
 
 namespace korvanith {
@@ -13,7 +14,6 @@ ENGINE_REGISTER_OBJECT(obj_npc_zareddark);
 
 namespace {
 
-constexpr double kUp = 2;
 constexpr double kGonePlot = 30;  // the practice battle's scene takes her on
 constexpr double kWallX = 450, kWallY = 950, kWallHeights = 8;
 constexpr double kZaredStyle = 30, kZaredFace = 1, kTownExpression = 1;
@@ -27,7 +27,7 @@ void obj_npc_zareddark::onCreate() {
   rtsprite = game().sprites().get("spr_zaredr_dark");
   utsprite = game().sprites().get("spr_zaredu_dark");
   ltsprite = game().sprites().get("spr_zaredl_dark");
-  facing = dfacing = kUp;
+  facing = dfacing = kFacingUp;
   sprite_index = utsprite;
   image_speed = 0;
   talked = 0;

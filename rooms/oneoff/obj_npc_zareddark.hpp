@@ -3,6 +3,7 @@
 // up and walls off the way on, and talks with her portrait. From plot 30 on
 // she is elsewhere and the object removes itself.
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/interaction.hpp"
 
 namespace korvanith {
@@ -15,7 +16,7 @@ class obj_npc_zareddark : public obj_interactablesolid, public FacingSprites {
   void onUser(int index) override;  // 0: the talk
   void walkFields(engine::GlobalsVisitor& v) override;
 
-  double dfacing = 2;  // the rest facing: up
+  double dfacing = kFacingUp;  // the rest facing
   double talked = 0;
   engine::InstanceId s = engine::kNoone;  // its wall
 };

@@ -13,6 +13,7 @@
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
 #include "overworld/doors/fades.hpp"
+#include "overworld/player/facing.hpp"
 
 namespace korvanith {
 
@@ -28,7 +29,7 @@ constexpr double kLightX = 6, kLightY = 96, kLightDepth = 895000, kLightSpeed = 
 constexpr double kDeparting = 50, kReplyShowing = 51, kBeforeBlack = 52, kBlack = 53, kGone = 54;
 constexpr double kBeforeBlackFrames = 6, kBlackFrames = 30;
 constexpr double kCoverScale = 700, kCoverDepth = -100, kCoverMargin = 10;
-constexpr double kRoomChange = 3, kShortcutEntrance = 23, kDown = 0;
+constexpr double kRoomChange = 3, kShortcutEntrance = 23;
 
 }  // namespace
 
@@ -106,7 +107,7 @@ void obj_shortcut_door::onStep() {
   } else if (engine::req(con, kBlack)) {
     doortimer += 1;
     if (doortimer >= kBlackFrames) {
-      g.facing = kDown;
+      g.facing = kFacingDown;
       con = kGone;
       snd_play("snd_shortcut_door");
       g.interact = kRoomChange;

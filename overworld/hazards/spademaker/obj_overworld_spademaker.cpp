@@ -12,6 +12,7 @@
 #include "overworld/hazards/field_bodies.hpp"
 #include "overworld/hazards/field_darkness.hpp"
 #include "overworld/hazards/spades/obj_overworld_spade.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 
 namespace korvanith {
@@ -21,7 +22,6 @@ constexpr int kFireAlarm = 0;
 constexpr double kFirstFiring = 5;
 constexpr double kHiddenLayer = 99999;
 constexpr double kDarkCap = 0.6;
-constexpr double kFacingLeft = 3;
 constexpr std::size_t kHero = 1;  // the patterns ease off as hero 1 is hurt
 enum Pattern { kFalling = 0, kHomingRing = 1, kSideSpades = 2, kCrossfire = 3, kRisingRows = 4 };
 

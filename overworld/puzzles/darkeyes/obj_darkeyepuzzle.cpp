@@ -7,6 +7,7 @@
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/puzzles/puzzle_common.hpp"
 #include "overworld/walls.hpp"
 
@@ -20,7 +21,6 @@ constexpr double kWallX = 960, kWallY = 320, kWallYscale = 2;
 constexpr double kGlassSize = 40, kGlassDepth = 950000, kSparkleDepth = 800000;
 constexpr double kSparkleSpeed = 0.1;
 constexpr double kPressLockout = 3;
-constexpr double kFacingRight = 1;
 
 }  // namespace
 

@@ -221,7 +221,7 @@ void obj_virerbattleevent::startBattle() {
     scr_caterpillar_interpolate(*f);
     f->visible = true;
   }
-  scr_caterpillar_facing(1);
+  scr_caterpillar_facing(kFacingRight);
   if (p) p->visible = true;
   for (engine::InstanceId hero : c)
     if (engine::Instance* m = live(g, hero)) m->visible = false;

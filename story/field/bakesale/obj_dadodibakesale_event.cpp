@@ -8,6 +8,7 @@
 #include "overworld/actor_scripts.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "rooms/characters/room_characters.hpp"
 #include "story/field/story_road.hpp"
@@ -62,8 +63,8 @@ const scene::Scene& obj_dadodibakesale_event::run() {
            timer(11, 20)},
           {12, {does(&Self::inFromTheLeft)}, timer(15, 29)},
           {16,
-           {halt(zared), halt(dadodi), show(zared, "spr_zaredu_dark"), show(dadodi, "spr_dadodi_ut"), face(player(), 3),
-            does(&Self::followerLooksLeft)},
+           {halt(zared), halt(dadodi), show(zared, "spr_zaredu_dark"), show(dadodi, "spr_dadodi_ut"),
+            face(player(), kFacingLeft), does(&Self::followerLooksLeft)},
            timer(26, 5)},
           {27, {motion(zared, 0, -kStepUp), motion(dadodi, 0, -kStepUp)}, timer(28, 6)},
           {29, {motion(zared, 0, 0), motion(dadodi, 0, 0)}, timer(30, 10)},
@@ -97,7 +98,7 @@ void obj_dadodibakesale_event::inFromTheLeft() {
 void obj_dadodibakesale_event::followerLooksLeft() {
   if (obj_caterpillarchara* f = firstFollower(game())) {
     f->fun = 1;
-    f->sprite_index = f->spriteFor(3);
+    f->sprite_index = f->spriteFor(kFacingLeft);
   }
 }
 
@@ -123,8 +124,8 @@ void obj_dadodibakesale_event::settle() {
   if (engine::rlt(gs.plot, story::kBakeSaleOver)) gs.plot = story::kBakeSaleOver;
   gs.flag[flags::kBakeSaleOver] = 1;
   gs.interact = 0;
-  gs.facing = 0;
-  if (obj_mainchara* p = g.world().first<obj_mainchara>()) p->sprite_index = p->spriteFor(0);
+  gs.facing = kFacingDown;
+  if (obj_mainchara* p = g.world().first<obj_mainchara>()) p->sprite_index = p->spriteFor(kFacingDown);
   if (obj_caterpillarchara* f = firstFollower(g)) f->fun = 0;
 }
 

@@ -11,6 +11,7 @@
 #include "overworld/doors/doors.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/puzzles/blocks/obj_pushableblock.hpp"
 #include "overworld/puzzles/glowtiles/floor_tiles.hpp"
@@ -55,8 +56,8 @@ void obj_boxpuzzle_event::onCreate() {
   auto* wall = g.world().create<obj_soliddark>(x, kGateWallY);
   wall->image_xscale = kGateWidth;
   groundblock = wall->id;
-  global().facing = 1;
-  if (obj_mainchara* p = g.world().first<obj_mainchara>()) p->sprite_index = p->spriteFor(1);
+  global().facing = kFacingRight;
+  if (obj_mainchara* p = g.world().first<obj_mainchara>()) p->sprite_index = p->spriteFor(kFacingRight);
   con = 1;
   leavecon = boxcon = boxon = 0;
   g.world().deactivateObject(engine::objectId<obj_doorB>());
@@ -82,15 +83,15 @@ const scene::Scene& obj_boxpuzzle_event::puzzle() {
            noBox(),
            to(6)},
           {6,
-           {show(zared, "spr_zaredu_dark"), face(player(), 2), show(ziriru, "spr_ziriruu"), motion(ziriru, 0, -6),
-            animate(ziriru, 0.25)},
+           {show(zared, "spr_zaredu_dark"), face(player(), kFacingUp), show(ziriru, "spr_ziriruu"),
+            motion(ziriru, 0, -6), animate(ziriru, 0.25)},
            to(12)},
           {12,
            {},
            until([](Context& c) {
              const engine::Instance* z = liveOf(c.self.game(), c.as<Self>().zir);
              return !z || z->y <= kAtTheTop;
-           }).each(face(player(), 2)),
+           }).each(face(player(), kFacingUp)),
            {show(ziriru, "spr_zirirud"), halt(ziriru)},
            timer(13, 10)},
           {14,
@@ -101,7 +102,7 @@ const scene::Scene& obj_boxpuzzle_event::puzzle() {
            noBox(),
            to(5.5)},
           {5.5,
-           {face(player(), 1), show(zared, "spr_zaredr_dark"), motion(zared, 12, 0), animate(zared, 0.334)},
+           {face(player(), kFacingRight), show(zared, "spr_zaredr_dark"), motion(zared, 12, 0), animate(zared, 0.334)},
            to(6.5)},
           {6.5,
            {},
@@ -133,7 +134,7 @@ const scene::Scene& obj_boxpuzzle_event::puzzle() {
                   lines(voices::zared, 0, {"obj_boxpuzzle_event_26_2", "obj_boxpuzzle_event_26_3"})})},
            noBox(),
            to(27)},
-          {27, {face(player(), 2), does(&Self::outThroughTheGate)}, to(28)},
+          {27, {face(player(), kFacingUp), does(&Self::outThroughTheGate)}, to(28)},
           {28,
            {},
            until([](Context& c) {
@@ -158,7 +159,7 @@ const scene::Scene& obj_boxpuzzle_event::puzzle() {
            {show(ziriruOut, "spr_ziriruu"), motion(ziriruOut, 0, -6)},
            timer(33, 30)},
           {34,
-           {does(&Self::blocksTalk), raisePlot(story::kBoxPuzzleSolved), face(player(), 0), freePlayer(),
+           {does(&Self::blocksTalk), raisePlot(story::kBoxPuzzleSolved), face(player(), kFacingDown), freePlayer(),
             does<Self>([](Self& e) { e.leavecon = 0; }), tempSave()},
            to(35)},
       },
@@ -180,7 +181,7 @@ const scene::Scene& obj_boxpuzzle_event::leftEdge() {
        {[](Context& c) {
           if (obj_mainchara* p = c.self.game().world().first<obj_mainchara>()) p->x = kLeftEdge;
         },
-        face(player(), 1), holdPlayer(), beat({lines(voices::zared, 7, {"obj_boxpuzzle_event_edge_0"})})},
+        face(player(), kFacingRight), holdPlayer(), beat({lines(voices::zared, 7, {"obj_boxpuzzle_event_edge_0"})})},
        to(2)},
       {2, {}, noBox(), {freePlayer()}, later(1)},
   }};

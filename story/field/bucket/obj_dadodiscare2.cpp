@@ -15,6 +15,7 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "save/savepoint/obj_savepoint.hpp"
 #include "story/field/story_road.hpp"
@@ -70,7 +71,8 @@ const scene::Scene& obj_dadodiscare2::scare() {
             does(&Self::walkIn)},
            timer(2, 30)},
           {3,
-           {face(player(), 1), halt(zared), halt(ziriru), halt(dava), playerToMarker(dava), scene::destroy(dava)},
+           {face(player(), kFacingRight), halt(zared), halt(ziriru), halt(dava), playerToMarker(dava),
+            scene::destroy(dava)},
            timer(4, 30)},
           {5,
            {[](Context&) { global().currentsong[1] = mus_loop(global().currentsong[0]); },
@@ -249,9 +251,9 @@ void obj_dadodiscare2::end() {
   g.world().with<obj_savepoint>([](obj_savepoint& p) { p.visible = true; });
   snd_stop_all();
   scr_unmarkify_caterpillar(*this);
-  scr_caterpillar_facing(1);
-  gs.facing = 1;
-  if (obj_mainchara* p = thePlayer(g)) p->sprite_index = p->spriteFor(1);
+  scr_caterpillar_facing(kFacingRight);
+  gs.facing = kFacingRight;
+  if (obj_mainchara* p = thePlayer(g)) p->sprite_index = p->spriteFor(kFacingRight);
   gs.interact = 0;
   if (engine::rlt(gs.plot, story::kPairNamed)) gs.plot = story::kPairNamed;
   scene::Context c{*this, con};

@@ -351,7 +351,7 @@ void obj_darkcastle_event::ziriruJoins() {
   GameState& gs = global();
   scr_losechar();
   scr_getchar(kZiriruHero);
-  gs.facing = 0;
+  gs.facing = kFacingDown;
   if (obj_mainchara* p = g.world().first<obj_mainchara>()) {
     p->visible = true;
     p->cutscene = 0;

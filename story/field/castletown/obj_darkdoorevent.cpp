@@ -13,6 +13,7 @@
 #include "overworld/doors/obj_move_to_point.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "story/field/story_road.hpp"
 #include "story/scene/beat.hpp"
@@ -131,7 +132,7 @@ void obj_darkdoorevent::intoTheField() {
   GameState& gs = global();
   gs.plot = story::kThroughTheDoor;
   gs.interact = 0;
-  gs.facing = 0;
+  gs.facing = kFacingDown;
   g.world().create<obj_persistentfadein>(0, 0);
   g.gotoRoom("room_field_start");
 }

@@ -14,6 +14,7 @@
 #include "overworld/actor_scripts.hpp"
 #include "overworld/camera/obj_panner.hpp"
 #include "overworld/hazards/spademaker/obj_overworld_spademaker.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "story/field/story_road.hpp"
 #include "story/scene/beat.hpp"
@@ -59,10 +60,10 @@ const scene::Scene& obj_dadodichaseevent::chase() {
            {setFlag(flags::kMenuDisabled, 1), ownCamera(true), holdPlayer(), pan(4, 0, 20)},
            timer(2, 30)},
           {3,
-           {face(player(), 1), show(z, "spr_zaredl_dark"),
+           {face(player(), kFacingRight), show(z, "spr_zaredl_dark"),
             beat({lines(voices::zared, 0, {"obj_dadodichaseevent_3_0", "obj_dadodichaseevent_3_1"})}, Box{0})},
            noBox(),
-           {makeMarker(&Self::dadodi, kDadodiX, kDadodiY, "spr_dadodi_throw"), face(player(), 2),
+           {makeMarker(&Self::dadodi, kDadodiX, kDadodiY, "spr_dadodi_throw"), face(player(), kFacingUp),
             show(z, "spr_zaredu_dark"), pan(0, -8, 40)},
            timer(5, 40)},
           {6, {}, timer(7, 30)},

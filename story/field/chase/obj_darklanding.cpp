@@ -6,6 +6,7 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "party/party_members.hpp"
 #include "rooms/readables/readables.hpp"
@@ -67,7 +68,7 @@ void obj_darklanding::getUp() {
     p->sprite_index = g.sprites().get("spr_davad_dark");
     p->fun = 0;
   }
-  gs.facing = 0;
+  gs.facing = kFacingDown;
   gs.interact = 0;
   con = 3;
   gs.flag[flags::kMenuDisabled] = 0;

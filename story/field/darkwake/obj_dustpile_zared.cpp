@@ -15,6 +15,7 @@
 #include "overworld/camera/obj_shake.hpp"
 #include "overworld/effects/effects_dust.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/walls.hpp"
 #include "party/party_members.hpp"
@@ -192,7 +193,7 @@ void obj_dustpile_zared::runOff(bool back) {
 void obj_dustpile_zared::part() {
   GameState& gs = global();
   scr_losechar();
-  gs.facing = 0;
+  gs.facing = kFacingDown;
   if (engine::rlt(gs.plot, story::kZaredRanOff)) gs.plot = story::kZaredRanOff;
   gs.interact = 0;
   if (engine::Instance* m = game().world().find(news)) m->destroy();

@@ -13,6 +13,7 @@
 #include "overworld/encounters/obj_chaseenemy.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/walls.hpp"
 #include "party/party_members.hpp"
@@ -109,7 +110,7 @@ const scene::Scene& obj_getzaredevent::comeBack() {
       {1,
        {},
        until(playerNear),
-       {face(player(), 2), does(&Self::ziriruLooksUp), holdPlayer(),
+       {face(player(), kFacingUp), does(&Self::ziriruLooksUp), holdPlayer(),
         beat({lines(voices::zared, 9, {"obj_getzaredevent_1_0"})})},
        to(1.1)},
       {1.1, {}, noBox(), to(2)},
@@ -139,7 +140,7 @@ const scene::Scene& obj_getzaredevent::comeBack() {
       {3.3,
        {},
        until(besideTheParty),
-       {show(self(), "spr_zaredr_dark"), halt(self()), face(player(), 3), does(&Self::ziriruLooksLeft)},
+       {show(self(), "spr_zaredr_dark"), halt(self()), face(player(), kFacingLeft), does(&Self::ziriruLooksLeft)},
        timer(3.4, 30)},
       {4.4,
        {beat({lines(voices::zared, 0, {"obj_getzaredevent_44_0"}),
@@ -225,8 +226,8 @@ void obj_getzaredevent::rejoin() {
   scr_getchar(kZiriru);
   scr_getchar(kZared);
   if (engine::rlt(g.plot, story::kZaredBack)) g.plot = story::kZaredBack;
-  g.facing = 0;
-  if (obj_mainchara* p = game().world().first<obj_mainchara>()) p->sprite_index = p->spriteFor(0);
+  g.facing = kFacingDown;
+  if (obj_mainchara* p = game().world().first<obj_mainchara>()) p->sprite_index = p->spriteFor(kFacingDown);
   if (obj_caterpillarchara* f = firstFollower(game())) f->fun = 0;
   g.interact = 0;
 }

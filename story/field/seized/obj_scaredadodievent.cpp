@@ -16,6 +16,7 @@
 #include "overworld/effects/obj_excblcon.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "story/field/story_road.hpp"
 #include "story/scene/beat.hpp"
@@ -102,7 +103,7 @@ const scene::Scene& obj_scaredadodievent::seized() {
        {halt(zared), [](Context&) { global().currentsong[1] = mus_loop(global().currentsong[0]); }},
        to(9)},
       {9,
-       {face(player(), 1), show(ziriru, "spr_zirirur"), show(dava, "spr_davar_dark"),
+       {face(player(), kFacingRight), show(ziriru, "spr_zirirur"), show(dava, "spr_davar_dark"),
         beat({lines(voices::zared, 2, {"obj_scaredadodievent_9_0"}),
               lines(voices::dadodi, 4, {"obj_scaredadodievent_9_2"}),
               lines(voices::zared, 0,
@@ -195,10 +196,10 @@ void obj_scaredadodievent::standIn() {
   engine::Game& g = game();
   GameState& gs = global();
   gs.interact = 1;
-  gs.facing = 1;
+  gs.facing = kFacingRight;
   obj_mainchara* p = thePlayer(g);
   if (!p) return;
-  p->sprite_index = p->spriteFor(1);
+  p->sprite_index = p->spriteFor(kFacingRight);
   obj_caterpillarchara* first = followerAt(g, 0);
   obj_caterpillarchara* second = followerAt(g, 1);
   for (obj_caterpillarchara* f : {first, second})

@@ -12,6 +12,7 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
 #include "overworld/named_objects.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/puzzles/puzzle_common.hpp"
 #include "overworld/puzzles/suits/obj_suitspuzz.hpp"
@@ -111,7 +112,7 @@ const scene::Scene& obj_trefoilpuzzle_event::ambush() {
           {0,
            {},
            until(playerAtTheTop),
-           {face(player(), 0), does(&Self::holdTheFollower), holdPlayer(), does(&Self::raiseVadudu)},
+           {face(player(), kFacingDown), does(&Self::holdTheFollower), holdPlayer(), does(&Self::raiseVadudu)},
            timer(1, kRiseFrames)},
           {2,
            {motion(held(&Self::cmarker), 0, 0),
@@ -143,7 +144,7 @@ bool obj_trefoilpuzzle_event::talkedBefore(scene::Context&) {
 void obj_trefoilpuzzle_event::holdTheFollower() {
   if (obj_caterpillarchara* f = firstFollower(game())) {
     f->fun = 1;
-    f->sprite_index = f->spriteFor(0);
+    f->sprite_index = f->spriteFor(kFacingDown);
   }
 }
 

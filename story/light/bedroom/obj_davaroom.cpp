@@ -12,6 +12,7 @@
 #include "frame/trophies/obj_event_manager.hpp"
 #include "overworld/actor_scripts.hpp"
 #include "overworld/doors/fades.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "party/inventory/dark_lists.hpp"
 #include "party/world_switch.hpp"
@@ -27,8 +28,8 @@ constexpr double kSilentUpToPlot = 10;  // the morning is quiet until the fall
 constexpr double kWindowX = 140, kWindowY = 40;
 constexpr double kDorodoX = 151, kDorodoY = 97;
 constexpr double kOpen = 1;      // the window's and the bed's second frame
-constexpr double kUpFacing = 3;  // Dava, lying, looks up at Dorodo
-constexpr double kNightFacing = 1;
+constexpr double kLyingFacing = kFacingLeft;  // Dava, lying, looks up at Dorodo
+constexpr double kNightFacing = kFacingRight;
 constexpr double kNightFirst = 50, kWayDownFirst = 100, kWayDownLast = 150;
 constexpr double kCompletionSlots = 3;  // the completion copy of slot n is slot n + 3
 constexpr double kKeyFromTheCall = 2;   // the key item of message 601's answer
@@ -73,7 +74,7 @@ void obj_davaroom::onCreate() {
   scene::beat({scene::lines(scene::voices::dorodo, 1, {"obj_davaroom_0", "obj_davaroom_1"})})(here);
   con = 1;
   s.interact = 1;
-  s.facing = kUpFacing;
+  s.facing = kLyingFacing;
 }
 
 // The morning, beat by beat (each odd step waits its frames on the even
@@ -142,7 +143,7 @@ void obj_davaroom::getUp() {
 }
 
 void obj_davaroom::standUp() {
-  global().facing = kUpFacing;
+  global().facing = kLyingFacing;
   if (obj_mainchara* p = thePlayer(game())) {
     scr_halt(*p);
     p->fun = 0;
@@ -152,7 +153,7 @@ void obj_davaroom::standUp() {
 void obj_davaroom::morningOver() {
   GameState& s = global();
   s.flag[flags::kAutoMash] = 1;
-  s.facing = 0;
+  s.facing = kFacingDown;
   if (obj_mainchara* p = thePlayer(game())) {
     p->sprite_index = game().sprites().get("spr_davad");
     scr_halt(*p);

@@ -15,6 +15,7 @@
 #include "overworld/actor_scripts.hpp"
 #include "overworld/camera/camera_view.hpp"
 #include "overworld/doors/fades.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "story/light/light_scenes.hpp"
 #include "story/scene/beat.hpp"
@@ -76,7 +77,7 @@ void obj_carcutscene::onCreate() {
     destroy();
     return;
   }
-  s.facing = 0;
+  s.facing = kFacingDown;
   removeAllOf("obj_npc_sign");
   s.currentsong[0] = snd_init("mus_introcar.ogg");
   con = 1;

@@ -58,7 +58,7 @@ void obj_schoollobbycutscene::onCreate() {
   GameState& s = global();
   con = 0;
   type = 0;
-  if (engine::req(s.entrance, kFromTheNextRoom)) s.facing = 0;
+  if (engine::req(s.entrance, kFromTheNextRoom)) s.facing = kFacingDown;
   if (engine::rge(s.plot, kEveningPlot)) {
     sunset = eveningLight(0, "spr_schoollobby_sunset")->id;
     if (!snd_is_playing(s.currentsong[1])) {

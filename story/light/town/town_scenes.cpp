@@ -13,6 +13,7 @@
 #include "overworld/actor_scripts.hpp"
 #include "overworld/camera/camera_backgrounders.hpp"
 #include "overworld/effects/obj_excblcon.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "rooms/characters/room_characters.hpp"
 #include "story/scene/beat.hpp"
@@ -138,9 +139,9 @@ void obj_town_event::callAfterDava() {
   obj_mainchara* p = thePlayer(game());
   s.interact = 1;
   if (!p) return;
-  if (engine::rle(p->x, kSquareLeft)) s.facing = 1;
-  if (engine::rge(p->x, kSquareRight)) s.facing = 3;
-  if (engine::rge(p->y, kSquareBottom)) s.facing = 2;
+  if (engine::rle(p->x, kSquareLeft)) s.facing = kFacingRight;
+  if (engine::rge(p->x, kSquareRight)) s.facing = kFacingLeft;
+  if (engine::rge(p->y, kSquareBottom)) s.facing = kFacingUp;
 }
 
 void obj_town_event::flushOnce() {
@@ -287,7 +288,7 @@ const scene::Scene& obj_rezorealley_event::alley() {
        {holdPlayer(), does<Alley>([](Alley& a) {
           engine::Game& g = a.game();
           g.world().with<obj_npc_facing>([&](obj_npc_facing& r) {
-            r.facing = r.dfacing = 0;
+            r.facing = r.dfacing = kFacingDown;
             r.sprite_index = g.sprites().get("spr_rezored");
             a.exc = g.world().create<obj_excblcon>(r.x + 15, r.y - 6)->id;
           });
