@@ -12,6 +12,7 @@
 #include "engine/game.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -143,7 +144,7 @@ engine::Instance* scr_enemyblcon(double x, double y, double kind) {
     bubble->sprite_index = game.sprites().get(look.sprite);
     bubble->image_index = look.frame;
     bubble->image_speed = 0;
-    bubble->image_xscale = bubble->image_yscale = 2;
+    bubble->image_xscale = bubble->image_yscale = kDarkWorldScale;
     keepInTheView(*bubble);
     return bubble;
   }

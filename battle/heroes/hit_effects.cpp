@@ -3,6 +3,7 @@
 #include "battle/obj_battlecontroller.hpp"
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -10,14 +11,14 @@ ENGINE_REGISTER_OBJECT(obj_basicattack);
 ENGINE_REGISTER_OBJECT(obj_burstbolt);
 
 namespace {
-constexpr double kHitScale = 2, kHitSpeed = 0.334;
+constexpr double kHitSpeed = 0.334;
 constexpr double kBurstFade = 0.1;
 constexpr double kBurstWidthCentring = 2.7, kBurstHeightCentring = 2.5;
 }  // namespace
 
 void obj_basicattack::onCreate() {
   sprite_index = game().sprites().get("spr_attack_cut");
-  image_xscale = image_yscale = kHitScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = kHitSpeed;
   if (obj_battlecontroller* c = battleController()) c->damagenoise = 1;
 }

@@ -15,6 +15,7 @@
 #include "engine/gfx/graphics.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -25,7 +26,6 @@ ENGINE_REGISTER_OBJECT(obj_heroziriru);
 
 namespace {
 
-constexpr double kBodyScale = 2;
 constexpr double kIdleFrameEvery = 5, kMarkFrameEvery = 10;
 constexpr double kCastFrameSpeed = 0.5, kActSpeed = 0.5, kDefendSpeed = 0.5, kVictorySpeed = 0.334;
 constexpr double kCastAfter = 15;
@@ -72,7 +72,7 @@ void obj_heroparent::dress(double hero) {
 void obj_heroparent::onCreate() {
   state = herostate::kIdle;
   image_speed = 0;
-  image_xscale = image_yscale = kBodyScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   combatdarken = 1;
   if (isA<obj_herozared>())
     dress(2);
@@ -259,7 +259,7 @@ void obj_heroparent::onDraw() {
   afterPose(pose, frame);
   if (marked && game().graphics())
     game().graphics()->drawSpriteExt(game().sprites().get("spr_chartarget"), std::floor(siner / kMarkFrameEvery), x, y,
-                                     kBodyScale, kBodyScale, 0, engine::kWhite, 1);
+                                     kDarkWorldScale, kDarkWorldScale, 0, engine::kWhite, 1);
 }
 
 void obj_heroparent::walkFields(engine::GlobalsVisitor& v) {

@@ -14,6 +14,7 @@
 #include "frame/audio/sound_effects.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/named_objects.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith::patterns {
 namespace {
@@ -146,12 +147,12 @@ void fakeDuo(obj_dbulletcontroller& self) {
     auto* bike = world.create<obj_bulletparent>(viewX() + 580, by + 160, 1);
     bike->active = 0;
     bike->sprite_index = game().sprites().find("spr_dadodibike");
-    bike->image_xscale = bike->image_yscale = 2;
+    bike->image_xscale = bike->image_yscale = kDarkWorldScale;
     bike->image_speed = 0.2;
     auto* rival = world.create<obj_bulletparent>(viewX() + 530, by - 40, 0);
     rival->active = 0;
     rival->sprite_index = game().sprites().find("spr_zared_enemy_attack");
-    rival->image_xscale = rival->image_yscale = 2;
+    rival->image_xscale = rival->image_yscale = kDarkWorldScale;
     rival->image_speed = 0;
     self.dadodiprop = bike->id;
     self.zaredprop = rival->id;

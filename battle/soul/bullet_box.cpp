@@ -8,6 +8,7 @@
 #include "engine/game.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/object/instance_fields.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -16,7 +17,6 @@ ENGINE_REGISTER_OBJECT(obj_growtangle);
 
 namespace {
 
-constexpr double kFullScale = 2;
 constexpr double kBoxDepth = -5;                // in front of the enemies and the panel
 constexpr uint32_t kBoxGreen = 0x00C000;        // halfway between dark green and pure green
 constexpr double kKeepNear = 5, kKeepFar = 22;  // the soul held from the edges while kept
@@ -48,7 +48,7 @@ void obj_growtangle::onStep() {
   }
   if (changed) {
     const double t = timer / maxtimer;
-    image_xscale = image_yscale = kFullScale * t;
+    image_xscale = image_yscale = kDarkWorldScale * t;
     image_angle = 180 + 180 * t;
     image_alpha = 0.5 + 0.5 * t;
     leaveAfterimage();

@@ -12,6 +12,7 @@
 #include "engine/gfx/graphics.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -51,7 +52,7 @@ void obj_placeholderenemy::onCreate() {
   sprite_index = game().sprites().find("spr_placeholderenemy");
   hurtsprite = game().sprites().find("spr_diamondenemy_hurt");
   sparedsprite = game().sprites().find("spr_placeholderenemy_spared");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
 }
 

@@ -24,6 +24,7 @@
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "party/heal/heal.hpp"
 
 namespace korvanith {
@@ -441,7 +442,7 @@ void obj_virer::pirouetteAct() {
     dancer = m->id;
     auto* swirl = game().world().create<obj_afterimage_grow>(m->x + 28, m->y + 40);
     swirl->sprite_index = sprite("spr_pirouette_fx");
-    swirl->image_xscale = swirl->image_yscale = 2;
+    swirl->image_xscale = swirl->image_yscale = kDarkWorldScale;
     swirl->depth = m->depth - 1;
   }
   actcon = kPirouetteDance;

@@ -6,6 +6,7 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -21,7 +22,6 @@ constexpr double kFadeAfter = 12, kGoneAfter = 17;
 constexpr int kPushSteps = 16;
 constexpr double kApart = 28;
 constexpr double kLeft = 0, kBelow = 1, kAbove = 3;  // and 2: from the right
-constexpr double kScale = 2;
 
 bool vertical(double side) { return engine::req(side, kBelow) || engine::req(side, kAbove); }
 
@@ -34,7 +34,7 @@ void obj_puzzlebullet::onCreate() {
   active = 0;
   image_alpha = 0;
   image_speed = 0;
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   sprite_index = game().sprites().find("spr_puzzlebullet");
   listenCollision<obj_puzzlebullet>();
 }

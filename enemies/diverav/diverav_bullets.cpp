@@ -8,6 +8,7 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -16,7 +17,7 @@ ENGINE_REGISTER_OBJECT(obj_carrotthrower);
 
 namespace {
 
-constexpr double kScale = 2, kFade = 0.1;
+constexpr double kFade = 0.1;
 constexpr double kFloorAbove = 20, kFadePast = 40;
 constexpr double kRisingFrames = 19, kWalkSpeed = 4, kEdge = 20, kStepBack = 4, kNearSoul = 30;
 constexpr double kThrowAnimation = 0.5, kCarrotAnimation = 0.25, kReleaseFrame = 2, kLastFrame = 3;
@@ -35,7 +36,7 @@ void obj_rabbitbullet::onCreate() {
   active = 0;
   image_alpha = 0;
   image_speed = 0;
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   sprite_index = game().sprites().find("spr_rabbitbullet");
   engine::Random& rnd = game().random();
   jumpsiner = rnd.random(100);
@@ -74,7 +75,7 @@ void obj_rabbitbullet::onStep() {
 void obj_carrotthrower::onCreate() {
   active = 0;
   image_speed = 0;
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   sprite_index = game().sprites().find("spr_carrotthrower");
   dir = engine::req(game().random().irandom(1), 0) ? -1 : 1;
   gravity = 1;
@@ -142,7 +143,7 @@ void obj_carrotthrower::throwCarrot() {
   auto* carrot = game().world().create<obj_collidebullet>(x, y);
   scr_bullet_inherit(*this, carrot);
   carrot->active = 1;
-  carrot->image_xscale = carrot->image_yscale = kScale;
+  carrot->image_xscale = carrot->image_yscale = kDarkWorldScale;
   carrot->sprite_index = game().sprites().find("spr_carrotbullet");
   carrot->image_speed = kCarrotAnimation;
   carrot->setVspeed(byEnemies(7, 6, 5));

@@ -19,6 +19,7 @@
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/effects/effects_anim.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -35,7 +36,7 @@ constexpr double kCleanMercy = 100;
 // spared once the text is gone.
 constexpr double kPressing = 10, kSpareWhenRead = 20, kSpareAllWhenRead = 30;
 constexpr double kWindowFrames = 90, kPressEvery = 2, kPressAnimation = 20, kPressShake = 5, kDustPerPress = 12;
-constexpr double kScale = 2, kCleanAt = 100;
+constexpr double kCleanAt = 100;
 constexpr int kPuffsPerPress = 6, kPuffsWhenClean = 15;
 constexpr double kRareOdds = 49;
 constexpr double kGraze = 9, kTime = 3, kDamagePerAttack = 5;
@@ -202,7 +203,7 @@ void obj_diverav_enemy::onUser(int index) {
   puff->sprite_index = game().sprites().find("spr_dustball");
   puff->image_index = 1;
   puff->image_speed = 0.5;
-  puff->image_xscale = puff->image_yscale = kScale;
+  puff->image_xscale = puff->image_yscale = kDarkWorldScale;
   puff->motionSet(rnd.randomRange(10, 80), 6);
   puff->gravity = 0.7;
   puff->gravity_direction = 0;
@@ -233,7 +234,7 @@ void obj_diverav_enemy::onDraw() {
   BattleState& b = battle();
   const std::size_t s = slot();
   animsiner += 1;
-  const double scale = engine::req(blown, 1) ? kScale : kScale - blowamt / 100;
+  const double scale = engine::req(blown, 1) ? kDarkWorldScale : kDarkWorldScale - blowamt / 100;
   image_xscale = scale;
   const double drawX = x + (startWidth_ - spriteWidth()) / 2;
   blowanimtimer -= 1;

@@ -8,6 +8,7 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -23,13 +24,12 @@ constexpr double kFrameStep = 0.334, kReleaseFrame = 4, kLastFrame = 6;
 constexpr double kWaitPerThrower = 3;
 constexpr double kSwordX = 6, kSwordY = 34, kSoulCentre = 8;
 constexpr double kSwordSpeed = 9, kSwordSwing = 4, kSwordPeriod = 10, kSwordSpread = 5;
-constexpr double kScale = 2;
 
 }  // namespace
 
 void obj_dknight_slasher::onCreate() {
   sprite_index = game().sprites().find("spr_dknight_slasher");
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_index = 0;
   image_speed = 0;
   active = 0;
@@ -99,7 +99,7 @@ void obj_dknight_slasher::throwSword() {
   scr_bullet_inherit(*this, sword);
   sword->active = 1;
   sword->sprite_index = game().sprites().find("spr_dknight_sword");
-  sword->image_xscale = sword->image_yscale = kScale;
+  sword->image_xscale = sword->image_yscale = kDarkWorldScale;
   double speed = kSwordSpeed + kSwordSwing * std::sin(movesiner / kSwordPeriod);
   if (engine::req(throwernumber, 2)) speed *= 0.85;
   if (engine::req(throwernumber, 3)) speed *= 0.7;

@@ -20,6 +20,7 @@
 #include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -27,7 +28,6 @@ ENGINE_REGISTER_OBJECT(obj_regularenemy);
 
 namespace {
 
-constexpr double kScale = 2;
 constexpr double kBubbleStyle = 50, kPanelLineStyle = 6, kLongBubble = 3;
 constexpr double kBubbleOffsetX = -160;
 constexpr double kDamagePerAttack = 5;
@@ -94,7 +94,7 @@ void obj_regularenemy::onCreate() {
   hurtsprite = look(profile().hurt);
   sparedsprite = look(profile().spared);
   sprite_index = idlesprite;
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
 }
 

@@ -27,6 +27,7 @@
 #include "overworld/actor_scripts.hpp"
 #include "overworld/doors/obj_move_to_point.hpp"
 #include "overworld/named_objects.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -80,7 +81,7 @@ void obj_dummyenemy::onCreate() {
   mytarget = kDava;
   sprite_index = game().sprites().find("spr_dummyenemy");
   hurtsprite = sparedsprite = sprite_index;
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   dava_inithp = G().hp[1];
 }

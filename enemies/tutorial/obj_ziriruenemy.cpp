@@ -18,6 +18,7 @@
 #include "frame/language/localization.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -90,7 +91,7 @@ void obj_ziriruenemy::onCreate() {
   hurtsprite = game().sprites().find("spr_ziriru_enemy_shock");
   // Spared, he keeps his own look: the duel is over and he is glad of it.
   sparedsprite = sprite_index;
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   dava_inithp = G().hp[1];
 }

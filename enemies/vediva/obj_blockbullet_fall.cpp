@@ -6,6 +6,7 @@
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "engine/object/object_registry.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -15,13 +16,13 @@ namespace {
 
 constexpr double kNew = 0, kFadingIn = 1, kFalling = 2, kFadingOut = 3;
 constexpr double kFadeIn = 0.15, kFadeOut = 0.2, kGoneAt = 0.2;
-constexpr double kScale = 2, kColumns = 4;
+constexpr double kColumns = 4;
 
 }  // namespace
 
 void obj_blockbullet_fall::onCreate() {
   sprite_index = game().sprites().find("spr_blockbullet_fall");
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   xpos = game().random().irandom(kColumns - 1);
   ypos = -8;

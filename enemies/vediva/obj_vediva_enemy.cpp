@@ -17,6 +17,7 @@
 #include "frame/input/input_queries.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -36,7 +37,7 @@ constexpr double kTop = 0, kSide = 5, kPieceOneInOrder = 6;
 constexpr double kOpenSteps = 16, kSwapStep = 2, kAssemblyFrames = 16;
 constexpr double kReach = 24, kPickPause = 6, kSlideOut = 60, kSlideStep = 6, kSettleFrames = 13, kReturnSpeed = 4;
 constexpr uint32_t kGrey = 8421504, kYellow = 65535;
-constexpr double kScale = 2, kSlideAway = 10, kDamagePerAttack = 5, kGraze = 5, kGroupTime = 2;
+constexpr double kSlideAway = 10, kDamagePerAttack = 5, kGraze = 5, kGroupTime = 2;
 constexpr double kBlockGroups = 26, kFallingBlocks = 27;
 // The four shuffled orders of the middle pieces and the place of piece 1.
 constexpr double kOrders[4][4] = {{2, 3, 1, 3}, {3, 2, 1, 3}, {1, 3, 2, 1}, {2, 1, 3, 2}};
@@ -218,7 +219,7 @@ void obj_vediva_enemy::drawPiece(double frame, double px, double py, bool white,
   const engine::SpriteIndex parts =
       game().sprites().find(engine::req(hurk, 1) ? "spr_vediva_parts_hurt" : "spr_vediva_parts");
   if (white) gfx->setFog(true, engine::kWhite);
-  gfx->drawSpriteExt(parts, frame, px + shakex, py, kScale, kScale, 0, white ? engine::kWhite : blend,
+  gfx->drawSpriteExt(parts, frame, px + shakex, py, kDarkWorldScale, kDarkWorldScale, 0, white ? engine::kWhite : blend,
                      white ? 0.6 - 0.4 * std::cos(fsiner / 5) : image_alpha);
   if (white) gfx->setFog(false, engine::kWhite);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/real.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "party/shops/obj_shops.hpp"
 #include "party/shops/shop_draw.hpp"
 
@@ -15,16 +16,15 @@ namespace korvanith {
 namespace {
 
 constexpr double kFriendlyPlot = 175;  // the checkers game with Durer is over
-constexpr double kScale = 2;
 constexpr double kFaceX = 250, kFaceY = 40;
 constexpr double kHandX = 330, kHandY = 130, kFootX = 270, kFootY = 190;
 constexpr double kSteamX = 360, kSteamY = 20;
 constexpr double kSparkle1X = 120, kSparkle1Y = 60, kSparkle2X = 520, kSparkle2Y = 90;
 constexpr double kWormsX = 460, kWormsY = 200;
 
-void part(engine::Game& gm, const char* sprite, double frame, double x, double y, double yscale = kScale,
+void part(engine::Game& gm, const char* sprite, double frame, double x, double y, double yscale = kDarkWorldScale,
           double alpha = 1) {
-  gm.drawSpriteExt(gm.sprites().get(sprite), frame, x, y, kScale, yscale, 0, shop_draw::kWhite, alpha);
+  gm.drawSpriteExt(gm.sprites().get(sprite), frame, x, y, kDarkWorldScale, yscale, 0, shop_draw::kWhite, alpha);
 }
 
 }  // namespace

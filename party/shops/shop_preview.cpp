@@ -8,6 +8,7 @@
 #include "engine/core/real.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "party/shops/shop_draw.hpp"
 #include "party/shops/shop_layout.hpp"
 #include "party/shops/shop_machine.hpp"
@@ -20,7 +21,6 @@ namespace draw = shop_draw;
 
 namespace {
 
-constexpr double kHeadScale = 2;
 constexpr double kIconX = 36, kNumberX = 56, kSecondLineY = 18;
 // The frames of the stat icons.
 constexpr double kIconAt = 0, kIconMag = 1, kIconDf1 = 2, kIconDf2 = 3;
@@ -65,7 +65,8 @@ void ShopMachine::previewBox(engine::Graphics* g) {
     const double py = minimenuy + kPanelDrop + (slot == 2 ? kPanelSlotDown : 0);
     const bool mayEquip = engine::truthy(canequip[row][h]);
     const uint32_t blend = mayEquip ? draw::kWhite : draw::kGreyed;
-    game().drawSpriteExt(game().sprites().get(headSprite(hero)), 0, px, py, kHeadScale, kHeadScale, 0, blend, 1);
+    game().drawSpriteExt(game().sprites().get(headSprite(hero)), 0, px, py, kDarkWorldScale, kDarkWorldScale, 0, blend,
+                         1);
     if (!mayEquip) continue;
     const bool weapon = kind == StockKind::Weapon;
     game().drawSpriteExt(icons, weapon ? kIconAt : kIconDf1, px + kIconX, py, 1, 1, 0, draw::kWhite, 1);

@@ -3,6 +3,7 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 #include "rooms/characters/room_characters.hpp"
 #include "rooms/table/room_table.hpp"
@@ -39,7 +40,7 @@ void obj_npc_facing::onCreate() {
   talked = 0;
   normalanim = 1;
   image_speed = 0;
-  if (engine::req(global().darkzone, 1)) image_xscale = image_yscale = 2;
+  if (engine::req(global().darkzone, 1)) image_xscale = image_yscale = kDarkWorldScale;
   runCreateRows(facingTable(), *this);
   scr_npcdir(*this);
   // Placed, or made by a scene, at its bottom edge.

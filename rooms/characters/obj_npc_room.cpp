@@ -3,6 +3,7 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "rooms/characters/room_characters.hpp"
 #include "rooms/table/room_table.hpp"
 
@@ -40,7 +41,7 @@ void obj_npc_room::onCreate() {
   image_speed = 0;
   depthcancel = 0;
   normalanim = 1;
-  if (engine::req(global().darkzone, 1)) image_xscale = image_yscale = 2;
+  if (engine::req(global().darkzone, 1)) image_xscale = image_yscale = kDarkWorldScale;
   runCreateRows(stillTable(), *this);
   runCreateRows(darkStillTable(), *this);
   if (depthFixed) depthcancel = 1;

@@ -3,6 +3,7 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "rooms/characters/room_characters.hpp"
 #include "rooms/table/room_table.hpp"
 
@@ -28,7 +29,7 @@ constexpr double kLoopSpeed = 0.2;
 constexpr double kTalkLockout = 5;
 
 void darkWorldSize(engine::Instance& self) {
-  if (engine::req(global().darkzone, 1)) self.image_xscale = self.image_yscale = 2;
+  if (engine::req(global().darkzone, 1)) self.image_xscale = self.image_yscale = kDarkWorldScale;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "overworld/actor_scripts.hpp"
 #include "overworld/camera/obj_shake.hpp"
 #include "overworld/doors/doors.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 #include "overworld/walls.hpp"
 #include "rooms/characters/room_characters.hpp"
@@ -42,7 +43,6 @@ constexpr double kDoorOpening = 5, kDoorAnswered = 20;
 
 // The throne room.
 constexpr double kThroneWallX = 260, kThroneWallY = 740, kThroneWallWidth = 8;
-constexpr double kDoubleScale = 2;
 
 // Before the fountain.
 constexpr double kLeftEdge = 30, kBackFromLeftEdge = 32;
@@ -173,7 +173,7 @@ void obj_event_room::makeThroneRoom() {
   for (obj_npc_sign* sign : signs) {
     auto* standIn = g.world().create<obj_solidblock>(sign->x, sign->y);
     standIn->sprite_index = sign->sprite_index;
-    standIn->image_xscale = standIn->image_yscale = kDoubleScale;
+    standIn->image_xscale = standIn->image_yscale = kDarkWorldScale;
     scr_depth(*standIn);
     sign->destroy();
   }

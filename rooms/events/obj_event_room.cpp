@@ -14,6 +14,7 @@
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 #include "overworld/player/interaction.hpp"
 #include "overworld/player/obj_mainchara.hpp"
@@ -135,7 +136,7 @@ void obj_event_room::makeMazeZared() {
   }
   // The instance itself is Zared, downcast, until she walks off.
   sprite_index = game().sprites().get("spr_zaredd_dark");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_index = 0;
   image_speed = 0;
   visible = true;

@@ -12,6 +12,7 @@
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "party/inventory/dark_lists.hpp"
 
@@ -58,7 +59,7 @@ double serviceOf(double con) { return con >= kSecondTrade ? kSecondTrade : con >
 void obj_npc_hammerguy::onCreate() {
   obj_interactablesolid::onCreate();
   sprite_index = game().sprites().get("spr_hammerguy");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   con = 0;
   image_speed = kIdleSpeed;
   hitmode = 0;

@@ -13,6 +13,7 @@
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/walls.hpp"
@@ -42,7 +43,7 @@ void obj_npc_puzzlemaster1::onCreate() {
   obj_interactablesolid::onCreate();
   GameState& g = global();
   sprite_index = game().sprites().get("spr_npc_puzzlepiece");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   con = 0;
   if (engine::req(g.flag[flags::kPuzzleMasterPaid], 1)) {

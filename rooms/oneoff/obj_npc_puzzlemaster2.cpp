@@ -14,6 +14,7 @@
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "rooms/table/room_table_object.hpp"
 
 namespace korvanith {
@@ -27,7 +28,6 @@ constexpr const char* kTutorialRoom = "room_field_puzzletutorial";
 constexpr double kHoleX = 270, kHoleY = 126, kHoleDepth = 900000;
 constexpr double kFirstQuestion = 230, kQuestionsApart = 5;
 constexpr double kTalkSpeed = 0.2, kTalking = 3, kTopOfScreen = 0;
-constexpr double kScale = 2;
 constexpr std::size_t kCentre = 0, kLeft = 1, kRight = 2;
 struct Place {
   double dx, dy;
@@ -54,7 +54,7 @@ uint32_t puzzlePieceColour(double type) {
 void obj_npc_puzzlemaster2::onCreate() {
   obj_interactablesolid::onCreate();
   sprite_index = game().sprites().get("spr_npc_puzzlepiece");
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   scr_depth(*this);
   type = 0;
@@ -111,16 +111,17 @@ void obj_npc_puzzlemaster2::onDraw() {
   const engine::SpriteIndex shocked = sprites.find("spr_puzzlemaster_face1");
   const engine::SpriteIndex hat = sprites.find("spr_puzzlemaster_beanie");
   auto part = [&](engine::SpriteIndex s, double px, double py, double yscale, uint32_t blend) {
-    if (gfx) gfx->drawSpriteExt(s, frame, px, py, kScale, yscale, 0, blend, 1);
+    if (gfx) gfx->drawSpriteExt(s, frame, px, py, kDarkWorldScale, yscale, 0, blend, 1);
   };
   auto beanies = [&](double lift, double dx, double dy) {
     for (std::size_t b : {kCentre, kLeft, kRight})
-      if (engine::req(beanie[b], 1)) part(hat, x + kBeanies[b].dx + dx, y + kBeanies[b].dy - lift + dy, kScale, colour);
+      if (engine::req(beanie[b], 1))
+        part(hat, x + kBeanies[b].dx + dx, y + kBeanies[b].dy - lift + dy, kDarkWorldScale, colour);
   };
   if (!engine::req(myinteract, kTalking)) {
     siner = 0;
-    part(body, x, y, kScale, engine::kWhite);
-    part(face, x + kFace.dx, y + kFace.dy, kScale, colour);
+    part(body, x, y, kDarkWorldScale, engine::kWhite);
+    part(face, x + kFace.dx, y + kFace.dy, kDarkWorldScale, colour);
     beanies(0, 0, 0);
     return;
   }
@@ -128,14 +129,14 @@ void obj_npc_puzzlemaster2::onDraw() {
   // Its question's moods beyond the first shock are shown as the bobbing.
   if (engine::req(global().flag[flags::kTextMood], 1)) {
     const double bob = std::sin(siner);
-    part(body, x, y, kScale, engine::kWhite);
-    part(shocked, x + kFace.dx + bob, y + kFace.dy, kScale, engine::kWhite);
+    part(body, x, y, kDarkWorldScale, engine::kWhite);
+    part(shocked, x + kFace.dx + bob, y + kFace.dy, kDarkWorldScale, engine::kWhite);
     beanies(kShockLift, 0, bob);
     return;
   }
   const double s4 = std::sin(siner / 4), s8 = std::sin(siner / 8);
-  part(body, x, y - 3 * s4, kScale + 0.1 * s4, engine::kWhite);
-  part(face, x + kFace.dx + 4 * s8, y + kFace.dy + 2 * s4, kScale, colour);
+  part(body, x, y - 3 * s4, kDarkWorldScale + 0.1 * s4, engine::kWhite);
+  part(face, x + kFace.dx + 4 * s8, y + kFace.dy + 2 * s4, kDarkWorldScale, colour);
   beanies(0, s8, -4 * s4);
 }
 

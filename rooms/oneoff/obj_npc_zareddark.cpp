@@ -5,6 +5,7 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 #include "overworld/walls.hpp"
 
@@ -31,7 +32,7 @@ void obj_npc_zareddark::onCreate() {
   sprite_index = utsprite;
   image_speed = 0;
   talked = 0;
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   scr_depth(*this);
   if (global().plot >= kGonePlot) {
     destroy();

@@ -13,6 +13,7 @@
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
 #include "overworld/doors/fades.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 
 namespace korvanith {
@@ -37,7 +38,7 @@ void obj_shortcut_door::onCreate() {
   obj_interactablesolid::onCreate();
   GameState& g = global();
   g.flag[flags::kNoItemComments] = 0;
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   door_location = door_destination = game().roomIndex();
   on = g.plot >= kWorksFromPlot && (game().roomName() != kLastDoorRoom || g.plot >= kLastDoorFromPlot) ? 1 : 0;

@@ -9,6 +9,7 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 
 namespace korvanith {
@@ -36,7 +37,7 @@ double boxDistance(const engine::Rect& a, const engine::Rect& b) {
 void obj_trefoilhole::onCreate() {
   sprite_index = game().sprites().get("spr_trefoilhole");
   scr_depth(*this);  // by its unscaled height, as the floor around it
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   holecon = kClosed;
   image_speed = 0;
   image_index = 0;

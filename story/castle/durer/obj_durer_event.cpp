@@ -21,6 +21,7 @@
 #include "overworld/camera/obj_shake.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/puzzles/blocks/obj_pushableblock.hpp"
@@ -112,7 +113,7 @@ void obj_durer_event::onCreate() {
   flash->depth = kFlashDepth;
   flashobj = flash->id;
   sprite_index = g.sprites().get("spr_durer_idle");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   visible = false;
 }

@@ -15,6 +15,7 @@
 #include "overworld/actor_scripts.hpp"
 #include "overworld/camera/obj_shake.hpp"
 #include "overworld/effects/effects_anim.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "story/castle/king/king_cast.hpp"
 
 namespace korvanith {
@@ -62,7 +63,7 @@ void obj_kingcutscene::strike() {
   const double kx0 = m ? m->x : 0, ky0 = m ? m->y : 0;
   auto* hit = g.world().create<obj_animation>(kx0 + 52, ky0 + 80);
   hit->sprite_index = g.sprites().get("spr_attack_mash2");
-  hit->image_xscale = hit->image_yscale = 2;
+  hit->image_xscale = hit->image_yscale = kDarkWorldScale;
   hit->image_speed = 0.5;
   hit->depth = kStrikeDepth;
   hitanim = hit->id;

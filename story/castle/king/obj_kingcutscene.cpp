@@ -10,6 +10,7 @@
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
 #include "overworld/doors/fades.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "party/party_members.hpp"
 #include "rooms/characters/room_characters.hpp"
 #include "story/field/story_road.hpp"
@@ -75,9 +76,10 @@ void obj_kingcutscene::onStep() {
 void obj_kingcutscene::onDraw() {
   engine::Game& g = game();
   fountain_index += kFountainSpeed;
-  g.drawSpriteExt(g.sprites().find("spr_cc_fountainbg"), fountain_index, kFountainX, 0, 2, 2, 0, engine::kWhite,
+  g.drawSpriteExt(g.sprites().find("spr_cc_fountainbg"), fountain_index, kFountainX, 0, kDarkWorldScale,
+                  kDarkWorldScale, 0, engine::kWhite, image_alpha);
+  g.drawSpriteExt(g.sprites().find(kBackdrop), 0, kBackdropX, 0, kDarkWorldScale, kDarkWorldScale, 0, engine::kWhite,
                   image_alpha);
-  g.drawSpriteExt(g.sprites().find(kBackdrop), 0, kBackdropX, 0, 2, 2, 0, engine::kWhite, image_alpha);
 }
 
 // A spade of the King's, drawn at its own size and turned.

@@ -11,6 +11,7 @@
 #include "frame/audio/sound_effects.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/puzzles/puzzle_common.hpp"
 #include "overworld/puzzles/suits/obj_suitspuzz.hpp"
@@ -59,7 +60,7 @@ void obj_dadodibattle2_event::onCreate() {
   mcon = kMusicFirst;
   image_speed = 0;
   sprite_index = game().sprites().get("spr_dadodi_dark_relax");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   auto* lock = game().world().create<obj_suitspuzz>(kLockX, kLockY);
   lock->max_suit = kLockSlots;
   for (std::size_t i = 0; i < kHallAnswer.size(); ++i) lock->sol[i] = kHallAnswer[i];

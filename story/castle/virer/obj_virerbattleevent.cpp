@@ -20,6 +20,7 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "party/inventory/dark_lists.hpp"
@@ -55,7 +56,7 @@ void obj_virerbattleevent::onCreate() {
   }
   con = 1;
   sprite_index = game().sprites().get("spr_virer_main");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   bulcon = 0;
 }

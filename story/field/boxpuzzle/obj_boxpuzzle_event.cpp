@@ -11,6 +11,7 @@
 #include "overworld/doors/doors.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/puzzles/blocks/obj_pushableblock.hpp"
@@ -45,7 +46,7 @@ double gateLane(engine::Game& g) { return g.room().width / 2 - 20; }
 void obj_boxpuzzle_event::onCreate() {
   engine::Game& g = game();
   sprite_index = g.sprites().get("spr_boxpuzzle_gate");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   if (engine::rge(global().plot, story::kBoxPuzzleSolved)) {
     con = leavecon = boxcon = boxon = kDone;

@@ -15,6 +15,7 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "save/savepoint/obj_savepoint.hpp"
@@ -42,7 +43,7 @@ obj_mainchara* thePlayer(engine::Game& g) { return g.world().first<obj_mainchara
 
 void obj_dadodiscare2::onCreate() {
   sprite_index = game().sprites().get("spr_dadodi_rt");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   con = 0;
   mcon = 0;

@@ -21,6 +21,7 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "party/party_members.hpp"
@@ -78,7 +79,7 @@ std::vector<scene::Step> obj_darkcastle_event::firstBattle() {
        {},
        until([](Context& c) { return c.as<Self>().siner >= c.as<Self>().maxamt; }).each(does(&Self::turnBike)),
        {does<Self>([](Self& e) {
-         if (engine::Instance* b = e.game().world().find(e.l)) b->image_xscale = 2;
+         if (engine::Instance* b = e.game().world().find(e.l)) b->image_xscale = kDarkWorldScale;
        })},
        pick([](Context& c) { return legendSkipped(c) ? timer(54, 15) : timer(51, 15); })},
       {52,
@@ -260,7 +261,7 @@ void obj_darkcastle_event::crash() {
   const double hx = hooded ? hooded->x : xx, hy = hooded ? hooded->y : yy;
   auto* boom = g.world().create<obj_animation>(hx + 30, hy + 30);
   boom->sprite_index = g.sprites().get("spr_realisticexplosion");
-  boom->image_xscale = boom->image_yscale = 2;
+  boom->image_xscale = boom->image_yscale = kDarkWorldScale;
   boom->image_speed = 0.5;
   boom->depth = 10;
   gs.currentsong[0] = snd_init("dadodi.ogg");

@@ -13,6 +13,7 @@
 #include "overworld/doors/obj_move_to_point.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "story/field/story_road.hpp"
@@ -39,7 +40,7 @@ obj_caterpillarchara* ziriruFollower(engine::Game& g) {
 void obj_darkdoorevent::onCreate() {
   const GameState& g = global();
   sprite_index = game().sprites().get("spr_castletown_darkdoor");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   image_index = 0;
   visible = true;

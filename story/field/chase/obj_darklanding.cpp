@@ -6,6 +6,7 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "party/party_members.hpp"
@@ -79,7 +80,8 @@ void obj_darklanding::onStep() { playScene(landing()); }
 
 void obj_darklanding::onDraw() {
   engine::Game& g = game();
-  g.drawSpriteExt(g.sprites().get("spr_landing_backdrop"), 0, kBackdropX, 0, 2, 2, 0, engine::kWhite, 1);
+  g.drawSpriteExt(g.sprites().get("spr_landing_backdrop"), 0, kBackdropX, 0, kDarkWorldScale, kDarkWorldScale, 0,
+                  engine::kWhite, 1);
 }
 
 void obj_darklanding::walkFields(engine::GlobalsVisitor& v) {

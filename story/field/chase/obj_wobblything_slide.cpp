@@ -6,6 +6,7 @@
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 
 namespace korvanith {
@@ -19,7 +20,7 @@ constexpr double kAboveView = 60;
 
 void obj_wobblything_slide::onCreate() {
   sprite_index = game().sprites().get("spr_wobblything");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   visible = true;
   scr_depth(*this);

@@ -4,6 +4,7 @@
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "story/field/story_road.hpp"
 #include "story/scene/scene_steps.hpp"
 
@@ -27,7 +28,7 @@ void obj_darkdadodi::onCreate() {
     return;
   }
   sprite_index = g.sprites().get(room == kUpRoom ? "spr_dadodi_ut" : "spr_dadodi_rt");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   visible = true;
   con = 0;

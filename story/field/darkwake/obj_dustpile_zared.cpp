@@ -15,6 +15,7 @@
 #include "overworld/camera/obj_shake.hpp"
 #include "overworld/effects/effects_dust.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/walls.hpp"
@@ -62,7 +63,7 @@ void obj_dustpile_zared::onCreate() {
   }
   engine::Game& g = game();
   sprite_index = g.sprites().get("spr_dustpile_parts");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   visible = true;
   con = 1;
   // Zared's follower walks the player's path unseen from the start, so that
@@ -240,7 +241,7 @@ void obj_dustpile_zared::onUser(int index) {
 void obj_dustpile_zared::onDraw() {
   engine::Game& g = game();
   const auto layer = [&](double frame, double px, double py) {
-    g.drawSpriteExt(sprite_index, frame, px, py, 2, 2, 0, engine::kWhite, image_alpha);
+    g.drawSpriteExt(sprite_index, frame, px, py, kDarkWorldScale, kDarkWorldScale, 0, engine::kWhite, image_alpha);
   };
   if (engine::truthy(bust)) {
     layer(4, x, y);

@@ -19,6 +19,7 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "party/party_members.hpp"
@@ -93,7 +94,7 @@ Action dadodiFacingLeft() {
   return [](Context& c) {
     if (engine::Instance* d = liveInstance(c, c.as<Self>().l)) {
       d->sprite_index = c.self.game().sprites().get("spr_dadodi_lt");
-      d->image_xscale = 2;
+      d->image_xscale = kDarkWorldScale;
     }
   };
 }
@@ -293,7 +294,7 @@ std::vector<Step> obj_zaredanddadodi_event::outcome() {
                              lines(voices::zared, 4, {"obj_zaredanddadodi_event_50_2"})})},
        noBox(),
        to(51)},
-      {51, {show(zared(), "spr_zaredr_eye_dark"), dadodiDispleased(2)}, timer(52, 20)},
+      {51, {show(zared(), "spr_zaredr_eye_dark"), dadodiDispleased(kDarkWorldScale)}, timer(52, 20)},
       {53,
        {beat({lines(
            voices::dadodi, 6,
@@ -318,7 +319,7 @@ std::vector<Step> obj_zaredanddadodi_event::outcome() {
        noBox(),
        to(65)},
       {65,
-       {dadodiDispleased(-2), beat({lines(voices::dadodi, 4, {"obj_zaredanddadodi_event_65_0"})})},
+       {dadodiDispleased(-kDarkWorldScale), beat({lines(voices::dadodi, 4, {"obj_zaredanddadodi_event_65_0"})})},
        noBox(),
        to(66)},
       {66,

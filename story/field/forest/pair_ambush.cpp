@@ -20,6 +20,7 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/caterpillar_scripts.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "story/field/forest/obj_zaredanddadodi_event.hpp"
@@ -152,7 +153,7 @@ void obj_zaredanddadodi_event::stance() {
     z->sprite_index = game().sprites().get("spr_zaredb_attack");
     z->image_index = 0;
     z->image_speed = 0;
-    z->image_xscale = -2;
+    z->image_xscale = -kDarkWorldScale;
     z->x += kStanceShift;
   }
 }
@@ -160,7 +161,7 @@ void obj_zaredanddadodi_event::stance() {
 void obj_zaredanddadodi_event::putAwayTheStance() {
   if (engine::Instance* z = game().world().find(s)) {
     z->sprite_index = game().sprites().get("spr_zared_enemy");
-    z->image_xscale = 2;
+    z->image_xscale = kDarkWorldScale;
     z->x -= kStanceShift;
   }
   lcon = 1;

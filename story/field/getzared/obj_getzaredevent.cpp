@@ -13,6 +13,7 @@
 #include "overworld/encounters/obj_chaseenemy.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/walls.hpp"
@@ -67,7 +68,7 @@ void obj_getzaredevent::onCreate() {
   engine::Game& g = game();
   GameState& s = global();
   sprite_index = g.sprites().get("spr_zaredu_dark");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   obj_marker* picture = scr_dark_marker(kDoorX, kDoorY, g.sprites().get("spr_field_northdoor"));
   picture->depth = kDoorDepth;

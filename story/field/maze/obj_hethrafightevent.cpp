@@ -11,6 +11,7 @@
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "party/party_members.hpp"
 #include "rooms/characters/room_characters.hpp"
@@ -42,7 +43,7 @@ constexpr double kVictoryStyle = 45, kZiriruPortrait = 2, kPleased = 8;
 
 void obj_hethrafightevent::onCreate() {
   sprite_index = game().sprites().get("spr_dadodi_dt");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   depth = kWaitingDepth;
   con = 1;

@@ -9,6 +9,7 @@
 #include "engine/gfx/graphics.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/language/localization_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "story/field/robot/builder_texts.hpp"
 #include "story/field/robot/obj_zuvivocontroller.hpp"
 
@@ -77,8 +78,8 @@ void obj_zuvivocontroller::drawPanel() {
   gfx->setAlpha(logoalpha / 1.5);
   gfx->drawRectangle(xx + 40, yy + 10, xx + ww - 40, yy + hh - 20, false);
   gfx->setAlpha(1);
-  game().drawSpriteExt(scr_zq_get_sprite("spr_zuvivologo"), 0, xx + 40 + 20 * logoalpha, yy + 20, 2, 2, 0,
-                       engine::kWhite, logoalpha);
+  game().drawSpriteExt(scr_zq_get_sprite("spr_zuvivologo"), 0, xx + 40 + 20 * logoalpha, yy + 20, kDarkWorldScale,
+                       kDarkWorldScale, 0, engine::kWhite, logoalpha);
 }
 
 void obj_zuvivocontroller::drawIntroLines() {
@@ -102,9 +103,10 @@ void obj_zuvivocontroller::drawStats() {
   const engine::SpriteIndex star = game().sprites().get("spr_zuvivostar");
   for (int i = 0; i < robot::kStats; ++i) {
     const double top = yy + 120 + 24 * i;
-    game().drawSpriteExt(labels, i, xx + 440, top, 2, 2, 0, statColour(i), logoalpha);
+    game().drawSpriteExt(labels, i, xx + 440, top, kDarkWorldScale, kDarkWorldScale, 0, statColour(i), logoalpha);
     for (int j = 0; j < static_cast<int>(stat[static_cast<std::size_t>(i)]); ++j)
-      game().drawSpriteExt(star, i, xx + 510 + 20 * j, top, 2, 2, 0, statColour(i), logoalpha);
+      game().drawSpriteExt(star, i, xx + 510 + 20 * j, top, kDarkWorldScale, kDarkWorldScale, 0, statColour(i),
+                           logoalpha);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "overworld/effects/obj_excblcon.hpp"
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "story/field/story_road.hpp"
@@ -57,7 +58,7 @@ void obj_scaredadodievent::onCreate() {
     return;
   }
   sprite_index = game().sprites().get("spr_dadodi_dt");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   con = 1;
   tx = 680;

@@ -12,6 +12,7 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
 #include "overworld/named_objects.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/puzzles/puzzle_common.hpp"
@@ -194,7 +195,8 @@ void obj_trefoilpuzzle_event::onDraw() {
   engine::Game& g = game();
   const engine::SpriteIndex clue = g.sprites().get("spr_suitsicon_vandal");
   for (int i = 0; i < 3; ++i)
-    g.drawSpriteExt(clue, kClueFrames[i], kClueX + kClueSpacing * i, kClueY, 2, 2, 0, engine::kWhite, 1);
+    g.drawSpriteExt(clue, kClueFrames[i], kClueX + kClueSpacing * i, kClueY, kDarkWorldScale, kDarkWorldScale, 0,
+                    engine::kWhite, 1);
 }
 
 void obj_trefoilpuzzle_event::walkFields(engine::GlobalsVisitor& v) {
