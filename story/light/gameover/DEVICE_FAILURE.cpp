@@ -73,12 +73,7 @@ const Scene& DEVICE_FAILURE::screen() {
   static const Scene kScreen{{
       {0, {}, to(1)},
       {1,
-       {freeSongs(), does<Self>([](Self&) {
-          const double stream = snd_init("AUDIO_DRONE.ogg");
-          global().currentsong[0] = stream;
-          global().currentsong[1] = mus_loop(stream);
-          global().fc = 0;
-        }),
+       {freeSongs(), loopSong("AUDIO_DRONE.ogg"), set(&GameState::fc, 0),
         narrate({lines(kGlowing, 0, {"DEVICE_FAILURE_opening"})}, 70, 80), destroyWritersOnRetry()},
        to(2)},
       {2,
