@@ -188,12 +188,7 @@ const scene::Scene& obj_schoollobbycutscene::afterClass() {
           {74, {animate(her, 0)}, timer(75, 30)},
           {76, {beat({lines(kZaredPlain, 3, {"obj_schoollobbycutscene_76_0"})}, Box{{}, 0})}, noBox(), to(77)},
           {77,
-           {does<Self>([](Self&) {
-              GameState& g = global();
-              g.currentsong[0] = snd_init("s_nova_clip.ogg");
-              g.currentsong[1] = mus_play(g.currentsong[0]);
-              snd_pitch(g.currentsong[0], 0.667);
-            }),
+           {songOnce("s_nova_clip.ogg"), does<Self>([](Self&) { snd_pitch(global().currentsong[0], 0.667); }),
             show(her, "spr_zared_davagrab_eat"), fromFrame0, animate(her, 1.0 / 15)},
            timer(78, 89)},
           {79, {does<Self>([](Self&) { snd_free(global().currentsong[0]); }), animate(her, 0)}, timer(80, 60)},
