@@ -28,6 +28,7 @@
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -37,7 +38,7 @@ namespace {
 
 constexpr double kCastleType = 21;
 constexpr double kCrownFalls = 100;
-constexpr double kCrownFallType = 1, kCrownFallScale = 2;
+constexpr double kCrownFallType = 1;
 constexpr double kBowCrownField = 15, kBowCrownCastle = 18;
 constexpr double kMercyFull = 999;
 constexpr double kHeldTurn = 999, kTalkHold = 120, kAttackAt = 12;
@@ -603,7 +604,7 @@ void obj_checkers_enemy::crownOff() {
   // checker has rolled out of it.
   if (engine::Instance* fall = createSceneObject("obj_checker_animtest", x, y)) {
     fall->sprite_index = game().sprites().find("spr_smallchecker_transform3");
-    fall->image_xscale = fall->image_yscale = kCrownFallScale;
+    fall->image_xscale = fall->image_yscale = kDarkWorldScale;
     setInstanceField(*fall, "type", kCrownFallType);
     setInstanceField(*fall, "secondtime", secondtime);
     setInstanceField(*fall, "con", 1);

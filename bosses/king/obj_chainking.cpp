@@ -26,7 +26,7 @@ constexpr double kThrowFrame = 3;
 constexpr double kChainFromX = -24, kChainFromY = 104;
 constexpr double kWaveChain = 1, kDragChain = 2;
 constexpr double kLaughingDrag = 1;
-constexpr double kGrowFrames = 15, kFullScale = 2;
+constexpr double kGrowFrames = 15;
 constexpr uint32_t kBoxGreen = 0x00C000;
 constexpr double kKeepNear = 5, kKeepFar = 22;
 constexpr double kSwayPhase = 0.5, kLinkWobble = 0.2;
@@ -118,7 +118,7 @@ void obj_nonsolid_growtangle::onStep() {
   if (growing || shrinking) {
     timer += growing ? 1 : -1;
     const double t = timer / kGrowFrames;
-    image_xscale = image_yscale = kFullScale * t;
+    image_xscale = image_yscale = kDarkWorldScale * t;
     image_angle = 180 + 180 * t;
     image_alpha = 0.5 + 0.5 * t;
     obj_afterimage* copy = makeAfterimage(*this);

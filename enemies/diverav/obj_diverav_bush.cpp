@@ -8,6 +8,7 @@
 #include "frame/audio/sound_effects.hpp"
 #include "overworld/encounters/encounter_trace.hpp"
 #include "overworld/encounters/obj_chaseenemy.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 
 namespace korvanith {
@@ -17,13 +18,13 @@ ENGINE_REGISTER_OBJECT(obj_diverav_bush);
 namespace {
 
 constexpr double kWaiting = 0, kSprung = 1;
-constexpr double kDropSpeed = 16, kSecondPitch = 0.8, kScale = 2;
+constexpr double kDropSpeed = 16, kSecondPitch = 0.8;
 
 }  // namespace
 
 void obj_diverav_bush::onCreate() {
   sprite_index = game().sprites().find("spr_diverav_bush");
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   visible = false;
 }

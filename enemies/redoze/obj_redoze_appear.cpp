@@ -12,6 +12,7 @@
 #include "overworld/actor_scripts.hpp"
 #include "overworld/encounters/encounter_trace.hpp"
 #include "overworld/encounters/obj_testoverworldenemy.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 
 namespace korvanith {
@@ -29,7 +30,7 @@ constexpr double kJumpSpeed = -8, kJumpGravity = 1.5, kJumpDrop = 100, kEyeLag =
 constexpr double kLandFrames = 5;
 constexpr double kEyeReach = 8, kChaseAnimation = 0.25, kAcceleration = 2;
 constexpr double kFirstSpeed = 13, kSecondSpeed = 11, kLaterSpeed = 9;
-constexpr double kDown = 270, kScale = 2, kEyeX = 28, kEyeY = 32;
+constexpr double kDown = 270, kEyeX = 28, kEyeY = 32;
 constexpr double kTwoRedozes = 13, kThreeRedozes = 14;
 // How many redoze ambushes have reached the player, in any room.
 constexpr std::size_t kAmbushes = 502;
@@ -40,7 +41,7 @@ constexpr const char* kCheckerField = "room_field_checkers5";  // always three, 
 void obj_redoze_appear::onCreate() {
   sprite_index = game().sprites().find("spr_redoze_hide");
   image_speed = 0;
-  image_xscale = image_yscale = kScale;
+  image_xscale = image_yscale = kDarkWorldScale;
   draw_eye = 0;
   if (global().plot >= kStillFrom) con = kInert;
   listenCollision<obj_mainchara>();
@@ -165,8 +166,8 @@ void obj_redoze_appear::onDraw() {
   if (!gfx) return;
   gfx->drawSpriteExt(sprite_index, image_index, x, y, image_xscale, image_yscale, 0, image_blend, image_alpha);
   if (engine::req(draw_eye, 1))
-    gfx->drawSpriteExt(game().sprites().find("spr_darkredoze_eye"), 0, x + kEyeX + eyex, y + kEyeY + eyey, kScale,
-                       kScale, 0, engine::kWhite, 1);
+    gfx->drawSpriteExt(game().sprites().find("spr_darkredoze_eye"), 0, x + kEyeX + eyex, y + kEyeY + eyey,
+                       kDarkWorldScale, kDarkWorldScale, 0, engine::kWhite, 1);
 }
 
 }  // namespace korvanith

@@ -20,6 +20,7 @@
 #include "frame/language/localization.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -35,7 +36,7 @@ constexpr double kIdleEye = 0, kWindDown = 10, kShooting = 20, kAsleep = 999;
 constexpr double kSinging = 10, kSongDone = 11;
 constexpr double kSingFrames = 30, kSingAnimation = 0.2;
 constexpr double kZared = 2;
-constexpr double kEyeX = 28, kEyeY = 32, kEyeReach = 8, kScale = 2;
+constexpr double kEyeX = 28, kEyeY = 32, kEyeReach = 8;
 constexpr double kShotsInBurst = 3, kShotSpeed = 2, kShotTime = 2.5, kDamagePerAttack = 5;
 constexpr double kAimWithin = 25, kFireFrom = 120, kFireTo = 240;
 constexpr double kBodyFrames = 0.25, kAwakeFrame = 0.5;
@@ -280,8 +281,8 @@ void obj_redoze_enemy::stepAct() {
 void obj_redoze_enemy::drawEye(double drawX) {
   if (engine::req(sleeping, 1)) return;
   if (engine::Graphics* gfx = game().graphics())
-    gfx->drawSpriteExt(game().sprites().find("spr_darkredoze_eye"), 0, drawX + kEyeX + eyex, y + kEyeY + eyey, kScale,
-                       kScale, 0, engine::kWhite, image_alpha);
+    gfx->drawSpriteExt(game().sprites().find("spr_darkredoze_eye"), 0, drawX + kEyeX + eyex, y + kEyeY + eyey,
+                       kDarkWorldScale, kDarkWorldScale, 0, engine::kWhite, image_alpha);
 }
 
 void obj_redoze_enemy::onDraw() {

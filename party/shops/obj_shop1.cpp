@@ -9,6 +9,7 @@
 #include "frame/audio/sound_ref.hpp"
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "party/inventory/dark_lists.hpp"
 #include "party/shops/obj_shops.hpp"
 #include "party/shops/shop_draw.hpp"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr double kGiftKeyItem = 4;  // the key handle, one of the three parts of the prison door's key
 constexpr double kDoorTalked = 1, kDoorOpened = 5, kFightOver = 6;  // flag 241
-constexpr double kKeeperBaseX = 160, kKeeperY = 30, kScale = 2;
+constexpr double kKeeperBaseX = 160, kKeeperY = 30;
 constexpr double kAsideX = -80;
 constexpr double kTalkHold = 16;  // frames the talking sprite stays after the text stops
 constexpr double kMouthStep = 0.2;
@@ -52,8 +53,9 @@ const char* obj_shop1::exitRoom() const { return "room_field_shop1"; }
 void obj_shop1::drawKeeper(engine::Graphics*) {
   engine::Game& gm = game();
   const engine::SpriteIndex bg = gm.sprites().get("spr_shopbg_field");
-  gm.drawSpriteExt(bg, 0, 0, 0, kScale, kScale, 0, shop_draw::kWhite, 1);
-  gm.drawSpriteExt(bg, 2, 0, 0, kScale, kScale, 0, shop_draw::kWhite, std::fabs(std::sin(siner / 30)));
+  gm.drawSpriteExt(bg, 0, 0, 0, kDarkWorldScale, kDarkWorldScale, 0, shop_draw::kWhite, 1);
+  gm.drawSpriteExt(bg, 2, 0, 0, kDarkWorldScale, kDarkWorldScale, 0, shop_draw::kWhite,
+                   std::fabs(std::sin(siner / 30)));
   siner += 1;
   slideKeeper();
   animateKeeper(kKeeperBaseX + shopcharx);
@@ -88,13 +90,13 @@ void obj_shop1::animateKeeper(double keeperX) {
   // A face other than the plain one stays on screen until a text sets it back.
   if (!engine::req(g.fe, 0) && talkbuffer < 0) talkbuffer = 0;
   if (talkbuffer >= 0) {
-    gm.drawSpriteExt(gm.sprites().get(talkSprite(g.fe)), talkfacer, keeperX, kKeeperY, kScale, kScale, 0,
-                     shop_draw::kWhite, 1);
+    gm.drawSpriteExt(gm.sprites().get(talkSprite(g.fe)), talkfacer, keeperX, kKeeperY, kDarkWorldScale, kDarkWorldScale,
+                     0, shop_draw::kWhite, 1);
     // The mouth finishes its movement once the text has stopped.
     if (talkbuffer < kTalkHold && !mouthAtRest(talkfacer)) talkfacer += kMouthStep;
   } else {
-    gm.drawSpriteExt(gm.sprites().get("spr_zide_idle"), idlefacer, keeperX, kKeeperY, kScale, kScale, 0,
-                     shop_draw::kWhite, 1);
+    gm.drawSpriteExt(gm.sprites().get("spr_zide_idle"), idlefacer, keeperX, kKeeperY, kDarkWorldScale, kDarkWorldScale,
+                     0, shop_draw::kWhite, 1);
     idletimer += 1;
     if (idletimer >= kIdleWait) idlefacer += kMouthStep;
     if (engine::rge(idlefacer, kIdleFrames)) {

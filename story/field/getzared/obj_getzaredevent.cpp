@@ -33,7 +33,7 @@ using Self = obj_getzaredevent;
 // then walls either side of the doorway and the door in it, at twice its size.
 constexpr double kDoorX = 400, kDoorY = 40, kDoorDepth = 600000;
 constexpr double kDoorwayY = 120, kDoorwayWidth = 3;
-constexpr double kLeftPostX = 380, kRightPostX = 500, kWayX = 440, kWayScale = 2;
+constexpr double kLeftPostX = 380, kRightPostX = 500, kWayX = 440;
 constexpr double kShut = 0, kOpen = 1;
 constexpr double kSignX = 520, kSignY = 260;
 constexpr double kCheckersX = 250, kCheckersY = 240, kCheckersRadius = 30;
@@ -83,7 +83,7 @@ void obj_getzaredevent::onCreate() {
     g.world().create<obj_soliddark>(kLeftPostX, kDoorwayY);
     g.world().create<obj_soliddark>(kRightPostX, kDoorwayY);
     auto* way = g.world().create<obj_doorA>(kWayX, kDoorwayY);
-    way->image_xscale = way->image_yscale = kWayScale;
+    way->image_xscale = way->image_yscale = kDarkWorldScale;
     door = way->id;
     g.world().create<obj_npc_sign>(kSignX, kSignY);
     visible = false;
