@@ -5,6 +5,7 @@
 #include "engine/game.hpp"
 #include "engine/object/culling.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/interaction.hpp"
 
 namespace korvanith {
@@ -24,8 +25,8 @@ obj_marker* scr_marker(double x, double y, engine::SpriteIndex sprite) {
 
 obj_marker* scr_dark_marker(double x, double y, engine::SpriteIndex sprite) {
   obj_marker* m = scr_marker(x, y, sprite);
-  m->image_xscale = 2;
-  m->image_yscale = 2;
+  m->image_xscale = kDarkWorldScale;
+  m->image_yscale = kDarkWorldScale;
   return m;
 }
 

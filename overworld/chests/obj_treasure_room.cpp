@@ -14,6 +14,7 @@
 #include "overworld/actor_scripts.hpp"
 #include "overworld/chests/chest_contents.hpp"
 #include "overworld/field_menus.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "party/inventory/dark_lists.hpp"
 #include "party/party_members.hpp"
 #include "party/tables/records.hpp"
@@ -59,7 +60,7 @@ void obj_treasure_room::onCreate() {
   itemtype = c.itemtype;
   t_itemid = c.t_itemid;
   extratext = c.extratext;
-  if (engine::req(global().darkzone, 1)) image_xscale = image_yscale = 2;
+  if (engine::req(global().darkzone, 1)) image_xscale = image_yscale = kDarkWorldScale;
   image_index = engine::req(flagAt(itemflag), 1) ? kOpen : kShut;
   scr_depth(*this);
 }

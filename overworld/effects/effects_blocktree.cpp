@@ -6,6 +6,7 @@
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -30,8 +31,8 @@ double blockTreeShade(double spec, double d) {
 void obj_blocktree_bg::onCreate() {
   engine::Game& g = game();
   sprite_index = g.sprites().get("spr_blocktree_parts");
-  image_xscale = 2;
-  image_yscale = 2;
+  image_xscale = kDarkWorldScale;
+  image_yscale = kDarkWorldScale;
   image_speed = 0;
   scr_depth(*this);
   siner = g.random().random(600);
@@ -55,8 +56,8 @@ void obj_blocktree_bg::onStep() {
     const double w = spriteWidth(), h = spriteHeight();
     auto* p = scr_marker(x + w / 4 + r.random(w / 2), y + h / 4 + r.random(h / 4),
                          g.sprites().get("spr_blockpiece"));
-    p->image_xscale = 2;
-    p->image_yscale = 2;
+    p->image_xscale = kDarkWorldScale;
+    p->image_yscale = kDarkWorldScale;
     p->setHspeed(0.4 + r.random(1));
     p->setVspeed(0.7 + r.random(1.5));
     p->gravity = 0.1;

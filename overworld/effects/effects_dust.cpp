@@ -8,6 +8,7 @@
 #include "frame/audio/audio_wrappers.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/camera/obj_shake.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -19,8 +20,8 @@ constexpr double kPileDustFrames = 10;
 constexpr int kPilePieces = 12;
 
 void darkScale(engine::Instance& self) {
-  self.image_xscale = 2;
-  self.image_yscale = 2;
+  self.image_xscale = kDarkWorldScale;
+  self.image_yscale = kDarkWorldScale;
 }
 }  // namespace
 

@@ -8,14 +8,15 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/audio/audio_wrappers.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 
 namespace korvanith {
 
 namespace {
 void darkScale(engine::Instance& self) {
-  self.image_xscale = 2;
-  self.image_yscale = 2;
+  self.image_xscale = kDarkWorldScale;
+  self.image_yscale = kDarkWorldScale;
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "frame/state/game_state.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 
@@ -17,7 +18,7 @@ constexpr double kDepth = -500;  // over the actors
 
 void obj_excblcon::onCreate() {
   sprite_index = game().sprites().get("spr_excblcon");
-  if (engine::req(global().darkzone, 1)) image_xscale = image_yscale = 2;
+  if (engine::req(global().darkzone, 1)) image_xscale = image_yscale = kDarkWorldScale;
   depth = kDepth;
   alarm[0] = kShownFrames;
 }

@@ -18,6 +18,7 @@
 #include "overworld/encounters/chase_table.hpp"
 #include "overworld/encounters/encounter_trace.hpp"
 #include "overworld/encounters/obj_testoverworldenemy.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/walls.hpp"
 
@@ -71,7 +72,7 @@ bool FreezeState::update(engine::Instance& self, bool freeze) {
 void obj_chaseenemy::onCreate() {
   sprite_index = game().sprites().get("spr_chaseenemy");
   touchsprite = game().sprites().get("spr_chaseenemy_touched");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   listenCollision<obj_mainchara>();
   takeRoomSetUp();

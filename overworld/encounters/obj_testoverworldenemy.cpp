@@ -13,6 +13,7 @@
 #include "overworld/camera/camera_view.hpp"
 #include "overworld/encounters/encounter_trace.hpp"
 #include "overworld/encounters/obj_encounterbasic.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 
 namespace korvanith {
@@ -44,7 +45,7 @@ void obj_testoverworldenemy::onCreate() {
   slidesprite = game().sprites().get("spr_chaseenemy_slide");
   sprite_index = touchsprite;
   image_speed = 0;
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   setVspeed(kBobSpeed);
   listenCollision<obj_mainchara>();
 }

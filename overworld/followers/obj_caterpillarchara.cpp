@@ -9,6 +9,7 @@
 #include "engine/object/instance_fields.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 
@@ -41,7 +42,7 @@ void obj_caterpillarchara::onCreate() {
   scr_depth(*this);
   image_speed = 0;
   darkmode = g.darkzone;
-  if (engine::truthy(darkmode)) image_xscale = image_yscale = 2;
+  if (engine::truthy(darkmode)) image_xscale = image_yscale = kDarkWorldScale;
   target = kFollowerSpacing;
   blushtimer = 0;
   fun = walk = walkbuffer = walktimer = runmove = 0;

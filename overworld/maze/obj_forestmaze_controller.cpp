@@ -13,6 +13,7 @@
 #include "overworld/field_kinds.hpp"
 #include "overworld/maze/maze_rules.hpp"
 #include "overworld/named_objects.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/walls.hpp"
 
@@ -67,7 +68,7 @@ void obj_forestmaze_controller::onCreate() {
   dadodicon = kGuideWaiting;
   makeHazards(static_cast<double>(pass->hazards));
   sprite_index = gm.sprites().get("spr_dadodi_dt");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   x = maze::guideX(dadodi_side);
   y = kDadodiY;
@@ -81,7 +82,7 @@ void obj_forestmaze_controller::onCreate() {
 
 void obj_forestmaze_controller::makePit(double px, double py) {
   auto* wall = game().world().create<obj_soliddark>(px, py);
-  wall->image_xscale = wall->image_yscale = 2;
+  wall->image_xscale = wall->image_yscale = kDarkWorldScale;
   scr_dark_marker(px, py, game().sprites().get("spr_forestmaze_hole"))->depth = kPitDepth;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "frame/language/localization.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 
 namespace korvanith {
@@ -22,7 +23,7 @@ constexpr double kDepth = -1000;  // over the field
 void obj_fieldmuslogo::onCreate() {
   sprite_index = scr_zq_get_sprite("spr_fieldmuslogo");
   image_alpha = 0;
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   depth = kDepth;
   place();
   game().world().with<obj_mainchara>([](obj_mainchara& p) { p.bg = 1; });

@@ -14,6 +14,7 @@
 #include "overworld/followers/obj_caterpillarchara.hpp"
 #include "overworld/hazards/field_bodies.hpp"
 #include "overworld/hazards/field_darkness.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 
 namespace korvanith {
@@ -46,7 +47,7 @@ CheckerStep checkerStepOf(const std::string& room) {
 
 void obj_ob_checkertile::onCreate() {
   sprite_index = game().sprites().get("spr_ob_checkertile");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   image_alpha = 0;
   depth = 999000;  // on the floor, under everyone

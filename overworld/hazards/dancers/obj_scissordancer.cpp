@@ -10,6 +10,7 @@
 #include "overworld/actor_scripts.hpp"
 #include "overworld/field_kinds.hpp"
 #include "overworld/hazards/field_bodies.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/walls.hpp"
 
 namespace korvanith {
@@ -34,7 +35,7 @@ void obj_scissordancer::onCreate() {
   engine::Game& g = game();
   sprite_index = g.sprites().get("spr_scissordancer");
   image_speed = 0;
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   setFieldBodies();
   dancetimer = -kDancersApart * g.world().count<obj_scissordancer>();
   patrol = g.roomName() == "room_cc_4f" ? 1 : 0;
@@ -50,7 +51,7 @@ void obj_scissordancer::onCreate() {
   box->active = 1;
   box->target = kWholeParty;
   box->damage = kHitDamage;
-  box->image_xscale = box->image_yscale = 2;
+  box->image_xscale = box->image_yscale = kDarkWorldScale;
   hitbox = static_cast<double>(box->id);
   listenCollision<obj_solidenemy>();
   listenCollision<obj_solidenemy_left>();

@@ -4,6 +4,7 @@
 #include "overworld/actor_scripts.hpp"
 #include "overworld/hazards/moonstrider/moonstrider.hpp"
 #include "overworld/named_objects.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 namespace {
@@ -22,7 +23,7 @@ enum Walk { kIdle = 0, kStart = 1, kFalling = 2, kWalkingOff = 3 };
 
 void obj_moonstrider_battle::onCreate() {
   visible = false;
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = kAnimate;
 }
 
@@ -57,7 +58,7 @@ void obj_moonstrider_battle::onStep() {
   b->setHspeed(kWalk);
   b->image_speed = kWalkAnimate;
   if (engine::Instance* r = createNamed("obj_readable_room1", b->x, b->y + kReadableBelow)) {
-    r->image_xscale = r->image_yscale = 2;
+    r->image_xscale = r->image_yscale = kDarkWorldScale;
     r->setHspeed(kWalk);
   }
 }

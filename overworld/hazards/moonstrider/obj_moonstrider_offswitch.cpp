@@ -9,6 +9,7 @@
 #include "overworld/field_menus.hpp"
 #include "overworld/hazards/moonstrider/moonstrider.hpp"
 #include "overworld/named_objects.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 
 namespace korvanith {
 namespace {
@@ -33,7 +34,7 @@ void makeFigure(const engine::Instance& bell) {
 
 void obj_moonstrider_offswitch::onCreate() {
   sprite_index = game().sprites().get("spr_moonstrider_bell");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
 }
 

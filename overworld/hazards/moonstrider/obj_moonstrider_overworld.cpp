@@ -12,6 +12,7 @@
 #include "overworld/field_kinds.hpp"
 #include "overworld/hazards/field_bodies.hpp"
 #include "overworld/hazards/moonstrider/moonstrider.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 
 namespace korvanith {
@@ -62,11 +63,11 @@ void obj_moonstrider_overworld::onCreate() {
   engine::Game& g = game();
   setFieldBodies();
   depth = kDepth;
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   sprite_index = g.sprites().get("spr_moonstrider_attack");
   obj_marker* s = scr_marker(x, y + kShadowBelow, g.sprites().get("spr_moonstrider_wings"));
-  s->image_xscale = 2;
+  s->image_xscale = kDarkWorldScale;
   s->image_yscale = 2 * kShadowSquash;
   s->image_blend = engine::kBlack;
   s->depth = kDepth;
@@ -137,7 +138,7 @@ void obj_moonstrider_overworld::fireVolley(double tx, double ty) {
   for (std::size_t i = 0; i < starbullet.size(); ++i) {
     auto* s = game().world().create<obj_overworldbulletparent>(mx, my, kStarDepth);
     s->sprite_index = game().sprites().get("spr_starbullet_test");
-    s->image_xscale = s->image_yscale = 2;
+    s->image_xscale = s->image_yscale = kDarkWorldScale;
     s->damage = kStarDamage;
     s->active = 1;
     s->target = kWholeParty;
@@ -190,7 +191,7 @@ void obj_moonstrider_overworld::updateShadow() {
   } else {
     s->sprite_index = sprites.get("spr_moonstrider_wings");
     s->image_index = wing_index;
-    s->image_xscale = 2;
+    s->image_xscale = kDarkWorldScale;
   }
 }
 

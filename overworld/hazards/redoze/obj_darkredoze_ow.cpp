@@ -10,6 +10,7 @@
 #include "overworld/field_kinds.hpp"
 #include "overworld/hazards/field_bodies.hpp"
 #include "overworld/hazards/field_darkness.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 
 namespace korvanith {
@@ -58,7 +59,7 @@ void obj_darkredoze_ow::onCreate() {
     rot = 180;
   }
   sprite_index = g.sprites().get("spr_darkredoze");
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   image_speed = 0;
   // On the ground with the darkness, which the leader draws first.
   depth = kDarknessDepth;

@@ -10,6 +10,7 @@
 #include "overworld/hazards/field_bodies.hpp"
 #include "overworld/hazards/field_darkness.hpp"
 #include "overworld/hazards/spades/obj_overworld_spade.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 
 namespace korvanith {
@@ -28,7 +29,7 @@ void obj_wobblything_evil::onCreate() {
   setFieldBodies(false);
   sprite_index = game().sprites().get("spr_wobblything");
   image_speed = 0;
-  image_xscale = image_yscale = 2;
+  image_xscale = image_yscale = kDarkWorldScale;
   scr_depth(*this);
   if (game().roomName() == "room_dark_wobbles") setTileLayerAlpha(kHiddenLayer, 0);
 }

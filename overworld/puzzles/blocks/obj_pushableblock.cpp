@@ -8,6 +8,7 @@
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/puzzles/puzzle_common.hpp"
 
 namespace korvanith {
@@ -27,8 +28,8 @@ double stepY(double dir) { return engine::req(dir, 0) ? 1 : engine::req(dir, 2) 
 void obj_pushableblock::onCreate() {
   obj_interactablesolid::onCreate();
   sprite_index = game().sprites().get("spr_npc_block");
-  image_xscale = 2;
-  image_yscale = 2;
+  image_xscale = kDarkWorldScale;
+  image_yscale = kDarkWorldScale;
   event = 1;
   movecourse = movedir = movetimer = 0;
 }

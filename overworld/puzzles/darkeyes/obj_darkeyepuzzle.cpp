@@ -7,6 +7,7 @@
 #include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "overworld/actor_scripts.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/facing.hpp"
 #include "overworld/puzzles/puzzle_common.hpp"
 #include "overworld/walls.hpp"
@@ -123,8 +124,8 @@ void obj_darkeyepuzzle::walkFields(engine::GlobalsVisitor& v) {
 void obj_darkeyepuzzle_switch::onCreate() {
   obj_interactablesolid::onCreate();
   sprite_index = game().sprites().get("spr_eyepuzzle_switch");
-  image_xscale = 2;
-  image_yscale = 2;
+  image_xscale = kDarkWorldScale;
+  image_yscale = kDarkWorldScale;
 }
 
 void obj_darkeyepuzzle_switch::onUser(int index) {

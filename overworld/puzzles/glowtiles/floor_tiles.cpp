@@ -4,6 +4,7 @@
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 #include "overworld/puzzles/blocks/obj_pushableblock.hpp"
 #include "overworld/puzzles/glowtiles/obj_glowtilepuzz.hpp"
@@ -62,8 +63,8 @@ void FloorTile::walkTileFields(engine::GlobalsVisitor& v) {
 }
 
 void obj_glowtile::onCreate() {
-  image_xscale = 2;
-  image_yscale = 2;
+  image_xscale = kDarkWorldScale;
+  image_yscale = kDarkWorldScale;
   image_speed = 0;
   depth = kTileDepth;
   turnOff(*this);
@@ -78,8 +79,8 @@ void obj_glowtile::walkFields(engine::GlobalsVisitor& v) {
 }
 
 void obj_blocktile::onCreate() {
-  image_xscale = 2;
-  image_yscale = 2;
+  image_xscale = kDarkWorldScale;
+  image_yscale = kDarkWorldScale;
   image_speed = 0;
   depth = kTileDepth;
   stepped = 0;

@@ -17,6 +17,7 @@
 #include "overworld/actor_scripts.hpp"
 #include "overworld/camera/obj_shake.hpp"
 #include "overworld/named_objects.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/puzzles/glowtiles/floor_tiles.hpp"
 #include "overworld/puzzles/puzzle_common.hpp"
 #include "overworld/walls.hpp"
@@ -61,8 +62,8 @@ void obj_glowtilepuzz::onCreate() {
   obj_interactablesolid::onCreate();
   engine::Game& g = game();
   sprite_index = g.sprites().get("spr_hourglass_off");
-  image_xscale = 2;
-  image_yscale = 2;
+  image_xscale = kDarkWorldScale;
+  image_yscale = kDarkWorldScale;
   const GlowPuzzleSettings& s = glowPuzzleSettings(g.roomName());
   failmax = s.failmax;
   wonmax = s.wonmax;

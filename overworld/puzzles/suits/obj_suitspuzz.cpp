@@ -8,6 +8,7 @@
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
 #include "engine/object/instance_fields.hpp"
+#include "overworld/player/dark_world_scale.hpp"
 #include "overworld/puzzles/puzzle_common.hpp"
 
 namespace korvanith {
@@ -147,8 +148,8 @@ void obj_suitspuzz::walkFields(engine::GlobalsVisitor& v) {
 void obj_suitspuzz_button::onCreate() {
   obj_interactablesolid::onCreate();
   sprite_index = game().sprites().get("spr_suitsbutton");
-  image_xscale = 2;
-  image_yscale = 2;
+  image_xscale = kDarkWorldScale;
+  image_yscale = kDarkWorldScale;
   const auto buttons = game().world().instancesOf(engine::objectId<obj_suitspuzz_button>());
   role = static_cast<double>(std::find(buttons.begin(), buttons.end(), this) - buttons.begin());
   if (role > 2) {
