@@ -83,8 +83,9 @@ Action freePlayer();
 
 // The actor shows `sprite` (a name of the sprite manifest).
 Action show(Actor actor, std::string sprite);
-// The player or a follower faces `facing` (0 down, 1 right, 2 up, 3 left)
-// with its own facing sprite; the player's `facing` global follows.
+// The player or a follower faces `facing` (kFacingDown, kFacingRight,
+// kFacingUp or kFacingLeft of overworld/player/facing.hpp) with its own
+// facing sprite; the player's `facing` global follows.
 Action face(Actor actor, double facing);
 // The actor walks in a straight line to (x, y) in `frames` equal steps.
 Action moveTo(Actor actor, double x, double y, double frames);
