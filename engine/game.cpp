@@ -5,15 +5,14 @@
 #include "engine/state/globals.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/log.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/files/async_files.hpp"
 #include "engine/files/save_area.hpp"
+#include "engine/files/whole_file.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/culling.hpp"
@@ -25,14 +24,6 @@ namespace engine {
 namespace {
 Game* g_current = nullptr;
 
-std::string readWholeFile(const std::string& path, bool& ok) {
-  std::ifstream in(path, std::ios::binary);
-  ok = static_cast<bool>(in);
-  if (!ok) return {};
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 }  // namespace
 
 Game& Game::current() { return *g_current; }
@@ -52,14 +43,13 @@ Game::Game(GameConfig config)
   if (config_.loadAssets) {
     sprites_.setGeneratedDir(config_.artDir);
     sprites_.loadManifest(config_.dataDir + "/data/sprites.json", config_.dataDir);
-    bool ok = false;
     const std::string orderPath = config_.dataDir + "/data/rooms/order.txt";
-    std::string text = readWholeFile(orderPath, ok);
-    if (!ok) {
+    const std::optional<std::string> text = readWholeFile(orderPath);
+    if (!text) {
       logLine("rooms: room order not found: " + orderPath);
     } else {
       std::vector<std::string> errors;
-      order_.load(text, orderPath, errors);
+      order_.load(*text, orderPath, errors);
       for (const auto& e : errors) logLine("rooms: " + e);
     }
   }
@@ -115,15 +105,14 @@ RoomData Game::loadRoomData(int index, std::vector<std::string>& errors) const {
   auto over = roomOverrides_.find(name);
   if (over != roomOverrides_.end()) return over->second;
   const std::string path = config_.dataDir + "/data/rooms/" + name + ".room";
-  bool ok = false;
-  std::string text = readWholeFile(path, ok);
-  if (!ok) {
+  const std::optional<std::string> text = readWholeFile(path);
+  if (!text) {
     errors.push_back(path + ": room file not found; the room is empty");
     RoomData empty;
     empty.name = name;
     return empty;
   }
-  RoomData data = parseRoom(text, path, errors);
+  RoomData data = parseRoom(*text, path, errors);
   if (data.name != name) {
     errors.push_back(path + ": names room " + data.name + ", expected " + name);
     data.name = name;

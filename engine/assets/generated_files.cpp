@@ -1,25 +1,16 @@
 #include "engine/assets/generated_files.hpp"
 
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/files/json_text.hpp"
+#include "engine/files/whole_file.hpp"
 
 namespace engine::assets {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool readAll(const fs::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
-}
 
 bool writeReplacing(const fs::path& target, const std::string& bytes) {
   fs::path temp = target;
@@ -53,7 +44,7 @@ void GenerateResult::count(WriteOutcome outcome, const fs::path& file, std::stri
 
 nlohmann::json readManifestDocument(const fs::path& manifest, std::vector<std::string>& errors) {
   std::string text;
-  if (!readAll(manifest, text)) {
+  if (!readWholeFile(manifest, text)) {
     errors.push_back(manifest.string() + ": cannot be read");
     return nlohmann::json::value_t::discarded;
   }
@@ -76,7 +67,7 @@ bool makeFolders(const std::vector<fs::path>& folders, std::vector<std::string>&
 
 WriteOutcome writeIfChanged(const fs::path& target, const std::string& bytes) {
   std::string old;
-  if (readAll(target, old) && old == bytes) return WriteOutcome::Unchanged;
+  if (readWholeFile(target, old) && old == bytes) return WriteOutcome::Unchanged;
   return writeReplacing(target, bytes) ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "engine/files/whole_file.hpp"
 
 namespace engine {
 
@@ -66,11 +66,9 @@ TableFile parseTableText(std::string_view text, std::string name) {
 }
 
 std::optional<TableFile> readTableFile(const std::filesystem::path& path, std::string name) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseTableText(text.str(), std::move(name));
+  std::optional<std::string> text = readWholeFile(path);
+  if (!text) return std::nullopt;
+  return parseTableText(*text, std::move(name));
 }
 
 std::optional<double> tableNumber(std::string_view field) {

@@ -3,12 +3,11 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
 #include "engine/files/json_text.hpp"
+#include "engine/files/whole_file.hpp"
 #include "engine/room/rooms.hpp"
 
 namespace engine {
@@ -21,12 +20,7 @@ constexpr const char* kRoomOrder = "data/rooms/order.txt";
 constexpr const char* kSoundManifest = "data/sounds.json";
 constexpr const char* kRequiredFiles[] = {kRoomOrder, "data/sprites.json", kSoundManifest};
 
-std::string textOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string textOf(const fs::path& file) { return readWholeFile(file).value_or(std::string()); }
 }  // namespace
 
 std::string installedOrBuiltFolder(const std::string& installed, const std::string& built) {

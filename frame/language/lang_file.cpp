@@ -3,12 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/log.hpp"
 #include "engine/files/json_text.hpp"
 #include "engine/files/save_area.hpp"
+#include "engine/files/whole_file.hpp"
 #include "engine/game.hpp"
 #include "engine/platform/platform.hpp"
 #include "frame/language/localization.hpp"
@@ -82,11 +81,9 @@ std::optional<LangFile> scr_zq_decode_lang(const std::string& text, const std::s
 }
 
 std::optional<LangFile> scr_zq_load_map_json(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return scr_zq_decode_lang(s.str(), path);
+  const std::optional<std::string> text = engine::readWholeFile(path);
+  if (!text) return std::nullopt;
+  return scr_zq_decode_lang(*text, path);
 }
 
 void scr_zq_lang_load() {

@@ -1,12 +1,12 @@
 #include "rooms/table/room_table.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/log.hpp"
 #include "engine/files/json_text.hpp"
 #include "engine/files/table_file.hpp"
+#include "engine/files/whole_file.hpp"
 #include "engine/room/rooms.hpp"
 #include "frame/language/localization.hpp"
 #include "frame/tables/data_tables.hpp"
@@ -24,18 +24,9 @@ std::vector<const RoomTable*>& tables() {
   return all;
 }
 
-bool readText(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
-}
-
 std::vector<std::string> spriteNames(const std::string& path) {
   std::string text;
-  if (!readText(path, text)) return {};
+  if (!engine::readWholeFile(path, text)) return {};
   return engine::jsonObjectKeys(text, path, "sprites").value_or(std::vector<std::string>{});
 }
 
@@ -51,7 +42,7 @@ std::vector<std::string> keysOfLanguage(const std::string& path) {
 RoomTableNames namesOf(const DataFolder& folder) {
   RoomTableNames names;
   std::string order;
-  if (readText(folder.dir() + "/data/rooms/order.txt", order)) {
+  if (engine::readWholeFile(folder.dir() + "/data/rooms/order.txt", order)) {
     engine::RoomOrder rooms;
     std::vector<std::string> ignored;
     rooms.load(order, "data/rooms/order.txt", ignored);

@@ -170,7 +170,7 @@ const std::vector<Question>& questions() {
        .options = lines(kGlow, 0,
                         {"DEVICE_CONTACT_q5_option_0", "DEVICE_CONTACT_q5_option_1", "DEVICE_CONTACT_q5_option_2",
                          "DEVICE_CONTACT_q5_option_3"}),
-       .narrowInJapanese = false},
+       .narrowInJapanese = true},
       {.prompt = 55.1,
        .list = 57,
        .wait = 58,

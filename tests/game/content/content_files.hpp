@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/files/table_file.hpp"
+#include "engine/files/whole_file.hpp"
 #include "engine/room/rooms.hpp"
 #include "tests/game/test_session.hpp"
 
@@ -22,21 +23,12 @@ namespace korvanith::content_test {
 inline std::filesystem::path dataRoot() { return gametest::projectDataDir(); }
 inline std::filesystem::path roomsDir() { return dataRoot() / "data" / "rooms"; }
 
-inline bool readFile(const std::filesystem::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
-}
-
 // The room order as the runtime reads it; problems go to `errors`.
 inline engine::RoomOrder loadOrder(std::vector<std::string>& errors) {
   engine::RoomOrder order;
   const auto path = roomsDir() / "order.txt";
   std::string text;
-  if (!readFile(path, text)) {
+  if (!engine::readWholeFile(path, text)) {
     errors.push_back(path.string() + ": cannot be read");
     return order;
   }
@@ -48,7 +40,7 @@ inline engine::RoomOrder loadOrder(std::vector<std::string>& errors) {
 inline nlohmann::json loadManifest(std::string& error) {
   const auto path = dataRoot() / "data" / "sprites.json";
   std::string text;
-  if (!readFile(path, text)) {
+  if (!engine::readWholeFile(path, text)) {
     error = path.string() + ": cannot be read";
     return {};
   }
@@ -106,7 +98,7 @@ inline std::map<std::string, std::string> namesInSources(const std::string& patt
   for (const auto& path : namingColumnTableFiles()) tableFiles.push_back(path);
   for (const auto& path : tableFiles) {
     std::string text;
-    if (!readFile(path, text)) continue;
+    if (!engine::readWholeFile(path, text)) continue;
     const engine::TableFile table = engine::parseTableText(text, path.string());
     for (const engine::TableRow& row : table.rows) {
       for (const std::string& field : row.fields) {
@@ -123,7 +115,7 @@ inline std::map<std::string, std::string> namesInSources(const std::string& patt
       const auto ext = entry.path().extension();
       if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp" && ext != ".h")) continue;
       std::string text;
-      if (!readFile(entry.path(), text)) continue;
+      if (!engine::readWholeFile(entry.path(), text)) continue;
       int line = 1;
       auto lineStart = text.cbegin();
       for (std::sregex_iterator it(text.cbegin(), text.cend(), literal), end; it != end; ++it) {

@@ -29,7 +29,7 @@ using namespace content_test;
 
 engine::sound::SoundManifest gameManifest(std::vector<std::string>& problems) {
   std::string text;
-  EXPECT_TRUE(readFile(dataRoot() / "data" / "sounds.json", text));
+  EXPECT_TRUE(engine::readWholeFile(dataRoot() / "data" / "sounds.json", text));
   return engine::sound::readSoundManifest(nlohmann::json::parse(text, nullptr, false), problems);
 }
 
@@ -150,7 +150,7 @@ TEST(PlaceholderSound, ATracedRunOfARoomShowsItsSongPlaying) {
   setup.defaultSoundDir = korvanithSoundDir();
   ASSERT_EQ(engine::runMain(static_cast<int>(argv.size()), argv.data(), setup), 0);
   std::string text;
-  ASSERT_TRUE(readFile(trace, text));
+  ASSERT_TRUE(engine::readWholeFile(trace, text));
   std::vector<trace_test::Json> plays;
   for (const auto& j : trace_test::traced(text, "sound", "meadow_of_wishes.ogg"))
     if (j["action"] == "play") plays.push_back(j);

@@ -119,7 +119,7 @@ std::map<std::string, LoadedRoom> loadRooms(const engine::RoomOrder& order, std:
     const std::string& name = order.entry(i).name;
     const auto path = roomsDir() / (name + ".room");
     std::string text;
-    if (!readFile(path, text)) {
+    if (!engine::readWholeFile(path, text)) {
       errors.push_back(path.string() + ": missing (room " + std::to_string(i) + " of the order)");
       continue;
     }
@@ -249,7 +249,7 @@ std::set<std::string> sceneObjects() {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dataRoot() / "story")) {
     if (!entry.is_regular_file() || entry.path().extension() != ".cpp") continue;
     std::string text;
-    if (!readFile(entry.path(), text)) continue;
+    if (!engine::readWholeFile(entry.path(), text)) continue;
     for (std::sregex_iterator m(text.begin(), text.end(), registers), end; m != end; ++m) out.insert((*m)[1].str());
   }
   return out;
@@ -276,7 +276,7 @@ TEST_F(RoomFiles, ScenesComeAfterWhatTheyActOn) {
                       << " (line " << scene->line << ")";
     }
     std::string text;
-    ASSERT_TRUE(readFile(room.file, text));
+    ASSERT_TRUE(engine::readWholeFile(room.file, text));
     EXPECT_EQ(text.find("to place"), std::string::npos) << room.file << ": still lists something to place";
   }
 }

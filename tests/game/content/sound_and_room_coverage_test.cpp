@@ -16,7 +16,7 @@ using namespace content_test;
 nlohmann::json loadSounds(std::string& error) {
   const auto path = dataRoot() / "data" / "sounds.json";
   std::string text;
-  if (!readFile(path, text)) {
+  if (!engine::readWholeFile(path, text)) {
     error = path.string() + ": cannot be read";
     return {};
   }

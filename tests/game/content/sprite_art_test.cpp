@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 nlohmann::json manifestDocument() {
   std::string text;
-  EXPECT_TRUE(readFile(dataRoot() / "data" / "sprites.json", text));
+  EXPECT_TRUE(engine::readWholeFile(dataRoot() / "data" / "sprites.json", text));
   return nlohmann::json::parse(text, nullptr, false);
 }
 
@@ -73,8 +73,8 @@ TEST(SpriteArt, TheGeneratedSheetsAreTheSameAtEveryBuild) {
   int compared = 0;
   for (const auto& entry : fs::directory_iterator(root / "a")) {
     std::string a, b;
-    ASSERT_TRUE(readFile(entry.path(), a));
-    ASSERT_TRUE(readFile(root / "b" / entry.path().filename(), b)) << entry.path().filename();
+    ASSERT_TRUE(engine::readWholeFile(entry.path(), a));
+    ASSERT_TRUE(engine::readWholeFile(root / "b" / entry.path().filename(), b)) << entry.path().filename();
     EXPECT_TRUE(a == b) << entry.path().filename() << " differs between two runs";
     ++compared;
   }

@@ -20,7 +20,7 @@ std::set<std::string> spritesInRooms() {
   for (const auto& entry : std::filesystem::directory_iterator(roomsDir())) {
     if (entry.path().extension() != ".room") continue;
     std::string text;
-    if (!readFile(entry.path(), text)) continue;
+    if (!engine::readWholeFile(entry.path(), text)) continue;
     std::vector<std::string> errors;  // the room test reports these
     const auto room = engine::parseRoom(text, entry.path().string(), errors);
     for (const auto& bg : room.backgrounds) found.insert(bg.sprite);

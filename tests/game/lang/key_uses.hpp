@@ -49,7 +49,7 @@ inline KeyUses keysInSources() {
       const auto ext = entry.path().extension();
       if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp")) continue;
       std::string text;
-      if (!content_test::readFile(entry.path(), text)) continue;
+      if (!engine::readWholeFile(entry.path(), text)) continue;
       for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
         const auto at = static_cast<std::size_t>(it->position(0));
         const std::string place = fs::relative(entry.path(), sourceRoot()).string() + ":" +
@@ -96,7 +96,7 @@ inline KeyUses keysInSources() {
 inline nlohmann::json langFile(const std::string& lang) {
   std::string text;
   const fs::path path = sourceRoot() / "lang" / ("lang_" + lang + ".json");
-  EXPECT_TRUE(content_test::readFile(path, text)) << path;
+  EXPECT_TRUE(engine::readWholeFile(path, text)) << path;
   const auto doc = nlohmann::json::parse(text, nullptr, false);
   EXPECT_TRUE(doc.is_object()) << path << " is not a JSON object";
   return doc.is_object() ? doc : nlohmann::json::object();

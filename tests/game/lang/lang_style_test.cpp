@@ -128,13 +128,13 @@ std::vector<std::string> styleFaults(const std::string& key, const std::string& 
 
 std::string readSheet() {
   std::string sheet;
-  EXPECT_TRUE(content_test::readFile(projectRoot() / "lang" / "STYLE_ja.md", sheet)) << "lang/STYLE_ja.md";
+  EXPECT_TRUE(engine::readWholeFile(projectRoot() / "lang" / "STYLE_ja.md", sheet)) << "lang/STYLE_ja.md";
   return sheet;
 }
 
 nlohmann::json japaneseFile() {
   std::string text;
-  EXPECT_TRUE(content_test::readFile(projectRoot() / "lang" / "lang_ja.json", text));
+  EXPECT_TRUE(engine::readWholeFile(projectRoot() / "lang" / "lang_ja.json", text));
   const auto doc = nlohmann::json::parse(text, nullptr, false);
   EXPECT_TRUE(doc.is_object());
   return doc.is_object() ? doc : nlohmann::json::object();

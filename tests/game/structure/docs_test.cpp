@@ -14,7 +14,7 @@ namespace {
 
 TEST(Docs, TheArchitectureNotesNameEveryLayerAndMarkThePlannedOnes) {
   std::string notes;
-  ASSERT_TRUE(content_test::readFile(content_test::dataRoot() / "docs" / "ARCHITECTURE.md", notes));
+  ASSERT_TRUE(engine::readWholeFile(content_test::dataRoot() / "docs" / "ARCHITECTURE.md", notes));
   for (const std::string& layer : content_test::splitList(KORVANITH_GAME_LAYERS)) {
     if (layer == "engine" || layer == "app") continue;
     const std::string named = "`" + layer + "/`";

@@ -135,7 +135,7 @@ std::set<std::string> keysBesideAPortrait() {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
       if (!entry.is_regular_file() || entry.path().extension() != ".cpp") continue;
       std::string text;
-      if (!content_test::readFile(entry.path(), text)) continue;
+      if (!engine::readWholeFile(entry.path(), text)) continue;
       std::map<std::string, bool> voices;  // a file's own voices: portrait or not
       std::map<std::string, std::string> aliases;
       for (std::sregex_iterator it(text.begin(), text.end(), voiceDef), end; it != end; ++it)

@@ -71,7 +71,11 @@ inline std::vector<engine::DrawnText> glowJoined(const std::vector<engine::Drawn
 inline std::vector<std::string> spritesOverTexts(engine::Game& game, const std::vector<engine::DrawnText>& texts) {
   using namespace intro_detail;
   std::vector<std::string> faults;
-  if (const auto* c = game.world().first<DEVICE_CHOICE>(); c && c->TYPE == DEVICE_CHOICE::kNameGrid) {
+  // A heart gliding to the next letter passes over its neighbours: only the
+  // heart at rest in the drawn frame is held to its letter.
+  if (const auto* c = game.world().first<DEVICE_CHOICE>(); c && c->TYPE == DEVICE_CHOICE::kNameGrid &&
+                                                           std::fabs(c->HEARTX - c->IDEALX) < 0.5 &&
+                                                           std::fabs(c->HEARTY - c->IDEALY) < 0.5) {
     const Rect heart = spriteRect(game, "IMAGE_SOUL_BLUR", c->HEARTX, c->HEARTY, 1);
     const std::string label =
         nameCellLabel(c->NAME[static_cast<std::size_t>(c->CURX)][static_cast<std::size_t>(c->CURY)]);

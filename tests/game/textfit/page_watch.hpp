@@ -36,6 +36,7 @@
 #include "engine/gfx/graphics.hpp"
 #include "engine/trace/trace.hpp"
 #include "frame/startup/obj_splashscreen.hpp"
+#include "frame/state/game_state.hpp"
 #include "save/savemenu/obj_savemenu.hpp"
 #include "story/intro/DEVICE_CHOICE.hpp"
 #include "tests/game/textfit/intro_screen_check.hpp"
@@ -294,9 +295,14 @@ class PageWatch {
       if (intro) {
         faults = introScreenFaults(game_, record);
       } else {
-        faults = textFitFaults(record.texts(), boxes);
-        for (std::string& f : spriteOverTextFaults(record.texts(), record.sprites())) faults.push_back(std::move(f));
-        for (const engine::DrawnText& t : record.texts())
+        // The battle's bouncing numbers belong to no page: they leap from the
+        // one they hit and stack 20 pixels apart as they come.
+        std::vector<engine::DrawnText> texts = record.texts();
+        std::erase_if(texts,
+                      [](const engine::DrawnText& t) { return static_cast<double>(t.font) == global().damagefont; });
+        faults = textFitFaults(texts, boxes);
+        for (std::string& f : spriteOverTextFaults(texts, record.sprites())) faults.push_back(std::move(f));
+        for (const engine::DrawnText& t : texts)
           if (t.text.find('~') != std::string::npos) faults.push_back("a code left in " + describe(t));
       }
       for (const Look& l : looks_)

@@ -101,7 +101,7 @@ void expectTheEndingAfterAKill(StoryGame& g) {
 }
 
 // What the watch finds that waits for a mend in another part of the game:
-// "lang key | kind" a line (drawn_faults_awaiting_a_mend.txt says more).
+// "run lang key | kind" a line (drawn_faults_awaiting_a_mend.txt says more).
 std::set<std::string> faultsAwaitingAMend() {
   std::set<std::string> known;
   std::ifstream in(std::filesystem::path(gametest::projectDataDir()) /
@@ -111,17 +111,28 @@ std::set<std::string> faultsAwaitingAMend() {
   return known;
 }
 
-// Every drawn fault the watch found fails the run, but those awaiting a mend.
-void expectEveryPageDrawnRight(const textfit_test::PageWatch& watch) {
+// Every drawn fault the watch found fails the run, but those awaiting a mend;
+// a listed fault this run no longer finds fails it too, so the list stays
+// what the game still does.
+void expectEveryPageDrawnRight(const textfit_test::PageWatch& watch, const std::string& lang, Way way) {
   EXPECT_GT(watch.pages(), 500);
   for (const char* screen : {"first-run notice", "name grid", "save box", "save box, saved"})
     EXPECT_GT(watch.screens().count(screen), 0u) << screen << " never looked at";
-  const std::set<std::string> known = faultsAwaitingAMend();
+  const std::string run = std::string(way == Way::Kill ? "kill " : "spare ") + lang + " ";
+  std::set<std::string> unseen;
+  for (const std::string& line : faultsAwaitingAMend())
+    if (line.rfind(run, 0) == 0) unseen.insert(line);
+  std::set<std::string> found;
   for (const textfit_test::PageFinding& f : watch.findings()) {
-    if (known.count(f.lang + " " + f.key + " | " + f.kind)) continue;
-    ADD_FAILURE() << f.lang << " " << f.key << " | " << f.kind << "\n  frame " << f.frame << ": " << f.fault
-                  << (f.shot.empty() ? "" : "\n  " + f.shot);
+    const std::string line = run + f.key + " | " + f.kind;
+    if (unseen.erase(line) > 0 || found.count(line)) {
+      found.insert(line);
+      continue;
+    }
+    ADD_FAILURE() << line << "\n  frame " << f.frame << ": " << f.fault << (f.shot.empty() ? "" : "\n  " + f.shot);
   }
+  for (const std::string& line : unseen)
+    ADD_FAILURE() << line << "\n  is no longer found: take it off drawn_faults_awaiting_a_mend.txt";
 }
 
 // Plays every leg from a new game; the trace of the whole run.
@@ -143,7 +154,7 @@ std::string playTheChapter(const std::string& lang, Way way = Way::Spare) {
   for (const trace_test::Json& page : trace_test::traced(g.trace(), "page"))
     EXPECT_FALSE(page.value("text", "").empty()) << page.value("key", "");
   EXPECT_EQ(g.logged("is missing from lang_"), 0);
-  expectEveryPageDrawnRight(watch);
+  expectEveryPageDrawnRight(watch, lang, way);
   if (way == Way::Kill) expectTheEndingAfterAKill(g);
   // The frames played, for the run's cost against real time (30 a second).
   ::testing::Test::RecordProperty("frames", g.frame());
