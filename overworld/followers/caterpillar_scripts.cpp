@@ -10,6 +10,7 @@
 #include "overworld/followers/caterpillar_globals.hpp"
 #include "overworld/followers/caterpillar_sprites.hpp"
 #include "overworld/followers/obj_caterpillarchara.hpp"
+#include "overworld/player/facing.hpp"
 #include "overworld/player/obj_mainchara.hpp"
 
 namespace korvanith {
@@ -63,7 +64,7 @@ void scr_caterpillar_interpolate(obj_caterpillarchara& self) {
     const double along = static_cast<double>(i) / span;
     self.remx[i] = engine::lerp(leader->x, self.x, along);
     self.remy[i] = engine::lerp(leader->y, self.y, along);
-    self.facing[i] = 2;
+    self.facing[i] = kFacingUp;
   }
 }
 

@@ -212,8 +212,8 @@ void obj_moonstrider_overworld::onStep() {
   followPlayer(tx, ty);
   facing = tx <= x - kFacingSlack ? 0 : (tx >= x + kFacingSlack ? 2 : 1);
   if (!engine::req(attackcon, kShooting)) {
-    if (engine::req(facing, 0)) xmake = -2;
-    if (engine::req(facing, 2)) xmake = 2;
+    if (engine::req(facing, 0)) xmake = -kDarkWorldScale;
+    if (engine::req(facing, 2)) xmake = kDarkWorldScale;
   }
   attackCycle(tx, ty, engaged);
   if (engine::req(attackcon, kFlapping)) siner += 1;
@@ -232,9 +232,10 @@ void obj_moonstrider_overworld::onDraw() {
     g.drawSpriteExt(sprites.get("spr_moonstrider_body"), facing, x, y + 2 * b, 2, 2, 0, image_blend, 1);
   } else if (engine::req(attackcon, kShooting)) {
     engine::Random& r = g.random();
-    g.drawSpriteExt(attack, 1, x + r.random(shakefactor), y + r.random(shakefactor), xmake, 2, 0, image_blend, 1);
+    g.drawSpriteExt(attack, 1, x + r.random(shakefactor), y + r.random(shakefactor), xmake, kDarkWorldScale, 0,
+                    image_blend, 1);
   } else {
-    g.drawSpriteExt(attack, 0, x, y + 4 * b, xmake, 2, 0, image_blend, 1);
+    g.drawSpriteExt(attack, 0, x, y + 4 * b, xmake, kDarkWorldScale, 0, image_blend, 1);
   }
 }
 

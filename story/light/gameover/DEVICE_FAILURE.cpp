@@ -59,10 +59,6 @@ Action destroyWritersOnRetry() {
   };
 }
 
-// Stand-in for the intro's two-answer chooser, which is not in the game yet:
-// the screen asks by itself at (100, 120), left and right moving between the
-// answers and confirm answering, as that chooser answers. Once it exists it
-// is made here instead, and the stand-in goes.
 // The same two-answer chooser as the intro's; it sets `choice` to -1 when
 // made and to the answer once confirmed.
 void askTheQuestion(Context& c) { c.self.game().world().create<DEVICE_CHOICE>(kChooserX, kChooserY); }
