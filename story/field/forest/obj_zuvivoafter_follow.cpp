@@ -386,7 +386,7 @@ std::vector<Step> obj_zuvivoafter_follow::walk() {
 // he turns into a stool, she climbs him and picks it bare, jumps down, a
 // fanfare is cut short and the walk goes on (steps 20 to 67).
 std::vector<Step> obj_zuvivoafter_follow::candyTree() {
-  static const auto marker = [](Context& c) { return liveInstance(c, c.as<Self>().s); };
+  static const Actor marker = zared();
   static const auto jump = [](double lift, double hspeed, double vspeed) {
     return [lift, hspeed, vspeed](Context& c) {
       if (engine::Instance* z = marker(c)) {
