@@ -78,6 +78,8 @@ Game::~Game() {
   }
 }
 
+bool Game::drawingShows() const { return graphics_ && (!graphics_->isNull() || graphics_->textRecord().on()); }
+
 void Game::setGraphics(std::unique_ptr<Graphics> g) { graphics_ = std::move(g); }
 void Game::setAudio(std::unique_ptr<Audio> a) { audio_ = std::move(a); }
 void Game::setInput(std::unique_ptr<Input> i) { input_ = std::move(i); }
@@ -289,10 +291,18 @@ void Game::runCollisions() {
     for (ObjectId target : inst.collisionTargets()) {
       const std::vector<Instance*>& others = world_.listOf(target);
       const size_t n = others.size();
+      // The instance's bounds are found once, and again after each event,
+      // which may move it; the others' are their own.
+      Rect mine = collision_.bounds(inst);
       for (size_t k = 0; k < n && inst.takesPart(); ++k) {
         Instance* other = others[k];
-        if (other != &inst && other->takesPart() && collision_.overlaps(inst, inst.x, inst.y, *other))
+        if (other == &inst || !other->takesPart() || mine.empty()) continue;
+        const Rect theirs = collision_.bounds(*other);
+        if (theirs.empty() || !mine.overlaps(theirs)) continue;
+        if (collision_.overlaps(inst, inst.x, inst.y, *other)) {
           inst.onCollision(*other);
+          mine = collision_.bounds(inst);
+        }
       }
     }
   });
@@ -347,7 +357,9 @@ void Game::runDraw() {
     Instance* inst;
     TileLayer* layer;
   };
-  std::vector<Item> items;
+  // Kept from frame to frame, so that a frame's list is not allocated anew.
+  static thread_local std::vector<Item> items;
+  items.clear();
   items.reserve(world_.size() + currentRoom_.tileLayers.size());
   Graphics* g = graphics_.get();
   // Backgrounds and tiles have no events: with nothing to paint them on
@@ -355,15 +367,30 @@ void Game::runDraw() {
   // Draw event still runs below.
   const bool paints = g && !g->isNull();
   uint64_t tileOrder = 0;
+  bool unorderedDepth = false;
   if (paints)
-    for (auto& l : currentRoom_.tileLayers) items.push_back({l.depth, tileOrder++, nullptr, &l});
+    for (auto& l : currentRoom_.tileLayers) {
+      items.push_back({l.depth, tileOrder++, nullptr, &l});
+      unorderedDepth = unorderedDepth || std::isnan(l.depth);
+    }
   for (Instance* i : world_.all())
-    if (i->takesPart() && i->visible) items.push_back({i->depth, i->order_, i, nullptr});
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (i->takesPart() && i->visible) {
+      items.push_back({i->depth, i->order_, i, nullptr});
+      unorderedDepth = unorderedDepth || std::isnan(i->depth);
+    }
+  const auto behind = [](const Item& a, const Item& b) {
     if (a.depth != b.depth) return a.depth > b.depth;
     if ((a.layer != nullptr) != (b.layer != nullptr)) return a.layer != nullptr;
     return a.order < b.order;
-  });
+  };
+  // No two items tie (creation orders are unique among instances and among
+  // layers), so a plain sort gives the stable sort's order without its
+  // buffer; a depth that is not a number orders nothing, and keeps the
+  // stable sort.
+  if (unorderedDepth)
+    std::stable_sort(items.begin(), items.end(), behind);
+  else
+    std::sort(items.begin(), items.end(), behind);
 
   if (g) {
     g->beginFrame(currentRoom_.colour, currentRoom_.showColour);
