@@ -115,12 +115,14 @@ void removeStrays(Game& game) {
     for (Instance* i : world.listOf(object))
       if (i->alive() && !i->persistent && farOutside(*i, game.room(), margin)) strays.push_back(i);
   if (strays.empty()) return;
-  // Only now, with strays found, is the whole state read for references.
+  // Only now, with strays found, is the whole state read for references:
+  // the instances' fields first, as a stray is mostly held by the scene
+  // that made it, and the globals only while a stray is still not held.
   StrayIds ids(strays);
   HeldIds collect(ids);
-  walkAllGlobals(collect);
   for (Instance* i : world.all())
     if (i->alive() && !ids.allHeld()) i->walkFields(collect);
+  if (!ids.allHeld()) walkAllGlobals(collect);
   for (Instance* s : strays)
     if (s->alive() && !ids.held(s->id)) s->destroy();
 }
