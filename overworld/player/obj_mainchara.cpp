@@ -41,8 +41,9 @@ bool on(double v) { return engine::truthy(v); }
 // The first instance of a kind whose box meets `box` (boxes only).
 engine::Instance* firstTouching(engine::Game& game, const engine::Rect& box, engine::ObjectId kind,
                                 const engine::Instance* notme) {
-  for (engine::Instance* other : game.world().instancesOf(kind)) {
-    if (other == notme) continue;
+  // Read in place: nothing runs while the list is looked through.
+  for (engine::Instance* other : game.world().listOf(kind)) {
+    if (other == notme || !other->takesPart()) continue;
     const engine::Rect r = game.collision().bounds(*other);
     if (!r.empty() && r.overlaps(box)) return other;
   }
