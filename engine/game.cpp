@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/log.hpp"
 
@@ -258,10 +259,20 @@ void Game::dispatchAsync() {
   for (const AsyncEvent& e : async_.drain()) runPhase([&](Instance& i) { i.onAsync(e); });
 }
 
+namespace {
+// Whether any alarm is set, asked of every instance every frame: written
+// out, without a loop's counting, as most instances have none.
+template <std::size_t... I>
+bool anyAlarmSet(const std::array<double, kAlarmCount>& alarm, std::index_sequence<I...>) {
+  return ((alarm[I] > 0) || ...);
+}
+}  // namespace
+
 // An alarm counts down once a step and fires when it reaches 0; it is off
 // (-1) while its event runs, so the event may arm it again.
 void Game::runAlarms() {
   runPhase([](Instance& inst) {
+    if (!anyAlarmSet(inst.alarm, std::make_index_sequence<kAlarmCount>())) return;
     for (int a = 0; a < kAlarmCount; ++a) {
       double& value = inst.alarm[static_cast<size_t>(a)];
       if (value <= 0) continue;
