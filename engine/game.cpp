@@ -302,18 +302,10 @@ void Game::runCollisions() {
     for (ObjectId target : inst.collisionTargets()) {
       const std::vector<Instance*>& others = world_.listOf(target);
       const size_t n = others.size();
-      // The instance's bounds are found once, and again after each event,
-      // which may move it; the others' are their own.
-      Rect mine = collision_.bounds(inst);
       for (size_t k = 0; k < n && inst.takesPart(); ++k) {
         Instance* other = others[k];
-        if (other == &inst || !other->takesPart() || mine.empty()) continue;
-        const Rect theirs = collision_.bounds(*other);
-        if (theirs.empty() || !mine.overlaps(theirs)) continue;
-        if (collision_.overlaps(inst, inst.x, inst.y, *other)) {
+        if (other != &inst && other->takesPart() && collision_.overlaps(inst, inst.x, inst.y, *other))
           inst.onCollision(*other);
-          mine = collision_.bounds(inst);
-        }
       }
     }
   });
