@@ -238,6 +238,8 @@ void obj_mainchara::testFieldBullets() {
   const engine::ObjectId kind = engine::objectId<obj_overworldbulletparent>();
   const engine::Collision& c = game().collision();
   // The heart: a box and the point below it. Each shape hurts on its own.
+  // All three lie inside one box: with no bullet near it, none can hit.
+  if (!c.collisionRectangle(x + 12, y + 40, x + 27, y + 57, kind, false, this)) return;
   if (engine::Instance* b = c.collisionRectangle(x + 12, y + 40, x + 27, y + 49, kind, true, this)) b->eventUser(5);
   if (engine::Instance* b = c.collisionLine(x + 12, y + 49, x + 19, y + 57, kind, true, this)) b->eventUser(5);
   if (engine::Instance* b = c.collisionLine(x + 26, y + 49, x + 19, y + 57, kind, true, this)) b->eventUser(5);
