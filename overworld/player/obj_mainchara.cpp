@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
@@ -184,10 +185,25 @@ void obj_mainchara::moveByInput(bool nothingHeldBefore) {
 
   g.facing = facingRule(g.facing, nothingHeldBefore, held);
 
-  const engine::ObjectId wall = engine::objectId<obj_solidblock>();
+  // The wall rules try the player at places no farther than a step and a
+  // slide away: only the walls near enough to touch one of them are asked.
   const engine::Collision& c = game().collision();
-  const WallStep s = applyWallRules(x, y, px, py, wspeed, held,
-                                    [&](double ax, double ay) { return !c.placeMeeting(*this, ax, ay, wall); });
+  const double reach = std::fabs(wspeed) + std::fabs(px) + std::fabs(py) + 1;
+  engine::Rect around = c.bounds(*this);
+  around = {around.left - reach, around.top - reach, around.right + reach, around.bottom + reach};
+  static thread_local std::vector<engine::Instance*> near;  // kept, not allocated anew each frame
+  near.clear();
+  if (!c.bounds(*this).empty())
+    for (engine::Instance* w : game().world().listOf(engine::objectId<obj_solidblock>())) {
+      if (w == this || !w->takesPart()) continue;
+      const engine::Rect r = c.bounds(*w);
+      if (!r.empty() && r.overlaps(around)) near.push_back(w);
+    }
+  const WallStep s = applyWallRules(x, y, px, py, wspeed, held, [&](double ax, double ay) {
+    for (engine::Instance* w : near)
+      if (c.overlaps(*this, ax, ay, *w)) return false;
+    return true;
+  });
   x += s.slideX;
   y += s.slideY;
   px = s.px;
