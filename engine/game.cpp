@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/log.hpp"
 
@@ -67,6 +68,8 @@ Game::~Game() {
     detail::g_activeTrace = previousTrace_;
   }
 }
+
+bool Game::drawingShows() const { return graphics_ && (!graphics_->isNull() || graphics_->textRecord().on()); }
 
 void Game::setGraphics(std::unique_ptr<Graphics> g) { graphics_ = std::move(g); }
 void Game::setAudio(std::unique_ptr<Audio> a) { audio_ = std::move(a); }
@@ -245,10 +248,20 @@ void Game::dispatchAsync() {
   for (const AsyncEvent& e : async_.drain()) runPhase([&](Instance& i) { i.onAsync(e); });
 }
 
+namespace {
+// Whether any alarm is set, asked of every instance every frame: written
+// out, without a loop's counting, as most instances have none.
+template <std::size_t... I>
+bool anyAlarmSet(const std::array<double, kAlarmCount>& alarm, std::index_sequence<I...>) {
+  return ((alarm[I] > 0) || ...);
+}
+}  // namespace
+
 // An alarm counts down once a step and fires when it reaches 0; it is off
 // (-1) while its event runs, so the event may arm it again.
 void Game::runAlarms() {
   runPhase([](Instance& inst) {
+    if (!anyAlarmSet(inst.alarm, std::make_index_sequence<kAlarmCount>())) return;
     for (int a = 0; a < kAlarmCount; ++a) {
       double& value = inst.alarm[static_cast<size_t>(a)];
       if (value <= 0) continue;
@@ -336,7 +349,9 @@ void Game::runDraw() {
     Instance* inst;
     TileLayer* layer;
   };
-  std::vector<Item> items;
+  // Kept from frame to frame, so that a frame's list is not allocated anew.
+  static thread_local std::vector<Item> items;
+  items.clear();
   items.reserve(world_.size() + currentRoom_.tileLayers.size());
   Graphics* g = graphics_.get();
   // Backgrounds and tiles have no events: with nothing to paint them on
@@ -344,15 +359,30 @@ void Game::runDraw() {
   // Draw event still runs below.
   const bool paints = g && !g->isNull();
   uint64_t tileOrder = 0;
+  bool unorderedDepth = false;
   if (paints)
-    for (auto& l : currentRoom_.tileLayers) items.push_back({l.depth, tileOrder++, nullptr, &l});
+    for (auto& l : currentRoom_.tileLayers) {
+      items.push_back({l.depth, tileOrder++, nullptr, &l});
+      unorderedDepth = unorderedDepth || std::isnan(l.depth);
+    }
   for (Instance* i : world_.all())
-    if (i->takesPart() && i->visible) items.push_back({i->depth, i->order_, i, nullptr});
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (i->takesPart() && i->visible) {
+      items.push_back({i->depth, i->order_, i, nullptr});
+      unorderedDepth = unorderedDepth || std::isnan(i->depth);
+    }
+  const auto behind = [](const Item& a, const Item& b) {
     if (a.depth != b.depth) return a.depth > b.depth;
     if ((a.layer != nullptr) != (b.layer != nullptr)) return a.layer != nullptr;
     return a.order < b.order;
-  });
+  };
+  // No two items tie (creation orders are unique among instances and among
+  // layers), so a plain sort gives the stable sort's order without its
+  // buffer; a depth that is not a number orders nothing, and keeps the
+  // stable sort.
+  if (unorderedDepth)
+    std::stable_sort(items.begin(), items.end(), behind);
+  else
+    std::sort(items.begin(), items.end(), behind);
 
   if (g) {
     g->beginFrame(currentRoom_.colour, currentRoom_.showColour);

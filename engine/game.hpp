@@ -62,6 +62,11 @@ class Game {
   Random& random() { return random_; }
   AsyncQueue& async() { return async_; }
   Graphics* graphics() { return graphics_.get(); }
+  // Whether a draw call leaves a mark: a renderer paints pixels, or the
+  // drawing layer notes where texts and sprites land. A plain headless run
+  // does neither, so work done only to be drawn may be left out then; the
+  // drawing state (colour, alpha, font) is still kept as drawing keeps it.
+  bool drawingShows() const;
   Audio* audio() { return audio_.get(); }
   Input* input() { return input_.get(); }
   Platform* platform() { return platform_.get(); }

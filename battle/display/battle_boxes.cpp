@@ -34,6 +34,10 @@ engine::SpriteIndex buttonSprite(double b, std::size_t hero) {
 void glow(engine::Game& game, engine::SpriteIndex sprite, double x, double y) {
   engine::Graphics* gfx = game.graphics();
   if (!gfx) return;
+  if (!game.drawingShows()) {
+    gfx->setFog(false, engine::kWhite);
+    return;
+  }
   gfx->setFog(true, engine::kWhite);
   gfx->drawSpriteExt(sprite, kGlowFrame, x, y, 1, 1, 0, engine::kWhite,
                      kGlowBase + kGlowSwing * std::sin(global().time / kGlowSpeed));
@@ -61,16 +65,18 @@ void drawBattleHeroBoxes(obj_battlecontroller& c) {
   engine::Game& game = c.game();
   HeroBoxParty party{c.chartotal, c.havechar, c.charpos};
   HeroBoxPanel panel{c.hpcolor, c.bcolor, c.mmy};
+  const bool shows = game.drawingShows();
   auto beneath = [&](const HeroBoxPlace& place) {
     const bool current = engine::req(place.slot, b.charturn);
-    if (engine::truthy(g.fighting)) {
+    // Buttons that are not drawn are not looked up either.
+    if (engine::truthy(g.fighting) && (shows || current)) {
       const double top = place.panelTop + kButtonsDown;
       const auto s = static_cast<std::size_t>(engine::clamp(place.slot, 0, kPartySlots - 1));
       for (double k = 0; k < button::kCount; ++k) {
-        const engine::SpriteIndex sprite = buttonSprite(k, place.hero);
+        const engine::SpriteIndex sprite = shows ? buttonSprite(k, place.hero) : engine::kNoSprite;
         const bool lit = current && engine::req(g.bmenucoord[bmenu::kButtons][s], k);
         const double bx = place.left + kButtonLeft + kButtonStep * k;
-        game.drawSpriteExt(sprite, lit ? 1 : 0, bx, top, 1, 1, 0, engine::kWhite, 1);
+        if (shows) game.drawSpriteExt(sprite, lit ? 1 : 0, bx, top, 1, 1, 0, engine::kWhite, 1);
         if (!current) continue;
         if (engine::req(k, button::kSpare) && spareGlows()) glow(game, sprite, bx, top);
         if (engine::req(k, button::kActOrMagic) && place.hero == kZiriru && pacifyGlows()) glow(game, sprite, bx, top);

@@ -84,25 +84,14 @@ void obj_tensionbar::onAlarm(int index) {
   if (index == kAlarmGone) destroy();
 }
 
-void obj_tensionbar::onDraw() {
-  engine::Graphics* gfx = game().graphics();
-  const GameState& g = global();
-  const double tensionselect = battle().tensionselect;
-  if (tensionselect > 0) tsiner += 1;
-  if (!gfx) return;
-  const double maxt = g.maxtension > 0 ? g.maxtension : 1;
+// The bands of the bar, bottom layer first: the empty inside, the fill
+// and its change, and the preview of a chosen cost.
+obj_tensionbar::Bands obj_tensionbar::bands(double maxt, bool full) const {
   const double span = insideBottom() - kInsideTop;
   auto level = [&](double v) { return y + insideBottom() - engine::clamp(v / maxt, 0, 1) * span; };
-  auto band = [&](double from, double to, uint32_t c, double alpha) {
-    gfx->setColour(c);
-    gfx->setAlpha(alpha);
-    gfx->drawRectangle(x + kInsideLeft, std::min(from, to), x + kInsideRight, std::max(from, to), false);
-  };
-
-  game().drawSpriteExt(game().sprites().get("spr_tplogo"), 0, x + kLogoLeft, y + kLogoDown, 1, 1, 0, engine::kWhite, 1);
+  Bands out;
+  auto band = [&](double from, double to, uint32_t c, double alpha) { out.band[out.count++] = {from, to, c, alpha}; };
   band(y + kInsideTop, y + insideBottom(), kEmpty, 1);
-
-  const bool full = tensionPercent(apparent, maxt) >= 100;
   const uint32_t orange = full ? kFullOrange : kOrange;
   const double bottom = y + insideBottom();
   if (current > 0) {
@@ -116,6 +105,7 @@ void obj_tensionbar::onDraw() {
       band(bottom, level(current), orange, 1);
     }
   }
+  const double tensionselect = battle().tensionselect;
   if (tensionselect > 0) {
     const double top = level(current);
     const double reach = top + tensionselect / maxt * span;
@@ -124,9 +114,48 @@ void obj_tensionbar::onDraw() {
     else
       band(top, reach, kWhite, std::abs(0.5 * std::sin(tsiner / kPreviewSpeed)) + 0.2);
   }
+  return out;
+}
+
+void obj_tensionbar::onDraw() {
+  engine::Graphics* gfx = game().graphics();
+  const GameState& g = global();
+  if (battle().tensionselect > 0) tsiner += 1;
+  if (!gfx) return;
+  const double maxt = g.maxtension > 0 ? g.maxtension : 1;
+  const bool full = tensionPercent(apparent, maxt) >= 100;
+  const std::u32string word =
+      full ? engine::decodeUtf8(scr_zq_get_lang_string("obj_tensionbar_max")) : std::u32string();
+  if (!game().drawingShows()) {
+    // Not drawn: the drawing state is left as the drawing leaves it, the
+    // figures' font named as the one last chosen.
+    const int oldFont = gfx->font();
+    scr_zq_set_draw_font("mainbig");
+    gfx->setFont(oldFont);
+    if (!full)
+      gfx->setColour(kWhite);
+    else if (!word.empty())
+      gfx->setColour(kYellow);
+    else if (const Bands b = bands(maxt, full); b.count > 0)
+      gfx->setColour(b.band[b.count - 1].colour);
+    gfx->setAlpha(1);
+    return;
+  }
+
+  game().drawSpriteExt(game().sprites().get("spr_tplogo"), 0, x + kLogoLeft, y + kLogoDown, 1, 1, 0, engine::kWhite, 1);
+  const Bands b = bands(maxt, full);
+  for (int i = 0; i < b.count; ++i) {
+    const Band& band = b.band[i];
+    gfx->setColour(band.colour);
+    gfx->setAlpha(band.alpha);
+    gfx->drawRectangle(x + kInsideLeft, std::min(band.from, band.to), x + kInsideRight, std::max(band.from, band.to),
+                       false);
+  }
+  const double span = insideBottom() - kInsideTop;
   if (apparent > 20 && apparent < g.maxtension)
-    game().drawSpriteExt(game().sprites().get("spr_tensionmarker"), 0, x + kInsideLeft, level(apparent) - 1, 1, 1, 0,
-                         engine::kWhite, 1);
+    game().drawSpriteExt(game().sprites().get("spr_tensionmarker"), 0, x + kInsideLeft,
+                         y + insideBottom() - engine::clamp(apparent / maxt, 0, 1) * span - 1, 1, 1, 0, engine::kWhite,
+                         1);
   gfx->setAlpha(1);
   // The frame over the bands' edges, and the figures over the frame, so
   // that their rim is never cut by it.
@@ -150,7 +179,6 @@ void obj_tensionbar::onDraw() {
     outlined(x + kTextLeft + 4, y + kTextDown + kMaxStepY, scr_zq_get_lang_string("obj_tensionbar_percent"), kWhite);
   } else {
     // The word's letters one under the other, each a little further right.
-    const std::u32string word = engine::decodeUtf8(scr_zq_get_lang_string("obj_tensionbar_max"));
     for (std::size_t i = 0; i < word.size(); ++i) {
       const auto step = static_cast<double>(i);
       outlined(x + kTextLeft + step * kMaxStepX, y + kTextDown + step * kMaxStepY, engine::utf8Of(word[i]), kYellow);

@@ -5,6 +5,8 @@
 // gains in white and losses in red until the fill catches up, and previews
 // the cost of the spell or act under the cursor (`tensionselect`). At
 // victory it slides out and is gone 15 frames later (alarm 5).
+#include <cstdint>
+
 #include "engine/object/instance.hpp"
 
 namespace korvanith {
@@ -25,6 +27,18 @@ class obj_tensionbar : public engine::Instance {
   double apparent = 0;  // the TP shown, chasing `tension`
   double current = 0;   // the fill, chasing `apparent`
   double tsiner = 0;    // the cost preview's pulse
+
+ private:
+  struct Band {
+    double from, to;
+    std::uint32_t colour;
+    double alpha;
+  };
+  struct Bands {
+    Band band[4];
+    int count = 0;
+  };
+  Bands bands(double maxt, bool full) const;
 };
 
 // One frame of the shown value chasing the tension: it takes the tension

@@ -289,6 +289,7 @@ void scr_selectionmatrix(obj_battlecontroller& c, double x, double y, double col
   if (!gfx) return;
   gfx->setColour(static_cast<uint32_t>(colour));
   gfx->setAlpha(1);
+  if (!c.game().drawingShows()) return;
   gfx->drawRectangle(x, y, x + kMatrixWidth - 1, y + kMatrixBar - 1, false);
   for (double k = 0; k < kMatrixPairs; ++k) {
     const double m = c.s_siner + 10 * std::numbers::pi * k;

@@ -4,18 +4,23 @@
 // processor time they took). A battle: the party defends turn after turn and
 // is kept unhurt, the soul weaving in the box. A field route: the player walks
 // the first field from its south-west corner to its east door and back, the
-// room's chase enemy taken out so that the walk stays in the field.
+// room's chase enemy taken out so that the walk stays in the field. And the
+// command line's own run from a room, start included, in a process of its
+// own: the rooms that cost the most a frame (the forest maze, the dancers,
+// the battle test) for 30,000 frames each.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/boot.hpp"
 #include "battle/battle_codes.hpp"
 #include "battle/battle_state.hpp"
 #include "battle/soul/soul_objects.hpp"
 #include "bench/frame_copy.hpp"
+#include "bench/game/quiet_run.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
 #include "engine/game.hpp"
@@ -116,5 +121,46 @@ void BM_HeadlessFieldRoute(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HeadlessFieldRoute)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The game's program beside this benchmark's folder (build/bench/..).
+std::filesystem::path gameProgram() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : self.parent_path().parent_path() / "korvanith";
+}
+
+constexpr long kRoomRunFrames = 30000;
+constexpr int kRoomRuns = 3;
+const char* const kCostlyRooms[] = {"room_forest_maze1", "room_forest_dancers1", "room_battletest"};
+
+// `korvanith --headless --room R --frames 30000`, its processor time with
+// the start; the least of a few runs counts.
+void BM_HeadlessRunFromRoom(benchmark::State& state) {
+  const std::string room = kCostlyRooms[state.range(0)];
+  state.SetLabel(room);
+  const std::filesystem::path saves = std::filesystem::temp_directory_path() / "korvanith-room-run-bench";
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  for (auto _ : state) {
+    double best = -1;
+    for (int run = 0; run < kRoomRuns; ++run) {
+      std::filesystem::create_directories(saves);
+      const double seconds =
+          bench::processorSecondsOfQuietRun({gameProgram().string(), "--headless", "--room", room, "--frames",
+                                             std::to_string(kRoomRunFrames), "--save-dir", saves.string()});
+      std::filesystem::remove_all(saves);
+      if (seconds < 0) {
+        state.SkipWithError(("could not run " + gameProgram().string() + " --room " + room).c_str());
+        return;
+      }
+      if (best < 0 || seconds < best) best = seconds;
+    }
+    state.SetIterationTime(best);
+    state.counters["times_real_time"] = static_cast<double>(kRoomRunFrames) / kRoomSpeed / best;
+    state.counters["processor_s"] = best;
+  }
+}
+BENCHMARK(BM_HeadlessRunFromRoom)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace

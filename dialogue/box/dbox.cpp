@@ -21,6 +21,7 @@ void filledRect(engine::Graphics& gfx, uint32_t colour, double x1, double y1, do
 void scr_darkbox(double& cur_jewel, double x1, double y1, double x2, double y2) {
   cur_jewel += 1;
   engine::Game& game = engine::Game::current();
+  if (!game.drawingShows()) return;
   engine::Sprites& sprites = game.sprites();
   const double w = std::max(0.0, x2 - x1 - 63);
   const double h = std::max(0.0, y2 - y1 - 63);
@@ -43,8 +44,13 @@ void scr_darkbox(double& cur_jewel, double x1, double y1, double x2, double y2) 
 }
 
 void scr_lightbox(double x1, double y1, double x2, double y2) {
-  engine::Graphics* gfx = engine::Game::current().graphics();
+  engine::Game& game = engine::Game::current();
+  engine::Graphics* gfx = game.graphics();
   if (!gfx) return;
+  if (!game.drawingShows()) {
+    gfx->setColour(0x000000);
+    return;
+  }
   filledRect(*gfx, 0xFFFFFF, x1, y1, x2, y2);
   filledRect(*gfx, 0x000000, x1 + 3, y1 + 3, x2 - 3, y2 - 3);
 }

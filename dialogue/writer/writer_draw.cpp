@@ -68,6 +68,8 @@ bool obj_writer::walk() {
   double penx = writingx;
   double peny = writingy;
   colorchange = 0;
+  // The pen's place matters only to what is drawn.
+  const bool shows = game().drawingShows();
   bool ended = false;  // a page end was reached
   const double revealed = std::min(pos - 1, length);
   for (double i = 1; i <= revealed; i += 1) {
@@ -113,7 +115,7 @@ bool obj_writer::walk() {
       continue;
     }
     drawLetter(c, penx, peny, i == 1);
-    penx += advanceOf(c);
+    if (shows) penx += advanceOf(c);
   }
   // A box page must end somewhere: one that runs out without a page end
   // waits for confirm and then closes, so that no box hangs. The battle

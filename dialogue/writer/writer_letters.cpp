@@ -23,7 +23,6 @@ void obj_writer::drawLetter(char32_t cp, double penx, double peny, bool firstOfP
   engine::Graphics* gfx = game().graphics();
   engine::Random& rng = game().random();
   const uint32_t colour = colourOf(engine::truthy(colorchange) ? xcolor : mycolor);
-  const std::string letter = engine::utf8Of(cp);
   const int look = static_cast<int>(std::round(special));
   if (look == 3 && firstOfPage) {
     // The ghost trail drifts down and to the right once a frame.
@@ -42,6 +41,14 @@ void obj_writer::drawLetter(char32_t cp, double penx, double peny, bool firstOfP
     penx += rng.random(shake);
     peny += rng.random(shake);
   }
+  if (!game().drawingShows()) {
+    // Nothing to see: the letter is not laid out, but the colour is left
+    // as its drawing leaves it.
+    const bool tinted = look == 1 && colour != kWhite && colour != 0;
+    gfx->setColour(look == 3 ? kWhite : (tinted ? colourOf(xcolor) : colour));
+    return;
+  }
+  const std::string letter = engine::utf8Of(cp);
   const double savedAlpha = gfx->alpha();
   switch (look) {
     case 1:
@@ -100,7 +107,8 @@ double obj_writer::advanceOf(char32_t cp) const {
     if (cp < 256 || (cp >= 65377 && cp <= 65439)) return hspace / 2;
     return hspace;
   }
-  if (myfontkey != "comicsans") return hspace;
+  static const std::string kComicSans = "comicsans";
+  if (myfontkey != kComicSans) return hspace;
   switch (cp) {
     case U'w': return hspace + 2;
     case U'm': return hspace + 3;

@@ -121,23 +121,42 @@ bool Collision::containsPoint(const Instance& inst, double px, double py) const 
   return !needsPixels(inst) || solidAt(inst, inst.x, inst.y, px, py);
 }
 
+namespace {
+// Whether `other` can touch a mask with bounds `mine` at all: the first test
+// of `overlaps`, made with the asker's bounds found once for a whole list.
+bool mayTouch(const Collision& c, const Rect& mine, const Instance& other) {
+  const Rect theirs = c.bounds(other);
+  return !theirs.empty() && mine.overlaps(theirs);
+}
+}  // namespace
+
 Instance* Collision::instancePlace(const Instance& self, double x, double y, ObjectId object) const {
+  const Rect mine = bounds(self, x, y);
+  if (mine.empty()) return nullptr;
   for (Instance* other : world_.listOf(object))
-    if (other != &self && other->takesPart() && overlaps(self, x, y, *other)) return other;
+    if (other != &self && other->takesPart() && mayTouch(*this, mine, *other) && overlaps(self, x, y, *other))
+      return other;
   return nullptr;
 }
 
 std::vector<Instance*> Collision::instancePlaceList(const Instance& self, double x, double y,
                                                     ObjectId object) const {
   std::vector<Instance*> out;
+  const Rect mine = bounds(self, x, y);
+  if (mine.empty()) return out;
   for (Instance* other : world_.listOf(object))
-    if (other != &self && other->takesPart() && overlaps(self, x, y, *other)) out.push_back(other);
+    if (other != &self && other->takesPart() && mayTouch(*this, mine, *other) && overlaps(self, x, y, *other))
+      out.push_back(other);
   return out;
 }
 
 bool Collision::placeFree(const Instance& self, double x, double y) const {
+  const Rect mine = bounds(self, x, y);
+  if (mine.empty()) return true;
   for (Instance* other : world_.all())
-    if (other != &self && other->solid && other->takesPart() && overlaps(self, x, y, *other)) return false;
+    if (other != &self && other->solid && other->takesPart() && mayTouch(*this, mine, *other) &&
+        overlaps(self, x, y, *other))
+      return false;
   return true;
 }
 

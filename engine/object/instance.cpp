@@ -35,6 +35,11 @@ void Instance::listenCollision(ObjectId object) {
 
 void Instance::drawSelf() {
   if (sprite_index == kNoSprite || !game_) return;
+  // Where nothing shows, a sprite that would draw well is not handed on;
+  // an unknown sprite or a number that is not finite still is, to be logged.
+  if (!game_->drawingShows() && game_->sprites().valid(sprite_index) && std::isfinite(x) && std::isfinite(y) &&
+      std::isfinite(image_xscale) && std::isfinite(image_yscale) && std::isfinite(image_angle))
+    return;
   game_->drawSpriteExt(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle, image_blend,
                        image_alpha);
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/core/real.hpp"
@@ -41,8 +42,9 @@ bool on(double v) { return engine::truthy(v); }
 // The first instance of a kind whose box meets `box` (boxes only).
 engine::Instance* firstTouching(engine::Game& game, const engine::Rect& box, engine::ObjectId kind,
                                 const engine::Instance* notme) {
-  for (engine::Instance* other : game.world().instancesOf(kind)) {
-    if (other == notme) continue;
+  // Read in place: nothing runs while the list is looked through.
+  for (engine::Instance* other : game.world().listOf(kind)) {
+    if (other == notme || !other->takesPart()) continue;
     const engine::Rect r = game.collision().bounds(*other);
     if (!r.empty() && r.overlaps(box)) return other;
   }
@@ -183,10 +185,25 @@ void obj_mainchara::moveByInput(bool nothingHeldBefore) {
 
   g.facing = facingRule(g.facing, nothingHeldBefore, held);
 
-  const engine::ObjectId wall = engine::objectId<obj_solidblock>();
+  // The wall rules try the player at places no farther than a step and a
+  // slide away: only the walls near enough to touch one of them are asked.
   const engine::Collision& c = game().collision();
-  const WallStep s = applyWallRules(x, y, px, py, wspeed, held,
-                                    [&](double ax, double ay) { return !c.placeMeeting(*this, ax, ay, wall); });
+  const double reach = std::fabs(wspeed) + std::fabs(px) + std::fabs(py) + 1;
+  engine::Rect around = c.bounds(*this);
+  around = {around.left - reach, around.top - reach, around.right + reach, around.bottom + reach};
+  static thread_local std::vector<engine::Instance*> near;  // kept, not allocated anew each frame
+  near.clear();
+  if (!c.bounds(*this).empty())
+    for (engine::Instance* w : game().world().listOf(engine::objectId<obj_solidblock>())) {
+      if (w == this || !w->takesPart()) continue;
+      const engine::Rect r = c.bounds(*w);
+      if (!r.empty() && r.overlaps(around)) near.push_back(w);
+    }
+  const WallStep s = applyWallRules(x, y, px, py, wspeed, held, [&](double ax, double ay) {
+    for (engine::Instance* w : near)
+      if (c.overlaps(*this, ax, ay, *w)) return false;
+    return true;
+  });
   x += s.slideX;
   y += s.slideY;
   px = s.px;
@@ -237,6 +254,8 @@ void obj_mainchara::testFieldBullets() {
   const engine::ObjectId kind = engine::objectId<obj_overworldbulletparent>();
   const engine::Collision& c = game().collision();
   // The heart: a box and the point below it. Each shape hurts on its own.
+  // All three lie inside one box: with no bullet near it, none can hit.
+  if (!c.collisionRectangle(x + 12, y + 40, x + 27, y + 57, kind, false, this)) return;
   if (engine::Instance* b = c.collisionRectangle(x + 12, y + 40, x + 27, y + 49, kind, true, this)) b->eventUser(5);
   if (engine::Instance* b = c.collisionLine(x + 12, y + 49, x + 19, y + 57, kind, true, this)) b->eventUser(5);
   if (engine::Instance* b = c.collisionLine(x + 26, y + 49, x + 19, y + 57, kind, true, this)) b->eventUser(5);

@@ -101,6 +101,9 @@ void scr_charbox(const HeroBoxParty& party, HeroBoxPanel& panel, double bp, doub
   const std::uint32_t oldColour = gfx ? gfx->colour() : kWhite;
   const double oldAlpha = gfx ? gfx->alpha() : 1;
   if (gfx) gfx->setAlpha(1);
+  // The boxes rise and fall, and what lies beneath them runs, even where
+  // nothing is drawn.
+  const bool shows = game.drawingShows();
   for (std::size_t c = 0; c < party.havechar.size(); ++c) {
     if (!engine::req(party.havechar[c], 1)) continue;
     const double slot = party.charpos[c];
@@ -115,7 +118,7 @@ void scr_charbox(const HeroBoxParty& party, HeroBoxPanel& panel, double bp, doub
     place.panelTop = yy + engine::kPictureHeight - bp;
     place.raisedTop = place.panelTop + panel.mmy[c];
     if (beneath) beneath(place);
-    if (!gfx) continue;
+    if (!gfx || !shows) continue;
 
     const bool chosen = turn || engine::req(slot, g.charselect) || engine::req(g.charselect, kWholeParty);
     const double frameColour = chosen ? panel.hpcolor[c] : panel.bcolor;
