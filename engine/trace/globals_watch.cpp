@@ -240,6 +240,8 @@ void GlobalsWatch::lookAt(const Changed* changed) {
     if (!same(*p.at, *p.kept)) changes_.push_back(p.where);
   for (const TruthPlace& p : truths_)
     if ((*p.at ? 1.0 : 0.0) != *p.kept) changes_.push_back(p.where);
+  for (const ListPlace& p : lists_)
+    if (*p.latest >= since) findChanges(layers_[p.where.layer].entries[p.where.entry], p.where, since, changes_);
   for (const Change& c : others_) findChanges(layers_[c.layer].entries[c.entry], c, since, changes_);
   bool placed = false;
   for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -259,6 +261,7 @@ void GlobalsWatch::lookAt(const Changed* changed) {
 void GlobalsWatch::keepPlaces() {
   reals_.clear();
   truths_.clear();
+  lists_.clear();
   others_.clear();
   for (std::size_t i = 0; i < layers_.size(); ++i) {
     if (!layers_[i].placed) continue;
@@ -270,6 +273,8 @@ void GlobalsWatch::keepPlaces() {
         reals_.push_back({static_cast<const double*>(e.at), &e.real, where});
       else if (e.kind == Truth)
         truths_.push_back({static_cast<const bool*>(e.at), &e.real, where});
+      else if (listed(e.kind) && e.stamps.at && e.stamps.latest)
+        lists_.push_back({e.stamps.latest, where});
       else
         others_.push_back(where);
     }

@@ -7,10 +7,11 @@
 //
 // A look costs little when little changed: a layer registered as fixed is
 // walked once and its places kept, so later looks compare those places
-// without walking it again (the numbers and truths in one tight pass each); a
-// marked list (engine/state/marked_cells.hpp) is passed over when none of its
-// cells was reached since the last look, else compared only in the blocks of
-// cells reached since. What differs is found first and told afterwards, in
+// without walking it again (the numbers, the truths and the marked lists'
+// newest stamps in one tight pass each); a marked list
+// (engine/state/marked_cells.hpp) is passed over when none of its cells was
+// reached since the last look, else compared only in the blocks of cells
+// reached since. What differs is found first and told afterwards, in
 // the registry's order, without a JSON value or a new text for a global that
 // did not change.
 #include <cstddef>
@@ -89,6 +90,10 @@ class GlobalsWatch {
     const double* kept;
     Change where;
   };
+  struct ListPlace {
+    const std::uint32_t* latest;  // the newest stamp of a marked list
+    Change where;
+  };
 
  private:
   void lookAt(const Changed* changed);
@@ -99,6 +104,7 @@ class GlobalsWatch {
   std::uint32_t since_ = 0;  // the look the copies were last brought up to date at
   std::vector<RealPlace> reals_;
   std::vector<TruthPlace> truths_;
+  std::vector<ListPlace> lists_;
   std::vector<Change> others_;  // the kept layers' other globals, by where they are
   std::vector<Change> changes_;
   std::string name_;  // the name being told, kept to spare a new text a cell
