@@ -106,13 +106,9 @@ inline LineField lineField(std::string_view line, std::string_view key) { return
 struct LineSubject {
   std::string event, about;
 };
-inline LineSubject lineSubject(std::string_view line) {
-  const auto [event, object, name] = lineFields<3>(line, {"event", "object", "name"});
-  if (event.readable && object.readable && name.readable)
-    return {std::string(event.text), std::string(object.present ? object.text : name.text)};
-  const Json j = Json::parse(line);
-  return {j.value("event", std::string()), j.value("object", j.value("name", std::string()))};
-}
+// (In trace_lines.cpp, built with full optimisation: a chapter's run files
+// half a million lines.)
+LineSubject lineSubject(std::string_view line);
 
 // The lines of one event, or of one event about one object or sound; only
 // the lines of that event are parsed.
@@ -162,33 +158,8 @@ class GrowingTrace {
     if (!line.json) line.json = std::make_unique<Json>(Json::parse(text_.view().substr(line.begin, line.length)));
     return *line.json;
   }
-  void file(std::size_t line) {
-    auto it = filed_.find(key_);
-    if (it == filed_.end()) it = filed_.emplace(key_, std::vector<std::size_t>()).first;
-    it->second.push_back(line);
-  }
-  // Files the last line under its event, and under its event and subject.
-  void fileLast(std::string_view event, std::string_view about) {
-    const std::size_t line = lines_.size() - 1;
-    key_.assign(event);
-    file(line);
-    key_.append(1, '\n').append(about);
-    file(line);
-  }
-  void readNewLines() {
-    const std::string_view all = text_.view();
-    for (std::size_t end; (end = all.find('\n', parsedTo_)) != std::string_view::npos; parsedTo_ = end + 1) {
-      const std::string_view line = all.substr(parsedTo_, end - parsedTo_);
-      lines_.push_back({parsedTo_, line.size(), nullptr});
-      const auto [event, object, name] = lineFields<3>(line, {"event", "object", "name"});
-      if (event.readable && object.readable && name.readable) {
-        fileLast(event.text, object.present ? object.text : name.text);
-      } else {
-        const LineSubject subject = lineSubject(line);
-        fileLast(subject.event, subject.about);
-      }
-    }
-  }
+  // Files the lines written since the last call (trace_lines.cpp).
+  void readNewLines();
 
   std::ostringstream text_;
   std::size_t parsedTo_ = 0;
