@@ -47,6 +47,7 @@ inline std::uint32_t nextGlobalsLook() { return ++detail::g_globalsLook; }
 struct CellStamps {
   const std::uint32_t* at = nullptr;  // null: the list is not marked, compare it all
   std::size_t cellsPerStamp = 0;
+  const std::uint32_t* latest = nullptr;  // the newest of the stamps, so an untouched list is passed over at once
 };
 
 template <typename T, std::size_t N>
@@ -97,7 +98,7 @@ class MarkedCells {
   }
 
   T& operator[](std::size_t i) {
-    stamps_[i / kBlock] = detail::g_globalsLook;
+    stamps_[i / kBlock] = latest_ = detail::g_globalsLook;
     return cells_[i];
   }
   const T& operator[](std::size_t i) const { return cells_[i]; }
@@ -115,7 +116,7 @@ class MarkedCells {
   const T& back() const { return cells_[N - 1]; }
 
   T* data() {
-    std::fill(stamps_, stamps_ + kBlocks, detail::g_globalsLook);
+    std::fill(stamps_, stamps_ + kBlocks, latest_ = detail::g_globalsLook);
     return cells_;
   }
   const T* data() const { return cells_; }
@@ -132,7 +133,7 @@ class MarkedCells {
 
   // The stamps as the watch reads them (a grid's entries are its rows of
   // `cellsPerEntry` cells).
-  CellStamps stamps(std::size_t cellsPerEntry = 1) const { return {stamps_, kBlock * cellsPerEntry}; }
+  CellStamps stamps(std::size_t cellsPerEntry = 1) const { return {stamps_, kBlock * cellsPerEntry, &latest_}; }
 
   friend bool operator==(const MarkedCells& a, const MarkedCells& b) {
     return std::equal(a.cells_, a.cells_ + N, b.cells_);
@@ -141,6 +142,7 @@ class MarkedCells {
  private:
   T cells_[N]{};
   std::uint32_t stamps_[kBlocks] = {};  // 0: never reached
+  std::uint32_t latest_ = 0;            // the newest of stamps_
 };
 
 }  // namespace engine

@@ -52,7 +52,9 @@ void Trace::beginFrame(uint64_t frame, double roomSpeed) {
 
 void Trace::endFrame() {
   if (out_) {
-    globals_.look([this](const std::string& name, const Json& before, const Json& now) { global(name, before, now); });
+    globals_.look([this](std::string_view name, const GlobalsWatch::Value& before, const GlobalsWatch::Value& now) {
+      global(name, before, now);
+    });
     if (wrote_) out_->flush();
   }
   wrote_ = false;
@@ -105,10 +107,38 @@ void Trace::appendValue(const Json& value) {
   }
 }
 
+// As appendValue(plainNumber(GlobalsWatch::json(value))) writes it.
+void Trace::appendValue(const GlobalsWatch::Value& value) {
+  switch (value.kind) {
+    case GlobalsWatch::Value::None:
+      line_ += "null";
+      return;
+    case GlobalsWatch::Value::Truth:
+      line_ += value.number != 0 ? "true" : "false";
+      return;
+    case GlobalsWatch::Value::Text:
+      appendText(*value.text);
+      return;
+    case GlobalsWatch::Value::Number:
+      break;
+  }
+  const double v = value.number;
+  constexpr double kExact = 9007199254740992.0;  // 2^53, as plainNumber
+  if (v == std::trunc(v) && std::fabs(v) < kExact) {
+    char digits[24];
+    const auto done = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(v));
+    line_.append(digits, done.ptr);
+    return;
+  }
+  appendValue(Json(v));
+}
+
 void Trace::beginLine(std::string_view event) {
   line_.clear();
   line_ += "{\"frame\":";
-  appendValue(Json(frame()));
+  char digits[24];
+  const auto done = std::to_chars(digits, digits + sizeof digits, frame());
+  line_.append(digits, done.ptr);
   line_ += ",\"event\":";
   appendText(event);
 }
@@ -145,12 +175,15 @@ void Trace::emit(std::string_view event, Json fields) {
   endLine();
 }
 
-void Trace::global(const std::string& name, const Json& before, const Json& now) {
+void Trace::global(std::string_view name, const GlobalsWatch::Value& before, const GlobalsWatch::Value& now) {
   if (!out_) return;
   beginLine("global");
-  appendField("name", Json(name));
-  appendField("old", before);
-  appendField("new", now);
+  line_ += ",\"name\":";
+  appendText(name);
+  line_ += ",\"old\":";
+  appendValue(before);
+  line_ += ",\"new\":";
+  appendValue(now);
   endLine();
 }
 

@@ -97,14 +97,16 @@ class Trace {
   static constexpr std::size_t kMaxTextKeys = 8192;
 
   void start(std::ostream* out);
-  // A global that changed, as `emit("global", {name, old, new})` writes it.
-  void global(const std::string& name, const Json& before, const Json& now);
+  // A global that changed, as `emit("global", {name, old, new})` writes it,
+  // with no JSON value made for it.
+  void global(std::string_view name, const GlobalsWatch::Value& before, const GlobalsWatch::Value& now);
   // A line is put together in `line_` as the JSON writer would lay it out
   // (no spaces, the values' numbers as `plainNumber` makes them), then written.
   void beginLine(std::string_view event);
   void appendField(std::string_view key, Json value);
   void appendText(std::string_view text);
   void appendValue(const Json& value);
+  void appendValue(const GlobalsWatch::Value& value);
   void endLine();
   // Milliseconds in frames of the room speed, rounded to a millionth.
   double framesOf(double ms) const;

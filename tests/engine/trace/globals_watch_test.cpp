@@ -2,7 +2,8 @@
 // and the places of a fixed layer, and tells exactly what comparing every
 // global would: each way of writing a marked list (a cell, its span, a fill,
 // the whole list replaced) is seen at the next look, once; a write put back
-// before the look is not; two watches each see every change.
+// before the look is not; changes are told in the layer's order, whatever
+// kind of global they are; two watches each see every change.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,8 @@ struct Marked {
   MarkedCells<double, 200> list{};  // four blocks of marks
   MarkedCells<std::string, 3> names{};
   MarkedCells<std::array<double, 2>, 70> grid{};
+  bool flagged = false;
+  double later = 0;
 };
 
 Marked& marked() {
@@ -39,14 +42,18 @@ const bool registered = registerGlobals({60, "marked sample", [] { marked() = Ma
                                            v.visit("m_list", globalRef(m.list));
                                            v.visit("m_names", globalRef(m.names));
                                            v.visit("m_grid", globalRef(m.grid));
+                                           v.visit("m_flagged", globalRef(m.flagged));
+                                           v.visit("m_later", globalRef(m.later));
                                          },
                                          nullptr, true});
 
 // The changes one look tells, as "name:before>now".
 std::vector<std::string> look(GlobalsWatch& w) {
   std::vector<std::string> told;
-  w.look([&told](const std::string& name, const GlobalsWatch::Json& before, const GlobalsWatch::Json& now) {
-    if (name.rfind("m_", 0) == 0) told.push_back(name + ":" + before.dump() + ">" + now.dump());
+  w.look([&told](std::string_view name, const GlobalsWatch::Value& before, const GlobalsWatch::Value& now) {
+    if (name.substr(0, 2) == "m_")
+      told.push_back(std::string(name) + ":" + GlobalsWatch::json(before).dump() + ">" +
+                     GlobalsWatch::json(now).dump());
   });
   return told;
 }
@@ -93,6 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
                     m = fresh;
                   },
                   {"m_plain:0.0>4.0", "m_list[70]:0.0>6.0", "m_names[1]:\"\">\"Zared\""}},
+        WriteCase{"numbers_truths_and_lists_in_the_layers_order",
+                  [](Marked& m) {
+                    m.later = 1.5;
+                    m.flagged = true;
+                    m.names[2] = "Dava";
+                    m.list[0] = 7;
+                  },
+                  {"m_list[0]:0.0>7.0", "m_names[2]:\"\">\"Dava\"", "m_flagged:false>true", "m_later:0.0>1.5"}},
         WriteCase{"a_list_assigned_braces", [](Marked& m) { m.names = {"Ziriru"}; }, {"m_names[0]:\"\">\"Ziriru\""}},
         WriteCase{"written_and_put_back",
                   [](Marked& m) {

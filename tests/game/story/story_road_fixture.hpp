@@ -175,6 +175,11 @@ class StoryGame : public battle_test::BattleGame {
     for (const trace_test::Json* j : trace_.of("global", "plot")) out.push_back((*j)["new"].get<double>());
     return out;
   }
+  // The lines of one event, or of one event about one object or sound, as
+  // the trace filed them while it grew (no copy, no second reading).
+  std::vector<const trace_test::Json*> traced(const std::string& event, const std::string& about = "") {
+    return trace_.of(event, about);
+  }
   std::string trace() const { return trace_.text(); }
   int frame() { return static_cast<int>(game().frame()); }
 

@@ -1,11 +1,11 @@
 #pragma once
 // Reading a trace back in tests: its lines as JSON, picked by event.
 #include <array>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -31,7 +31,9 @@ struct LineField {
   bool present = false;
   std::string_view text;
 };
-// The fields `keys` of a line, found in one scan.
+// The fields `keys` of a line, found in one scan. A test reading a whole
+// chapter's trace scans half a million lines, so the scan walks the bytes
+// once, by pointer.
 template <std::size_t N>
 std::array<LineField, N> lineFields(std::string_view line, const std::array<std::string_view, N>& keys) {
   std::array<LineField, N> found{};
@@ -40,45 +42,48 @@ std::array<LineField, N> lineFields(std::string_view line, const std::array<std:
     for (LineField& f : none) f.readable = false;
     return none;
   };
-  // The end quote of a string whose opening quote is just before `from`.
-  auto endOfString = [&](std::size_t from) {
-    for (std::size_t i = from; i < line.size(); ++i) {
-      if (line[i] == '\\')
-        ++i;
-      else if (line[i] == '"')
-        return i;
+  const char* const first = line.data();
+  const char* const last = first + line.size();
+  // The end quote of a string whose opening quote is just before `from`, or
+  // null; `escaped` tells whether the string holds an escape.
+  const auto endOfString = [last](const char* from, bool& escaped) -> const char* {
+    for (const char* c = from; c < last; ++c) {
+      if (*c == '"') return c;
+      if (*c == '\\') {
+        escaped = true;
+        ++c;
+      }
     }
-    return std::string_view::npos;
+    return nullptr;
   };
   if (line == "{}") return found;
   if (line.size() < 2 || line[0] != '{') return unreadable();
-  for (std::size_t at = 1;;) {
-    if (line[at] != '"') return unreadable();
-    const std::size_t keyEnd = endOfString(at + 1);
-    if (keyEnd == std::string_view::npos || keyEnd + 2 >= line.size() || line[keyEnd + 1] != ':') return unreadable();
-    const std::string_view key = line.substr(at + 1, keyEnd - at - 1);
+  for (const char* at = first + 1;;) {
+    if (*at != '"') return unreadable();
+    bool keyEscaped = false;
+    const char* const keyEnd = endOfString(at + 1, keyEscaped);
+    if (!keyEnd || keyEnd + 2 >= last || keyEnd[1] != ':') return unreadable();
+    const std::string_view key(at + 1, static_cast<std::size_t>(keyEnd - at - 1));
     LineField* wanted = nullptr;
     for (std::size_t k = 0; k < N; ++k)
-      if (keys[k] == key) wanted = &found[k];
-    std::size_t end = keyEnd + 2;
-    if (line[end] == '"') {
-      const std::size_t close = endOfString(end + 1);
-      if (close == std::string_view::npos) return unreadable();
-      const std::string_view text = line.substr(end + 1, close - end - 1);
-      if (wanted && wanted->readable) {
-        if (text.find('\\') != std::string_view::npos)
-          *wanted = {false, false, {}};
-        else
-          *wanted = {true, true, text};
-      }
+      if (keys[k].size() == key.size() && keys[k] == key) wanted = &found[k];
+    const char* end = keyEnd + 2;
+    if (*end == '"') {
+      bool escaped = false;
+      const char* const close = endOfString(end + 1, escaped);
+      if (!close) return unreadable();
+      if (wanted && wanted->readable)
+        *wanted = escaped ? LineField{false, false, {}}
+                          : LineField{true, true, std::string_view(end + 1, static_cast<std::size_t>(close - end - 1))};
       end = close + 1;
     } else {
       if (wanted) *wanted = {false, false, {}};
-      for (int depth = 0; end < line.size(); ++end) {
-        const char c = line[end];
+      for (int depth = 0; end < last; ++end) {
+        const char c = *end;
         if (c == '"') {
-          end = endOfString(end + 1);
-          if (end == std::string_view::npos) return unreadable();
+          bool escaped = false;
+          end = endOfString(end + 1, escaped);
+          if (!end) return unreadable();
         } else if (c == '{' || c == '[') {
           ++depth;
         } else if ((c == '}' || c == ']') && depth > 0) {
@@ -88,9 +93,9 @@ std::array<LineField, N> lineFields(std::string_view line, const std::array<std:
         }
       }
     }
-    if (end >= line.size()) return unreadable();
-    if (line[end] == '}') return end + 1 == line.size() ? found : unreadable();
-    if (line[end] != ',' || end + 1 >= line.size()) return unreadable();
+    if (end >= last) return unreadable();
+    if (*end == '}') return end + 1 == last ? found : unreadable();
+    if (*end != ',' || end + 1 >= last) return unreadable();
     at = end + 1;
   }
 }
@@ -101,13 +106,9 @@ inline LineField lineField(std::string_view line, std::string_view key) { return
 struct LineSubject {
   std::string event, about;
 };
-inline LineSubject lineSubject(std::string_view line) {
-  const auto [event, object, name] = lineFields<3>(line, {"event", "object", "name"});
-  if (event.readable && object.readable && name.readable)
-    return {std::string(event.text), std::string(object.present ? object.text : name.text)};
-  const Json j = Json::parse(line);
-  return {j.value("event", std::string()), j.value("object", j.value("name", std::string()))};
-}
+// (In trace_lines.cpp, built with full optimisation: a chapter's run files
+// half a million lines.)
+LineSubject lineSubject(std::string_view line);
 
 // The lines of one event, or of one event about one object or sound; only
 // the lines of that event are parsed.
@@ -157,27 +158,13 @@ class GrowingTrace {
     if (!line.json) line.json = std::make_unique<Json>(Json::parse(text_.view().substr(line.begin, line.length)));
     return *line.json;
   }
-  void file(std::size_t line) {
-    auto it = filed_.find(key_);
-    if (it == filed_.end()) it = filed_.emplace(key_, std::vector<std::size_t>()).first;
-    it->second.push_back(line);
-  }
-  void readNewLines() {
-    const std::string_view all = text_.view();
-    for (std::size_t end; (end = all.find('\n', parsedTo_)) != std::string_view::npos; parsedTo_ = end + 1) {
-      const LineSubject subject = lineSubject(all.substr(parsedTo_, end - parsedTo_));
-      lines_.push_back({parsedTo_, end - parsedTo_, nullptr});
-      key_.assign(subject.event);
-      file(lines_.size() - 1);
-      key_.append(1, '\n').append(subject.about);
-      file(lines_.size() - 1);
-    }
-  }
+  // Files the lines written since the last call (trace_lines.cpp).
+  void readNewLines();
 
   std::ostringstream text_;
   std::size_t parsedTo_ = 0;
   std::vector<Line> lines_;
-  std::map<std::string, std::vector<std::size_t>, std::less<>> filed_;
+  std::unordered_map<std::string, std::vector<std::size_t>> filed_;
   std::string key_;  // the key being looked up, kept to spare an allocation a line
 };
 

@@ -151,8 +151,8 @@ std::string playTheChapter(const std::string& lang, Way way = Way::Spare) {
     EXPECT_EQ(g.plots(), expected) << "after " << leg.name;
   }
   // Every page shown had its text, and no text the game asked for was missing.
-  for (const trace_test::Json& page : trace_test::traced(g.trace(), "page"))
-    EXPECT_FALSE(page.value("text", "").empty()) << page.value("key", "");
+  for (const trace_test::Json* page : g.traced("page"))
+    EXPECT_FALSE(page->value("text", "").empty()) << page->value("key", "");
   EXPECT_EQ(g.logged("is missing from lang_"), 0);
   expectEveryPageDrawnRight(watch, lang, way);
   if (way == Way::Kill) expectTheEndingAfterAKill(g);
@@ -163,8 +163,12 @@ std::string playTheChapter(const std::string& lang, Way way = Way::Spare) {
 
 class ChapterRun : public ::testing::TestWithParam<std::string> {};
 
+// KORVANITH_SPARE_RUN_TRACES=<a temporary folder> keeps each language's
+// trace there (<language>.jsonl), as the killing run's variable below does.
 TEST_P(ChapterRun, PassesEveryLegsCheckpointsInOrder) {
   const std::string first = playTheChapter(GetParam());
+  if (const char* keep = std::getenv("KORVANITH_SPARE_RUN_TRACES"))
+    std::ofstream(std::filesystem::path(keep) / (GetParam() + ".jsonl"), std::ios::binary) << first;
   if (HasFatalFailure() || GetParam() == "ja") return;
   EXPECT_TRUE(playTheChapter(GetParam()) == first) << "the second run went another way";
 }
