@@ -304,6 +304,8 @@ class Graphics {
   template <typename Paint>
   bool byHand(const raster::Bounds& box, Paint&& paint);
   bool fillByHand(const raster::Bounds& box, Rgb c, uint8_t a);
+  // An opaque fill of the picture.
+  bool coverByHand(const raster::Bounds& box, Rgb c);
   // One-colour triangles (three vertices each) filled as SDL fills them.
   bool trianglesByHand(const std::vector<SDL_FPoint>& points, Rgb c, uint8_t a);
   bool tilesByHand(SpriteIndex s, int frame, double x0, double y0, long nx, long ny, double tw, double th,

@@ -107,6 +107,21 @@ bool Graphics::fillByHand(const raster::Bounds& box, Rgb c, uint8_t a) {
   });
 }
 
+bool Graphics::coverByHand(const raster::Bounds& box, Rgb c) {
+  // SDL's own fill writes past the cache, so the blends that follow on the
+  // same pixels read them back from memory; a surface keeps SDL's.
+  if (!handBlending_ || backend_ != RenderBackend::Software || !targets_.empty()) return false;
+  const raster::Bounds area = box.meet(clipBounds());
+  if (area.empty()) return true;
+  const uint32_t word = 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+  return byHand(area, [&](uint32_t* out, int pitch) {
+    for (int y = area.t; y < area.b; ++y) {
+      uint32_t* row = out + static_cast<long>(y - area.t) * pitch;
+      std::fill(row, row + (area.r - area.l), word);
+    }
+  });
+}
+
 bool Graphics::trianglesByHand(const std::vector<SDL_FPoint>& points, Rgb c, uint8_t a) {
   if (points.size() % 3 != 0 || !handBlending_ || backend_ != RenderBackend::Software || additive_) return false;
   // SDL draws two triangles in a row that make a rectangle along the axes

@@ -57,7 +57,7 @@ void Graphics::fillRect(double left, double top, double right, double bottom) {
   // An opaque fill covers what is under it whatever the blending, so it takes
   // SDL's plain fill (the same pixels, without a blend per pixel).
   const bool covers = a == 255 && !additive_;
-  if (!covers && fillByHand(box, c, a)) return;
+  if (covers ? coverByHand(box, c) : fillByHand(box, c, a)) return;
   SDL_SetRenderDrawBlendMode(r, covers ? SDL_BLENDMODE_NONE : blendMode());
   SDL_SetRenderDrawColor(r, c.r, c.g, c.b, a);
   const SDL_Rect rect{box.l, box.t, box.r - box.l, box.b - box.t};
