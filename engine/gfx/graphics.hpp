@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,7 @@ class Graphics {
 
   bool inFrame_ = false;
   int drawCalls_ = 0;
+  std::optional<uint32_t> clearedTo_;  // the colour the frame was cleared to, if it was
   uint64_t totalDrawCalls_ = 0;
 
   ViewTransform view_;

@@ -57,6 +57,9 @@ void Graphics::fillRect(double left, double top, double right, double bottom) {
   // An opaque fill covers what is under it whatever the blending, so it takes
   // SDL's plain fill (the same pixels, without a blend per pixel).
   const bool covers = a == 255 && !additive_;
+  // A battle paints the whole picture black first: where that is the colour
+  // the frame was just cleared to, the pixels already are.
+  if (covers && targets_.empty() && drawCalls_ == 1 && clearedTo_ == shapeColour()) return;
   if (covers ? coverByHand(box, c) : fillByHand(box, c, a)) return;
   SDL_SetRenderDrawBlendMode(r, covers ? SDL_BLENDMODE_NONE : blendMode());
   SDL_SetRenderDrawColor(r, c.r, c.g, c.b, a);
