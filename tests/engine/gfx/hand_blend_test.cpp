@@ -51,6 +51,18 @@ double place(std::mt19937& random, int size) {
          pick(random, {0, 0, 0.25, 0.5, 0.75});
 }
 
+// n triangles of random colours with corners in and around a w x h target,
+// faded at random where `translucent`.
+void someTriangles(Graphics& g, std::mt19937& r, int n, int w, int h, bool translucent) {
+  for (int i = 0; i < n; ++i) {
+    g.setColour(r() & 0xFFFFFF);
+    if (translucent) g.setAlpha(fade(r));
+    const double x1 = place(r, w), y1 = place(r, h), x2 = place(r, w), y2 = place(r, h);
+    g.drawTriangle(x1, y1, x2, y2, place(r, w), place(r, h), false);
+  }
+  g.setAlpha(1);
+}
+
 const std::vector<Scene>& scenes() {
   static const std::vector<Scene> list = {
       {"CopiesAtTheirOwnSize",
@@ -131,13 +143,7 @@ const std::vector<Scene>& scenes() {
                            static_cast<double>(r() % 3600) / 10 + 0.5, tint(r), fade(r));
        }},
       {"TrianglesOfEveryShape",
-       [](Graphics& g, SpriteIndex, std::mt19937& r) {
-         for (int i = 0; i < 300; ++i) {
-           g.setColour(r() & 0xFFFFFF);
-           g.drawTriangle(place(r, 640), place(r, 480), place(r, 640), place(r, 480), place(r, 640), place(r, 480),
-                          false);
-         }
-       }},
+       [](Graphics& g, SpriteIndex, std::mt19937& r) { someTriangles(g, r, 300, 640, 480, false); }},
       {"SmallAndThinTriangles",
        [](Graphics& g, SpriteIndex, std::mt19937& r) {
          for (int i = 0; i < 400; ++i) {
@@ -183,34 +189,16 @@ const std::vector<Scene>& scenes() {
       {"TrianglesInAPortAndAView",
        [](Graphics& g, SpriteIndex, std::mt19937& r) {
          g.setView(13, 7, 320, 240, 40, 30, 560, 420);
-         for (int i = 0; i < 200; ++i) {
-           g.setColour(r() & 0xFFFFFF);
-           g.drawTriangle(place(r, 340), place(r, 260), place(r, 340), place(r, 260), place(r, 340), place(r, 260),
-                          false);
-         }
+         someTriangles(g, r, 200, 340, 260, true);
        }},
       {"TranslucentTriangles",
-       [](Graphics& g, SpriteIndex, std::mt19937& r) {
-         for (int i = 0; i < 200; ++i) {
-           g.setColour(r() & 0xFFFFFF);
-           g.setAlpha(fade(r));
-           g.drawTriangle(place(r, 640), place(r, 480), place(r, 640), place(r, 480), place(r, 640), place(r, 480),
-                          false);
-         }
-         g.setAlpha(1);
-       }},
+       [](Graphics& g, SpriteIndex, std::mt19937& r) { someTriangles(g, r, 200, 640, 480, true); }},
       {"TrianglesOnASurface",
        [](Graphics& g, SpriteIndex, std::mt19937& r) {
          const int surface = g.surfaceCreate(300, 200);
          g.surfaceClear(surface, 0x204060, 0.5);
          g.surfaceSetTarget(surface);
-         for (int i = 0; i < 60; ++i) {
-           g.setColour(r() & 0xFFFFFF);
-           g.setAlpha(fade(r));
-           g.drawTriangle(place(r, 300), place(r, 200), place(r, 300), place(r, 200), place(r, 300), place(r, 200),
-                          false);
-         }
-         g.setAlpha(1);
+         someTriangles(g, r, 60, 300, 200, true);
          g.surfaceResetTarget();
          g.drawSurface(surface, 170, 140);
          g.surfaceFree(surface);
