@@ -313,6 +313,9 @@ bool Graphics::turnedByHand(const Source& source, const SDL_Rect& src, const SDL
   const SDL_Rect& box = turned.box();
   const raster::Bounds whole{x + box.x, y + box.y, x + box.x + box.w, y + box.y + box.h};
   const raster::Bounds shown = whole.meet(clipBounds());
+  // A ring of bullets turning far off the picture: SDL would turn each one
+  // into a scratch picture only to cut it all away.
+  if (shown.empty()) return handBlending_ && backend_ == RenderBackend::Software;
   if (!blendsByHand(shown)) return false;
   // The turned picture is blended with the blender SDL gives an untouched
   // texture, or its general one where the copy is tinted or faded.
