@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -92,7 +93,15 @@ uint32_t* Canvas::pixels(int& pitch) {
 void Canvas::begin(uint32_t clearColour, bool clear) {
   SDL_SetRenderTarget(renderer_, picture());
   SDL_RenderSetClipRect(renderer_, nullptr);
-  if (clear) {
+  if (clear && finished_) {
+    // SDL's clear writes past the cache, so the frame's first draws would
+    // read every pixel back from memory.
+    SDL_RenderFlush(renderer_);
+    const Rgb c = rgbOf(clearColour);
+    const uint32_t word = 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+    auto* px = static_cast<uint32_t*>(surface_->pixels);
+    std::fill(px, px + static_cast<size_t>(width_) * static_cast<size_t>(height_), word);
+  } else if (clear) {
     const Rgb c = rgbOf(clearColour);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);

@@ -116,6 +116,7 @@ void Graphics::beginFrame(uint32_t clearColour, bool clear) {
   }
   inFrame_ = true;
   drawCalls_ = 0;
+  clearedTo_ = clear ? std::optional<uint32_t>(clearColour & 0xFFFFFF) : std::nullopt;
   textRecord_.clear();
   if (canvas_) canvas_->begin(clearColour, clear);
   applyTargetState();

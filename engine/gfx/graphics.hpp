@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -304,6 +305,10 @@ class Graphics {
   template <typename Paint>
   bool byHand(const raster::Bounds& box, Paint&& paint);
   bool fillByHand(const raster::Bounds& box, Rgb c, uint8_t a);
+  // An opaque fill of the picture.
+  bool coverByHand(const raster::Bounds& box, Rgb c);
+  // One-colour triangles (three vertices each) filled as SDL fills them.
+  bool trianglesByHand(const std::vector<SDL_FPoint>& points, Rgb c, uint8_t a);
   bool tilesByHand(SpriteIndex s, int frame, double x0, double y0, long nx, long ny, double tw, double th,
                    uint32_t colour, uint8_t a);
   // An unturned copy onto the picture, where SDL's would land (`dst`, whole
@@ -341,6 +346,7 @@ class Graphics {
 
   bool inFrame_ = false;
   int drawCalls_ = 0;
+  std::optional<uint32_t> clearedTo_;  // the colour the frame was cleared to, if it was
   uint64_t totalDrawCalls_ = 0;
 
   ViewTransform view_;
@@ -359,6 +365,8 @@ class Graphics {
   int blockTextureW_ = 0, blockTextureH_ = 0;
   SDL_Surface* readBack_ = nullptr;
   std::vector<uint32_t> byHandPixels_;
+  std::vector<SDL_FPoint> trianglePoints_;   // the corners of triangles being filled, on the target
+  std::vector<int> triangleCorners_;         // and as the whole pixels SDL makes of them
   std::vector<uint32_t> gathered_;           // a row of texels of a stretched or mirrored copy
   std::vector<int> tileColumns_, tileRows_;  // where the tiles of a tiled draw go
   TiledRows tiledRows_;                      // their rows laid across the picture

@@ -6,10 +6,12 @@
 // of the area, which are written back after.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "engine/gfx/canvas.hpp"
+#include "engine/gfx/flat_triangle.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/gfx/soft_blend.hpp"
 #include "engine/gfx/texture_format.hpp"
@@ -32,6 +34,24 @@ void eachRun(const TexelRuns* runs, int y, int from, int to, F&& f) {
     runs->within(y, from, to, f);
   else if (from < to)
     f(from, to);
+}
+
+// Whether the six corners of two triangles lie on no more than two columns
+// and two rows.
+bool mayBeARectangle(const SDL_FPoint* p) {
+  float xs[2] = {p[0].x, p[0].x}, ys[2] = {p[0].y, p[0].y};
+  int nx = 1, ny = 1;
+  for (int i = 1; i < 6; ++i) {
+    if (p[i].x != xs[0] && (nx == 1 || p[i].x != xs[1])) {
+      if (nx == 2) return false;
+      xs[nx++] = p[i].x;
+    }
+    if (p[i].y != ys[0] && (ny == 1 || p[i].y != ys[1])) {
+      if (ny == 2) return false;
+      ys[ny++] = p[i].y;
+    }
+  }
+  return true;
 }
 
 // One row of n texels over n pixels, blended as SDL would.
@@ -84,6 +104,63 @@ bool Graphics::fillByHand(const raster::Bounds& box, Rgb c, uint8_t a) {
   if (!blendsByHand(area)) return false;
   return byHand(area, [&](uint32_t* px, int pitch) {
     soft_blend::fillBlended(px, pitch, area.r - area.l, area.b - area.t, c.r, c.g, c.b, a);
+  });
+}
+
+bool Graphics::coverByHand(const raster::Bounds& box, Rgb c) {
+  // SDL's own fill writes past the cache, so the blends that follow on the
+  // same pixels read them back from memory; a surface keeps SDL's.
+  if (!handBlending_ || backend_ != RenderBackend::Software || !targets_.empty()) return false;
+  const raster::Bounds area = box.meet(clipBounds());
+  if (area.empty()) return true;
+  const uint32_t word = 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+  return byHand(area, [&](uint32_t* out, int pitch) {
+    for (int y = area.t; y < area.b; ++y) {
+      uint32_t* row = out + static_cast<long>(y - area.t) * pitch;
+      std::fill(row, row + (area.r - area.l), word);
+    }
+  });
+}
+
+bool Graphics::trianglesByHand(const std::vector<SDL_FPoint>& points, Rgb c, uint8_t a) {
+  if (points.size() % 3 != 0 || !handBlending_ || backend_ != RenderBackend::Software || additive_) return false;
+  // SDL draws two triangles in a row that make a rectangle along the axes
+  // (a level or upright line's quad) as a rectangle, cut to pixels otherwise.
+  for (size_t i = 3; i < points.size(); i += 3)
+    if (mayBeARectangle(&points[i - 3])) return false;
+  std::vector<int>& at = triangleCorners_;
+  at.resize(points.size() * 2);
+  raster::Bounds box{0, 0, 0, 0};
+  for (size_t i = 0; i < points.size(); ++i) {
+    int& x = at[2 * i];
+    int& y = at[2 * i + 1];
+    if (!flat_triangle::corner(points[i].x, x) || !flat_triangle::corner(points[i].y, y)) return false;
+    box = i == 0 ? raster::Bounds{x, y, x, y}
+                 : raster::Bounds{std::min(box.l, x), std::min(box.t, y), std::max(box.r, x), std::max(box.b, y)};
+  }
+  const raster::Bounds area = box.meet(clipBounds());
+  if (area.empty()) return true;  // SDL fills nothing there either
+  if (!blendsByHand(area)) return false;
+  // SDL fills each triangle into a clear scratch picture and blends that on
+  // as it blends an untouched texture: an opaque colour replaces what it
+  // covers, a translucent one is mixed as a row of such texels would be.
+  const uint32_t word = 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+  const uint8_t bytes[4] = {c.r, c.g, c.b, a};
+  uint32_t texel = 0;
+  std::memcpy(&texel, bytes, 4);
+  if (a != 255) gathered_.assign(static_cast<size_t>(area.r - area.l), texel);
+  const auto* texels = reinterpret_cast<const uint8_t*>(gathered_.data());
+  return byHand(area, [&](uint32_t* out, int pitch) {
+    for (size_t i = 0; i < at.size(); i += 6) {
+      const int xs[3] = {at[i], at[i + 2], at[i + 4]}, ys[3] = {at[i + 1], at[i + 3], at[i + 5]};
+      flat_triangle::spans(xs, ys, area, [&](int y, int l, int r) {
+        uint32_t* row = out + static_cast<long>(y - area.t) * pitch - area.l;
+        if (a == 255)
+          std::fill(row + l, row + r, word);
+        else
+          blendRow(row + l, texels, r - l, true, soft_blend::Modulation{});
+      });
+    }
   });
 }
 
@@ -236,6 +313,9 @@ bool Graphics::turnedByHand(const Source& source, const SDL_Rect& src, const SDL
   const SDL_Rect& box = turned.box();
   const raster::Bounds whole{x + box.x, y + box.y, x + box.x + box.w, y + box.y + box.h};
   const raster::Bounds shown = whole.meet(clipBounds());
+  // A ring of bullets turning far off the picture: SDL would turn each one
+  // into a scratch picture only to cut it all away.
+  if (shown.empty()) return handBlending_ && backend_ == RenderBackend::Software;
   if (!blendsByHand(shown)) return false;
   // The turned picture is blended with the blender SDL gives an untouched
   // texture, or its general one where the copy is tinted or faded.

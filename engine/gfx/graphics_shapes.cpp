@@ -1,7 +1,8 @@
 // Filled and outlined shapes in the current colour and alpha, and their
-// gradient forms. One-colour shapes go to SDL directly; gradients and rounded
-// corners are painted by hand (raster.hpp) so every renderer shows the same
-// pixels.
+// gradient forms. One-colour shapes go to SDL (the software renderer fills
+// their triangles by hand, as SDL would: graphics_by_hand.cpp); gradients and
+// rounded corners are painted by hand (raster.hpp) so every renderer shows the
+// same pixels.
 #include <SDL.h>
 
 #include <algorithm>
@@ -26,12 +27,13 @@ void Graphics::fillTriangles(const std::vector<SDL_FPoint>& points) {
   if (a == 0) return;
   const ViewTransform& t = transform();
   const Rgb c = rgbOf(shapeColour());
-  std::vector<SDL_Vertex> v(points.size());
-  for (size_t i = 0; i < points.size(); ++i) {
-    v[i].position = SDL_FPoint{static_cast<float>(t.x(points[i].x)), static_cast<float>(t.y(points[i].y))};
-    v[i].color = SDL_Color{c.r, c.g, c.b, a};
-    v[i].tex_coord = SDL_FPoint{0, 0};
-  }
+  std::vector<SDL_FPoint>& at = trianglePoints_;
+  at.resize(points.size());
+  for (size_t i = 0; i < points.size(); ++i)
+    at[i] = SDL_FPoint{static_cast<float>(t.x(points[i].x)), static_cast<float>(t.y(points[i].y))};
+  if (trianglesByHand(at, c, a)) return;
+  std::vector<SDL_Vertex> v(at.size());
+  for (size_t i = 0; i < at.size(); ++i) v[i] = SDL_Vertex{at[i], SDL_Color{c.r, c.g, c.b, a}, SDL_FPoint{0, 0}};
   SDL_SetRenderDrawBlendMode(r, blendMode());
   SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
@@ -55,7 +57,10 @@ void Graphics::fillRect(double left, double top, double right, double bottom) {
   // An opaque fill covers what is under it whatever the blending, so it takes
   // SDL's plain fill (the same pixels, without a blend per pixel).
   const bool covers = a == 255 && !additive_;
-  if (!covers && fillByHand(box, c, a)) return;
+  // A battle paints the whole picture black first: where that is the colour
+  // the frame was just cleared to, the pixels already are.
+  if (covers && targets_.empty() && drawCalls_ == 1 && clearedTo_ == shapeColour()) return;
+  if (covers ? coverByHand(box, c) : fillByHand(box, c, a)) return;
   SDL_SetRenderDrawBlendMode(r, covers ? SDL_BLENDMODE_NONE : blendMode());
   SDL_SetRenderDrawColor(r, c.r, c.g, c.b, a);
   const SDL_Rect rect{box.l, box.t, box.r - box.l, box.b - box.t};

@@ -2,11 +2,14 @@
 // drawn once with them and once by SDL alone, and the two pictures must be
 // the same to the byte. The scenes cover what the hand path takes (copies at
 // their own size or stretched by whole factors, mirrored, tinted, faded,
-// partly off the picture or the port, parts of frames, tiles, turns, letters
-// and translucent fills) and what it leaves to SDL beside it (odd scales,
-// additive blending), on pictures of every kind of texel.
+// partly off the picture or the port, parts of frames, tiles, turns, letters,
+// translucent fills, and one-colour triangles of every shape, opaque or not,
+// on the picture and on a surface) and what it leaves to SDL beside it (odd
+// scales, additive blending, two triangles making a rectangle along the
+// axes), on pictures of every kind of texel.
 #include <SDL.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -46,6 +49,18 @@ double fade(std::mt19937& random) { return random() % 3 == 0 ? 1.0 : static_cast
 double place(std::mt19937& random, int size) {
   return static_cast<double>(static_cast<int>(random() % static_cast<unsigned>(size + 80)) - 40) +
          pick(random, {0, 0, 0.25, 0.5, 0.75});
+}
+
+// n triangles of random colours with corners in and around a w x h target,
+// faded at random where `translucent`.
+void someTriangles(Graphics& g, std::mt19937& r, int n, int w, int h, bool translucent) {
+  for (int i = 0; i < n; ++i) {
+    g.setColour(r() & 0xFFFFFF);
+    if (translucent) g.setAlpha(fade(r));
+    const double x1 = place(r, w), y1 = place(r, h), x2 = place(r, w), y2 = place(r, h);
+    g.drawTriangle(x1, y1, x2, y2, place(r, w), place(r, h), false);
+  }
+  g.setAlpha(1);
 }
 
 const std::vector<Scene>& scenes() {
@@ -126,6 +141,81 @@ const std::vector<Scene>& scenes() {
          for (int i = 0; i < 200; ++i)
            g.drawSpriteExt(s, r() % 3, place(r, 580), place(r, 440), pick(r, {1, -2, 6}), pick(r, {1, 3, -1}),
                            static_cast<double>(r() % 3600) / 10 + 0.5, tint(r), fade(r));
+       }},
+      {"TrianglesOfEveryShape",
+       [](Graphics& g, SpriteIndex, std::mt19937& r) { someTriangles(g, r, 300, 640, 480, false); }},
+      {"SmallAndThinTriangles",
+       [](Graphics& g, SpriteIndex, std::mt19937& r) {
+         for (int i = 0; i < 400; ++i) {
+           g.setColour(r() & 0xFFFFFF);
+           const double x = place(r, 640), y = place(r, 480);
+           const double far = pick(r, {1, 2, 3, 40, 300});
+           g.drawTriangle(x, y, x + pick(r, {0, 1, -1, 0.5, far}), y + pick(r, {0, 1, 2, -0.75, far}),
+                          x + pick(r, {0, -1, 2, far}), y + pick(r, {0, 1, -2, 0.25, -far}), false);
+         }
+       }},
+      {"TrianglesOnALine",
+       [](Graphics& g, SpriteIndex, std::mt19937& r) {
+         for (int i = 0; i < 200; ++i) {
+           g.setColour(r() & 0xFFFFFF);
+           const double x = place(r, 640), y = place(r, 480), dx = pick(r, {0, 1, 3, -7}), dy = pick(r, {0, 2, -5});
+           g.drawTriangle(x, y, x + dx, y + dy, x + 2 * dx, y + 2 * dy, false);
+           g.drawTriangle(x, y, x, y, x + dx, y + dy, false);
+         }
+       }},
+      {"TrianglesFarOffThePicture",
+       [](Graphics& g, SpriteIndex, std::mt19937& r) {
+         for (int i = 0; i < 60; ++i) {
+           g.setColour(r() & 0xFFFFFF);
+           const double far = pick(r, {-3000, -700, 1500, 9000, -20000});
+           g.drawTriangle(far, place(r, 480), place(r, 640), far, place(r, 640), place(r, 480), false);
+         }
+       }},
+      {"FansOfSlices",
+       [](Graphics& g, SpriteIndex, std::mt19937& r) {
+         // Slices round a hub, turning a little each time, as a turning
+         // backdrop draws them, sharing their edges.
+         for (int k = 0; k < 6; ++k) {
+           const double cx = place(r, 640), cy = place(r, 480), radius = pick(r, {30, 200, 500});
+           const double turn = static_cast<double>(r() % 3600) / 10;
+           for (int n = 0; n < 16; ++n) {
+             g.setColour(n % 2 == 0 ? 0x402010 : 0x804020);
+             const double a1 = (turn + 22.5 * n) * M_PI / 180, a2 = (turn + 22.5 * (n + 1)) * M_PI / 180;
+             g.drawTriangle(cx, cy, cx + radius * std::cos(a1), cy - radius * std::sin(a1), cx + radius * std::cos(a2),
+                            cy - radius * std::sin(a2), false);
+           }
+         }
+       }},
+      {"TrianglesInAPortAndAView",
+       [](Graphics& g, SpriteIndex, std::mt19937& r) {
+         g.setView(13, 7, 320, 240, 40, 30, 560, 420);
+         someTriangles(g, r, 200, 340, 260, true);
+       }},
+      {"TranslucentTriangles",
+       [](Graphics& g, SpriteIndex, std::mt19937& r) { someTriangles(g, r, 200, 640, 480, true); }},
+      {"TrianglesOnASurface",
+       [](Graphics& g, SpriteIndex, std::mt19937& r) {
+         const int surface = g.surfaceCreate(300, 200);
+         g.surfaceClear(surface, 0x204060, 0.5);
+         g.surfaceSetTarget(surface);
+         someTriangles(g, r, 60, 300, 200, true);
+         g.surfaceResetTarget();
+         g.drawSurface(surface, 170, 140);
+         g.surfaceFree(surface);
+       }},
+      {"LinesCirclesAndOutlines",
+       [](Graphics& g, SpriteIndex, std::mt19937& r) {
+         for (int i = 0; i < 100; ++i) {
+           g.setColour(r() & 0xFFFFFF);
+           g.setAlpha(i % 3 == 0 ? fade(r) : 1.0);
+           const double x = place(r, 640), y = place(r, 480);
+           g.drawLine(x, y, x + pick(r, {0, 30, -200, 7.5}), y + pick(r, {0, 12, 160, -0.5}), pick(r, {1, 2, 5}));
+           g.drawCircle(place(r, 640), place(r, 480), pick(r, {2, 10, 60, 300}), r() % 2 == 0);
+           g.drawEllipse(place(r, 640), place(r, 480), place(r, 640), place(r, 480), r() % 2 == 0);
+           g.drawTriangle(place(r, 640), place(r, 480), place(r, 640), place(r, 480), place(r, 640), place(r, 480),
+                          true);
+         }
+         g.setAlpha(1);
        }},
       {"BesideWhatSdlDraws",
        [](Graphics& g, SpriteIndex s, std::mt19937& r) {

@@ -54,6 +54,41 @@ TEST_F(GfxPicture, RectangleBlendsByAlphaOrAdds) {
   }
 }
 
+// A frame's first opaque fill in the colour it was cleared to is left out,
+// since the pixels already are that colour; any other first fill still paints.
+TEST_F(GfxPicture, AFirstFillPaintsUnlessThePictureIsAlreadyItsColour) {
+  const uint32_t red = 0x0000FF, black = 0;
+  struct Case {
+    const char* name;
+    bool clear;
+    uint32_t clearColour, fill;
+    Pixel beyond;  // what the frame shows outside the two rectangles
+  };
+  const Pixel redPixel{255, 0, 0, 255}, blackPixel{0, 0, 0, 255};
+  const Case cases[] = {
+      {"cleared to the fill's colour", true, black, black, blackPixel},
+      {"cleared to another colour", true, red, black, redPixel},
+      {"going on from the last picture", false, black, black, redPixel},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    frame([&](Graphics& g) {
+      g.setColour(red);
+      g.drawRectangle(0, 0, 639, 479, false);
+    });
+    graphics_->beginFrame(c.clearColour, c.clear);
+    graphics_->setColour(c.fill);
+    graphics_->drawRectangle(10, 10, 19, 19, false);
+    graphics_->setColour(0x00FF00);
+    graphics_->drawRectangle(15, 15, 24, 24, false);
+    graphics_->endFrame();
+    SurfacePtr pic(graphics_->copyPicture(), &SDL_FreeSurface);
+    EXPECT_EQ(pixelAt(pic.get(), 12, 12), blackPixel);
+    EXPECT_EQ(pixelAt(pic.get(), 16, 16), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(pixelAt(pic.get(), 30, 30), c.beyond);
+  }
+}
+
 TEST_F(GfxPicture, OutlinesAndLinesCoverTheirEdgePixels) {
   auto pic = frame([&](Graphics& g) {
     g.drawRectangle(10, 10, 20, 15, true);
