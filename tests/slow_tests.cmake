@@ -1,0 +1,25 @@
+# The tests that run longest, by their seconds in the sanitized build: the
+# suite starts them first, so that the other tests fill the cores around them
+# instead of one of them running alone at the end. Read by ctest after the
+# test programs have listed their tests; a name no longer there is ignored.
+set_tests_properties([=[Story/ChapterRun.PassesEveryLegsCheckpointsInOrder/English  # GetParam() = "en"]=] PROPERTIES COST 171)
+set_tests_properties([=[ChapterRunKilling.ReachesTheEndingAfterAKillAndTheChaptersEnd]=] PROPERTIES COST 160)
+set_tests_properties([=[RoomWalk.EveryPlacedThingIsTalkedToInBothLanguagesAndLetsThePlayerGo]=] PROPERTIES COST 93)
+set_tests_properties([=[Story/ChapterRun.PassesEveryLegsCheckpointsInOrder/Japanese  # GetParam() = "ja"]=] PROPERTIES COST 80)
+set_tests_properties([=[RoomTableRooms.EveryPlacedInstanceSpeaksInBothLanguages]=] PROPERTIES COST 73)
+set_tests_properties([=[VirerScriptRun.PacifiedOnceTiredItLeavesTheKillMarkAlone]=] PROPERTIES COST 32)
+set_tests_properties([=[Story/CastleLeg.GoesFromThePrisonCellsToTheLightWorld/English  # GetParam() = "en"]=] PROPERTIES COST 32)
+set_tests_properties([=[BossScriptRun.TheKingLeavesAfterHisFifteenthAttack]=] PROPERTIES COST 28)
+set_tests_properties([=[VirerScriptRun.BeatenDownItEndsKilledWithItsWholeScript]=] PROPERTIES COST 25)
+set_tests_properties([=[Story/CastleLeg.GoesFromThePrisonCellsToTheLightWorld/Japanese  # GetParam() = "ja"]=] PROPERTIES COST 24)
+set_tests_properties([=[BothLanguages/FountainQuestionPages.StayInsideTheBoxBesideThePortrait/ja  # GetParam() = "ja"]=] PROPERTIES COST 22)
+set_tests_properties([=[Languages/FieldRoad.FromTheMazeToTheCheckers/English  # GetParam() = "en"]=] PROPERTIES COST 21)
+set_tests_properties([=[ClassroomInterruption.ZaredBurstsInAndTheLessonEndsWithTheDoorOpen]=] PROPERTIES COST 20)
+set_tests_properties([=[SpriteArt.TheGeneratedSheetsAreTheSameAtEveryBuild]=] PROPERTIES COST 20)
+set_tests_properties([=[Languages/ForestLeg.FromTheFieldsEndToTheCardCastle/English  # GetParam() = English]=] PROPERTIES COST 20)
+set_tests_properties([=[Enemies/EnemyScripts.WinTheEncounterTheSameWayTwice/vedivas_fight  # GetParam() = vedivas_fight]=] PROPERTIES COST 20)
+set_tests_properties([=[BossScriptRun.TheCastleCheckersLosesItsCrownToSixBows]=] PROPERTIES COST 19)
+set_tests_properties([=[BothLanguages/FountainQuestionPages.StayInsideTheBoxBesideThePortrait/en  # GetParam() = "en"]=] PROPERTIES COST 18)
+set_tests_properties([=[Languages/FieldRoad.FromTheMazeToTheCheckers/Japanese  # GetParam() = "ja"]=] PROPERTIES COST 18)
+set_tests_properties([=[BossScriptRun.TheFirstBossSparedRidesFourLapsAndLeaves]=] PROPERTIES COST 18)
+set_tests_properties([=[Languages/ForestLeg.FromTheFieldsEndToTheCardCastle/Japanese  # GetParam() = Japanese]=] PROPERTIES COST 18)
