@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/state/globals.hpp"
-#include "frame/state/flags.hpp"
 #include "frame/state/game_state.hpp"
 #include "tests/case_names.hpp"
 #include "tests/game/story/played_scene.hpp"
