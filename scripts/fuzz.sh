@@ -21,26 +21,52 @@ share() {
     *) echo "$runs" ;;
   esac
 }
-for corpus in fuzz/corpus/*/; do
+# One target's run; its outcome goes to $found/NAME.status for the report.
+fuzz_one() {
+  local corpus="$1" name target n
   name="$(basename "$corpus")"
   target="$build/fuzz/${name}_fuzz"
   if [ ! -x "$target" ]; then
-    echo "fuzz: no target for the corpus $corpus" >&2
-    failed=1
-    continue
+    echo missing >"$found/$name.status"
+    return
   fi
   mkdir -p "$found/$name"
   n="$(share "$name")"
   if "$target" -runs="$n" -seed=1 -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$found/$name/" "$found/$name" "$corpus" >"$found/$name.log" 2>&1; then
-    echo "fuzz: $name passed $n inputs"
+    echo "passed $n" >"$found/$name.status"
   else
-    echo "fuzz: $name FAILED; the input that failed:" >&2
-    tail -n 40 "$found/$name.log" >&2
-    for crash in "$found/$name"/crash-* "$found/$name"/leak-* "$found/$name"/timeout-*; do
-      [ -e "$crash" ] && { echo "--- $crash (base64)"; base64 "$crash"; } >&2
-    done
-    failed=1
+    echo failed >"$found/$name.status"
   fi
+}
+# The targets are independent, each fixed by its seed: they run side by side,
+# as many at once as there are cores (each may take up to its 2 GB limit, so
+# never more than four), and are reported in order once all have ended.
+at_once="$(nproc)"
+[ "$at_once" -gt 4 ] && at_once=4
+corpora=(fuzz/corpus/*/)
+for corpus in "${corpora[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do wait -n || true; done
+  fuzz_one "$corpus" &
+done
+wait
+for corpus in "${corpora[@]}"; do
+  name="$(basename "$corpus")"
+  status="$(cat "$found/$name.status" 2>/dev/null || echo failed)"
+  case "$status" in
+    passed*) echo "fuzz: $name passed ${status#passed } inputs" ;;
+    missing)
+      echo "fuzz: no target for the corpus $corpus" >&2
+      failed=1
+      ;;
+    *)
+      echo "fuzz: $name FAILED; the input that failed:" >&2
+      tail -n 40 "$found/$name.log" >&2
+      for crash in "$found/$name"/crash-* "$found/$name"/leak-* "$found/$name"/timeout-*; do
+        [ -e "$crash" ] && { echo "--- $crash (base64)"; base64 "$crash"; } >&2
+      done
+      failed=1
+      ;;
+  esac
 done
 exit "$failed"
